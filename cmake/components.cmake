@@ -1,0 +1,42 @@
+# add_component(NAME [USES target...])
+#
+# Makes a static library of every source in the current folder and below.
+function(add_component name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_library(${name} STATIC ${sources})
+  target_compile_options(${name} PRIVATE -fno-exceptions)
+  target_link_libraries(${name} PUBLIC ${arg_USES})
+endfunction()
+
+# add_shipped_library(NAME VERSION text DESCRIPTION text USES target...)
+#
+# Makes dist/NAME.dll (the target NAME_dll) of the current folder's sources and resources. It exports
+# what the folder's exports.def lists, and nothing else.
+function(add_shipped_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION;DESCRIPTION" "USES")
+  string(REGEX MATCHALL "[0-9]+" version_numbers "${arg_VERSION}.0.0.0")
+  list(SUBLIST version_numbers 0 4 version_numbers)
+  list(JOIN version_numbers "," version_numbers)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in version.rc @ONLY)
+
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp *.rc)
+  add_library(${name}_dll MODULE ${sources} exports.def ${CMAKE_CURRENT_BINARY_DIR}/version.rc)
+  set_target_properties(${name}_dll PROPERTIES PREFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${DIST_DIR})
+  target_compile_options(${name}_dll PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions>)
+  target_compile_definitions(${name}_dll PRIVATE $<$<COMPILE_LANGUAGE:CXX>:LIBRARY_VERSION="${arg_VERSION}">)
+  target_link_libraries(${name}_dll PRIVATE ${arg_USES})
+  target_link_options(${name}_dll PRIVATE -s)
+
+  add_test(NAME Shipping.${name}.ImportsOnlySystemLibraries
+           COMMAND ${PROJECT_SOURCE_DIR}/tools/check-imports $<TARGET_FILE:${name}_dll>)
+endfunction()
+
+# Adds each folder here that has a CMakeLists.txt.
+function(add_subdirectories)
+  file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

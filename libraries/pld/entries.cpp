@@ -1,0 +1,21 @@
+#include "runtime/core/calls/dispatcher.h"
+#include "runtime/core/seams/build_traits.h"
+
+constinit const runtime::BuildTraits runtime::kBuildTraits{
+    .functionCodeCount = 124,
+    .version = LIBRARY_VERSION,
+    .defaultPrefix = "PLD",
+    .traceLineEnd = "\n",
+    .warnsOfOverwrittenTrace = false,
+};
+
+/// Answers 0, since COBOL would take any other answer for the program's own return code.
+extern "C" int pld(const std::int16_t* code, void* block) {
+    runtime::DispatchFunction(code, block);
+    return 0;
+}
+
+/// Answers the result of the call.
+extern "C" int pldd(const std::int16_t* code, void* block) {
+    return runtime::DispatchFunction(code, block);
+}

@@ -1,0 +1,10 @@
+#include "runtime/core/seams/printer_services.h"
+
+namespace runtime::printer {
+
+void vmt_PreviewFindField(std::string_view) {}
+void vmt_PreviewFindStatic(std::string_view) {}
+void vmt_PreviewMarkFound() {}
+void vmt_xlog(std::string_view) {}
+
+}  // namespace runtime::printer

@@ -1,0 +1,69 @@
+// What a wait for input answers: a character as itself, an extended key as 256 plus its scan code,
+// or an event as a negative number. Panels store these codes and programs test them.
+#pragma once
+
+#include <cstdint>
+
+namespace runtime {
+
+using KeyCode = std::int16_t;
+
+namespace key {
+
+inline constexpr KeyCode kNone = 0;
+inline constexpr KeyCode kBackspace = 8;
+inline constexpr KeyCode kTab = 9;
+inline constexpr KeyCode kEnter = 13;
+inline constexpr KeyCode kEscape = 27;
+inline constexpr KeyCode kSpace = 32;
+
+inline constexpr KeyCode kFirstExtended = 256;
+inline constexpr KeyCode kBackTab = 271;
+inline constexpr KeyCode kFirstAltLetter = 272;
+inline constexpr KeyCode kLastAltLetter = 306;
+inline constexpr KeyCode kF1 = 315;
+inline constexpr KeyCode kF10 = 324;
+inline constexpr KeyCode kHome = 327;
+inline constexpr KeyCode kUp = 328;
+inline constexpr KeyCode kPageUp = 329;
+inline constexpr KeyCode kLeft = 331;
+inline constexpr KeyCode kRight = 333;
+inline constexpr KeyCode kEnd = 335;
+inline constexpr KeyCode kDown = 336;
+inline constexpr KeyCode kPageDown = 337;
+inline constexpr KeyCode kInsert = 338;
+inline constexpr KeyCode kDelete = 339;
+inline constexpr KeyCode kControlLeft = 371;
+inline constexpr KeyCode kControlRight = 372;
+inline constexpr KeyCode kFirstAltDigit = 376;
+inline constexpr KeyCode kLastAltDigit = 385;
+
+}  // namespace key
+
+namespace event {
+
+inline constexpr KeyCode kTimeout = -1;
+inline constexpr KeyCode kSelectionChanged = -2;
+inline constexpr KeyCode kWindowSwitched = -3;
+inline constexpr KeyCode kRawKey = -4;
+inline constexpr KeyCode kCloseRequest = -5;
+inline constexpr KeyCode kMenuSelected = -6;
+inline constexpr KeyCode kRepeatScroll = -7;
+inline constexpr KeyCode kButtonValue = -8;
+inline constexpr KeyCode kWindowResized = -9;
+inline constexpr KeyCode kMouseClick = -10;
+inline constexpr KeyCode kRightClick = -11;
+inline constexpr KeyCode kDoubleClick = -12;
+inline constexpr KeyCode kRightDoubleClick = -13;
+inline constexpr KeyCode kMouseReport = -14;
+inline constexpr KeyCode kToolbarKey = -15;
+inline constexpr KeyCode kControl = -16;
+inline constexpr KeyCode kGroupBack = -17;
+inline constexpr KeyCode kScroll = -18;
+inline constexpr KeyCode kInputError = -19;
+inline constexpr KeyCode kFind = -20;
+inline constexpr KeyCode kEndSession = -22;
+inline constexpr KeyCode kOwnerClose = -23;
+
+}  // namespace event
+}  // namespace runtime

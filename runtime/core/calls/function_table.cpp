@@ -1,0 +1,58 @@
+#include "runtime/core/calls/function_table.h"
+
+#include "runtime/core/calls/session_calls.h"
+#include "runtime/core/seams/editor_hooks.h"
+#include "runtime/core/seams/screen_adapter.h"
+
+namespace runtime {
+namespace {
+
+template <Result Answer>
+Result Always(ParameterBlock) {
+    return Answer;
+}
+
+/// For a block whose first word is not a return code.
+template <void (*Work)(ParameterBlock)>
+Result LeavingBlockUntouched(ParameterBlock block) {
+    Work(block);
+    return Result::BlockUntouched;
+}
+
+struct Row {
+    FunctionCode code;
+    Handler handler;
+};
+
+constexpr Row kRows[] = {
+    // The session
+    {FunctionCode::NoOperation, Always<Result::BlockUntouched>},
+    {FunctionCode::EndSession, OnEndSession},
+    {FunctionCode::ReservedQuery, Always<Result::Failed>},
+    {FunctionCode::GetVersion, OnGetVersion},
+    {FunctionCode::QueryWindowed, OnQueryWindowed},
+    {FunctionCode::SetRuntimePrefix, OnSetRuntimePrefix},
+    {FunctionCode::UseNewPool, OnUseNewPool},
+    {FunctionCode::SetOptions, OnSetOptions},
+    {FunctionCode::ReservedText, Always<Result::Ok>},
+    {FunctionCode::SetFileCallback, OnSetFileCallback},
+
+    // The editor and the screen adapter
+    {FunctionCode::RunPanelEditor, hooks::RunPanelEditor},
+    {FunctionCode::CallScreenAdapter, LeavingBlockUntouched<adapter::QsaEntry>},
+    {FunctionCode::SetControlKeys, LeavingBlockUntouched<adapter::QsaSetControlKeys>},
+    {FunctionCode::SetCancelKeys, LeavingBlockUntouched<adapter::QsaSetCancelKeys>},
+};
+
+constexpr FunctionTable MakeTable() {
+    FunctionTable table{};
+    table.fill(Always<Result::Failed>);
+    for (const Row& row : kRows) table[static_cast<int>(row.code)] = row.handler;
+    return table;
+}
+
+}  // namespace
+
+constinit const FunctionTable kFunctionTable = MakeTable();
+
+}  // namespace runtime

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace runtime {
+
+/// What sets one library's runtime apart from the others', beyond what is linked into its seams.
+struct BuildTraits {
+    /// Codes from this number on answer 1.
+    int functionCodeCount;
+    std::string_view version;
+    std::string_view defaultPrefix;
+    std::string_view traceLineEnd;
+    /// Whether a trace that had to reuse the last file name begins by saying so.
+    bool warnsOfOverwrittenTrace;
+};
+
+/// Defined once in each folder of libraries/.
+extern const BuildTraits kBuildTraits;
+
+}  // namespace runtime

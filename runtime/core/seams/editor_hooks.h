@@ -1,0 +1,72 @@
+// How the panel editor sees and steers the runtime that it runs on. In a library without the editor,
+// every hook does nothing and gives the first answer that its comment names.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "common/bytes.h"
+#include "runtime/core/calls/parameter_block.h"
+
+namespace runtime::hooks {
+
+/// Serves `run-panel-editor`: `Failed`, or the editor's result.
+Result RunPanelEditor(ParameterBlock block);
+
+/// False; true makes the runtime show panels as they are stored: not scaled, not translated, and
+/// with printer escapes as text.
+bool IsEditorBuild();
+
+/// 0, or the colour slot being previewed as colour 6.
+int PreviewColorHook(bool foreground);
+
+/// Empty, or the font record being previewed as font -2.
+common::Bytes PreviewFontHook();
+
+/// False in every library: the message line is drawn in the panel's own window.
+bool IsMessageLineRedirected();
+
+/// The hooks below are called after the current item of their kind is stored, or before it is deleted.
+enum class TreeChange { Changed = 0, Added = 1, Deleted = 100 };
+
+void TreeStaticChanged(TreeChange change);
+void TreeFieldChanged(TreeChange change);
+void TreeGroupChanged(TreeChange change);
+void TreeRepeatChanged(TreeChange change);
+
+enum class PropertyVerdict { Set = 0, AppliedByEditor = 1, SetAndTell = 2 };
+
+/// Asked before `set-property` changes anything. After `SetAndTell`, `EditorPropertySet` follows.
+PropertyVerdict EditorPropertyChanged(ParameterBlock block);
+void EditorPropertySet();
+
+/// The panel header that `get-property` reads: `stored` itself, or the editor's working copy, which
+/// stays valid until `ReleaseEditorObjectCopies`.
+common::Bytes EditorObjectCopies(common::Bytes stored);
+void ReleaseEditorObjectCopies();
+
+struct Point {
+    int x;
+    int y;
+};
+
+/// A child window whose border may be dragged, in the pixels of its parent.
+struct Pane {
+    std::int16_t windowId;
+    Point topLeft;
+    Point bottomRight;
+};
+
+/// False, or true when the pointer is on a border between these panes and a drag may start there.
+bool ArmPanelSplitter(std::span<const Pane> neighbours);
+
+/// False, or true when a drag has started at this coordinate of the pointer.
+bool BeginSplitterDrag(int coordinate);
+
+/// `point` itself, or the nearest one that leaves both panes their least size.
+Point ClampSplitterPoint(Point point, const Pane& limits);
+
+/// False, or true when a drag was under way. Ends it at `drop`; null only asks.
+bool EndSplitterDrag(const Point* drop);
+
+}  // namespace runtime::hooks

@@ -1,0 +1,19 @@
+// What the form printer is told while a panel is drawn, so that its preview can find text.
+// In a library without the printer these do nothing.
+#pragma once
+
+#include <string_view>
+
+namespace runtime::printer {
+
+/// The text of the current field or static, as it has just been drawn.
+void vmt_PreviewFindField(std::string_view text);
+void vmt_PreviewFindStatic(std::string_view text);
+
+/// Called at the end of each paint, to mark the text that was found.
+void vmt_PreviewMarkFound();
+
+/// One line for the printer's step log.
+void vmt_xlog(std::string_view line);
+
+}  // namespace runtime::printer

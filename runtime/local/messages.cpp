@@ -1,0 +1,7 @@
+#include "runtime/core/seams/display/messages.h"
+
+namespace runtime::display {
+
+void RuntimeMessageBox(const std::string&, const std::string&) {}
+
+}  // namespace runtime::display

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "common/handles.h"
+#include "tests/support/files.h"
+#include "tests/support/require.h"
+
+namespace support {
+
+/// A DLL of build/dist/, reached only through its exports, as a user's program reaches it.
+class ShippedLibrary {
+public:
+    explicit ShippedLibrary(const std::string& fileName)
+        : library_(::LoadLibraryA(BuildPath("dist/" + fileName).c_str())) {
+        Require(static_cast<bool>(library_), "load " + fileName);
+    }
+
+    bool exports(const char* name) const { return ::GetProcAddress(library_.get(), name) != nullptr; }
+
+    /// The export `name`, which must exist: `entry<int __stdcall(char*)>("_Name@4")`.
+    template <typename Function>
+    Function* entry(const char* name) const {
+        Require(exports(name), std::string("find the export ") + name);
+        return common::FindEntry<Function>(library_.get(), name);
+    }
+
+private:
+    common::Library library_;
+};
+
+}  // namespace support
