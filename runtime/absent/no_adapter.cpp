@@ -14,11 +14,11 @@ KeyVerdict QsaKeyFlags(KeyCode, bool) {
     return {};
 }
 
-common::Bytes QsaRepeatRowBuffer(int) {
+common::Bytes QsaRepeatRowBuffer(Field, int) {
     return {};
 }
 
-std::uint8_t QsaCellAttribute(std::uint8_t found, int, AttributeKind) {
+std::uint8_t QsaCellAttribute(Field, std::uint8_t found, int, AttributeKind) {
     return found;
 }
 

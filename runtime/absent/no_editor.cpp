@@ -14,7 +14,7 @@ int PreviewColorHook(bool) {
     return 0;
 }
 
-common::Bytes PreviewFontHook() {
+Record PreviewFontHook() {
     return {};
 }
 
@@ -22,10 +22,10 @@ bool IsMessageLineRedirected() {
     return false;
 }
 
-void TreeStaticChanged(TreeChange) {}
-void TreeFieldChanged(TreeChange) {}
-void TreeGroupChanged(TreeChange) {}
-void TreeRepeatChanged(TreeChange) {}
+void TreeStaticChanged(StaticItem, TreeChange) {}
+void TreeFieldChanged(Field, TreeChange) {}
+void TreeGroupChanged(Group, TreeChange) {}
+void TreeRepeatChanged(RepeatGroup, TreeChange) {}
 
 PropertyVerdict EditorPropertyChanged(ParameterBlock) {
     return PropertyVerdict::Set;
@@ -33,11 +33,17 @@ PropertyVerdict EditorPropertyChanged(ParameterBlock) {
 
 void EditorPropertySet() {}
 
-common::Bytes EditorObjectCopies(common::Bytes stored) {
+Record EditorObjectCopies(Record stored) {
     return stored;
 }
 
 void ReleaseEditorObjectCopies() {}
+
+void PanelReadHook(Panel) {}
+void PanelWriteHook(Panel) {}
+
+void StopMediaSlots(DataType) {}
+void PlayMediaField(Field, std::string_view) {}
 
 bool ArmPanelSplitter(std::span<const Pane>) {
     return false;

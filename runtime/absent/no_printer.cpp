@@ -2,8 +2,8 @@
 
 namespace runtime::printer {
 
-void vmt_PreviewFindField(std::string_view) {}
-void vmt_PreviewFindStatic(std::string_view) {}
+void vmt_PreviewFindField(Field, std::string_view) {}
+void vmt_PreviewFindStatic(StaticItem, std::string_view) {}
 void vmt_PreviewMarkFound() {}
 void vmt_xlog(std::string_view) {}
 

@@ -154,17 +154,20 @@ PoolObject AppendRecord(std::size_t size) {
     return fits ? Append(store, size) : PoolObject();
 }
 
-bool GrowObject(PoolObject object, std::size_t position, std::size_t count) {
-    ObjectTable::Entry* entry = state.table.find(object);
+bool CanGrowObject(PoolObject object, std::size_t count) {
+    const ObjectTable::Entry* entry = state.table.find(object);
     if (entry == nullptr) return false;
-    assert(position >= sizeof(LengthWord) && position <= entry->bytes.size());
-
     if (count > kLongestObject - entry->bytes.size()) {
         display::RuntimeMessageBox("object length will exceed 64k", "Fatal memory error");
         return false;
     }
-    if (count > kBlockCapacity - entry->block->used) return false;
-    if (count > 0) MoveTail(*entry, position, static_cast<std::ptrdiff_t>(count));
+    return count <= kBlockCapacity - entry->block->used;
+}
+
+bool GrowObject(PoolObject object, std::size_t position, std::size_t count) {
+    if (!CanGrowObject(object, count)) return false;
+    assert(position >= sizeof(LengthWord) && position <= object.bytes().size());
+    if (count > 0) MoveTail(*state.table.find(object), position, static_cast<std::ptrdiff_t>(count));
     return true;
 }
 
@@ -179,6 +182,15 @@ void DeleteObject(PoolObject object) {
     MoveTail(*entry, entry->bytes.size(), -std::ssize(entry->bytes));
     std::erase(entry->block->objects, object);
     state.table.remove(object);
+}
+
+void ObjectBackup::restore() const {
+    ObjectTable::Entry* entry = state.table.find(object_);
+    if (entry == nullptr) return;
+    const std::ptrdiff_t growth = std::ssize(bytes_) - std::ssize(entry->bytes);
+    assert(entry->block->used + growth <= kBlockCapacity);
+    MoveTail(*entry, entry->bytes.size(), growth);
+    common::CopyClipped(entry->bytes, bytes_);
 }
 
 PoolObject NextObject(PoolObject object) {

@@ -42,14 +42,31 @@ void SetNewPoolFlag();
 /// A zeroed object at the end of the record store, or nothing if less than 4 KB would stay free.
 [[nodiscard]] PoolObject AppendRecord(std::size_t size);
 
-/// Opens a gap of zero bytes at `position`. False, with nothing changed, when the object's block has
-/// no room; the user is told when the object itself would become too long.
+/// Whether the object's block has room for `count` more bytes. The user is told when the object itself
+/// would become too long.
+[[nodiscard]] bool CanGrowObject(PoolObject object, std::size_t count);
+
+/// Opens a gap of zero bytes at `position`. False, with nothing changed, unless `CanGrowObject`.
 [[nodiscard]] bool GrowObject(PoolObject object, std::size_t position, std::size_t count);
 
 /// Cuts out the bytes at `position`.
 void ShrinkObject(PoolObject object, std::size_t position, std::size_t count);
 
 void DeleteObject(PoolObject object);
+
+/// A copy of an object, for undoing a change of several steps when a late one finds no room.
+class ObjectBackup {
+public:
+    explicit ObjectBackup(PoolObject object)
+        : object_(object), bytes_(object.bytes().begin(), object.bytes().end()) {}
+
+    /// No other object of its block may have grown meanwhile.
+    void restore() const;
+
+private:
+    PoolObject object_;
+    common::ByteBuffer bytes_;
+};
 
 /// Walks the objects of all pools in order: the first for nothing, and nothing after the last.
 PoolObject NextObject(PoolObject object = {});

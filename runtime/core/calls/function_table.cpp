@@ -37,6 +37,24 @@ constexpr Row kRows[] = {
     {FunctionCode::ReservedText, Always<Result::Ok>},
     {FunctionCode::SetFileCallback, OnSetFileCallback},
 
+    // Panel files
+
+    // Fonts and colours
+
+    // Menus
+
+    // Windows
+
+    // Panels
+
+    // Fields
+
+    // Statics, groups and repeat groups
+
+    // Properties
+
+    // Conversations
+
     // The editor and the screen adapter
     {FunctionCode::RunPanelEditor, hooks::RunPanelEditor},
     {FunctionCode::CallScreenAdapter, LeavingBlockUntouched<adapter::QsaEntry>},

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "common/bytes.h"
-#include "runtime/core/calls/parameter_block.h"
+#include "runtime/core/records/groups.h"
+#include "runtime/core/records/static_item.h"
 
 namespace runtime::hooks {
 
@@ -20,19 +20,19 @@ bool IsEditorBuild();
 /// 0, or the colour slot being previewed as colour 6.
 int PreviewColorHook(bool foreground);
 
-/// Empty, or the font record being previewed as font -2.
-common::Bytes PreviewFontHook();
+/// Nothing, or the font record being previewed as font -2.
+Record PreviewFontHook();
 
 /// False in every library: the message line is drawn in the panel's own window.
 bool IsMessageLineRedirected();
 
-/// The hooks below are called after the current item of their kind is stored, or before it is deleted.
+/// The hooks below are called after an item is stored, or before it is deleted.
 enum class TreeChange { Changed = 0, Added = 1, Deleted = 100 };
 
-void TreeStaticChanged(TreeChange change);
-void TreeFieldChanged(TreeChange change);
-void TreeGroupChanged(TreeChange change);
-void TreeRepeatChanged(TreeChange change);
+void TreeStaticChanged(StaticItem item, TreeChange change);
+void TreeFieldChanged(Field field, TreeChange change);
+void TreeGroupChanged(Group group, TreeChange change);
+void TreeRepeatChanged(RepeatGroup group, TreeChange change);
 
 enum class PropertyVerdict { Set = 0, AppliedByEditor = 1, SetAndTell = 2 };
 
@@ -42,8 +42,18 @@ void EditorPropertySet();
 
 /// The panel header that `get-property` reads: `stored` itself, or the editor's working copy, which
 /// stays valid until `ReleaseEditorObjectCopies`.
-common::Bytes EditorObjectCopies(common::Bytes stored);
+Record EditorObjectCopies(Record stored);
 void ReleaseEditorObjectCopies();
+
+/// Called when a panel has been read from a file, and before one is written.
+void PanelReadHook(Panel panel);
+void PanelWriteHook(Panel panel);
+
+/// Stops the media of the current window: those of one kind, or all for `DataType::Any`.
+void StopMediaSlots(DataType kind);
+
+/// Plays, holds or stops the medium that a field names.
+void PlayMediaField(Field field, std::string_view value);
 
 struct Point {
     int x;
@@ -52,7 +62,7 @@ struct Point {
 
 /// A child window whose border may be dragged, in the pixels of its parent.
 struct Pane {
-    std::int16_t windowId;
+    Window window;
     Point topLeft;
     Point bottomRight;
 };

@@ -4,11 +4,14 @@
 
 #include <string_view>
 
+#include "runtime/core/records/field.h"
+#include "runtime/core/records/static_item.h"
+
 namespace runtime::printer {
 
-/// The text of the current field or static, as it has just been drawn.
-void vmt_PreviewFindField(std::string_view text);
-void vmt_PreviewFindStatic(std::string_view text);
+/// The text of a field or static, as it has just been drawn.
+void vmt_PreviewFindField(Field field, std::string_view text);
+void vmt_PreviewFindStatic(StaticItem item, std::string_view text);
 
 /// Called at the end of each paint, to mark the text that was found.
 void vmt_PreviewMarkFound();

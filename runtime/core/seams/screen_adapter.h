@@ -4,9 +4,7 @@
 
 #include <cstdint>
 
-#include "common/bytes.h"
-#include "runtime/core/base/key_codes.h"
-#include "runtime/core/calls/parameter_block.h"
+#include "runtime/core/records/field.h"
 
 namespace runtime::adapter {
 
@@ -31,14 +29,14 @@ struct KeyVerdict {
 /// With `cancelCheck`, the cancel keys are consulted even for a key that is no control key.
 KeyVerdict QsaKeyFlags(KeyCode key, bool cancelCheck);
 
-/// The adapter's buffer from the current field's value on, for the repeat group in buffer slot 0 or 1.
+/// The adapter's buffer from the field's value on, for the repeat group in buffer slot 0 or 1.
 /// Empty when the row lies outside it.
-common::Bytes QsaRepeatRowBuffer(int slotIndex);
+common::Bytes QsaRepeatRowBuffer(Field field, int slotIndex);
 
 enum class AttributeKind : char { Color = 'a', State = 't' };
 
-/// The colour or state letter of an occurrence of the current field: `found`, or what the adapter
+/// The colour or state letter of an occurrence of the field: `found`, or what the adapter
 /// makes of the caller's attribute byte `tableIndex` bytes behind the field's own.
-std::uint8_t QsaCellAttribute(std::uint8_t found, int tableIndex, AttributeKind kind);
+std::uint8_t QsaCellAttribute(Field field, std::uint8_t found, int tableIndex, AttributeKind kind);
 
 }  // namespace runtime::adapter

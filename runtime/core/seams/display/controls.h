@@ -1,0 +1,80 @@
+// The display: the child controls of fields, in the current window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/core/records/field.h"
+
+namespace runtime::display {
+
+/// These store the new control's handle in the field's head.
+void CreateEditControl(Field field);
+void CreatePushButton(Field field, std::string_view caption);
+void CreateCheckRadioButton(Field field, std::string_view caption);
+void CreateListControl(Field field, std::string_view items);
+void CreateComboControl(Field field, std::string_view items);
+void CreateScrollBarControl(Field field);
+
+void DestroyFieldControl(Field field);
+void ResizeFieldControl(Field field);
+void RepaintFieldControl(Field field);
+
+/// Repaints at once an edit control that is multi-line or justified.
+void RefreshEditControl(Field field);
+
+enum class ControlState { Normal, Disabled, ReadOnly, Hidden };
+void SetFieldControlState(Field field, ControlState state);
+
+void FocusFieldControl(Field field);
+void FocusPanelWindow();
+
+/// The control that is shown in its focus colour; nothing for none.
+void MarkActiveFieldControl(Field field);
+
+/// The dotted rectangle around a control that has no caption to show the focus.
+void ShowControlFocusFrame(Field field);
+void HideControlFocusFrame(Field field);
+
+/// Draws or removes the inverted frame around an image.
+void ToggleFieldFocusFrame(Field field);
+
+/// Texts are in ANSI, both ways.
+void SetFieldControlText(Field field, std::string_view text);
+std::string GetControlText(Field field);
+
+/// The text of an edit control or combo box; nothing for an edit control that the user has not changed.
+std::optional<std::string> GetFieldControlText(Field field);
+
+struct TextSelection {
+    int start;
+    int length;
+};
+void SetEditSelection(Field field, TextSelection selection);
+TextSelection GetEditSelection(Field field);
+
+void SetButtonCaption(Field field, std::string_view caption);
+void SetDefaultButtonStyle(Field field, bool isDefault);
+void SetFieldCheckState(Field field, bool checked);
+
+/// The items lie one after another, each of the field's item length.
+void FillListBox(Field field, std::string_view items);
+void FillComboBox(Field field, std::string_view items);
+void SetComboValue(Field field, std::string_view value);
+
+/// The height in pixels that a combo box takes, if option "?ALN" had it measured; else 0.
+int GetComboBoxHeight();
+
+/// From 0 to 100.
+void SetScrollPosition(Field field, int position);
+
+/// Loads the image into the cache, or makes the custom control, that `value` names.
+void LoadFieldImage(Field field, std::string_view value);
+void DrawImageField(Field field, std::string_view value, bool pressed);
+void UnloadImageByName(std::string_view name);
+
+/// Tells a custom control that input in its field has ended.
+void NotifyCustomControl(Field field);
+
+}  // namespace runtime::display

@@ -1,0 +1,97 @@
+// The display: drawing in the current window. Positions count from the window's origin, not the panel's.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "runtime/core/records/field.h"
+
+namespace runtime::display {
+
+struct CellArea {
+    int row;
+    int column;
+    int width;   // In tenths of a cell.
+    int height;  // Likewise; 0 is one line.
+};
+
+/// In the pixels that the window was designed in.
+struct PixelArea {
+    int top;
+    int left;
+    int width;
+    int height;
+};
+
+/// Keeps the window's device context, and its caret hidden, from the outermost acquire to its release.
+/// Each drawing operation does this itself; a caller holds it only to save time over many.
+void AcquireWindowDC();
+void ReleaseWindowDC();
+
+class HeldWindowDC {
+public:
+    HeldWindowDC() { AcquireWindowDC(); }
+    HeldWindowDC(const HeldWindowDC&) = delete;
+    HeldWindowDC& operator=(const HeldWindowDC&) = delete;
+    ~HeldWindowDC() { ReleaseWindowDC(); }
+};
+
+/// Whether a panel is being painted onto a caller's device context in place of its window.
+bool IsPaintingOnDevice();
+
+void EraseWindowBackground();
+void FillWindowArea(PixelArea area, ColorNumber color);
+void FillCellArea(CellArea area, int rowOffsetInTenths, ColorNumber color);
+
+/// Has the area repainted from the panels; the whole window for nothing.
+void InvalidateWindowArea(std::optional<PixelArea> area);
+
+enum class TextStyle { Plain, Aligned, MultiLine, PrinterEscape };
+
+/// A stretch of a text that is drawn in a colour of its own.
+struct TextMark {
+    int start;
+    int length;
+    ColorNumber color;
+};
+
+struct TextLook {
+    ColorNumber color = 0;
+    TextStyle style = TextStyle::Plain;
+    Justify justify = Justify::None;
+    bool isStatic = false;
+    std::optional<TextMark> mark;
+};
+
+/// Draws in the selected font.
+void PaintCellText(CellArea area, std::string_view text, const TextLook& look);
+
+/// Underlines one character of a text that is drawn at this cell.
+void UnderlineMnemonic(int row, int column, std::string_view text, std::size_t index, ColorNumber color);
+
+/// The width of a text in this font, in tenths of a column.
+int TextWidthInTenths(std::string_view text, FontId font);
+
+void DrawVerticalLine(CellArea area, ColorNumber color, bool in3D);
+void DrawHorizontalLine(CellArea area, ColorNumber color, bool in3D);
+/// A corner or junction, by its character of code page 437.
+void DrawBoxCharacter(int row, int column, std::uint8_t character, ColorNumber color);
+
+/// Fills the area too, unless `fill` is 0.
+void DrawItemBorder(CellArea area, BorderType style, ColorNumber fill);
+void EraseItemBorder(CellArea area, BorderType style);
+
+void DrawGroupTitle(int row, int column, std::string_view title, BorderType style);
+void EraseGroupTitle(int row, int column, std::string_view title, BorderType style);
+
+/// Shows a text in the current panel's message line or status bar.
+void DrawMessageLine(std::string_view text, bool withSeparator);
+
+/// Puts the caret behind `before`, in a field that is drawn at `area`. False, with nothing placed, when
+/// that lies outside the area.
+bool PlaceFieldCaret(CellArea area, std::string_view before, CursorShape shape);
+
+/// No caret is shown until one is placed again.
+void ForgetCaretPosition();
+
+}  // namespace runtime::display

@@ -1,0 +1,99 @@
+// The directory at the front of a panel file, as bytes in memory. It knows nothing of files.
+//
+// Its entries are the free blocks, by offset, and then the members, by name. Free space is recorded but
+// never used again: whatever is new or longer goes to the end of the file.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "runtime/core/calls/parameter_block.h"
+
+namespace runtime {
+
+/// A stretch of a panel file.
+struct FileBlock {
+    std::int32_t offset;
+    std::int32_t size;
+
+    std::int32_t end() const { return offset + size; }
+};
+
+#pragma pack(push, 1)
+
+/// Precedes each member's data. The directory begins with one too, whose name is zero bytes.
+struct MemberHeader {
+    Name name;
+    std::uint16_t length;
+};
+static_assert(sizeof(MemberHeader) == 10);
+
+struct DirectoryEntry {
+    Name name;
+    std::int32_t offset;
+    std::uint16_t length;  // Of a member's data, or of the whole of a free block.
+
+    bool isFree() const { return name.whole().front() == '\0'; }
+    FileBlock block() const { return {offset, length + (isFree() ? 0 : std::int32_t{sizeof(MemberHeader)})}; }
+};
+static_assert(sizeof(DirectoryEntry) == 14);
+
+struct DirectoryHead {
+    MemberHeader header;
+    std::int16_t entryCount;
+    std::int32_t endOffset;  // Where the next member goes.
+};
+static_assert(sizeof(DirectoryHead) == 16);
+
+#pragma pack(pop)
+
+class PanelDirectory {
+public:
+    /// That of a new file: room for 100 entries.
+    PanelDirectory();
+
+    /// Nothing unless the bytes are a directory whose entries fit into it.
+    static std::optional<PanelDirectory> parse(common::ByteBuffer bytes);
+
+    common::ConstBytes bytes() const { return bytes_; }
+    std::span<const DirectoryEntry> entries() const;
+    std::int32_t endOffset() const { return head().endOffset; }
+
+    /// Null when there is no such member.
+    const DirectoryEntry* find(const Name& member) const;
+
+    bool hasRoomForEntry() const;
+
+    /// Whether `block` lies between the directory and the end offset, as every sound entry does.
+    bool contains(FileBlock block) const;
+
+    /// Enters a new member, or moves an old one, at the end offset. There must be room for a new one.
+    void placeAtEnd(const Name& member, std::uint16_t length);
+
+    void setLength(const Name& member, std::uint16_t length);
+    void remove(const Name& member);
+
+    /// Records a free block, merged with a neighbour if it has one. False when that needs an entry
+    /// and there is no room.
+    [[nodiscard]] bool addFreeBlock(FileBlock block);
+
+    /// The block that must go to the end of the file for the directory to grow; one of no length when
+    /// nothing is recorded there. Nothing when the directory cannot grow.
+    std::optional<FileBlock> blockInTheWay() const;
+
+    /// Records that this block has moved to the end offset, and takes over the space it leaves.
+    void growOver(FileBlock block);
+
+private:
+    explicit PanelDirectory(common::ByteBuffer bytes) : bytes_(std::move(bytes)) {}
+
+    DirectoryHead head() const { return common::Load<DirectoryHead>(bytes_); }
+    DirectoryHead& editHead() { return common::Overlay<DirectoryHead>(bytes_); }
+    DirectoryEntry& edit(const DirectoryEntry& entry) { return const_cast<DirectoryEntry&>(entry); }
+    std::size_t placeFor(const Name& member) const;
+    void insert(std::size_t place, const DirectoryEntry& entry);
+
+    common::ByteBuffer bytes_;
+};
+
+}  // namespace runtime

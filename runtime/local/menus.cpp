@@ -1,0 +1,13 @@
+#include "runtime/core/seams/display/menus.h"
+
+namespace runtime::display {
+
+void BuildMenuBar(Window, Menu) {}
+void RemoveMenuBar(Window) {}
+void ShowPopupMenu(Window) {}
+void ModifyMenuBarItem(Window, const MenuItem&) {}
+void AppendMenuBarItem(Window, const MenuItem&) {}
+void InsertMenuBarItem(Window, const MenuItem&, const MenuItem&) {}
+void DeleteMenuBarItem(Window, const MenuItem&) {}
+
+}  // namespace runtime::display
