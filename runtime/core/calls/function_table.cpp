@@ -1,8 +1,12 @@
 #include "runtime/core/calls/function_table.h"
 
 #include "runtime/core/calls/session_calls.h"
+#include "runtime/core/items/groups.h"
+#include "runtime/core/items/repeat_groups.h"
+#include "runtime/core/items/statics.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
+#include "runtime/fields/table/field_definition_calls.h"
 
 namespace runtime {
 namespace {
@@ -48,8 +52,23 @@ constexpr Row kRows[] = {
     // Panels
 
     // Fields
+    {FunctionCode::SetFieldDef, OnSetFieldDef},
+    {FunctionCode::GetFieldDef, OnGetFieldDef},
+    {FunctionCode::DeleteField, OnDeleteField},
+    {FunctionCode::GetNextFieldDef, OnGetNextFieldDef},
 
     // Statics, groups and repeat groups
+    {FunctionCode::SetStaticDef, OnSetStaticDef},
+    {FunctionCode::GetStaticDef, OnGetStaticDef},
+    {FunctionCode::GetNextStaticDef, OnGetNextStaticDef},
+    {FunctionCode::DeleteStatic, OnDeleteStatic},
+    {FunctionCode::SetGroupDef, OnSetGroupDef},
+    {FunctionCode::GetGroupDef, OnGetGroupDef},
+    {FunctionCode::GetNextGroupDef, OnGetNextGroupDef},
+    {FunctionCode::DeleteGroup, OnDeleteGroup},
+    {FunctionCode::SetRepeatGroupDef, OnSetRepeatGroupDef},
+    {FunctionCode::GetRepeatGroupDef, OnGetRepeatGroupDef},
+    {FunctionCode::DeleteRepeatGroup, OnDeleteRepeatGroup},
 
     // Properties
 

@@ -64,11 +64,24 @@ bool Record::allExtraWordsAreZero() const {
 }
 
 common::Bytes Record::text(std::size_t index) const {
+    return common::Slice(part(Part::Variable), textOffset(index), extraWord(index));
+}
+
+std::size_t Record::textOffset(std::size_t index) const {
     const WordList lengths(extraWords());
     std::size_t offset = 0;
-    for (std::size_t before = 0; before < index; ++before)
+    for (std::size_t before = 0; before < index; ++before) {
         offset += static_cast<std::uint16_t>(lengths[before]);
-    return common::Slice(part(Part::Variable), offset, extraWord(index));
+    }
+    return offset;
+}
+
+void Record::resizeText(std::size_t index, std::size_t length) const {
+    const common::Bytes fromText = common::Slice(part(Part::Variable), textOffset(index));
+    const std::size_t oldLength = extraWord(index);
+    common::CopyClipped(common::Slice(fromText, length), common::Slice(fromText, oldLength));
+    setExtraWord(index, length);
+    std::ranges::fill(common::Slice(text(index), oldLength), 0);
 }
 
 void Record::copyExtraWordsFrom(Record source) const {

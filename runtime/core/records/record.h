@@ -45,6 +45,11 @@ constexpr std::size_t HeaderSize(std::size_t extraWords) {
     return (kParts.size() + extraWords) * kWordSize;
 }
 
+/// How many texts a record of this shape has.
+constexpr std::size_t TextCountOf(RecordShape shape) {
+    return shape.header / kWordSize - kParts.size();
+}
+
 /// The shape in which a block is stored: each part the larger of the two, and even.
 RecordShape ShapeToHold(RecordShape block, RecordShape standard);
 
@@ -76,6 +81,13 @@ public:
 
     /// Text `index` of the variable part, counted from 0.
     common::Bytes text(std::size_t index) const;
+
+    /// Where that starts in the variable part, which is the sum of the lengths before it.
+    std::size_t textOffset(std::size_t index) const;
+
+    /// Moves all that follows the text, and fills what the text gains with zero bytes. What is pushed out
+    /// of the variable part is lost.
+    void resizeText(std::size_t index, std::size_t length) const;
 
     /// Copies as many extra words as both headers have.
     void copyExtraWordsFrom(Record source) const;

@@ -1,0 +1,40 @@
+#include "runtime/fields/table/field_rules.h"
+
+#include "runtime/core/base/national_options.h"
+
+namespace runtime {
+namespace {
+
+bool PanelShiftsNumerics(Field field) {
+    return field.panel().properties().shiftNumerics == YesNo::Yes;
+}
+
+bool IsYearLetter(char letter) {
+    return common::UpperCaseChar(letter) == 'Y';
+}
+
+}  // namespace
+
+Justify EffectiveJustify(Field field, JustifyFor use) {
+    if (use == JustifyFor::Input && PanelShiftsNumerics(field)) return Justify::None;
+    const Justify justify = field.attributes().justify;
+    return justify == Justify::Right || justify == Justify::Centre ? justify : Justify::None;
+}
+
+bool ShiftsLeftForInput(Field field) {
+    if (field.attributes().justify == Justify::ShiftLeftForInput) return true;
+    return PanelShiftsNumerics(field) &&
+           (field.attributes().dataType == DataType::Numeric || EffectiveJustify(field) != Justify::None);
+}
+
+void BlankFourDigitYear(std::span<char> text, std::string_view picture, std::size_t position) {
+    constexpr int kYearDigits = 4;
+    if (!National().centuryPivot || position >= picture.size()) return;
+    const bool startsYear =
+        IsYearLetter(picture[position]) && (position == 0 || !IsYearLetter(picture[position - 1]));
+    if (startsYear && std::ranges::count_if(picture, IsYearLetter) == kYearDigits) {
+        std::ranges::fill(common::Slice(text, position, kYearDigits), ' ');
+    }
+}
+
+}  // namespace runtime
