@@ -1,0 +1,18 @@
+// Storing and reading the record that describes a panel as a whole.
+#pragma once
+
+#include "runtime/core/records/record.h"
+
+namespace runtime {
+
+/// Makes or changes the current window's panel of the name in `header`, and makes it the window's panel.
+Result SetPanelDefinition(Record header);
+
+/// A panel header. Both open a default window if none is open.
+Result OnSetPanelDef(ParameterBlock block);
+
+/// With room for texts but no length for any, the block receives them all with their lengths. Otherwise
+/// each text goes to the place that the block gives it.
+Result OnGetPanelDef(ParameterBlock block);
+
+}  // namespace runtime

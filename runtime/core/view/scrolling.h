@@ -1,0 +1,36 @@
+// Scrolling the current window over a panel that is larger.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/core/converse/action.h"
+#include "runtime/core/records/cell.h"
+#include "runtime/core/records/field.h"
+
+namespace runtime {
+
+/// Scrolls by a step or a page in the action's direction, or to `percent` for a thumb.
+void ScrollPanelWindow(ActionCode action, int percent = 0);
+
+/// The caret's place in a field that the runtime draws.
+struct CaretPlace {
+    /// As much of the shown text as lies before it.
+    std::string_view before;
+    /// Of the field, in tenths of a cell.
+    int fieldWidth = 0;
+};
+
+struct AutoScrollResult {
+    /// False when the caret lies beyond the field's right edge.
+    bool caretFits = true;
+    bool scrolled = false;
+};
+
+/// Brings a cell of the window into view. Unless the current field is a control, which has a caret of its
+/// own, it also places the caret and scrolls until that is seen.
+AutoScrollResult AutoScrollPanel(Cell cell, CaretPlace caret = {});
+
+/// The current field if it can take the focus and lies in view; else the first one that does, or nothing.
+Field FirstVisibleField();
+
+}  // namespace runtime
