@@ -51,5 +51,6 @@ void LoadFieldImage(Field, std::string_view) {}
 void DrawImageField(Field, std::string_view, bool) {}
 void UnloadImageByName(std::string_view) {}
 void NotifyCustomControl(Field) {}
+void SendCustomControlEvent(FieldId&, int, common::Bytes) {}
 
 }  // namespace runtime::display

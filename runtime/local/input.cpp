@@ -7,6 +7,8 @@ KeyCode ConverseWait() {
 }
 
 void DrainMessages() {}
+void SetMouseCapture(CaptureMode, Window) {}
+void TrackItemDrag(bool) {}
 
 TabControlStop CheckTabControlStop(bool) {
     return {};

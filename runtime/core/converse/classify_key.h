@@ -10,10 +10,10 @@ namespace runtime {
 /// without a display waits for, ends the conversation without taking any input.
 Action ClassifyKey(KeyCode& key);
 
-enum class GreyedButtons { Count, Ignored };
+enum class GreyedCheck { On, Off };
 
 /// `Return` for a key that ends the conversation, with `Cancel` if it does so without taking the input.
-/// Where greyed buttons count, a key that belongs only to such does not return.
-common::Flags<ActionFlag> PanelKeyFlags(KeyCode key, GreyedButtons greyed = GreyedButtons::Count);
+/// With the check on, a key that belongs only to greyed buttons does not return.
+common::Flags<ActionFlag> PanelKeyFlags(KeyCode key, GreyedCheck check = GreyedCheck::On);
 
 }  // namespace runtime

@@ -77,4 +77,8 @@ void UnloadImageByName(std::string_view name);
 /// Tells a custom control that input in its field has ended.
 void NotifyCustomControl(Field field);
 
+/// Passes an event that ends the conversation on to its control's library, which may change the field's
+/// id and fill `data`.
+void SendCustomControlEvent(FieldId& field, int event, common::Bytes data);
+
 }  // namespace runtime::display

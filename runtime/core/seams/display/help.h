@@ -1,0 +1,13 @@
+// The display: the program's help file. Each operation answers false when there is no such file.
+#pragma once
+
+#include <string_view>
+
+namespace runtime::display {
+
+bool ShowHelpContents();
+
+/// A keyword of the form "/name/keyword" names a help file of its own; "HELP_CONTENTS" is the contents.
+bool ShowHelpTopic(std::string_view keyword);
+
+}  // namespace runtime::display

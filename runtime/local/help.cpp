@@ -1,0 +1,13 @@
+#include "runtime/core/seams/display/help.h"
+
+namespace runtime::display {
+
+bool ShowHelpContents() {
+    return false;
+}
+
+bool ShowHelpTopic(std::string_view) {
+    return false;
+}
+
+}  // namespace runtime::display
