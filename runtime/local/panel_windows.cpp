@@ -1,14 +1,24 @@
 #include "runtime/core/seams/display/panel_windows.h"
 
+#include "runtime/core/store/windows/window_list.h"
+
 namespace runtime::display {
 
 bool CreatePanelWindow(Window) {
     return true;
 }
 
-void DestroyRuntimeWindow(Window) {}
+void DestroyRuntimeWindow(Window window) {
+    const std::vector<Window> descendants = DescendantsOf(window);
+    std::for_each(descendants.rbegin(), descendants.rend(), UnlinkWindowRecord);
+}
+
+void WindowSizeToPixels(WindowState& state, WindowDefinition&) {
+    state.width *= state.cellWidth;
+    state.height *= state.cellHeight;
+}
+
 void SizePanelWindow(Window) {}
-void WindowSizeToPixels(WindowState&, const WindowDefinition&) {}
 void UpdateWindowCaption(Window) {}
 void ShowWindowByMode(Window, ShowMode) {}
 void SelectWindowHandle(Window) {}

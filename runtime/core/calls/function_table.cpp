@@ -6,6 +6,11 @@
 #include "runtime/core/items/statics.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
+#include "runtime/core/store/panels/panel_calls.h"
+#include "runtime/core/store/panels/panel_definition.h"
+#include "runtime/core/store/windows/parent_window.h"
+#include "runtime/core/store/windows/window_list.h"
+#include "runtime/core/store/windows/window_opening.h"
 #include "runtime/fields/table/field_definition_calls.h"
 
 namespace runtime {
@@ -48,8 +53,31 @@ constexpr Row kRows[] = {
     // Menus
 
     // Windows
+    {FunctionCode::OpenWindow, OnOpenWindow},
+    {FunctionCode::DisplayWindow, OnDisplayWindow},
+    {FunctionCode::ClearWindow, OnClearWindow},
+    {FunctionCode::CloseWindow, OnCloseWindow},
+    {FunctionCode::ActivateWindow, OnActivateWindow},
+    {FunctionCode::SetWindowDef, OnSetWindowDef},
+    {FunctionCode::GetWindowDef, OnGetWindowDef},
+    {FunctionCode::SelectWindow, OnSelectWindow},
+    {FunctionCode::AddToolbar, OnAddToolbar},
+    {FunctionCode::SelectParentWindow, OnSelectParentWindow},
+    {FunctionCode::SelectChildWindow, OnSelectChildWindow},
+    {FunctionCode::DisplayParentWindow, OnDisplayParentWindow},
+    {FunctionCode::RemoveToolbar, OnRemoveToolbar},
 
     // Panels
+    {FunctionCode::LoadPanel, OnLoadPanel},
+    {FunctionCode::SetPanelDef, OnSetPanelDef},
+    {FunctionCode::GetPanelDef, OnGetPanelDef},
+    {FunctionCode::SelectPanel, OnSelectPanel},
+    {FunctionCode::WritePanel, OnWritePanel},
+    {FunctionCode::CopyPanel, OnCopyPanel},
+    {FunctionCode::PreloadImages, OnPreloadImages},
+    {FunctionCode::RestorePanel, OnRestorePanel},
+    {FunctionCode::LoadNextPanel, OnLoadNextPanel},
+    {FunctionCode::RemovePanel, OnRemovePanel},
 
     // Fields
     {FunctionCode::SetFieldDef, OnSetFieldDef},

@@ -13,6 +13,11 @@ namespace runtime {
 /// The name of a panel, window, menu or file member. All 8 bytes count when two are compared.
 using Name = common::PaddedText<8>;
 
+/// Callers say "none", or "the first", with a name that begins with a zero byte.
+constexpr bool IsUnset(const Name& name) {
+    return name.whole().front() == '\0';
+}
+
 #pragma pack(push, 1)
 
 struct ShortBlock {

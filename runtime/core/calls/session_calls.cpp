@@ -4,13 +4,21 @@
 #include "runtime/core/base/object_pools.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/calls/diagnostics.h"
+#include "runtime/core/converse/conversation_state.h"
+#include "runtime/core/converse/converse_block.h"
 #include "runtime/core/seams/display/system.h"
+#include "runtime/core/store/panels/scratch_file.h"
+#include "runtime/core/store/value_mode.h"
 
 namespace runtime {
 
 void EndSession() {
     CloseOptionFile();
     display::ShutdownWindowLayer();
+    TidyScratchFile();
+    ResetValueMode();
+    ResetConversationState();
+    DropConverseBinding();
 }
 
 Result OnEndSession(ParameterBlock) {

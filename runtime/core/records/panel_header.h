@@ -53,6 +53,9 @@ enum class PanelExtra : std::uint8_t {
     ClipChildren = 0x20,
 };
 
+/// `PanelGeometry::messageLength` of a panel whose messages go to the outermost window's status bar.
+inline constexpr std::int16_t kMessagesInOutermostStatusBar = -2;
+
 enum class CursorMovement : char { Default = 0, Vertical = 'v' };
 
 /// Whether Shift+Tab may leave a required field empty.

@@ -31,6 +31,10 @@ enum class ShowMode : char {
     Disabled = 'g',
 };
 
+constexpr bool IsSizeMode(ShowMode mode) {
+    return mode == ShowMode::Minimised || mode == ShowMode::Maximised;
+}
+
 enum class WindowScrolling : char {
     Default = 0,
     ResizeAtNextSet = 'x',
@@ -141,6 +145,7 @@ public:
     bool hasSystemWindow() const { return definition().show != ShowMode::NoSystemWindow; }
     bool drawsDefinitionsAtOnce() const { return definition().liveUpdate == LiveUpdate::On; }
     bool livesInParentWindow() const { return state().toolbarHeight != 0; }
+    bool hasToolbar() const { return state().toolbarHeight > 0; }
     Window parent() const { return Window(state().parentId); }
 
     /// The window that carries this one's menu: its parent window if it lives in one, else itself.

@@ -15,8 +15,8 @@ void DestroyRuntimeWindow(Window window);
 /// Brings the system window to the size and position of its record.
 void SizePanelWindow(Window window);
 
-/// Turns the width and height in `state`, which is `window`'s or a copy of it, from cells into pixels.
-void WindowSizeToPixels(WindowState& state, const WindowDefinition& definition);
+/// Turns the width and height of a window that is not open yet from cells into pixels.
+void WindowSizeToPixels(WindowState& state, WindowDefinition& definition);
 
 void UpdateWindowCaption(Window window);
 void ShowWindowByMode(Window window, ShowMode mode);

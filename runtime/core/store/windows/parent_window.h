@@ -12,8 +12,9 @@ bool IsParentWindowName(const Name& name);
 /// The window that lives in this one; nothing unless this is a parent window.
 Window ChildOfParentWindow(Window parent);
 
-/// The parent window for a child like this, in pixels, with room for the child's toolbar height.
-WindowSpec ParentWindowSpec(const WindowSpec& child, WindowId childId);
+/// The parent window for a child like this, in pixels, with room for the child's toolbar height. Its name
+/// still lacks the child's id.
+WindowSpec ParentWindowSpec(const WindowSpec& child);
 
 /// Makes the child's record that of a bare window below the parent's toolbar.
 void PlaceInParentWindow(WindowState& state, WindowDefinition& definition, Window parent);

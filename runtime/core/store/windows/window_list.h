@@ -11,6 +11,9 @@ Window FindWindowRecord(const Name& name);
 /// Makes the window and its panel current, leaving the list and the screen as they are.
 void SelectWindowWithPanel(Window window);
 
+/// Only reorders the list.
+void MoveWindowToFront(Window window);
+
 /// Makes it current, the first of the list, and the one that the display draws in.
 void BringWindowToFront(Window window);
 
