@@ -62,7 +62,7 @@ public:
     constexpr bool isBlank() const { return trimmed().empty(); }
     constexpr std::span<char, Width> characters() { return characters_; }
 
-    friend constexpr auto operator<=>(const PaddedText&, const PaddedText&) = default;
+    friend constexpr bool operator==(const PaddedText&, const PaddedText&) = default;
 
 private:
     std::array<char, Width> characters_;

@@ -30,7 +30,7 @@ enum class FunctionCode : std::int16_t {
     GetRepeatGroupDef = 21,
     WritePanel = 22,
     CloseFile = 23,
-    CreateFile = 24,
+    CreatePanelFile = 24,
     LoadWindowMenu = 25,
     WriteMenu = 26,
     SetSelectArea = 27,

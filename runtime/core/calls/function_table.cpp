@@ -6,6 +6,11 @@
 #include "runtime/core/items/statics.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
+#include "runtime/core/store/colors.h"
+#include "runtime/core/store/fonts.h"
+#include "runtime/core/store/menu_items.h"
+#include "runtime/core/store/menus.h"
+#include "runtime/core/store/panel_files.h"
 #include "runtime/core/store/panels/panel_calls.h"
 #include "runtime/core/store/panels/panel_definition.h"
 #include "runtime/core/store/windows/parent_window.h"
@@ -47,10 +52,35 @@ constexpr Row kRows[] = {
     {FunctionCode::SetFileCallback, OnSetFileCallback},
 
     // Panel files
+    {FunctionCode::OpenFile, OnOpenFile},
+    {FunctionCode::CloseFile, OnCloseFile},
+    {FunctionCode::CreatePanelFile, OnCreateFile},
+    {FunctionCode::DeleteMember, OnDeleteMember},
+    {FunctionCode::SetFileStem, OnSetFileStem},
+    {FunctionCode::ReadMember, LeavingBlockUntouched<OnReadMember>},
+    {FunctionCode::WriteMember, LeavingBlockUntouched<OnWriteMember>},
+    {FunctionCode::GetFileHandle, LeavingBlockUntouched<OnGetFileHandle>},
 
     // Fonts and colours
+    {FunctionCode::SetFontDef, OnSetFontDef},
+    {FunctionCode::GetFontDef, OnGetFontDef},
+    {FunctionCode::DeleteFont, OnDeleteFont},
+    {FunctionCode::SaveFonts, OnSaveFonts},
+    {FunctionCode::SetColorDef, OnSetColorDef},
+    {FunctionCode::GetColorDef, OnGetColorDef},
+    {FunctionCode::DeleteColor, OnDeleteColor},
+    {FunctionCode::SaveColors, OnSaveColors},
 
     // Menus
+    {FunctionCode::SetMenuDef, OnSetMenuDef},
+    {FunctionCode::GetMenuDef, OnGetMenuDef},
+    {FunctionCode::LoadWindowMenu, OnLoadMenu},
+    {FunctionCode::WriteMenu, OnWriteMenu},
+    {FunctionCode::RemoveMenu, OnRemoveMenu},
+    {FunctionCode::UpdateMenuItem, OnUpdateMenuItem},
+    {FunctionCode::GetMenuItem, OnGetMenuItem},
+    {FunctionCode::InsertItemInMenu, OnInsertMenuItem},
+    {FunctionCode::DeleteMenuItem, OnDeleteMenuItem},
 
     // Windows
     {FunctionCode::OpenWindow, OnOpenWindow},

@@ -7,13 +7,17 @@
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/seams/display/system.h"
+#include "runtime/core/store/fonts.h"
+#include "runtime/core/store/panel_files.h"
 #include "runtime/core/store/panels/scratch_file.h"
 #include "runtime/core/store/value_mode.h"
 
 namespace runtime {
 
 void EndSession() {
+    ResetFontList();
     CloseOptionFile();
+    CloseAllPanelFiles();
     display::ShutdownWindowLayer();
     TidyScratchFile();
     ResetValueMode();

@@ -5,6 +5,12 @@
 
 namespace runtime {
 
+/// Nothing when the window has none.
+Menu CurrentMenu();
+
+/// Copies as much of each part as the caller has room for.
+void CopyItemToCaller(const MenuItem& target, const MenuItem& stored);
+
 /// Reads a menu from the panel files and makes it the window's. Opens a default window if none is open.
 Result LoadWindowMenu(const Name& name);
 

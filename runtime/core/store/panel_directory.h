@@ -12,11 +12,11 @@
 namespace runtime {
 
 /// A stretch of a panel file.
-struct FileBlock {
-    std::int32_t offset;
-    std::int32_t size;
+struct Extent {
+    std::int64_t offset;
+    std::int64_t size;
 
-    std::int32_t end() const { return offset + size; }
+    std::int64_t end() const { return offset + size; }
 };
 
 #pragma pack(push, 1)
@@ -34,7 +34,7 @@ struct DirectoryEntry {
     std::uint16_t length;  // Of a member's data, or of the whole of a free block.
 
     bool isFree() const { return name.whole().front() == '\0'; }
-    FileBlock block() const { return {offset, length + (isFree() ? 0 : std::int32_t{sizeof(MemberHeader)})}; }
+    Extent block() const { return {offset, length + (isFree() ? 0 : std::int32_t{sizeof(MemberHeader)})}; }
 };
 static_assert(sizeof(DirectoryEntry) == 14);
 
@@ -62,27 +62,38 @@ public:
     /// Null when there is no such member.
     const DirectoryEntry* find(const Name& member) const;
 
+    /// The first member whose name is greater, or null.
+    const DirectoryEntry* after(const Name& member) const;
+
+    /// Whether something may be written at the end offset of a file of this size without harm.
+    bool hasSoundEnd(std::int64_t fileSize) const;
+
     bool hasRoomForEntry() const;
 
-    /// Whether `block` lies between the directory and the end offset, as every sound entry does.
-    bool contains(FileBlock block) const;
+    /// Whether it holds as many entries as a directory ever can.
+    bool isAtItsLargest() const;
 
-    /// Enters a new member, or moves an old one, at the end offset. There must be room for a new one.
+    /// Enters a new member, for which there must be room, or moves an old one, to the end offset.
     void placeAtEnd(const Name& member, std::uint16_t length);
 
     void setLength(const Name& member, std::uint16_t length);
     void remove(const Name& member);
 
-    /// Records a free block, merged with a neighbour if it has one. False when that needs an entry
-    /// and there is no room.
-    [[nodiscard]] bool addFreeBlock(FileBlock block);
+    /// Where a free block goes among the entries, and whether it joins the entry that is there.
+    struct FreePlace {
+        std::size_t index;
+        bool merges;
+    };
+    FreePlace placeForFreeBlock(Extent block) const;
 
-    /// The block that must go to the end of the file for the directory to grow; one of no length when
-    /// nothing is recorded there. Nothing when the directory cannot grow.
-    std::optional<FileBlock> blockInTheWay() const;
+    /// Unless the block merges, there must be room.
+    void addFreeBlock(Extent block, FreePlace place);
 
-    /// Records that this block has moved to the end offset, and takes over the space it leaves.
-    void growOver(FileBlock block);
+    /// The entry of the block that lies right behind the directory. There must be entries.
+    const DirectoryEntry& firstInFile() const;
+
+    /// Records that this block has moved to the end offset, and takes over the space that it leaves.
+    void growOverFirstBlock();
 
 private:
     explicit PanelDirectory(common::ByteBuffer bytes) : bytes_(std::move(bytes)) {}
@@ -90,7 +101,7 @@ private:
     DirectoryHead head() const { return common::Load<DirectoryHead>(bytes_); }
     DirectoryHead& editHead() { return common::Overlay<DirectoryHead>(bytes_); }
     DirectoryEntry& edit(const DirectoryEntry& entry) { return const_cast<DirectoryEntry&>(entry); }
-    std::size_t placeFor(const Name& member) const;
+    const DirectoryEntry* firstNotBefore(const Name& member) const;
     void insert(std::size_t place, const DirectoryEntry& entry);
 
     common::ByteBuffer bytes_;

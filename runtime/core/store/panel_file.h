@@ -13,8 +13,8 @@ namespace runtime {
 /// that several processes can use it at once.
 class PanelFile {
 public:
-    /// Nothing when the file cannot be opened or is no panel file.
-    static std::optional<PanelFile> open(const std::string& name, OpenMode mode);
+    /// Takes over a file that was opened by this name and mode. Nothing when it is no panel file.
+    static std::optional<PanelFile> adopt(File file, const std::string& name, OpenMode mode);
 
     /// Creates or empties the file, then opens it.
     static std::optional<PanelFile> create(const std::string& name, OpenMode mode);
@@ -31,8 +31,8 @@ public:
     /// At most `limit` bytes of the member's data. Nothing when it is absent or does not match its entry.
     std::optional<common::ByteBuffer> read(const Name& member, std::size_t limit = SIZE_MAX);
 
-    /// Adds or replaces a member. When any step is refused the answer is false, and every member is
-    /// still readable, this one either as it was or as it was meant to be.
+    /// Adds or replaces a member. When a write is refused the answer is false, and every member is
+    /// still as it was.
     [[nodiscard]] bool write(const Name& member, common::ConstBytes data);
 
     /// False when there is no such member, or the file cannot be written.
@@ -50,11 +50,16 @@ private:
     [[nodiscard]] bool commit(const PanelDirectory& changed);
     [[nodiscard]] bool makeRoomForEntry();
     [[nodiscard]] bool growDirectory();
-    [[nodiscard]] bool append(const Name& member, common::ConstBytes data);
-    [[nodiscard]] bool overwrite(const Name& member, common::ConstBytes data);
-    [[nodiscard]] bool readAt(std::int32_t offset, common::Bytes bytes);
-    [[nodiscard]] bool writeAt(std::int32_t offset, common::ConstBytes bytes);
-    void zeroFill(FileBlock block);
+    [[nodiscard]] bool add(const Name& member, common::ConstBytes data);
+    [[nodiscard]] bool lengthen(const Name& member, common::ConstBytes data);
+    [[nodiscard]] bool shorten(const Name& member, common::ConstBytes data);
+    std::optional<PanelDirectory> withTailFreed(const Name& member, std::size_t kept);
+    bool isIntact(const DirectoryEntry& entry);
+    std::optional<common::ByteBuffer> readData(const DirectoryEntry& entry, std::size_t limit);
+    [[nodiscard]] bool writeMemberAt(std::int64_t offset, const Name& member, common::ConstBytes data);
+    [[nodiscard]] bool readAt(std::int64_t offset, common::Bytes bytes);
+    [[nodiscard]] bool writeAt(std::int64_t offset, common::ConstBytes bytes);
+    void zeroFill(Extent extent);
 
     std::string name_;
     OpenMode mode_;
