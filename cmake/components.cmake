@@ -40,3 +40,22 @@ function(add_subdirectories)
     add_subdirectory(${folder})
   endforeach()
 endfunction()
+
+# add_panel_file(TARGET OUTPUT SOURCE...)
+#
+# Compiles panel sources into the panel file OUTPUT. Fonts and colours go to a font file beside it.
+function(add_panel_file target output)
+  cmake_path(ABSOLUTE_PATH output BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  cmake_path(GET output PARENT_PATH folder)
+  cmake_path(GET output FILENAME name)
+  foreach(source IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH source)
+    list(APPEND sources ${source})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND env WORK_FOLDER=${folder} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:compile_panels> ${name} ${sources}
+    DEPENDS compile_panels ${sources}
+    COMMENT "Compiling panel file ${name}")
+  add_custom_target(${target} ALL DEPENDS ${output})
+endfunction()

@@ -20,6 +20,8 @@ class RuntimeClient {
 public:
     explicit RuntimeClient(runtime::RuntimeEntry* entry) : entry_(entry) {}
 
+    runtime::RuntimeEntry* entryPoint() const { return entry_; }
+
     /// These answer the block's first word as it is after the call.
     int call(runtime::FunctionCode code, void* block) const {
         const auto number = static_cast<std::int16_t>(code);

@@ -1,0 +1,16 @@
+#include "tests/runtime/support/panel_source.h"
+
+#include "panelcompiler/compiler.h"
+
+namespace support {
+
+void CompilePanels(const RuntimeClient& runtime, const std::string& source, const std::string& fileName) {
+    std::string report;
+    for (const std::string& error :
+         panelcompiler::CompilePanels(runtime.entryPoint(), {{"source", source}}, fileName)) {
+        report += '\n' + error;
+    }
+    Require(report.empty(), "compile the panels:" + report);
+}
+
+}  // namespace support
