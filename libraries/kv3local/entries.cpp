@@ -7,6 +7,7 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .defaultPrefix = "KV3",
     .traceLineEnd = "\n",
     .warnsOfOverwrittenTrace = false,
+    .takesLocalPropertyBlock = true,
 };
 
 /// Answers 0, since COBOL would take any other answer for the program's own return code.

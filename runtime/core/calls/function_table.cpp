@@ -4,6 +4,7 @@
 #include "runtime/core/items/groups.h"
 #include "runtime/core/items/repeat_groups.h"
 #include "runtime/core/items/statics.h"
+#include "runtime/core/properties/property_access.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
 #include "runtime/core/store/colors.h"
@@ -129,6 +130,8 @@ constexpr Row kRows[] = {
     {FunctionCode::DeleteRepeatGroup, OnDeleteRepeatGroup},
 
     // Properties
+    {FunctionCode::SetProperty, OnSetProperty},
+    {FunctionCode::GetProperty, GetProperty},
 
     // Conversations
 

@@ -34,4 +34,9 @@ Type WithErasedMark(Type type, bool marked) {
     return static_cast<Type>(marked ? plain | kBeingErased : plain);
 }
 
+template <typename Type>
+bool IsBeingErased(Type type) {
+    return type == WithErasedMark(type, true);
+}
+
 }  // namespace runtime

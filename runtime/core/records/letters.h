@@ -29,6 +29,11 @@ enum class YesNo : char { Default = 0, Yes = 'y', No = 'n' };
 
 enum class Justify : char { None = 0, Left = 'l', Right = 'r', Centre = 'c', ShiftLeftForInput = 's' };
 
+/// `Right`, `Centre`, or `None` for all that draw a text from the left.
+constexpr Justify AwayFromLeftEdge(Justify justify) {
+    return justify == Justify::Right || justify == Justify::Centre ? justify : Justify::None;
+}
+
 enum class CursorShape : char { Default = 0, Underline = 'y', None = 'n', Block = 'b', VerticalBar = 'v' };
 
 enum class BorderType : char {

@@ -13,6 +13,8 @@ struct BuildTraits {
     std::string_view traceLineEnd;
     /// Whether a trace that had to reuse the last file name begins by saying so.
     bool warnsOfOverwrittenTrace;
+    /// Whether `set-property` takes the block of `SetLocalProperty`.
+    bool takesLocalPropertyBlock = false;
 };
 
 /// Defined once in each folder of libraries/.

@@ -17,8 +17,7 @@ bool IsYearLetter(char letter) {
 
 Justify EffectiveJustify(Field field, JustifyFor use) {
     if (use == JustifyFor::Input && PanelShiftsNumerics(field)) return Justify::None;
-    const Justify justify = field.attributes().justify;
-    return justify == Justify::Right || justify == Justify::Centre ? justify : Justify::None;
+    return AwayFromLeftEdge(field.attributes().justify);
 }
 
 bool ShiftsLeftForInput(Field field) {
