@@ -2,6 +2,7 @@
 
 #include "runtime/core/base/code_page.h"
 #include "runtime/core/records/current.h"
+#include "runtime/core/records/record_copy.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/panels/scratch_file.h"
 #include "runtime/core/store/windows/window_opening.h"
@@ -12,10 +13,6 @@ namespace {
 /// The others are lists of key codes, or carried unread.
 constexpr std::array kReadableTexts{PanelText::Description, PanelText::Title, PanelText::Message,
                                     PanelText::HelpKeyword};
-
-bool IsReadable(std::size_t text) {
-    return std::ranges::count(kReadableTexts, static_cast<PanelText>(text)) > 0;
-}
 
 Name NameIn(Record header) {
     return common::Load<PanelProperties>(header.part(Part::Letters)).name;
@@ -47,8 +44,16 @@ void StoreHeader(Record stored, Record block) {
     for (std::size_t text = 0; text < block.extraWordCount(); ++text) {
         // As much as the block really holds, so that no stored length points beyond the record.
         stored.setExtraWord(text, block.text(text).size());
-        if (IsReadable(text)) OemToAnsiText(stored.text(text), stored.text(text));
     }
+}
+
+RecordCopy InAnsi(Record block) {
+    RecordCopy copy(block);
+    for (const PanelText readable : kReadableTexts) {
+        const common::Bytes text = copy.record().text(static_cast<std::size_t>(readable));
+        OemToAnsiText(text, text);
+    }
+    return copy;
 }
 
 void GetAllTexts(Record block, Record stored) {
@@ -60,7 +65,7 @@ void GetAllTexts(Record block, Record stored) {
 void GetTexts(Record block, Record stored) {
     if (!block.part(Part::Variable).empty() && block.allExtraWordsAreZero()) GetAllTexts(block, stored);
     for (std::size_t text = 0; text < kPanelTextCount; ++text) {
-        if (IsReadable(text)) {
+        if (IsTranslated(static_cast<PanelText>(text))) {
             AnsiToOemText(block.text(text), stored.text(text));
         } else {
             common::CopyClipped(block.text(text), stored.text(text));
@@ -70,12 +75,23 @@ void GetTexts(Record block, Record stored) {
 
 }  // namespace
 
+bool IsTranslated(PanelText text) {
+    return std::ranges::count(kReadableTexts, text) > 0;
+}
+
+Result StorePanelHeader(Panel panel, Record header) {
+    if (!MakeRoomFor(header, panel)) return Result::NoMemory;
+    StoreHeader(panel.header(), header);
+    SelectNoField();
+    return Result::Ok;
+}
+
 Result SetPanelDefinition(Record header) {
     const Panel existing = FindPanel(CurrentWindow(), NameIn(header));
     const Panel panel = MakeRoomFor(header, existing);
     if (!panel) return Result::NoMemory;
 
-    StoreHeader(panel.header(), header);
+    StoreHeader(panel.header(), InAnsi(header).record());
     if (!existing) panel.properties().redrawInFull = true;
     MakeWindowPanel(panel);
     return Result::Ok;

@@ -1,9 +1,15 @@
 // Storing and reading the record that describes a panel as a whole.
 #pragma once
 
-#include "runtime/core/records/record.h"
+#include "runtime/core/records/panel.h"
 
 namespace runtime {
+
+/// Whether the text passes between the program's character set and the runtime's.
+bool IsTranslated(PanelText text);
+
+/// Changes the header of a loaded panel. The texts are in ANSI.
+Result StorePanelHeader(Panel panel, Record header);
 
 /// Makes or changes the current window's panel of the name in `header`, and makes it the window's panel.
 Result SetPanelDefinition(Record header);

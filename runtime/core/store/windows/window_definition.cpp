@@ -91,9 +91,21 @@ void ShowChanges(Window window, const WindowSpec& before) {
     return StoreTitle(window.parent(), std::string(window.title().substr(0, kLongestWindowTitle)));
 }
 
-Result ChangeWindow(Window window, Record block) {
-    const WindowSpec before{window.state(), window.definition()};
-    WindowSpec spec = ReadWindowSpec(block, before);
+/// Takes the title as it stands.
+WindowSpec SpecOf(Record record, WindowSpec base) {
+    common::CopyClipped(common::BytesOf(base.state), record.part(Part::Numbers));
+    common::CopyClipped(common::BytesOf(base.definition), record.part(Part::Letters));
+    base.titleArea = common::AsText(record.part(Part::Variable));
+    base.titleLength = record.text(kTitleLengthWord).size();
+    return base;
+}
+
+WindowSpec SpecWithoutTitle(Window window) {
+    return {window.state(), window.definition()};
+}
+
+Result ChangeWindow(Window window, WindowSpec spec) {
+    const WindowSpec before = SpecWithoutTitle(window);
     KeepRuntimeValues(spec, before);
     if (!MakeTitleRoom(window, spec.titleArea.size())) return Result::NoMemory;
 
@@ -132,11 +144,13 @@ void GetTitle(Record block, Record stored) {
 }  // namespace
 
 WindowSpec ReadWindowSpec(Record block, WindowSpec base) {
-    common::CopyClipped(common::BytesOf(base.state), block.part(Part::Numbers));
-    common::CopyClipped(common::BytesOf(base.definition), block.part(Part::Letters));
-    base.titleArea = OemToAnsiText(common::AsText(block.part(Part::Variable)));
-    base.titleLength = block.text(kTitleLengthWord).size();
-    return base;
+    WindowSpec spec = SpecOf(block, std::move(base));
+    spec.titleArea = OemToAnsiText(spec.titleArea);
+    return spec;
+}
+
+Result StoreWindowRecord(Window window, Record definition) {
+    return ChangeWindow(window, SpecOf(definition, SpecWithoutTitle(window)));
 }
 
 WindowId LowestFreeWindowId() {
@@ -182,7 +196,8 @@ Result OnSetWindowDef(ParameterBlock parameters) {
     const Record block(parameters);
     const Window current = CurrentWindow();
     const Window window = FindWindowRecord(common::Load<WindowDefinition>(block.part(Part::Letters)).name);
-    const Result result = window ? ChangeWindow(window, block) : DefineNewWindow(block);
+    const Result result = window ? ChangeWindow(window, ReadWindowSpec(block, SpecWithoutTitle(window)))
+                                 : DefineNewWindow(block);
     SelectWindowWithPanel(current ? current : FindWindowRecord({}));
     return result;
 }

@@ -24,6 +24,9 @@ struct WindowSpec {
 /// What a caller's block says. The parts that it lacks are taken from `base`.
 WindowSpec ReadWindowSpec(Record block, WindowSpec base = {});
 
+/// Changes an open window as `set-window-def` does, and makes it current. The title is in ANSI.
+Result StoreWindowRecord(Window window, Record definition);
+
 /// The lowest id that no window has; 0 when all 50 are taken.
 WindowId LowestFreeWindowId();
 
