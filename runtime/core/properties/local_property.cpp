@@ -7,8 +7,8 @@ namespace runtime {
 namespace {
 
 Result LengthenText(PropertyName name, PropertyItem item, std::size_t length) {
-    const bool isWindow = name.object == PropertyObject::Window;
-    if (name.part != PropertyPart::Text || !(isWindow || name.object == PropertyObject::Field))
+    const bool isWindow = name.object == PropertyObject::WindowRecord;
+    if (name.part != PropertyPart::Text || !(isWindow || name.object == PropertyObject::FieldRecord))
         return Result::Failed;
 
     const Record record = FindPropertyRecord(name.object, item);
@@ -30,7 +30,8 @@ Result SetLocalProperty(ParameterBlock block) {
     const PropertyItem item{.id = place.id};
     const auto stored = [&] { return FindPropertyRecord(name.object, item); };
 
-    const bool isReachable = name.object != PropertyObject::Static && name.object != PropertyObject::Group;
+    const bool isReachable =
+        name.object != PropertyObject::StaticRecord && name.object != PropertyObject::GroupRecord;
     if (!isReachable || !PartNamed(stored(), name)) return Result::Failed;
     if (!common::Holds(BytesNamed(stored(), name), place.offset, value.size())) {
         const Result result = LengthenText(name, item, place.offset + value.size());

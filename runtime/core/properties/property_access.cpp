@@ -55,12 +55,12 @@ bool NeedsTranslation(const Request& request, Record record) {
     if (request.name.part != PropertyPart::Text || !IsRaw(request.format)) return false;
     const std::size_t text = request.name.textIndex();
     switch (request.name.object) {
-        case PropertyObject::Window: return true;
-        case PropertyObject::Panel: return IsTranslated(static_cast<PanelText>(text));
-        case PropertyObject::Field: return IsTranslated(static_cast<FieldText>(text));
-        case PropertyObject::Static: return HasTranslatedText(record);
-        case PropertyObject::Group: return text == kGroupTitleText;
-        case PropertyObject::RepeatGroup: break;
+        case PropertyObject::WindowRecord: return true;
+        case PropertyObject::PanelRecord: return IsTranslated(static_cast<PanelText>(text));
+        case PropertyObject::FieldRecord: return IsTranslated(static_cast<FieldText>(text));
+        case PropertyObject::StaticRecord: return HasTranslatedText(record);
+        case PropertyObject::GroupRecord: return text == kGroupTitleText;
+        case PropertyObject::RepeatGroupRecord: break;
     }
     return false;
 }
@@ -121,12 +121,12 @@ Result StoreFieldAgain(const Request& request, Record definition) {
 
 Result StoreAgain(const Request& request, Record definition) {
     switch (request.name.object) {
-        case PropertyObject::Window: return StoreWindowRecord(CurrentWindow(), definition);
-        case PropertyObject::Panel: return StorePanelHeader(CurrentPanel(), definition);
-        case PropertyObject::Field: return StoreFieldAgain(request, definition);
-        case PropertyObject::Static: return SetStatic(CurrentPanel(), definition);
-        case PropertyObject::Group: return SetGroup(CurrentPanel(), definition);
-        case PropertyObject::RepeatGroup: return SetRepeatGroup(CurrentPanel(), definition);
+        case PropertyObject::WindowRecord: return StoreWindowRecord(CurrentWindow(), definition);
+        case PropertyObject::PanelRecord: return StorePanelHeader(CurrentPanel(), definition);
+        case PropertyObject::FieldRecord: return StoreFieldAgain(request, definition);
+        case PropertyObject::StaticRecord: return SetStatic(CurrentPanel(), definition);
+        case PropertyObject::GroupRecord: return SetGroup(CurrentPanel(), definition);
+        case PropertyObject::RepeatGroupRecord: return SetRepeatGroup(CurrentPanel(), definition);
     }
     return Result::Failed;
 }
@@ -140,7 +140,8 @@ Result ApplyRequest(const Request& request) {
     const bool fits = LengthAfterSetting(request, stored) == BytesNamed(stored, request.name).size();
     const bool inPlace = fits && !request.storesAgain();
     // Storing a field under a tab number that is out of date would move it there.
-    if (!inPlace && request.name.object == PropertyObject::Field) RefreshFieldNumbers(FieldOf(request.item));
+    if (!inPlace && request.name.object == PropertyObject::FieldRecord)
+        RefreshFieldNumbers(FieldOf(request.item));
 
     const RecordCopy changed = WithRoomForValue(request, stored);
     PutValue(request, changed.record());
@@ -171,7 +172,7 @@ Result SetProperty(ParameterBlock block) {
 Result GetProperty(ParameterBlock block) {
     const Request request = ReadRequest(block);
     const Record stored = FindPropertyRecord(request.name.object, request.item);
-    if (request.name.object != PropertyObject::Panel || !stored) return ReadValue(request, stored);
+    if (request.name.object != PropertyObject::PanelRecord || !stored) return ReadValue(request, stored);
 
     const Result result = ReadValue(request, hooks::EditorObjectCopies(stored));
     hooks::ReleaseEditorObjectCopies();

@@ -22,12 +22,12 @@ Field FieldOf(PropertyItem item) {
 Record FindPropertyRecord(PropertyObject object, PropertyItem item) {
     const Panel panel = CurrentPanel();
     switch (object) {
-        case PropertyObject::Window: return CurrentWindow().record();
-        case PropertyObject::Panel: return panel.header();
-        case PropertyObject::Field: return Field(panel, item.id).baseRecord();
-        case PropertyObject::Static: return FindStatic(panel, item.id, PositionOf(item)).record();
-        case PropertyObject::Group: return Group(panel, item.id).record();
-        case PropertyObject::RepeatGroup: return RepeatGroup(panel, item.id).record();
+        case PropertyObject::WindowRecord: return CurrentWindow().record();
+        case PropertyObject::PanelRecord: return panel.header();
+        case PropertyObject::FieldRecord: return Field(panel, item.id).baseRecord();
+        case PropertyObject::StaticRecord: return FindStatic(panel, item.id, PositionOf(item)).record();
+        case PropertyObject::GroupRecord: return Group(panel, item.id).record();
+        case PropertyObject::RepeatGroupRecord: return RepeatGroup(panel, item.id).record();
     }
     return {};
 }
@@ -54,7 +54,7 @@ Result OverwriteRecord(PropertyObject object, Record stored, Record changed) {
     if (LengthOfTexts(changed) > std::max(LengthOfTexts(stored), stored.shape().variable))
         return Result::Failed;
 
-    if (object == PropertyObject::Window) {
+    if (object == PropertyObject::WindowRecord) {
         auto& state = common::Overlay<WindowState>(changed.part(Part::Numbers));
         if (state.id != NumbersOf<WindowState>(stored).id) return Result::Failed;
         if (state.cellWidth == 0) state.cellWidth = kDefaultCellWidth;

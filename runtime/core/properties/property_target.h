@@ -8,12 +8,12 @@
 namespace runtime {
 
 enum class PropertyObject : char {
-    Window = 'W',
-    Panel = 'P',
-    Field = 'F',
-    Static = 'S',
-    Group = 'G',
-    RepeatGroup = 'R',
+    WindowRecord = 'W',
+    PanelRecord = 'P',
+    FieldRecord = 'F',
+    StaticRecord = 'S',
+    GroupRecord = 'G',
+    RepeatGroupRecord = 'R',
 };
 
 enum class PropertyPart : char { Lengths = 'L', Numbers = 'N', Letters = 'C', Text = 'V' };
