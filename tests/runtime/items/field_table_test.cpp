@@ -79,8 +79,8 @@ TEST_F(FieldTable, TabOrderFollowsNumbersProtectionAndGroups) {
 
 TEST_F(FieldTable, AnOldStyleScrollBarHasNoFieldNumber) {
     AddFieldAt(1, 0);
-    AddField({.head = {.row = 2, .fieldNumber = 9}},
-             {.controlType = ControlType::VerticalScrollBar, .programData = {ProgramData::OldGroupOrScrollBar}});
+    AddField({.head = {.row = 2, .fieldNumber = 9}}, {.controlType = ControlType::VerticalScrollBar,
+                                                      .programData = {ProgramData::OldGroupOrScrollBar}});
     AddFieldAt(3, 0);
     Block bar = FieldBlock({.head = {.id = 2}});
     ASSERT_EQ(bar.call(FunctionCode::GetFieldDef), 0);
@@ -99,9 +99,12 @@ TEST_F(FieldTable, TextsAreReadWholeOrOneByOneWithinTheCallersAreas) {
     } cases[] = {
         {"whole", BlockAskingForAllTexts(1, 50), "abbcccdeefffghhiii", "iii"},
         {"whole, but cut", BlockAskingForAllTexts(1, 4), "abbc", ""},
-        {"one by one, by name", FieldBlock({}, {.name = "AMOUNT"}, FieldTexts({"...", "", ".."})), "a..cc", ""},
-        {"lengths beyond the total", FieldBlock({.head = {.id = 1}}, {}, FieldTexts({"..", "....."}), 3), "a.b", ""},
-        {"an older header", FieldBlock({.head = {.id = 1}}, {}, std::vector<std::string>(6, ".")), "abcdef", ""},
+        {"one by one, by name", FieldBlock({}, {.name = "AMOUNT"}, FieldTexts({"...", "", ".."})), "a..cc",
+         ""},
+        {"lengths beyond the total", FieldBlock({.head = {.id = 1}}, {}, FieldTexts({"..", "....."}), 3),
+         "a.b", ""},
+        {"an older header", FieldBlock({.head = {.id = 1}}, {}, std::vector<std::string>(6, ".")), "abcdef",
+         ""},
         {"no room but for the id", Block(Words({1}), "", {}), "", ""},
     };
     for (auto test : cases) {
@@ -132,7 +135,8 @@ TEST_F(FieldTable, UpdatesGrowARecordAndKeepWhatTheBlockCannotSay) {
     EXPECT_EQ(+field.layout().width, 50);
 
     EXPECT_EQ(Block(TextOf(FieldLayout{}) + "more", TextOf(FieldAttributes{}) + "odd", FieldTexts({"x"}))
-                  .call(FunctionCode::SetFieldDef), 0);
+                  .call(FunctionCode::SetFieldDef),
+              0);
     EXPECT_EQ(CurrentField().record().shape().recordLength(), 146u + 4 + 4 + 2);
     EXPECT_EQ(CurrentField().text(FieldText::Format), "x");
     EXPECT_EQ(neighbour.text(FieldText::Format), "next");
@@ -147,12 +151,14 @@ TEST_F(FieldTable, ARefusedDefinitionChangesNothing) {
     EXPECT_EQ(FieldBlock({.head = {.occurrence = 2, .baseId = 9}}).call(FunctionCode::SetFieldDef), 1);
     EXPECT_EQ(FieldBlock({}, {}, FieldTexts({std::string(9000, 'c')})).call(FunctionCode::SetFieldDef), 3);
     EXPECT_EQ(FieldBlock({.head = {.id = 9, .tabNumber = 9000}}).call(FunctionCode::SetFieldDef), 3);
-    EXPECT_EQ(FieldBlock({.head = {.id = 1, .column = 5, .tabNumber = 9000}}).call(FunctionCode::SetFieldDef), 3);
+    EXPECT_EQ(FieldBlock({.head = {.id = 1, .column = 5, .tabNumber = 9000}}).call(FunctionCode::SetFieldDef),
+              3);
     EXPECT_TRUE(PanelBytes() == before);
 
     support::LinkedRuntime().call(FunctionCode::CloseWindow);
-    for (const auto code : {FunctionCode::SetFieldDef, FunctionCode::GetFieldDef, FunctionCode::GetNextFieldDef,
-                            FunctionCode::SetStaticDef, FunctionCode::SetGroupDef, FunctionCode::SetRepeatGroupDef}) {
+    for (const auto code :
+         {FunctionCode::SetFieldDef, FunctionCode::GetFieldDef, FunctionCode::GetNextFieldDef,
+          FunctionCode::SetStaticDef, FunctionCode::SetGroupDef, FunctionCode::SetRepeatGroupDef}) {
         EXPECT_EQ(FieldBlock({}).call(code), 1) << "without a panel";
     }
 }
@@ -194,7 +200,8 @@ TEST_F(FieldTable, RandomChangesKeepTheSectionsInStep) {
         ASSERT_EQ(RecordOrder().size(), pictures.size());
         ASSERT_TRUE(std::ranges::is_permutation(RecordOrder(), List(Section::FieldOrder)));
         ASSERT_TRUE(std::ranges::is_permutation(RecordOrder(), tabOrder));
-        for (const auto& [known, picture] : pictures) ASSERT_EQ(Field(CurrentPanel(), known).text(FieldText::Format), picture);
+        for (const auto& [known, picture] : pictures)
+            ASSERT_EQ(Field(CurrentPanel(), known).text(FieldText::Format), picture);
     }
 }
 

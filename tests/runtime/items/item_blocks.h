@@ -34,13 +34,15 @@ public:
             variable += text;
         }
         variable.resize(room.value_or(variable.size()), '.');
-        bytes_ = Words({0, int(HeaderSize(texts.size())), int(numbers.size()), int(letters.size()), int(variable.size())}) +
+        bytes_ = Words({0, int(HeaderSize(texts.size())), int(numbers.size()), int(letters.size()),
+                        int(variable.size())}) +
                  lengths + numbers + letters + variable + kGuard;
     }
 
     int call(FunctionCode code) {
         const int result = support::LinkedRuntime().call(code, bytes_.data());
-        EXPECT_TRUE(bytes_.ends_with(kGuard)) << "code " << static_cast<int>(code) << " wrote behind its block";
+        EXPECT_TRUE(bytes_.ends_with(kGuard))
+            << "code " << static_cast<int>(code) << " wrote behind its block";
         return result;
     }
 
@@ -53,7 +55,9 @@ public:
     ParameterBlock parameters() { return ParameterBlock(bytes_.data()); }
     Record record() { return Record(parameters()); }
     std::string variable() { return std::string(common::AsText(record().part(Part::Variable))); }
-    std::string text(auto index) { return std::string(common::AsText(record().text(static_cast<std::size_t>(index)))); }
+    std::string text(auto index) {
+        return std::string(common::AsText(record().text(static_cast<std::size_t>(index))));
+    }
 
     template <typename Layout>
     Layout numbers() {
@@ -72,7 +76,8 @@ inline std::vector<std::string> FieldTexts(std::vector<std::string> first = {}) 
 }
 
 inline Block FieldBlock(const FieldLayout& layout, const FieldAttributes& attributes = {},
-                        const std::vector<std::string>& texts = FieldTexts(), std::optional<std::size_t> room = {}) {
+                        const std::vector<std::string>& texts = FieldTexts(),
+                        std::optional<std::size_t> room = {}) {
     return {TextOf(layout), TextOf(attributes), texts, room};
 }
 
@@ -81,8 +86,8 @@ class EmptyPanel : public testing::Test {
 protected:
     explicit EmptyPanel(std::string_view options = "") {
         support::LinkedRuntime().setOptions(options);
-        Block header(TextOf(PanelGeometry{.width = 80, .height = 25}), TextOf(PanelProperties{.name = "TEST"}),
-                     std::vector<std::string>(kPanelTextCount));
+        Block header(TextOf(PanelGeometry{.width = 80, .height = 25}),
+                     TextOf(PanelProperties{.name = "TEST"}), std::vector<std::string>(kPanelTextCount));
         EXPECT_EQ(header.call(FunctionCode::SetPanelDef), 0);
     }
 
@@ -96,7 +101,9 @@ protected:
         return AddField({.head = {.row = row, .column = column}}, attributes);
     }
 
-    static void RemoveField(FieldId id) { EXPECT_EQ(FieldBlock({.head = {.id = id}}).call(FunctionCode::DeleteField), 0); }
+    static void RemoveField(FieldId id) {
+        EXPECT_EQ(FieldBlock({.head = {.id = id}}).call(FunctionCode::DeleteField), 0);
+    }
 
     using Ids = std::vector<FieldId>;
     static Ids List(Section section) { return CurrentPanel().section(section).words().toVector(); }

@@ -10,19 +10,23 @@ namespace runtime {
 namespace {
 
 /// `name` is the object, part and text letters; `how` the format, apply and cut letters.
-Block PropertyBlock(int id, std::string name, int offset, int length, std::string how, const std::string& value) {
+Block PropertyBlock(int id, std::string name, int offset, int length, std::string how,
+                    const std::string& value) {
     name.resize(3, ' ');
     how.resize(3, ' ');
-    Block block(Words({id, 0, 0}), name + FormatNumber(offset, 5) + FormatNumber(length, 5) + how, {}, value.size());
+    Block block(Words({id, 0, 0}), name + FormatNumber(offset, 5) + FormatNumber(length, 5) + how, {},
+                value.size());
     common::CopyClipped(block.record().part(Part::Variable), common::AsBytes(value));
     return block;
 }
 
-int Set(int id, const std::string& name, int offset, int length, const std::string& how, const std::string& value) {
+int Set(int id, const std::string& name, int offset, int length, const std::string& how,
+        const std::string& value) {
     return PropertyBlock(id, name, offset, length, how, value).call(FunctionCode::SetProperty);
 }
 
-std::string Get(int id, const std::string& name, int offset, int length, const std::string& how, std::size_t room) {
+std::string Get(int id, const std::string& name, int offset, int length, const std::string& how,
+                std::size_t room) {
     Block block = PropertyBlock(id, name, offset, length, how, std::string(room, '.'));
     return block.call(FunctionCode::GetProperty) == 0 ? block.variable() : "(failed)";
 }
@@ -37,12 +41,15 @@ template <typename Base>
 class WithItems : public Base {
 protected:
     WithItems() {
-        Block(TextOf(StaticLayout{.id = 1}), TextOf(StaticAttributes{}), {"label"}).call(FunctionCode::SetStaticDef);
-        Block(TextOf(GroupLayout{}), TextOf(GroupAttributes{}), {"", "title"}).call(FunctionCode::SetGroupDef);
+        Block(TextOf(StaticLayout{.id = 1}), TextOf(StaticAttributes{}), {"label"})
+            .call(FunctionCode::SetStaticDef);
+        Block(TextOf(GroupLayout{}), TextOf(GroupAttributes{}), {"", "title"})
+            .call(FunctionCode::SetGroupDef);
         Block(TextOf(RepeatLayout{}), TextOf(RepeatAttributes{}), {""}).call(FunctionCode::SetRepeatGroupDef);
     }
 
-    const Field field = Base::AddField({.head = {.row = 42, .column = -5}}, {.name = "AB"}, FieldTexts({"999", "caption", "v"}));
+    const Field field = Base::AddField({.head = {.row = 42, .column = -5}}, {.name = "AB"},
+                                       FieldTexts({"999", "caption", "v"}));
     const Field neighbour = Base::AddField({.head = {.row = 50}}, {}, FieldTexts({"next"}));
 };
 
@@ -57,10 +64,13 @@ TEST_F(Properties, AreReadInEachFormatWithinTheValueArea) {
     EXPECT_EQ(Get(1, "FC", 0, 30, "B", 12), "01000001 010");
     EXPECT_EQ(Get(1, "FVB", 3, 99, "X", 6), "tion  ");
     EXPECT_EQ(Get(1, "FC", 80, 2, "X", 3), "   ");
-    EXPECT_EQ(Get(1, "SVA", 0, 9, "X", 5) + Get(1, "GVB", 0, 9, "X", 5) + Get(0, "PC", 0, 4, "X", 4), "labeltitleTEST");
+    EXPECT_EQ(Get(1, "SVA", 0, 9, "X", 5) + Get(1, "GVB", 0, 9, "X", 5) + Get(0, "PC", 0, 4, "X", 4),
+              "labeltitleTEST");
 
-    for (const char* name : {"FVJ", "FV@", "FX", "XN"}) EXPECT_EQ(Get(1, name, 0, 2, "X", 2), "(failed)") << name;
-    for (const char* name : {"FN", "SN", "GN", "RN"}) EXPECT_EQ(Get(9, name, 0, 2, "X", 2), "(failed)") << name;
+    for (const char* name : {"FVJ", "FV@", "FX", "XN"})
+        EXPECT_EQ(Get(1, name, 0, 2, "X", 2), "(failed)") << name;
+    for (const char* name : {"FN", "SN", "GN", "RN"})
+        EXPECT_EQ(Get(9, name, 0, 2, "X", 2), "(failed)") << name;
 }
 
 TEST_F(Properties, AreSetInEachFormatFromWhatTheValueAreaHolds) {
@@ -70,10 +80,8 @@ TEST_F(Properties, AreSetInEachFormatFromWhatTheValueAreaHolds) {
     const struct {
         std::string format, value, expected;
     } cases[] = {
-        {"X", "abcdef", "abcd"},
-        {"X", "W", "Wbcd"},
-        {"B", "..1..... 010 ", "wBcd"},
-        {"D", "65  66", std::string("AB\0\0", 4)},
+        {"X", "abcdef", "abcd"},        {"X", "W", "Wbcd"},
+        {"B", "..1..... 010 ", "wBcd"}, {"D", "65  66", std::string("AB\0\0", 4)},
         {"N", "16961 16961", "ABAB"},
     };
     for (const auto& test : cases) {
@@ -131,9 +139,10 @@ TEST_F(Properties, TheLocalFormWritesOnlyWhatFits) {
         int id;
         const char* name;
         int offset;
-    } refused[] = {{9, "FN", 0},  {1, "FN", 43}, {1, "FC", 73}, {1, "FVJ", 0}, {1, "FL", 2},
-                   {1, "FL", 8},  {1, "SN", 2},  {1, "FX", 0},  {0, "PVA", 0}, {1, "RVA", 0}};
-    for (const auto& test : refused) EXPECT_EQ(SetLocally(test.id, test.name, test.offset, "zz"), 1) << test.name << test.offset;
+    } refused[] = {{9, "FN", 0}, {1, "FN", 43}, {1, "FC", 73}, {1, "FVJ", 0}, {1, "FL", 2},
+                   {1, "FL", 8}, {1, "SN", 2},  {1, "FX", 0},  {0, "PVA", 0}, {1, "RVA", 0}};
+    for (const auto& test : refused)
+        EXPECT_EQ(SetLocally(test.id, test.name, test.offset, "zz"), 1) << test.name << test.offset;
     EXPECT_TRUE(PanelBytes() == before);
 }
 
@@ -157,14 +166,16 @@ TEST_F(Properties, RandomSetsLeaveRecordsThatEveryCodeCanUse) {
         const int offset = random() % 48;
         const int value = static_cast<int>(random() % 12) - 2;
         if (step % 2 == 0) {
-            Set(id, name, offset, 1 + random() % 4, {oneOf("NDX"), oneOf(" RC"), oneOf(" L")}, std::to_string(value));
+            Set(id, name, offset, 1 + random() % 4, {oneOf("NDX"), oneOf(" RC"), oneOf(" L")},
+                std::to_string(value));
         } else {
             SetLocally(id, name, offset, Words({value}));
         }
-        ASSERT_TRUE(IsSoundPanel(CurrentPanel().definition())) << step << ": " << name << offset << " = " << value;
+        ASSERT_TRUE(IsSoundPanel(CurrentPanel().definition()))
+            << step << ": " << name << offset << " = " << value;
 
-        for (const auto code : {FunctionCode::GetFieldDef, FunctionCode::GetStaticDef, FunctionCode::GetGroupDef,
-                                FunctionCode::GetRepeatGroupDef}) {
+        for (const auto code : {FunctionCode::GetFieldDef, FunctionCode::GetStaticDef,
+                                FunctionCode::GetGroupDef, FunctionCode::GetRepeatGroupDef}) {
             Block(Words({id}), "", {"", ""}, 8).call(code);
         }
         if (step % 50 == 0) AddField({.head = {.id = static_cast<FieldId>(id)}});

@@ -22,7 +22,9 @@ protected:
         return block.call(FunctionCode::SetRepeatGroupDef);
     }
 
-    static void Delete(std::int16_t id) { EXPECT_EQ(RepeatBlock({.id = id}).call(FunctionCode::DeleteRepeatGroup), 0); }
+    static void Delete(std::int16_t id) {
+        EXPECT_EQ(RepeatBlock({.id = id}).call(FunctionCode::DeleteRepeatGroup), 0);
+    }
 
     static RepeatGroup First() { return {CurrentPanel(), 1}; }
 };
@@ -36,12 +38,20 @@ TEST_F(RepeatGroups, EachRowThatFitsGetsCopiesOfTheMembers) {
     EXPECT_EQ(+First().layout().visibleRows, 3);
     EXPECT_EQ(+First().layout().rowLength, 10);
     EXPECT_EQ(+CurrentPanel().geometry().programCount, 1 + 2 * 10);
-    for (const Section list : {Section::FieldOrder, Section::TabOrder}) EXPECT_EQ(List(list), (Ids{1, 2, 4, 5, 6, 7, 3}));
+    for (const Section list : {Section::FieldOrder, Section::TabOrder})
+        EXPECT_EQ(List(list), (Ids{1, 2, 4, 5, 6, 7, 3}));
 
     Block copy = FieldBlock({.head = {.id = 6}});
     ASSERT_EQ(copy.call(FunctionCode::GetFieldDef), 0);
-    const FieldHead head{.id = 6, .occurrence = 3, .baseId = 1, .row = 4, .programOffset = 30, .fieldNumber = 5, .tabNumber = 5};
-    EXPECT_EQ(TextOf(copy.numbers<FieldLayout>()), TextOf(FieldLayout{.head = head, .programLength = 4, .repeatId = 1}));
+    const FieldHead head{.id = 6,
+                         .occurrence = 3,
+                         .baseId = 1,
+                         .row = 4,
+                         .programOffset = 30,
+                         .fieldNumber = 5,
+                         .tabNumber = 5};
+    EXPECT_EQ(TextOf(copy.numbers<FieldLayout>()),
+              TextOf(FieldLayout{.head = head, .programLength = 4, .repeatId = 1}));
     EXPECT_EQ(Field(CurrentPanel(), 6).record().bytes().size(), 26u);
 
     ASSERT_EQ(Define({.id = 1, .row = 2, .height = 90, .rows = 10}, {1, 2}), 0);
@@ -74,7 +84,12 @@ TEST_F(RepeatGroups, GapsColumnsAndTheScrollBarDecideWhereCopiesLie) {
         {"overlapping rows", {.height = 90, .rows = 3, .verticalGap = -1}, {1}, {}, 3, "1,0 2,0 "},
         {"a lower member widens the gap", {.height = 80, .rows = 9}, {1, 2}, {}, 2, "4,0 "},
         {"columns", {.height = 40, .rows = 9, .columns = 2, .horizontalGap = 3}, {1}, {}, 2, "0,8 2,0 2,8 "},
-        {"the scroll bar takes a row", {.height = 60, .rows = 9, .horizontalScrollBar = 3}, {1}, {}, 2, "2,0 "},
+        {"the scroll bar takes a row",
+         {.height = 60, .rows = 9, .horizontalScrollBar = 3},
+         {1},
+         {},
+         2,
+         "2,0 "},
         {"one column keeps its first row", {.height = 10, .rows = 9}, {1}, {}, 1, ""},
         {"two columns do not", {.height = 10, .rows = 9, .columns = 2}, {1}, {}, 0, ""},
     };
@@ -84,7 +99,8 @@ TEST_F(RepeatGroups, GapsColumnsAndTheScrollBarDecideWhereCopiesLie) {
         std::string places;
         for (const Field field : FieldsOf(CurrentPanel())) {
             const FieldHead head = field.head();
-            if (head.baseId == 1) places += std::to_string(head.row) + "," + std::to_string(head.column) + " ";
+            if (head.baseId == 1)
+                places += std::to_string(head.row) + "," + std::to_string(head.column) + " ";
         }
         EXPECT_EQ(places, test.copiesOfFirst);
         EXPECT_EQ(+First().layout().visibleRows, test.visibleRows);

@@ -8,8 +8,8 @@ namespace {
 using Statics = EmptyPanel;
 using OemStatics = EmptyOemPanel;
 
-Block StaticBlock(const StaticLayout& layout, const std::string& text = "", std::optional<std::size_t> room = {},
-                  StaticType type = StaticType::Text) {
+Block StaticBlock(const StaticLayout& layout, const std::string& text = "",
+                  std::optional<std::size_t> room = {}, StaticType type = StaticType::Text) {
     return {TextOf(layout), TextOf(StaticAttributes{.type = type}), {text}, room};
 }
 
