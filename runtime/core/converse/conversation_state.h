@@ -1,6 +1,7 @@
 // What the input loops and the display share while a panel is conversed. There is one set per process.
 #pragma once
 
+#include "runtime/core/converse/converse_block.h"
 #include "runtime/core/records/cell.h"
 #include "runtime/core/records/panel.h"
 
@@ -81,8 +82,14 @@ struct ConversationState {
     /// while this is set.
     bool scrolledAway = false;
 
-    /// Whether the program wants to hear of a switch of windows, as its outermost conversation says.
-    bool returnsOnSwitch = false;
+    /// That of the outermost conversation, which holds for all inside it.
+    SwitchReporting switchReporting = SwitchReporting::Off;
+
+    /// A parent window that the user chose while the program was told of its child. The next conversation
+    /// with that child begins on the parent's toolbar.
+    Window toolbarToVisit;
+
+    bool returnsOnSwitch() const { return switchReporting != SwitchReporting::Off; }
 };
 
 ConversationState& Conversation();

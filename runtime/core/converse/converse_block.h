@@ -23,6 +23,14 @@ enum class StartPositioning : std::int16_t {
     SelectText = 2,
 };
 
+/// Any letter but 0 makes a switch to another window end the conversation.
+enum class SwitchReporting : char {
+    Off = 0,
+    On = 'y',
+    /// Input that does not pass validation is kept for the user's return, in place of being refused.
+    KeepingInput = 'x',
+};
+
 enum class MouseReporting : char { Off = 0, On = 'y', AlsoOn = 'o' };
 
 enum class CaptureRequest : char {
@@ -94,8 +102,8 @@ struct PanelControlRecord {
     DataName nextFieldName;
     DataName endedFieldName;
     std::uint8_t controlEventData[30];
-    char returnOnSwitch;  // These two are on with any letter.
-    char returnOnResize;
+    SwitchReporting switchReporting;
+    char returnOnResize;  // On with any letter.
     MouseReporting mouseReporting;
     CaptureRequest capture;
     WaitMode wait;

@@ -1,6 +1,7 @@
 // Scrolling the current window over a panel that is larger.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "runtime/core/converse/action.h"
@@ -12,12 +13,22 @@ namespace runtime {
 /// Scrolls by a step or a page in the action's direction, or to `percent` for a thumb.
 void ScrollPanelWindow(ActionCode action, int percent = 0);
 
+/// The first cell that the window shows.
+inline Cell ScrollOriginOf(Window window) {
+    return {window.state().firstShownRow, window.state().firstShownColumn};
+}
+
+/// What the conversation asks for, or else the field (which may be nothing), or else the current panel.
+CursorShape ChosenCursorShape(Field field);
+
 /// The caret's place in a field that the runtime draws.
 struct CaretPlace {
     /// As much of the shown text as lies before it.
     std::string_view before;
     /// Of the field, in tenths of a cell.
     int fieldWidth = 0;
+    /// Nothing for the current field's `ChosenCursorShape`.
+    std::optional<CursorShape> shape;
 };
 
 struct AutoScrollResult {
