@@ -1,0 +1,20 @@
+// Showing image fields: bitmaps, bitmap buttons and custom controls.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/core/records/field.h"
+
+namespace runtime {
+
+/// Loads the image and notes what has changed. It is drawn when the panel paints its images.
+void DisplayImageField(Field field, std::string_view value);
+
+/// Draws the image if it is not displayed yet, or its panel is drawn in full.
+void PaintImageField(Field field);
+
+/// Draws the image as the mouse button goes down on it or comes up. Coming up selects a bitmap radio button
+/// and toggles a bitmap check box.
+void PressImageField(Field field, bool pressed);
+
+}  // namespace runtime
