@@ -54,4 +54,9 @@ const NationalOptions& National() {
     return state.options;
 }
 
+SignForm ProgramSignForm() {
+    static const SignForm form = IsOptionOn("?EBC") ? SignForm::ProgramLetters : SignForm::ProgramBit;
+    return form;
+}
+
 }  // namespace runtime

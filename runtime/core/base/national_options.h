@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "runtime/core/base/overpunch.h"
+
 namespace runtime {
 
 struct NationalOptions {
@@ -31,5 +33,8 @@ void LoadNationalOptions();
 
 /// All off until they are loaded.
 const NationalOptions& National();
+
+/// As option "?EBC" says when this is first asked.
+SignForm ProgramSignForm();
 
 }  // namespace runtime

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "common/padded_text.h"
-#include "runtime/core/base/options.h"
 
 namespace runtime {
 namespace {
@@ -12,11 +11,6 @@ constexpr std::string_view kPositiveLetters = "{ABCDEFGHI";
 constexpr std::string_view kNegativeLetters = "}JKLMNOPQR";
 constexpr char kNegativeBit = 0x40;
 constexpr char kRuntimeShift = 0x10;
-
-bool UsesSignLetters() {
-    static const bool usesLetters = IsOptionOn("?EBC");
-    return usesLetters;
-}
 
 bool DecodeLetter(char& character, std::string_view letters) {
     const std::size_t digit = letters.find(character);
@@ -35,7 +29,7 @@ bool DecodeSignDigit(std::span<char> digits, SignForm form) {
         if (negative) last += kRuntimeShift;
         return negative;
     }
-    if (UsesSignLetters())
+    if (form == SignForm::ProgramLetters)
         return !DecodeLetter(last, kPositiveLetters) && DecodeLetter(last, kNegativeLetters);
 
     const bool negative = (last & kNegativeBit) != 0;
@@ -48,7 +42,7 @@ void EncodeSignDigit(std::span<char> digits, SignForm form) {
     char& last = digits.back();
     if (form == SignForm::Runtime) {
         last -= kRuntimeShift;
-    } else if (!UsesSignLetters()) {
+    } else if (form == SignForm::ProgramBit) {
         last |= kNegativeBit;
     } else if (common::IsDigit(last)) {
         last = kNegativeLetters[last - '0'];

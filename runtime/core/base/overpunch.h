@@ -6,9 +6,11 @@
 namespace runtime {
 
 enum class SignForm {
-    /// The calling program's: '}' and 'J'-'R' under option "?EBC", else 'p'-'y'.
-    Program,
-    /// That of initial values and value entries: a negative digit lies 16 below the plain one.
+    /// The calling program's usual one: a negative digit is one of 'p'-'y'.
+    ProgramBit,
+    /// The calling program's under option "?EBC": a negative digit is '}' or one of 'J'-'R'.
+    ProgramLetters,
+    /// That of initial values and ranges: a negative digit lies 16 below the plain one.
     Runtime,
 };
 

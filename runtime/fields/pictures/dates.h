@@ -1,0 +1,59 @@
+// Where the digits of a date's picture lie in the stored date.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/fields/pictures/field_format.h"
+
+namespace runtime {
+
+class DateLayout {
+public:
+    /// Takes the expanded picture. Its letters count in either case.
+    DateLayout(std::string_view picture, DateFormat format);
+
+    /// Just holds every data position of the picture.
+    std::size_t storedLength() const { return others_.start + others_.length; }
+
+    /// The place in the stored date of a data position of the picture.
+    std::size_t storedIndex(std::size_t position) const;
+
+    /// A stored date with nothing but its separators, if it has any.
+    std::string emptyDate(std::size_t length, char fill) const;
+
+    /// Whether there is such a day. A date of nothing but zeros is valid, too.
+    bool isValid(std::string_view date) const;
+
+    /// The digits of the year, the month and the day, which order dates by time.
+    std::string sortKey(std::string_view date) const;
+
+    /// Places a year that was typed with fewer than three digits, where the picture has four.
+    void expandCentury(std::string& date, std::string_view typedYear, int pivot) const;
+
+    /// Writes a day that is given as mm/dd/yyyy into a stored date.
+    void write(std::string& date, std::string_view monthDayYear) const;
+
+private:
+    struct Digits {
+        std::size_t start = 0;
+        std::size_t length = 0;
+
+        std::string_view of(std::string_view date) const;
+        int numberIn(std::string_view date) const;
+        void write(std::string& date, std::string_view digits) const;
+    };
+
+    /// 'Y', 'M' or 'D'; '9' for any other data position; a blank for a literal.
+    std::string letters_;
+    bool hasSeparators_;
+    Digits year_;
+    Digits month_;
+    Digits day_;
+    Digits others_;
+};
+
+/// The stored form of a day that is given as mm/dd/yyyy.
+std::string DateInFieldFormat(const FieldFormat& format, std::string_view monthDayYear);
+
+}  // namespace runtime
