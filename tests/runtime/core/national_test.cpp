@@ -53,15 +53,15 @@ std::string NegativeDigits(SignForm form) {
 }
 
 TEST(Overpunch, SetsABitByDefault) {
-    EXPECT_EQ(NegativeDigits(SignForm::Program), "pqrstuvwxy");
+    EXPECT_EQ(NegativeDigits(ProgramSignForm()), "pqrstuvwxy");
     EXPECT_EQ(NegativeDigits(SignForm::Runtime), " !\"#$%&'()");
 }
 
 TEST(Overpunch, UsesLettersWhenAsked) {
     SetOptionText("PLDEBC=1");
-    EXPECT_EQ(NegativeDigits(SignForm::Program), "}JKLMNOPQR");
+    EXPECT_EQ(NegativeDigits(ProgramSignForm()), "}JKLMNOPQR");
     std::string positive = "12A";
-    EXPECT_FALSE(DecodeSignDigit(positive, SignForm::Program));
+    EXPECT_FALSE(DecodeSignDigit(positive, ProgramSignForm()));
     EXPECT_EQ(positive, "121");
 }
 
