@@ -44,7 +44,6 @@ TEST(WinUtilFiles, VerifyFileOperationsInSequence) {
     PutFile("bin/Tool.exe", "tool");
     PutFile("old.txt", "replaced");
     const std::string here = Here(), longest(260, 'a'), tooLong(261, 'a'), full = "C:\\dir.d\\name.tar.gz";
-    ZL(vfVerifyFile);  // Loads the library while PATH is whole.
     ::SetEnvironmentVariableA("PATH", ("C:\\none;" + here + "bin").c_str());
     const struct {
         int operation;

@@ -12,9 +12,17 @@ namespace {
 constexpr char kModuleErrorTitle[] = "ToolBar Module Error";
 constexpr char kLoadErrorTitle[] = "Tool bar error";
 constexpr WindowClass kBarClass{
-    "TBWindow", ToolBWinProc, {kModuleErrorTitle, "Unable to register TBWindow class"}, 4};
+    .name = "TBWindow",
+    .procedure = ToolBWinProc,
+    .failure = {kModuleErrorTitle, "Unable to register TBWindow class"},
+    .extraBytes = 4,
+};
 constexpr WindowClass kButtonClass{
-    "BMPButton", BMPButtonProc, {kModuleErrorTitle, "Unable to register BMPButton class"}, 8};
+    .name = "BMPButton",
+    .procedure = BMPButtonProc,
+    .failure = {kModuleErrorTitle, "Unable to register BMPButton class"},
+    .extraBytes = 8,
+};
 
 bool CheckHandle(const ToolBar* toolBar) {
     if (toolBar == nullptr) ShowError({kModuleErrorTitle, "Invalid ToolBar Handle"});

@@ -2,10 +2,11 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "common/gdi_handles.h"
-#include "common/padded_text.h"
 #include "winutil/base/arguments.h"
 #include "winutil/files/file_system.h"
 

@@ -2,8 +2,11 @@
 
 #include <wininet.h>
 
+#include <array>
+
 #include "common/owner.h"
 #include "winutil/base/arguments.h"
+#include "winutil/files/path_parts.h"
 
 namespace winutil {
 namespace {
@@ -49,16 +52,27 @@ FtpResult Open(DWORD accessType, const char* proxy, const char* server, const ch
     return FtpResult::Done;
 }
 
+/// Goes through a file beside the target, so that a failed transfer leaves the target as it was.
+bool Fetch(HINTERNET connection, const char* source, const char* target, DWORD type) {
+    std::array<char, MAX_PATH> temporary{};
+    const std::string folder = SplitPath(target).folder() + '.';
+    if (::GetTempFileNameA(folder.c_str(), "ftp", 0, temporary.data()) == 0) return false;
+
+    // Without the reload flag the system may answer with an old copy from its cache.
+    const bool done = ::FtpGetFileA(connection, source, temporary.data(), FALSE, FILE_ATTRIBUTE_NORMAL,
+                                    type | INTERNET_FLAG_RELOAD, 0) &&
+                      ::MoveFileExA(temporary.data(), target, MOVEFILE_REPLACE_EXISTING);
+    if (!done) ::DeleteFileA(temporary.data());
+    return done;
+}
+
 FtpResult Transfer(FtpOperation operation, const char* source, const char* target, bool binary) {
     const HINTERNET connection = State().connection.get();
     if (connection == nullptr) return FtpResult::TransferFailed;
     const DWORD type = binary ? FTP_TRANSFER_TYPE_BINARY : FTP_TRANSFER_TYPE_ASCII;
 
-    // Without the reload flag the system may answer with an old copy from its cache.
-    const bool done = operation == FtpOperation::Put
-                          ? ::FtpPutFileA(connection, source, target, type, 0)
-                          : ::FtpGetFileA(connection, source, target, FALSE, FILE_ATTRIBUTE_NORMAL,
-                                          type | INTERNET_FLAG_RELOAD, 0);
+    const bool done = operation == FtpOperation::Put ? ::FtpPutFileA(connection, source, target, type, 0)
+                                                     : Fetch(connection, source, target, type);
     return done ? FtpResult::Done : FtpResult::TransferFailed;
 }
 

@@ -2,6 +2,8 @@
 
 #include <wininet.h>
 
+#include <filesystem>
+
 #include "common/environment.h"
 #include "tests/support/wait.h"
 #include "tests/winutil/support/application.h"
@@ -44,7 +46,9 @@ TEST(WinUtilFtp, RoundTrip) {
     EXPECT_EQ(FileContents("back"), data);
     EXPECT_EQ(Ftp(kPut, "text", "lines", false), 0);
     EXPECT_EQ(FileContents(server + "lines"), "a\nb\n");
-    EXPECT_EQ(Ftp(kGet, "missing", "other"), 2);
+    EXPECT_EQ(Ftp(kGet, "missing", "back"), 2);
+    EXPECT_EQ(FileContents("back"), data);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3) << "a temporary file was left";
     EXPECT_EQ(Ftp(9), 0);
 
     EXPECT_EQ(Ftp(kClose), 0);
