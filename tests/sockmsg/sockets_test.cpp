@@ -2,9 +2,19 @@
 
 #include "sockmsg/sockets/socket_errors.h"
 #include "tests/sockmsg/conversation_fixture.h"
+#include "tests/sockmsg/support/replaced_import.h"
 
 namespace sockmsg::test {
 namespace {
+
+/// The name that `LookUpAddress` gives every address; none when empty.
+std::string reverseEntry;
+
+hostent* WINAPI LookUpAddress(const char*, int, int) {
+    static hostent entry;
+    entry.h_name = reverseEntry.data();
+    return reverseEntry.empty() ? nullptr : &entry;
+}
 
 struct SockMsgSockets : Conversation {
     SOCKET connectTo(std::string name) const {
@@ -31,16 +41,26 @@ struct SockMsgSockets : Conversation {
     Answer peek(SOCKET socket, int length) const { return read(library.peekSocketMessage, socket, length); }
 };
 
-TEST_F(SockMsgSockets, AClientConnectsByNameOrAddress) {
-    EXPECT_EQ(library.pollSocketAccept(host.listener()), 0);
-    for (const char* name : {"localhost", kLoopback, "127.83.21.9"}) {
-        std::string text = std::string(name) + '\0';
-        text.resize(256, '?');
-        EXPECT_NE(library.initClient(host.port() + 0x10000, text.data()), 0u) << name;
+TEST_F(SockMsgSockets, AClientConnectsByNameOrAddressAndLearnsTheHostsName) {
+    const struct {
+        std::string given, reverseEntry, learnt;
+    } cases[] = {
+        {"localhost", "", "localhost"},
+        {kLoopback, "here.example", "here.example"},
+        {kLoopback, "", kLoopback},
+        {kLoopback, std::string(300, 'n'), std::string(255, 'n')},
+    };
+    const ReplacedImport resolver(library.getLibInstance(), "gethostbyaddr", LookUpAddress);
+    for (const auto& test : cases) {
+        EXPECT_EQ(library.pollSocketAccept(host.listener()), 0);
+        reverseEntry = test.reverseEntry;
+        std::string text = test.given + '\0';
+        text.resize(400, '?');
+        ASSERT_NE(library.initClient(host.port() + 0x10000, text.data()), 0u) << test.learnt;
+        EXPECT_EQ(text.c_str(), test.learnt);
+        EXPECT_EQ(text[256], '?');
         ASSERT_TRUE(support::WaitUntil([&] { return library.pollSocketAccept(host.listener()) == 1; }));
         host.accept();
-        EXPECT_STRNE(text.c_str(), kLoopback) << "an address that has a name is replaced by it";
-        EXPECT_EQ(text.back(), '?');
     }
 }
 
