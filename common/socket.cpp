@@ -15,8 +15,9 @@ constexpr WORD kSocketsVersion = MAKEWORD(1, 1);
 
 // A wait is a series of selects, which grow longer while no window message comes. Waiting for an event
 // instead would force the socket into non-blocking mode and cancel its owner's own notifications.
-constexpr milliseconds kFirstSlice = 4ms;
-constexpr milliseconds kLongestSlice = 64ms;
+constexpr milliseconds kFirstSlice = 8ms;
+constexpr milliseconds kLongestSlice = 125ms;
+constexpr int kSliceGrowth = 4;
 
 WaitResult Select(SOCKET socket, Readiness wanted, milliseconds slice) {
     fd_set sockets{.fd_count = 1, .fd_array = {socket}};
@@ -94,7 +95,7 @@ WaitResult WaitForSocket(SOCKET socket, Readiness wanted, std::optional<millisec
         if (result != WaitResult::TimedOut) return result;
         left = std::chrono::ceil<milliseconds>(deadline - Clock::now());
         if (left <= 0ms) return WaitResult::TimedOut;
-        slice = pump.dispatchOne() ? 0ms : std::clamp(2 * slice, kFirstSlice, kLongestSlice);
+        slice = pump.dispatchOne() ? 0ms : std::clamp(kSliceGrowth * slice, kFirstSlice, kLongestSlice);
     }
 }
 
