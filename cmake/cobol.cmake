@@ -6,17 +6,26 @@ if(NOT EXISTS ${COBOL_RUNTIME}/include/libcob.h)
   message(FATAL_ERROR "The COBOL run-time library is missing. Configure with tools/build.")
 endif()
 
-# add_cobol_program(NAME SOURCE)
+# add_cobol_program(NAME SOURCE [STDCALL])
 #
 # Makes NAME.exe. COPY finds the copybooks beside the source and in examples/copybooks/.
+#
+# STDCALL is for a program whose every CALL has that convention. The host's translator warns of it
+# and leaves it out, so it is put into the C text afterwards.
 function(add_cobol_program name source)
+  if(STDCALL IN_LIST ARGN)
+    set(allow_stdcall -Wno-additional)
+    set(restore_stdcall COMMAND sed -i "/call_.*[.]func/s/(\\*)(/(__stdcall *)(/" ${name}.c)
+  endif()
   cmake_path(ABSOLUTE_PATH source)
   cmake_path(GET source PARENT_PATH folder)
   set(shared_copybooks ${PROJECT_SOURCE_DIR}/examples/copybooks)
   file(GLOB copybooks CONFIGURE_DEPENDS ${folder}/*.cpy ${shared_copybooks}/*.cpy)
   add_custom_command(
     OUTPUT ${name}.c
-    COMMAND ${COBC} -x -C -Wall -Werror -I ${folder} -I ${shared_copybooks} -o ${name}.c ${source}
+    COMMAND ${COBC} -x -C -Wall -Werror ${allow_stdcall} -I ${folder} -I ${shared_copybooks} -o ${name}.c ${source}
+    ${restore_stdcall}
+    VERBATIM
     DEPENDS ${source} ${copybooks}
     COMMENT "Translating COBOL program ${name}")
   add_executable(${name} ${CMAKE_CURRENT_BINARY_DIR}/${name}.c)
@@ -26,14 +35,14 @@ function(add_cobol_program name source)
   target_link_libraries(${name} PRIVATE ${COBOL_RUNTIME}/lib/libcob.a ${COBOL_RUNTIME}/lib/libgmp.a)
 endfunction()
 
-# add_cobol_test(SOURCE [PRELOAD library])
+# add_cobol_test(SOURCE [PRELOAD library] [STDCALL])
 #
 # A COBOL program that passes by ending with return code 0. CALL finds an entry that is named like
 # its DLL by itself; for any other entry, name the DLL (without ".dll") as PRELOAD.
 function(add_cobol_test source)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRELOAD" "")
   cmake_path(GET source STEM name)
-  add_cobol_program(${name} ${source})
+  add_cobol_program(${name} ${source} ${arg_UNPARSED_ARGUMENTS})
   add_test(NAME Cobol.${name} COMMAND ${name})
   if(arg_PRELOAD)
     set_tests_properties(Cobol.${name} PROPERTIES ENVIRONMENT COB_PRE_LOAD=${arg_PRELOAD})

@@ -5,8 +5,8 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/store/panel_files.h"
 #include "tests/runtime/support/linked_runtime.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/panel_file_client.h"
-#include "tests/support/replaced_import.h"
 
 namespace runtime {
 namespace {
@@ -128,7 +128,7 @@ private:
     }
 
     static inline Plan plan;
-    support::ReplacedImport import_{::GetModuleHandleA(nullptr), "WriteFile", Write};
+    support::ImportPatch import_{::GetModuleHandleA(nullptr), "WriteFile", Write};
 };
 
 TEST(PanelFile, NoRefusedWriteCostsAMember) {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace support {
+namespace sockmsg::test {
 
 /// Sends a module's calls of a system function to a stand-in, for as long as this lives.
 class ReplacedImport {
@@ -22,4 +22,4 @@ private:
     ULONG_PTR original_;
 };
 
-}  // namespace support
+}  // namespace sockmsg::test

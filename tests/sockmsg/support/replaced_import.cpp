@@ -1,8 +1,8 @@
-#include "tests/support/replaced_import.h"
+#include "tests/sockmsg/support/replaced_import.h"
 
 #include "tests/support/require.h"
 
-namespace support {
+namespace sockmsg::test {
 namespace {
 
 template <typename T>
@@ -27,9 +27,9 @@ ULONG_PTR* SearchImports(HMODULE module, const std::string& name) {
 ULONG_PTR* ReplacedImport::findSlot(HMODULE module, const char* name) {
     ULONG_PTR* slot = SearchImports(module, name);
     DWORD protection = 0;
-    Require(slot && ::VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection),
-            std::string("replace the import ") + name);
+    support::Require(slot && ::VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection),
+                     std::string("replace the import ") + name);
     return slot;
 }
 
-}  // namespace support
+}  // namespace sockmsg::test

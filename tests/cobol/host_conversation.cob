@@ -1,0 +1,94 @@
+      * Connects, sends and receives through zlwsoc32.dll. The program
+      * plays the host as well, with the socket calls.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. host-conversation.
+
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       01  RESULT              PIC S9(9) COMP-5.
+       01  STEP-NAME           PIC X(20).
+       01  ETX-FLAGS           PIC X(4) VALUE "1".
+       01  HOST-NAME           PIC X(10) VALUE Z"127.0.0.1".
+       01  PORT-TEXT.
+           05  PORT-DIGITS     PIC 9(5).
+           05  FILLER          PIC X VALUE LOW-VALUE.
+       01  PORT-NUMBER         PIC S9(9) COMP-5 VALUE 21000.
+       01  LISTENER            PIC S9(9) COMP-5 VALUE 0.
+       01  CLIENT              PIC S9(9) COMP-5.
+       01  REQUEST             PIC X(7) VALUE "BALANCE".
+       01  ETX-REPLY           PIC X(6) VALUE "42.50" & X"03".
+       01  HEADED-REPLY        PIC X(6) VALUE X"0600" & "DONE".
+       01  BUFFER              PIC X(80).
+       01  BUFFER-SIZE         PIC S9(9) COMP-5.
+
+       PROCEDURE DIVISION.
+           PERFORM LISTEN-ON-A-FREE-PORT
+           PERFORM CONNECT-TO-HOST
+           PERFORM SEND-REQUEST
+           PERFORM RECEIVE-ETX-REPLY
+           PERFORM RECEIVE-HEADED-REPLY
+           CALL STATIC "TERM_DATACOMM" USING OMITTED
+           CALL STATIC "TERM_POINT"
+           STOP RUN.
+
+       LISTEN-ON-A-FREE-PORT.
+           CALL STATIC "InitWinsock" RETURNING RESULT
+           PERFORM UNTIL LISTENER NOT = 0 OR PORT-NUMBER > 22000
+               ADD 1 TO PORT-NUMBER
+               CALL STATIC "InitServer" USING BY VALUE PORT-NUMBER
+                   RETURNING LISTENER
+           END-PERFORM.
+
+       CONNECT-TO-HOST.
+           MOVE "connect" TO STEP-NAME
+           MOVE PORT-NUMBER TO PORT-DIGITS
+           CALL STATIC "INIT_POINT"
+               USING OMITTED OMITTED ETX-FLAGS PORT-TEXT HOST-NAME
+           CALL STATIC "INIT_DATACOMM" USING PORT-TEXT HOST-NAME
+               RETURNING RESULT
+           IF RESULT NOT = 0 PERFORM FAIL END-IF
+           CALL STATIC "AcceptSocketConnection" USING BY VALUE LISTENER
+               RETURNING CLIENT.
+
+       SEND-REQUEST.
+           MOVE "send" TO STEP-NAME
+           MOVE LENGTH OF REQUEST TO BUFFER-SIZE
+           CALL STATIC "SEND_MESSAGE" USING OMITTED REQUEST BUFFER-SIZE
+               RETURNING RESULT
+           IF RESULT NOT = 0 PERFORM FAIL END-IF
+           CALL STATIC "PeekSocketMessage" USING BY VALUE CLIENT
+               BY REFERENCE BUFFER BY VALUE BUFFER-SIZE
+               RETURNING RESULT
+           IF BUFFER NOT = REQUEST PERFORM FAIL END-IF.
+
+       RECEIVE-ETX-REPLY.
+           MOVE "receive up to ETX" TO STEP-NAME
+           CALL STATIC "SendSocketMessage" USING BY VALUE CLIENT
+               BY REFERENCE ETX-REPLY BY VALUE 6
+           MOVE LENGTH OF BUFFER TO BUFFER-SIZE
+           PERFORM WITH TEST AFTER UNTIL RESULT NOT = 1
+               CALL STATIC "NEXT_MESSAGE"
+                   USING OMITTED BUFFER BUFFER-SIZE RETURNING RESULT
+           END-PERFORM
+           IF RESULT NOT = 0 OR BUFFER (1:BUFFER-SIZE) NOT = ETX-REPLY
+               PERFORM FAIL
+           END-IF.
+
+       RECEIVE-HEADED-REPLY.
+           MOVE "receive by length" TO STEP-NAME
+           CALL STATIC "SendSocketMessage" USING BY VALUE CLIENT
+               BY REFERENCE HEADED-REPLY BY VALUE 6
+           MOVE LENGTH OF BUFFER TO BUFFER-SIZE
+           PERFORM WITH TEST AFTER UNTIL RESULT NOT = 1
+               CALL STATIC "NextMsgByHdrLength"
+                   USING OMITTED BUFFER BUFFER-SIZE BY VALUE 0 2
+                   RETURNING RESULT
+           END-PERFORM
+           IF RESULT NOT = 0
+                   OR BUFFER (1:BUFFER-SIZE) NOT = HEADED-REPLY
+               PERFORM FAIL
+           END-IF.
+
+       FAIL.
+           DISPLAY "Could not " FUNCTION TRIM (STEP-NAME) ": " RESULT
+           STOP RUN RETURNING 1.

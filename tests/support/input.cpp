@@ -1,0 +1,87 @@
+#include "tests/support/input.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include "tests/support/wait.h"
+
+namespace support {
+namespace {
+
+/// Without the "extended" flag these would be the keys of the number pad.
+constexpr std::array kExtendedKeys{VK_LEFT, VK_RIGHT, VK_UP,   VK_DOWN,   VK_HOME,
+                                   VK_END,  VK_PRIOR, VK_NEXT, VK_INSERT, VK_DELETE};
+
+void SendKey(int key, DWORD flags) {
+    if (std::ranges::count(kExtendedKeys, key) > 0) flags |= KEYEVENTF_EXTENDEDKEY;
+    ::keybd_event(static_cast<BYTE>(key), static_cast<BYTE>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC)), flags,
+                  0);
+}
+
+}  // namespace
+
+POINT ScreenPoint(HWND window, int x, int y) {
+    POINT point{x, y};
+    ::ClientToScreen(window, &point);
+    return point;
+}
+
+POINT CenterOf(HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    return ScreenPoint(window, client.right / 2, client.bottom / 2);
+}
+
+void MoveMouse(POINT onScreen) {
+    ::SetCursorPos(onScreen.x, onScreen.y);
+    ::mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+}
+
+void PressMouse(MouseButton button) {
+    ::mouse_event(button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
+}
+
+void ReleaseMouse(MouseButton button) {
+    ::mouse_event(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+}
+
+void Click(POINT onScreen, MouseButton button) {
+    MoveMouse(onScreen);
+    PressMouse(button);
+    ReleaseMouse(button);
+}
+
+void PressKeys(std::initializer_list<int> keys) {
+    for (const int key : keys) SendKey(key, 0);
+    for (const int key : std::views::reverse(keys)) SendKey(key, KEYEVENTF_KEYUP);
+}
+
+void TypeText(std::string_view text) {
+    constexpr int kNeedsShift = 0x100;
+    for (const char character : text) {
+        const SHORT key = ::VkKeyScanA(character);
+        if (key & kNeedsShift) {
+            PressKeys({VK_SHIFT, LOBYTE(key)});
+        } else {
+            PressKeys({LOBYTE(key)});
+        }
+    }
+}
+
+void PumpMessages() {
+    MSG message{};
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition) {
+    return WaitUntil([&] {
+        PumpMessages();
+        return condition();
+    });
+}
+
+}  // namespace support

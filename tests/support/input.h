@@ -1,0 +1,40 @@
+// Real mouse and key input: it takes the system's own road, through hooks, focus and capture.
+//
+// These only queue the input. The thread that owns the windows then has to handle it: by itself when
+// the test drives it from a second thread, else through `PumpMessages` or `PumpUntil`.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+
+namespace support {
+
+enum class MouseButton { Left, Right };
+
+/// A point of a window's client area, and the middle of that area, on the screen.
+POINT ScreenPoint(HWND window, int x, int y);
+POINT CenterOf(HWND window);
+
+void MoveMouse(POINT onScreen);
+void PressMouse(MouseButton button = MouseButton::Left);
+void ReleaseMouse(MouseButton button = MouseButton::Left);
+
+/// Two clicks in quick succession on the same spot are a double click.
+void Click(POINT onScreen, MouseButton button = MouseButton::Left);
+
+/// Presses the virtual keys in order and releases them in reverse: `PressKeys({VK_SHIFT, VK_TAB})`.
+void PressKeys(std::initializer_list<int> keys);
+
+/// Types characters that the keyboard has, with Shift where they need it.
+void TypeText(std::string_view text);
+
+/// Dispatches this thread's messages, paints and due timers included, until none is waiting.
+void PumpMessages();
+
+/// Dispatches them until `condition` holds, and answers whether it did in time.
+[[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
+
+}  // namespace support
