@@ -6,11 +6,11 @@
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/items/group_members.h"
 #include "runtime/core/records/current.h"
+#include "runtime/fields/input/field_input.h"
 #include "runtime/fields/table/tab_walk.h"
-//FOCUS
-//PROCESS
-//SELECT
-//CONTROL
+#include "runtime/fields/validation/protection.h"
+#include "runtime/fields/values/selections.h"
+#include "runtime/fields/values/value_store.h"
 
 namespace runtime {
 namespace {
@@ -52,7 +52,8 @@ private:
 
     /// Where the focus selects, the program hears of a move only once the new member is selected.
     bool goesOnAt(Field next) const {
-        return isMember(next) && !action_.has(ActionFlag::Return) && (!action_.has(ActionFlag::RawKey) || selectsByFocus());
+        return isMember(next) && !action_.has(ActionFlag::Return) &&
+               (!action_.has(ActionFlag::RawKey) || selectsByFocus());
     }
 
     /// Answers the member that is to be the selected one, and so to have the focus.
@@ -61,7 +62,7 @@ private:
         Field wanted;
         for (const Field member : MembersAt(group_, occurrence_)) {
             if (GetFieldSelection(member)) selected = member;
-            if (ReadSelectedItem(member, 1, 0)) wanted = member;
+            if (ReadSelectedItem(member, 0)) wanted = member;
         }
         if (isMember(clickedField())) wanted = clickedField();
         if (!wanted) wanted = selected;
@@ -97,8 +98,10 @@ private:
         wasModified_ = BoundControl().modified != YesNo::Default;
         if (!wasModified_) BoundControl().modified = modifiedBefore;
 
-        const bool leavesUpOrDown = action_.is(ActionCode::Up, ActionCode::Down) && action_.has(ActionFlag::LeaveField);
-        if (isOneTabStop_ && leavesUpOrDown && !RepeatGroupOf(member)) action_ = action_.with(ActionFlag::Internal);
+        const bool leavesUpOrDown =
+            action_.is(ActionCode::Up, ActionCode::Down) && action_.has(ActionFlag::LeaveField);
+        if (isOneTabStop_ && leavesUpOrDown && !RepeatGroupOf(member))
+            action_ = action_.with(ActionFlag::Internal);
     }
 
     /// Nothing when the action leads out of the group.
@@ -106,7 +109,8 @@ private:
         if (!action_.has(ActionFlag::Internal)) return fieldLedTo();
         if (isOneTabStop_ && action_.is(ActionCode::Left, ActionCode::Up)) return stepToNeighbour(-1);
         if (isOneTabStop_ && action_.is(ActionCode::Right, ActionCode::Down)) return stepToNeighbour(1);
-        if (selectType_ == GroupSelectType::SingleSelect && action_.is(ActionCode::SelectionChanged)) selectAlone();
+        if (selectType_ == GroupSelectType::SingleSelect && action_.is(ActionCode::SelectionChanged))
+            selectAlone();
         return field_;
     }
 
@@ -143,7 +147,8 @@ private:
     }
 
     void selectAlone() {
-        if (ClearGroupSelection(group_, occurrence_) != field_) action_ = ApplyProgramControl(field_, action_, true);
+        if (ClearGroupSelection(group_, occurrence_) != field_)
+            action_ = ApplyProgramControl(field_, action_, true);
         SetMemberSelection(field_, true);
     }
 

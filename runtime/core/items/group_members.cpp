@@ -4,10 +4,12 @@
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/core/view/hit_testing.h"
 #include "runtime/core/view/panel_geometry.h"
+#include "runtime/fields/drawing/field_display.h"
+#include "runtime/fields/input/images.h"
 #include "runtime/fields/table/tab_order.h"
-//FOCUS
-//DISPLAY
-//SELECT
+#include "runtime/fields/validation/protection.h"
+#include "runtime/fields/values/selections.h"
+#include "runtime/fields/values/value_store.h"
 
 namespace runtime {
 namespace {
@@ -28,7 +30,9 @@ ColorNumber FocusColorOf(Group group) {
 /// In the order of their records.
 std::vector<Field> FieldsAt(Group group, int occurrence) {
     std::vector<Field> fields = FieldsOf(group.panel());
-    std::erase_if(fields, [=](Field field) { return GroupOf(field) != group || field.occurrence() != std::max(occurrence, 1); });
+    std::erase_if(fields, [=](Field field) {
+        return GroupOf(field) != group || field.occurrence() != std::max(occurrence, 1);
+    });
     return fields;
 }
 
@@ -48,6 +52,12 @@ void FillBand(Group group, const std::vector<Field>& fields, ColorNumber color) 
     display::FillCellArea(band, 0, ResolveItemColor(color));
 }
 
+void RepaintImage(Field field) {
+    if (field.attributes().usage == Usage::WindowedImage) return display::RepaintFieldControl(field);
+    field.state().clear(FieldState::Displayed);
+    PaintImageField(field);
+}
+
 }  // namespace
 
 std::vector<Field> MembersAt(Group group, int occurrence) {
@@ -65,7 +75,7 @@ void SetMemberSelection(Field member, bool selected) {
     if (member.is(ControlType::RadioButton, ControlType::CheckBox)) {
         display::SetFieldCheckState(member, selected);
     } else if (member.is(ControlType::Image) && member.attributes().dataType == DataType::BitmapRadioButton) {
-        member.attributes().usage == Usage::WindowedImage ? display::RepaintFieldControl(member) : RepaintImageField(member);
+        RepaintImage(member);
     }
 }
 
@@ -106,7 +116,8 @@ void RedrawGroup(Group group, GroupColoring coloring, int occurrence) {
     const display::HeldWindowDC held;
     if (HasBands(group)) FillBand(group, fields, color);
     if (coloring == GroupColoring::NormalBandsOnly) return;
-    for (const Field field : fields) DisplayFieldInColor(field, color);
+    for (const Field field : fields)
+        color != 0 ? DisplayFieldInColor(field, color) : DisplayFieldValue(field);
 }
 
 void ShowHoldColor(Field field, int occurrence, GroupColoring coloring) {

@@ -110,7 +110,9 @@ struct RepeatBufferSlot {
     std::int32_t rowOffset;  // The table's number for the group's row 0.
     std::int32_t totalRows;
 
-    bool holds(int row) const { return firstRowHeld >= 0 && row >= firstRowHeld && row < firstRowHeld + rowsHeld; }
+    bool holds(int row) const {
+        return firstRowHeld >= 0 && row >= firstRowHeld && row < firstRowHeld + rowsHeld;
+    }
 };
 
 /// Followed by a state byte for each field id, and then by the value entries.

@@ -6,7 +6,7 @@
 #include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/repeat/repeat_display.h"
 #include "runtime/fields/table/tab_order.h"
-//FOCUS
+#include "runtime/fields/validation/protection.h"
 
 namespace runtime {
 namespace {
@@ -44,7 +44,8 @@ Field MoveToAdjacentOccurrence(Field from, Direction direction, Landing landing)
 
     // Whether a field can take the focus depends on the row that it shows.
     const RepeatLayout before = group.layout();
-    for (int top = before.top + step; direction == Direction::Up ? top >= 0 : top <= before.highestTop(); top += step) {
+    for (int top = before.top + step; direction == Direction::Up ? top >= 0 : top <= before.highestTop();
+         top += step) {
         group.layout().top = static_cast<std::int16_t>(top);
         if (const Field target = LandingField(stops[edge], from, direction, landing)) {
             SyncRepeatGroupDisplay(group);

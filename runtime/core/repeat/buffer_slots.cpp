@@ -21,7 +21,8 @@ RepeatBufferSlot* TakeBufferSlot(RepeatGroup group) {
             ReleaseBufferSlot(owner);
         }
         const FieldLayout first = Field(group.panel(), group.memberIds()[0]).layout();
-        slot = {.groupId = group.id(), .rowBase = first.head.programOffset, .numberBase = first.programNumber};
+        slot = {
+            .groupId = group.id(), .rowBase = first.head.programOffset, .numberBase = first.programNumber};
         group.layout().bufferSlot = static_cast<std::int16_t>(&slot - slots.data() + 1);
         return &slot;
     }

@@ -38,7 +38,8 @@ std::size_t SizeOfShownRows(RepeatGroup group) {
 /// Null before the first use, and when the group has since lost its slot or been given another file.
 HeldLines* LinesOf(RepeatGroup group) {
     const auto found = std::ranges::find(state.groups, group, &HeldLines::group);
-    const bool isValid = found != state.groups.end() && BufferSlotOf(group) && found->fileName == RowFileNameOf(group);
+    const bool isValid =
+        found != state.groups.end() && BufferSlotOf(group) && found->fileName == RowFileNameOf(group);
     return isValid ? &*found : nullptr;
 }
 
@@ -50,7 +51,8 @@ bool OpenRepeatRowFile(const std::string& name) {
 }
 
 HeldLines* StartReading(RepeatGroup group, const std::string& fileName) {
-    std::erase_if(state.groups, [group](const HeldLines& lines) { return !lines.group || lines.group == group; });
+    std::erase_if(state.groups,
+                  [group](const HeldLines& lines) { return !lines.group || lines.group == group; });
     if (!OpenRepeatRowFile(fileName)) return nullptr;
     RepeatBufferSlot* const slot = TakeBufferSlot(group);
     if (!slot) return nullptr;
@@ -85,7 +87,8 @@ std::optional<int> ReadRowsFrom(HeldLines& lines, int top) {
     const int count = lines.group.layout().visibleRows;
     common::ByteBuffer rows(SizeOfShownRows(lines.group), ' ');
     int filled = 0;
-    while (filled < count && reader.read(common::Bytes(rows).subspan(filled * rowLength, rowLength))) ++filled;
+    while (filled < count && reader.read(common::Bytes(rows).subspan(filled * rowLength, rowLength)))
+        ++filled;
 
     KeepRowsStillShown(rows, first.number, lines);
     lines.first = first;
@@ -102,7 +105,8 @@ void ReadShownRows(HeldLines& lines) {
         layout.top = layout.highestTop();
         ReadRowsFrom(lines, layout.top);
     } else if (!lines.endWasMet && layout.rows - layout.top < std::max(kRowsAhead, 2 * layout.visibleRows)) {
-        layout.rows = std::min(std::max<int>(layout.rows, layout.top + layout.visibleRows) + kRowsAhead, INT16_MAX);
+        layout.rows =
+            std::min(std::max<int>(layout.rows, layout.top + layout.visibleRows) + kRowsAhead, INT16_MAX);
     }
     RepeatBufferSlot& slot = *BufferSlotOf(lines.group);
     slot.firstRowHeld = layout.top;

@@ -4,7 +4,7 @@
 #include "runtime/core/repeat/buffer_slots.h"
 #include "runtime/core/repeat/file_rows.h"
 #include "runtime/core/store/value_mode.h"
-//FOCUS
+#include "runtime/fields/validation/protection.h"
 
 namespace runtime {
 namespace {
@@ -15,7 +15,8 @@ bool LiesInTable(const RepeatLayout& layout, int row) {
 }
 
 common::Bytes WholeOrNothing(common::Bytes bytes, std::ptrdiff_t offset, std::size_t length) {
-    return offset >= 0 && common::Holds(bytes, offset, length) ? bytes.subspan(offset, length) : common::Bytes();
+    return offset >= 0 && common::Holds(bytes, offset, length) ? bytes.subspan(offset, length)
+                                                               : common::Bytes();
 }
 
 /// A copy's program offset already counts the rows shown above it.
@@ -55,7 +56,8 @@ std::uint8_t AttributeInSlot(Field field, AttributeKind kind, const RepeatBuffer
         return ByteOf(AreaFor(field.panel(), kind), number - 1 + (row - slot.firstRowHeld) * perRow);
     }
     const int index = row * perRow + number - slot.numberBase;
-    const bool isInBuffer = buffer.source == RowSource::OwnBuffer && index < (slot.firstRowHeld + slot.rowsHeld) * perRow;
+    const bool isInBuffer =
+        buffer.source == RowSource::OwnBuffer && index < (slot.firstRowHeld + slot.rowsHeld) * perRow;
     return isInBuffer ? ByteOf(buffer.area, index) : 0;
 }
 
@@ -64,10 +66,12 @@ std::uint8_t AttributeOfRow(Field field, AttributeKind kind, int row) {
     const int ownIndex = field.layout().programNumber - 1;
     const RepeatGroup group = TableOf(field);
     if (!group) return ByteOf(area, ownIndex);
-    if (const RepeatBufferSlot* const slot = BufferSlotOf(group)) return AttributeInSlot(field, kind, *slot, row);
+    if (const RepeatBufferSlot* const slot = BufferSlotOf(group))
+        return AttributeInSlot(field, kind, *slot, row);
 
     const RepeatLayout& layout = group.layout();
-    if (kind == AttributeKind::State && area.start && row >= layout.rows * layout.columns) return kStateBeyondTable;
+    if (kind == AttributeKind::State && area.start && row >= layout.rows * layout.columns)
+        return kStateBeyondTable;
     return LiesInTable(layout, row) ? ByteOf(area, ownIndex + row * layout.memberCount) : 0;
 }
 
@@ -99,7 +103,8 @@ Field FindRepeatMemberAt(Field field, int shownOccurrence) {
 }
 
 Field FindRepeatInputFieldFrom(Field field, int shownOccurrence) {
-    return FindOccurrenceOf(field, [=](Field other) { return other.occurrence() >= shownOccurrence && CanTakeFocus(other); });
+    return FindOccurrenceOf(
+        field, [=](Field other) { return other.occurrence() >= shownOccurrence && CanTakeFocus(other); });
 }
 
 Field FirstRepeatInputField(RepeatGroup group) {
@@ -117,11 +122,13 @@ common::Bytes FieldValueAddress(Field field) {
     const std::size_t length = common::AsLength(field.layout().programLength);
     int offset = field.head().programOffset;
     if (const RepeatGroup group = TableOf(field)) {
-        if (const RepeatBufferSlot* const slot = BufferSlotOf(group)) return ValueInSlot(field, group, *slot, length);
+        if (const RepeatBufferSlot* const slot = BufferSlotOf(group))
+            return ValueInSlot(field, group, *slot, length);
         if (RowFileNameOf(group) || !LiesInTable(group.layout(), TableOccurrenceOf(field) - 1)) return {};
         offset += group.layout().top * group.layout().rowLength;
     }
-    return AreCallerAreasWithdrawn() ? common::Bytes() : field.panel().runtime().valueArea.bytesAt(offset, length);
+    return AreCallerAreasWithdrawn() ? common::Bytes()
+                                     : field.panel().runtime().valueArea.bytesAt(offset, length);
 }
 
 std::uint8_t OccurrenceAttribute(Field field, AttributeKind kind, std::optional<int> shownOccurrence) {
@@ -147,7 +154,8 @@ std::string_view GetRepeatInitialValue(Field field) {
 
     const std::size_t length = common::AsLength(lengths[member]);
     std::size_t offset = 3 * listSize + row * length;
-    for (int before = 0; before < member; ++before) offset += common::AsLength(counts[before] * lengths[before]);
+    for (int before = 0; before < member; ++before)
+        offset += common::AsLength(counts[before] * lengths[before]);
     return common::AsText(common::Slice(table, offset, length));
 }
 

@@ -6,14 +6,16 @@
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/items/repeat_groups.h"
 #include "runtime/core/records/current.h"
-#include "runtime/core/repeat/repeat_scroll_bars.h"
 #include "runtime/core/repeat/file_rows.h"
 #include "runtime/core/repeat/occurrences.h"
+#include "runtime/core/repeat/repeat_scroll_bars.h"
 #include "runtime/core/repeat/row_buffers.h"
 #include "runtime/core/seams/display/drawing.h"
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/core/store/value_mode.h"
-//DISPLAY
+#include "runtime/fields/drawing/field_display.h"
+#include "runtime/fields/drawing/highlight.h"
+#include "runtime/fields/input/images.h"
 
 namespace runtime {
 namespace {
@@ -30,7 +32,7 @@ void ShowRows(RepeatGroup group) {
         if (field.is(ControlType::Image)) PaintImageField(field);
     }
     state.showsRows = wasShowingRows;
-    RedrawHighlightIn(group);
+    RedrawHighlight(group);
 }
 
 }  // namespace

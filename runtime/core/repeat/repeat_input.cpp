@@ -16,10 +16,10 @@
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/core/view/panel_geometry.h"
 #include "runtime/core/view/scrolling.h"
+#include "runtime/fields/input/field_input.h"
 #include "runtime/fields/table/tab_order.h"
 #include "runtime/fields/table/tab_walk.h"
-//FOCUS
-//PROCESS
+#include "runtime/fields/validation/protection.h"
 
 namespace runtime {
 namespace {
@@ -188,16 +188,20 @@ private:
     bool tabScrolls(Field target, Direction direction) const {
         if (tabbing_ != RepeatTabbingType::AllRows && !wrapsWords()) return false;
         const RepeatLayout& layout = group_.layout();
-        const bool hasMoreRows = direction == Direction::Down ? layout.top < layout.highestTop() : layout.top > 0;
-        const bool wrappedRound = (target.occurrence() - from_.occurrence()) * static_cast<int>(direction) < 0;
+        const bool hasMoreRows =
+            direction == Direction::Down ? layout.top < layout.highestTop() : layout.top > 0;
+        const bool wrappedRound =
+            (target.occurrence() - from_.occurrence()) * static_cast<int>(direction) < 0;
         return hasMoreRows && (RepeatGroupOf(target) != group_ || wrappedRound || target == from_);
     }
 
     std::optional<Move> rowMove(Direction direction) const {
         const RepeatLayout layout = group_.layout();
-        if (layout.columns > 1 && layout.rows < 2 && tabbing_ != RepeatTabbingType::OneRow) return std::nullopt;
+        if (layout.columns > 1 && layout.rows < 2 && tabbing_ != RepeatTabbingType::OneRow)
+            return std::nullopt;
         const int column = layout.scrollsSideways() || wrapsWords() ? cursorOffsetIn(from_) : 0;
-        const Landing landing = layout.cursorMovement == kMoveDownColumns ? Landing::SameMember : Landing::First;
+        const Landing landing =
+            layout.cursorMovement == kMoveDownColumns ? Landing::SameMember : Landing::First;
         return Move{MoveToAdjacentOccurrence(from_, direction, landing), column, true};
     }
 
@@ -205,7 +209,8 @@ private:
         const int column = group_.layout().scrollsSideways() ? cursorOffsetIn(from_) : 0;
         scroll();
         Field target = clickedField();
-        if (!target && CurrentWindow().definition().scrolling == WindowScrolling::RepeatGroup) target = FirstVisibleField();
+        if (!target && CurrentWindow().definition().scrolling == WindowScrolling::RepeatGroup)
+            target = FirstVisibleField();
         return {target ? target : FirstRepeatInputField(group_), column, true};
     }
 

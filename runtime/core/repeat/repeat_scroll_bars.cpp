@@ -20,7 +20,8 @@ RepeatBufferSlot* MappedSlotOf(RepeatGroup group) {
 std::int64_t HighestTableTop(RepeatGroup group) {
     const RepeatBufferSlot* const slot = MappedSlotOf(group);
     const std::int64_t rows = slot ? slot->totalRows : group.layout().rows;
-    return std::clamp<std::int64_t>((rows - group.layout().visibleRows) * group.layout().columns, 0, INT32_MAX);
+    return std::clamp<std::int64_t>((rows - group.layout().visibleRows) * group.layout().columns, 0,
+                                    INT32_MAX);
 }
 
 int AsPosition(std::int64_t part, std::int64_t whole) {
@@ -68,7 +69,8 @@ void UpdateRepeatVerticalBar(RepeatGroup group, int position) {
 }
 
 void UpdateRepeatHorizontalBar(RepeatGroup group, int position) {
-    if (group.layout().scrollsSideways()) SetScrollBar({group.panel(), group.layout().horizontalScrollBar}, position);
+    if (group.layout().scrollsSideways())
+        SetScrollBar({group.panel(), group.layout().horizontalScrollBar}, position);
 }
 
 void UpdateRepeatScrollBars(RepeatGroup group) {

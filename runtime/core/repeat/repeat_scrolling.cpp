@@ -6,7 +6,7 @@
 #include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/repeat/repeat_display.h"
 #include "runtime/core/repeat/repeat_scroll_bars.h"
-//COMMIT
+#include "runtime/fields/editing/pending_edit.h"
 
 namespace runtime {
 namespace {
@@ -37,7 +37,8 @@ int TopAfter(RepeatGroup group, ActionCode action, int percent, int top) {
 
 /// The values are as long as the current field's; as the first member's when the focus is elsewhere.
 int OffsetAfter(RepeatGroup group, ActionCode action, int percent, int offset) {
-    const Field field = TableOf(CurrentField()) == group ? CurrentField() : Field(group.panel(), group.memberIds()[0]);
+    const Field field =
+        TableOf(CurrentField()) == group ? CurrentField() : Field(group.panel(), group.memberIds()[0]);
     const int length = field.layout().maximumLength;
     switch (action) {
         case ActionCode::Left: --offset; break;
@@ -54,7 +55,8 @@ int OffsetAfter(RepeatGroup group, ActionCode action, int percent, int offset) {
 void LetGoOfCurrentRow() {
     CommitPendingInput();
     const Field field = CurrentField();
-    if (GroupFocusColor(field) != 0) RedrawGroup(GroupOf(field), GroupColoring::NormalBandsOnly, field.occurrence());
+    if (GroupFocusColor(field) != 0)
+        RedrawGroup(GroupOf(field), GroupColoring::NormalBandsOnly, field.occurrence());
 }
 
 }  // namespace

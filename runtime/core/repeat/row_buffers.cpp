@@ -23,7 +23,8 @@ common::Bytes AreaOf(ParameterBlock block, RepeatBufferArea area) {
 }
 
 bool HasLongRows(ParameterBlock block) {
-    constexpr std::size_t kHeaderWithoutThem = (1 + static_cast<std::size_t>(RepeatBufferArea::LongRows)) * kWordSize;
+    constexpr std::size_t kHeaderWithoutThem =
+        (1 + static_cast<std::size_t>(RepeatBufferArea::LongRows)) * kWordSize;
     return block.lengthHeader().size() > kHeaderWithoutThem;
 }
 
@@ -52,7 +53,8 @@ void AttachIfGiven(RowBuffer& buffer, common::Bytes area) {
 
 void AttachBuffers(RepeatBufferSlot& slot, BufferKind kind, ParameterBlock block) {
     if (kind == BufferKind::Addresses) {
-        const auto addresses = common::Load<RepeatBufferAddresses>(AreaOf(block, RepeatBufferArea::Addresses));
+        const auto addresses =
+            common::Load<RepeatBufferAddresses>(AreaOf(block, RepeatBufferArea::Addresses));
         slot.values = BufferAt(addresses.values);
         slot.colors = BufferAt(addresses.colors);
         slot.states = BufferAt(addresses.states);
@@ -84,12 +86,14 @@ void SetPosition(RepeatLayout& layout, const RepeatBufferControl& control) {
 }
 
 /// Puts what the long row numbers say into the group's own terms.
-RepeatBufferControl WithLongRows(RepeatBufferControl control, const LongRowNumbers& rows, std::int64_t offset) {
+RepeatBufferControl WithLongRows(RepeatBufferControl control, const LongRowNumbers& rows,
+                                 std::int64_t offset) {
     if (control.topSource == SettingSource::LongRows) {
         control.topSource = SettingSource::Control;
         control.top = Narrowed(rows.top - offset);
     }
-    if (control.currentRow == 0 && rows.currentRow != 0) control.currentRow = Narrowed(rows.currentRow - offset);
+    if (control.currentRow == 0 && rows.currentRow != 0)
+        control.currentRow = Narrowed(rows.currentRow - offset);
     if (control.totalSource == SettingSource::LongRows) {
         control.totalSource = SettingSource::Control;
         control.totalRows = std::min<int>(Narrowed(rows.totalRows - offset), kMostRows);
@@ -124,7 +128,8 @@ auto ViewOf(RepeatGroup group) {
 /// The first member is often a row label outside the group that holds the colour.
 void TakeHoldColorOff(RepeatGroup group, int occurrence) {
     const WordList members = group.memberIds();
-    ShowHoldColor(Field(group.panel(), members[members.size() > 1 ? 1 : 0]), occurrence, GroupColoring::Normal);
+    ShowHoldColor(Field(group.panel(), members[members.size() > 1 ? 1 : 0]), occurrence,
+                  GroupColoring::Normal);
 }
 
 }  // namespace
@@ -150,7 +155,8 @@ Result SetRepeatGroupBuffers(ParameterBlock block) {
         TakeHoldColorOff(group, occurrenceBefore);
     }
     if (ViewOf(group) != viewBefore) {
-        const bool showsNow = static_cast<BufferKind>(control.bufferMode) != BufferKind::CallerAreas && !AreCallerAreasWithdrawn();
+        const bool showsNow = static_cast<BufferKind>(control.bufferMode) != BufferKind::CallerAreas &&
+                              !AreCallerAreasWithdrawn();
         if (showsNow) DisplayRepeatGroupFields(group);
         UpdateRepeatScrollBars(group);
     }
@@ -167,7 +173,8 @@ Result OnGetRepeatGroupBuffers(ParameterBlock block) {
     const LongRowNumbers rows{
         .currentRow = top + group.layout().currentOccurrence,
         .top = top,
-        .firstRowHeld = slot->firstRowHeld >= 0 ? slot->firstRowHeld + slot->rowOffset : RepeatBufferSlot::kNothingHeld,
+        .firstRowHeld =
+            slot->firstRowHeld >= 0 ? slot->firstRowHeld + slot->rowOffset : RepeatBufferSlot::kNothingHeld,
         .totalRows = slot->totalRows,
     };
     common::CopyClipped(AreaOf(block, RepeatBufferArea::LongRows), common::BytesOf(rows));

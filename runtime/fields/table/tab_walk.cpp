@@ -3,7 +3,7 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/fields/table/tab_order.h"
-//FOCUS
+#include "runtime/fields/validation/protection.h"
 
 namespace runtime {
 namespace {
@@ -20,7 +20,8 @@ std::optional<int> Step(Panel panel, int index, int step) {
     const TabControlStop stop = display::CheckTabControlStop(pastTheEnd);
     if (stop != TabControlStop::None && hooks::IsEditorBuild()) return std::nullopt;
     if (!pastTheEnd) return stop == TabControlStop::RestartWalk ? beginning : next;
-    if (stop == TabControlStop::FocusGoesToTabControl || panel.properties().cursorWrap == YesNo::No) return std::nullopt;
+    if (stop == TabControlStop::FocusGoesToTabControl || panel.properties().cursorWrap == YesNo::No)
+        return std::nullopt;
     return beginning;
 }
 
@@ -28,7 +29,8 @@ Field Walk(Field from, int step) {
     const Panel panel = from.panel();
     const int start = std::max(GetTabIndex(from), 1);
     std::optional<int> index = start;
-    for (int stepsLeft = TabOrderLength(panel); stepsLeft > 0 && (index = Step(panel, *index, step)); --stepsLeft) {
+    for (int stepsLeft = TabOrderLength(panel); stepsLeft > 0 && (index = Step(panel, *index, step));
+         --stepsLeft) {
         const Field field = FieldAtTabIndex(panel, *index);
         if (field && CanTakeFocus(field)) return field;
     }
