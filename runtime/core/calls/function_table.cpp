@@ -5,6 +5,7 @@
 #include "runtime/core/items/repeat_groups.h"
 #include "runtime/core/items/statics.h"
 #include "runtime/core/properties/property_access.h"
+#include "runtime/core/repeat/row_buffers.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
 #include "runtime/core/store/colors.h"
@@ -128,6 +129,8 @@ constexpr Row kRows[] = {
     {FunctionCode::SetRepeatGroupDef, OnSetRepeatGroupDef},
     {FunctionCode::GetRepeatGroupDef, OnGetRepeatGroupDef},
     {FunctionCode::DeleteRepeatGroup, OnDeleteRepeatGroup},
+    {FunctionCode::SetRepeatGroupBuffers, SetRepeatGroupBuffers},
+    {FunctionCode::GetRepeatGroupBuffers, OnGetRepeatGroupBuffers},
 
     // Properties
     {FunctionCode::SetProperty, OnSetProperty},

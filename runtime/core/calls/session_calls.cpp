@@ -6,6 +6,7 @@
 #include "runtime/core/calls/diagnostics.h"
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
+#include "runtime/core/repeat/file_rows.h"
 #include "runtime/core/seams/display/system.h"
 #include "runtime/core/store/fonts.h"
 #include "runtime/core/store/panel_files.h"
@@ -18,6 +19,7 @@ void EndSession() {
     ResetFontList();
     CloseOptionFile();
     CloseAllPanelFiles();
+    CloseRowFile();
     display::ShutdownWindowLayer();
     TidyScratchFile();
     ResetValueMode();

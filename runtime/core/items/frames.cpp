@@ -1,5 +1,6 @@
 #include "runtime/core/items/frames.h"
 
+#include "runtime/core/repeat/file_rows.h"
 #include "runtime/core/seams/display/fonts.h"
 
 namespace runtime {
@@ -72,6 +73,7 @@ void DrawRepeatGroupFrame(RepeatGroup group) {
         display::SelectDefaultFont(Pitch::Variable);
         display::DrawItemBorder(AreaInWindow(group.panel(), group.layout()), style, 0);
     }
+    RedisplayRepeatGroup(group);
 }
 
 void EraseRepeatGroupFrame(RepeatGroup group, BorderType border) {

@@ -2,6 +2,8 @@
 
 #include "runtime/core/items/frames.h"
 #include "runtime/core/items/repeat_layout.h"
+#include "runtime/core/repeat/buffer_slots.h"
+#include "runtime/core/repeat/file_rows.h"
 #include "runtime/fields/table/field_table.h"
 
 namespace runtime {
@@ -56,6 +58,8 @@ void ShowChange(RepeatGroup group, TreeChange change, BorderType borderBefore) {
     if (change == TreeChange::Added || group.attributes().border != borderBefore) {
         EraseRepeatGroupFrame(group, borderBefore);
         DrawRepeatGroupFrame(group);
+    } else {
+        RedisplayRepeatGroup(group);
     }
 }
 
@@ -106,6 +110,7 @@ void DeleteRepeatGroup(RepeatGroup group) {
     for (const Field copy : OccurrenceCopiesOf(group)) DeleteField(copy);
     for (const Field member : group.members()) member.layout().repeatId = 0;
     SetRepeatIdOfScrollBars(group, 0);
+    ReleaseBufferSlot(group);
     group.panel().section(Section::RepeatGroups).eraseRecord(group.offset());
 }
 

@@ -68,7 +68,7 @@ FieldHead HeadOfCopy(RepeatGroup group, Field member, int occurrence, int rowSte
     for (const Field member : members) {
         if (BelongsInTabOrder(member)) lastTabNumber = GetTabIndex(member);
     }
-    const int shown = group.layout().visibleRows * group.layout().columns;
+    const int shown = group.layout().shownOccurrences();
     for (int occurrence = kFirstCopyOccurrence; occurrence <= shown; ++occurrence) {
         for (const Field member : members) {
             FieldHead head = HeadOfCopy(group, member, occurrence, rowStep);

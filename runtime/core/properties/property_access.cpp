@@ -9,6 +9,7 @@
 #include "runtime/core/seams/build_traits.h"
 #include "runtime/core/store/panels/panel_definition.h"
 #include "runtime/core/store/windows/window_definition.h"
+#include "runtime/fields/drawing/field_display.h"
 #include "runtime/fields/table/field_definition_calls.h"
 #include "runtime/fields/table/field_table.h"
 #include "runtime/fields/table/tab_order.h"
@@ -116,6 +117,7 @@ Result StoreFieldAgain(const Request& request, Record definition) {
     const Result result = request.apply == PropertyApply::Recreate
                               ? RecreateField(field, definition)
                               : StoreFieldDefinition(field.panel(), definition);
+    if (result == Result::Ok && request.storesAgain() && !hooks::IsEditorBuild()) DisplayFieldValue(field);
     return result;
 }
 

@@ -78,6 +78,10 @@ struct RepeatLayout {
     std::int16_t bufferSlot;  // 1 or 2; 0 for none.
     std::int16_t rowLength;   // In the caller's value area.
     std::int16_t memberCount;
+
+    int shownOccurrences() const { return columns * visibleRows; }
+    int highestTop() const { return std::clamp((rows - visibleRows) * columns, 0, INT16_MAX); }
+    bool scrollsSideways() const { return cursorMovement != 0 && cursorMovement != kMoveDownColumns; }
 };
 static_assert(sizeof(RepeatLayout) == 44);
 

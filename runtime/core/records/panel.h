@@ -69,17 +69,50 @@ static_assert(sizeof(DefinitionHead) == 20);
 struct CallerArea {
     std::uint8_t* start;   // Null when none is registered.
     std::uint16_t length;  // 0 when the caller did not say.
+
+    /// Empty unless the area is registered and, as far as is known, holds all these bytes.
+    common::Bytes bytesAt(std::ptrdiff_t offset, std::size_t count) const {
+        if (!start || offset < 0 || (length != 0 && offset + count > length)) return {};
+        return {start + offset, count};
+    }
+};
+
+enum class RowSource : std::uint8_t {
+    /// Nowhere; for the values of a file-backed group, the lines that the runtime has read.
+    None,
+    /// A buffer of the program's for just these rows.
+    OwnBuffer,
+    CallerAreas,
+    ScreenAdapter,
+};
+
+struct RowBuffer {
+    RowSource source;
+    CallerArea area;  // Of an `OwnBuffer`.
 };
 
 /// Where the rows of a repeat group lie, when not simply in the caller's areas.
 struct RepeatBufferSlot {
-    std::uint32_t values;
-    std::uint32_t colors;
-    std::uint32_t states;
+    static constexpr std::int16_t kNothingHeld = -1;
+
+    std::int16_t groupId;  // The owner; 0 for none.
+    RowBuffer values;
+    RowBuffer colors;
+    RowBuffer states;
     std::int16_t rowsHeld;
-    std::int16_t firstRowHeld;
+    std::int16_t firstRowHeld;  // From 0.
+    // The program offset and the program number of the first member.
     std::uint16_t rowBase;
-    std::int16_t key;
+    std::int16_t numberBase;
+
+    /// The table's rows are numbered in 32 bits, and the group sees only a stretch of it.
+    bool isMapped;
+    std::int32_t rowOffset;  // The table's number for the group's row 0.
+    std::int32_t totalRows;
+
+    bool holds(int row) const {
+        return firstRowHeld >= 0 && row >= firstRowHeld && row < firstRowHeld + rowsHeld;
+    }
 };
 
 /// Followed by a state byte for each field id, and then by the value entries.

@@ -9,6 +9,12 @@ namespace runtime {
 /// group's number of rows, and may lower its top. Does nothing for other groups, or without the file.
 void RedisplayRepeatGroup(RepeatGroup group);
 
+/// Whether the lines at the top of a file-backed group have been read.
+bool HoldsShownLines(RepeatGroup group);
+
+/// The lines that have been read, each cut or filled up with blanks to the length of a row.
+common::Bytes HeldLinesOf(RepeatGroup group);
+
 /// One file is open at a time, until another is needed or the session ends.
 void CloseRowFile();
 

@@ -9,9 +9,11 @@
 
 namespace runtime {
 
-/// The group's members and their copies (and any scroll bar of its own that lies behind its first member),
-/// in the order of their records.
+/// The group's members, their copies and its scroll bars, in the order of their records.
 std::vector<Field> FieldsOf(RepeatGroup group);
+
+/// The repeat group whose rows the field shows: nothing for the group's own scroll bars.
+RepeatGroup TableOf(Field field);
 
 /// The field that shows this occurrence of the same member as `field`; nothing when it is not shown.
 Field FindRepeatMemberAt(Field field, int shownOccurrence);

@@ -1,7 +1,5 @@
-// Showing the rows of a repeat group, and its scroll bars.
+// Showing the rows of a repeat group.
 #pragma once
-
-#include <optional>
 
 #include "runtime/core/records/groups.h"
 
@@ -18,8 +16,10 @@ void SyncRepeatGroupDisplay(RepeatGroup group);
 /// field, without making them the group's own. The record receives the top that could be shown.
 void RedisplayRepeatGroupAt(RepeatGroup group);
 
-/// These set a scroll bar to a position from 0 to 100, or to where the group stands.
-void UpdateRepeatVerticalBar(RepeatGroup group, std::optional<int> position = {});
-void UpdateRepeatHorizontalBar(RepeatGroup group, std::optional<int> position = {});
+/// Makes that top and that offset the group's own.
+void AdoptRecordPosition(RepeatGroup group);
+
+/// Whether a field is being displayed because its repeat group's rows are.
+bool IsShowingRepeatRows();
 
 }  // namespace runtime

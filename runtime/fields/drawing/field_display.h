@@ -11,4 +11,7 @@ namespace runtime {
 /// Leaves the field's font selected.
 void DisplayFieldValue(Field field, std::optional<display::TextMark> mark = {});
 
+/// The same in this colour, whatever the program and the definition say.
+void DisplayFieldInColor(Field field, ColorNumber color);
+
 }  // namespace runtime

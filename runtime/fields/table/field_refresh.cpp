@@ -4,6 +4,10 @@
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/core/seams/editor_hooks.h"
+#include "runtime/fields/input/list_sources.h"
+#include "runtime/fields/values/field_values.h"
+#include "runtime/fields/values/selections.h"
+#include "runtime/fields/values/value_store.h"
 
 namespace runtime {
 namespace {
@@ -19,11 +23,10 @@ bool IsMedium(Field field) {
 /// As much of an image's value as tells it from another.
 std::string ImageNameOf(Field field) {
     constexpr std::size_t kUsualLength = 20;
-    constexpr std::size_t kPrefixLength = 8;
     if (!field.is(ControlType::Image)) return {};
     const std::size_t itemLength = common::AsLength(field.layout().itemLength);
-    return std::string(
-        field.text(FieldText::Value).substr(0, itemLength != 0 ? kPrefixLength + itemLength : kUsualLength));
+    return std::string(field.text(FieldText::Value)
+                           .substr(0, itemLength != 0 ? kImageValueHead + itemLength : kUsualLength));
 }
 
 bool ReachesOutside(BorderType border) {
@@ -94,11 +97,23 @@ void ShowChangeOfDrawnField(Field field, const FieldLook& before) {
     if (field.is(ControlType::Image)) field.state().clear(FieldState::Displayed);
 }
 
+/// The selected item's number means nothing in the new list.
+void RefillListBox(Field field) {
+    const ListSource source = ListSourceOf(field);
+    if (source != ListSource::Items && source != ListSource::Fonts) return;
+    display::FillListBox(field, ListItemsOf(field));
+    KeepSelection(field, 0);
+}
+
 void UpdateControlInPlace(Field field) {
     if (field.is(ControlType::PushButton)) {
         display::SetButtonCaption(field, std::string(field.text(FieldText::Value)));
     } else if (field.is(ControlType::RadioButton, ControlType::CheckBox)) {
         display::SetButtonCaption(field, std::string(field.text(FieldText::Caption)));
+    } else if (field.is(ControlType::ComboBox)) {
+        display::FillComboBox(field, ListItemsOf(field));
+    } else if (field.is(ControlType::ListBox)) {
+        RefillListBox(field);
     }
 }
 

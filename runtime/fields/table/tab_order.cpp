@@ -53,6 +53,17 @@ int TabOrderLength(Panel panel) {
     return static_cast<int>(TabOrderOf(panel).size());
 }
 
+Field EndOfTabRun(Field field, int step, const std::function<bool(Field)>& belongs) {
+    const Panel panel = field.panel();
+    for (int index = GetTabIndex(field); index >= 1 && index <= TabOrderLength(panel); index += step) {
+        const Field next = FieldAtTabIndex(panel, index);
+        if (!next) continue;
+        if (!belongs(next)) break;
+        field = next;
+    }
+    return field;
+}
+
 bool AddToTabOrder(Field field, int tabNumber) {
     if (tabNumber < 1) tabNumber = NaturalTabNumber(field);
     const auto index = static_cast<std::size_t>(tabNumber - 1);

@@ -1,6 +1,7 @@
 // The tab order: the fields by tab number, with holes where no field has a number.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "runtime/core/records/field.h"
@@ -18,6 +19,10 @@ int GetTabIndex(Field field);
 Field FieldAtTabIndex(Panel panel, int index);
 
 int TabOrderLength(Panel panel);
+
+/// From this field, the farthest one that is reached in steps of +1 or -1 over fields that `belongs`
+/// accepts. Holes are passed over. A field without a place is its own end.
+Field EndOfTabRun(Field field, int step, const std::function<bool(Field)>& belongs);
 
 /// Enters the field under this number, moving others up unless it falls into a hole. With a number of 0 it
 /// goes behind the field that precedes it on the panel. False, with nothing changed, when there is no room.
