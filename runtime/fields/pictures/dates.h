@@ -11,21 +11,21 @@ namespace runtime {
 class DateLayout {
 public:
     /// Takes the expanded picture. Its letters count in either case.
-    DateLayout(std::string_view picture, DateFormat format);
+    DateLayout(const FieldFormat& format, std::string_view picture);
 
     /// Just holds every data position of the picture.
-    std::size_t storedLength() const { return others_.start + others_.length; }
+    std::size_t storedLength() const;
 
     /// The place in the stored date of a data position of the picture.
     std::size_t storedIndex(std::size_t position) const;
 
-    /// A stored date with nothing but its separators, if it has any.
-    std::string emptyDate(std::size_t length, char fill) const;
+    /// A stored date that is yet to get its digits, and has its separators if there are any.
+    std::string emptyDate(std::size_t length) const;
 
     /// Whether there is such a day. A date of nothing but zeros is valid, too.
     bool isValid(std::string_view date) const;
 
-    /// The digits of the year, the month and the day, which order dates by time.
+    /// A text that begins with the year, the month and the day, and so orders dates by time.
     std::string sortKey(std::string_view date) const;
 
     /// Places a year that was typed with fewer than three digits, where the picture has four.
@@ -50,7 +50,6 @@ private:
     Digits year_;
     Digits month_;
     Digits day_;
-    Digits others_;
 };
 
 /// The stored form of a day that is given as mm/dd/yyyy.

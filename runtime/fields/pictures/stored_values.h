@@ -14,13 +14,16 @@ struct StoredNumber {
 
 bool HasNonzeroDigit(std::string_view text);
 
-/// Whether a value of this length ends with a '+' or '-' of its own.
-bool EndsWithSeparateSign(const FieldFormat& format, const PictureLayout& layout, std::size_t length,
-                          ValueForm form);
+/// Where in a value of this length a '+' or '-' of its own stands, if it has one.
+std::optional<std::size_t> SeparateSignIndex(const FieldFormat& format, const PictureLayout& layout,
+                                             std::size_t length, ValueForm form);
 
 /// Takes the sign, if the picture has one, out of a value. What lies beyond the data length is dropped.
 StoredNumber DecodeNumber(const FieldFormat& format, const PictureLayout& layout, std::string_view value,
                           ValueForm form);
+
+/// Digits with `from` decimal places, given `to` of them: the last ones are dropped, or `fill` is added.
+std::string WithDecimals(std::string_view digits, std::size_t from, std::size_t to, char fill);
 
 /// How many digits a stored number has.
 std::size_t DigitPlaces(const FieldFormat& format, const PictureLayout& layout, ValueForm form);

@@ -25,8 +25,15 @@ bool IsAsciiLetter(char character);
 /// A copy of exactly this length: cut, or filled up.
 std::string Fitted(std::string_view text, std::size_t length, char fill = ' ');
 
+/// The same, cut or filled up at the left.
+std::string RightFitted(std::string_view text, std::size_t length, char fill = ' ');
+
 /// As much of the range as lies inside the text.
 std::string_view SubText(std::string_view text, std::size_t start,
                          std::size_t length = std::string_view::npos);
+
+/// The number, from 1, of the first item that equals `item`; 0 for none. The items lie one after another
+/// and are as long as that one. A shorter last one counts as filled up with blanks.
+int FindItem(std::string_view items, std::string_view item);
 
 }  // namespace runtime
