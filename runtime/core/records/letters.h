@@ -77,6 +77,10 @@ enum class WindowStyle : char {
     Resizable = 'r',
     SunkenBorder = 's',
     TabPage = 't',
+    ToolWindow = 'f',
+    /// Panes that the user drags sideways, and up and down.
+    VerticalSplitter = 'v',
+    HorizontalSplitter = 'h',
 };
 
 /// What a cell is measured by: pixels, or a stock font.

@@ -62,6 +62,8 @@ enum class WindowOption : std::uint8_t {
     HasTabControl = 0x08,
     MinimumSize = 0x10,
     StatusBar = 0x20,
+    /// The windows with the same parent scroll along with this one.
+    LinkedScrolling = 0x40,
     PositionInPixels = 0x80,
 };
 

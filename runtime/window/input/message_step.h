@@ -1,0 +1,51 @@
+// One turn of the message loop. It takes the keys that the panel handles away from the field's control.
+#pragma once
+
+#include <windows.h>
+
+#include "runtime/core/records/field.h"
+
+namespace runtime::display {
+
+/// What decides where a key goes, taken when a wait begins.
+struct FieldContext {
+    /// Receives the keys that are taken away. Null takes none away.
+    HWND window = nullptr;
+    /// `Drawn` too when no field has the input.
+    ControlType kind = ControlType::Drawn;
+    Protection protection = Protection::None;
+    Usage usage = Usage::Default;
+    DataType dataType = DataType::Any;
+};
+
+/// That of the current window and field.
+FieldContext SaveFieldContext();
+
+bool MessageWaiting();
+
+/// Waits for a message and handles it. False for the quit message.
+bool PumpMessage(const FieldContext& context);
+
+/// Hides the window until the next message step, so that it is painted whole.
+void HideUntilNextStep(HWND window);
+void ForgetHiddenWindow();
+
+/// Whether Backspace or Delete has gone down in an edit control since this was last asked.
+bool TakeEditDeleteKey();
+
+/// The `wParam` of a `WM_USER` message to a panel window. Custom controls post these too.
+enum class PanelNotice : WPARAM {
+    RestoreCaret = 0,
+    /// `lParam` is the event's value.
+    Timeout = 1,
+    /// `lParam` has the value in its low word and the event in its high word.
+    CustomControl = 2,
+    /// `lParam` is the id of a control that is taken as clicked.
+    ControlClick = 3,
+    /// `lParam` is a key code.
+    Key = 4,
+};
+
+void PostPanelNotice(HWND window, PanelNotice notice, LPARAM value = 0);
+
+}  // namespace runtime::display
