@@ -52,8 +52,8 @@ void ReadWindow(Statement& statement, HeaderDraft& header) {
 
     using enum WindowStyle;
     statement.choice("window", properties.windowStyle,
-                     {{"dialog", DialogBox},
-                      {"unowned-dialog", UnownedDialogBox},
+                     {{"dialog", Dialog},
+                      {"unowned-dialog", UnownedDialog},
                       {"main", MainWindow},
                       {"resizable", Resizable},
                       {"popup", Popup},

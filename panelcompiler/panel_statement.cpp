@@ -15,8 +15,6 @@ using common::BytesOf;
 
 namespace {
 
-constexpr std::int16_t kFileReferenceMark = -1;
-
 using Fields = std::vector<FieldDraft>;
 
 bool IsScrollBar(const FieldDraft& field) {
@@ -268,8 +266,9 @@ private:
         reserveFurtherOccurrences(members, rowsInProgram * layout.columns - 1);
 
         const std::string tail =
-            file.empty() ? ValueTableOf(statement, members)
-                         : WordsAsText({kFileReferenceMark, static_cast<std::int16_t>(file.size())}) + file;
+            file.empty()
+                ? ValueTableOf(statement, members)
+                : WordsAsText({RepeatFileReference::kMark, static_cast<std::int16_t>(file.size())}) + file;
         repeatGroups_.push_back(
             {&statement, FunctionCode::SetRepeatGroupDef,
              MakeDefinitionBlock(BytesOf(layout), BytesOf(attributes), {IdsOf(members)}, tail)});

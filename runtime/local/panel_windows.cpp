@@ -9,8 +9,7 @@ bool CreatePanelWindow(Window) {
 }
 
 void DestroyRuntimeWindow(Window window) {
-    const std::vector<Window> descendants = DescendantsOf(window);
-    std::for_each(descendants.rbegin(), descendants.rend(), UnlinkWindowRecord);
+    UnlinkDescendants(window);
 }
 
 void WindowSizeToPixels(WindowState& state, WindowDefinition&) {

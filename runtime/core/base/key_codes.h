@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace runtime {
 
@@ -38,7 +39,16 @@ inline constexpr KeyCode kControlRight = 372;
 inline constexpr KeyCode kFirstAltDigit = 376;
 inline constexpr KeyCode kLastAltDigit = 385;
 
+/// What the Alt keys are held with, in the order of their codes. The gaps between the keyboard's rows
+/// repeat the letter before them.
+inline constexpr std::string_view kAltLetters = "QWERTYUIOPPPPPASDFGHJKLLLLLLZXCVBNM";
+inline constexpr std::string_view kAltDigits = "1234567890";
+
 }  // namespace key
+
+constexpr bool IsCharacterKey(KeyCode code) {
+    return code >= key::kSpace && code < key::kFirstExtended;
+}
 
 namespace event {
 

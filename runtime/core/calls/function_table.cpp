@@ -1,6 +1,7 @@
 #include "runtime/core/calls/function_table.h"
 
 #include "runtime/core/calls/session_calls.h"
+#include "runtime/core/converse/converse_calls.h"
 #include "runtime/core/items/groups.h"
 #include "runtime/core/items/repeat_groups.h"
 #include "runtime/core/items/statics.h"
@@ -18,6 +19,7 @@
 #include "runtime/core/store/windows/parent_window.h"
 #include "runtime/core/store/windows/window_list.h"
 #include "runtime/core/store/windows/window_opening.h"
+#include "runtime/core/view/panel_display.h"
 #include "runtime/fields/table/field_definition_calls.h"
 
 namespace runtime {
@@ -109,6 +111,7 @@ constexpr Row kRows[] = {
     {FunctionCode::PreloadImages, OnPreloadImages},
     {FunctionCode::RestorePanel, OnRestorePanel},
     {FunctionCode::LoadNextPanel, OnLoadNextPanel},
+    {FunctionCode::DisplayPanel, OnDisplayPanel},
     {FunctionCode::RemovePanel, OnRemovePanel},
 
     // Fields
@@ -137,6 +140,12 @@ constexpr Row kRows[] = {
     {FunctionCode::GetProperty, GetProperty},
 
     // Conversations
+    {FunctionCode::GetInput, OnGetInput},
+    {FunctionCode::ConversePanel, OnConversePanel},
+    {FunctionCode::SetValueArea, LeavingBlockUntouched<OnSetValueArea>},
+    {FunctionCode::SetColorArea, LeavingBlockUntouched<OnSetColorArea>},
+    {FunctionCode::SetStateArea, LeavingBlockUntouched<OnSetStateArea>},
+    {FunctionCode::SetSelectArea, LeavingBlockUntouched<OnSetSelectArea>},
 
     // The editor and the screen adapter
     {FunctionCode::RunPanelEditor, hooks::RunPanelEditor},

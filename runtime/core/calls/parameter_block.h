@@ -18,6 +18,11 @@ constexpr bool IsUnset(const Name& name) {
     return name.whole().front() == '\0';
 }
 
+/// Where a name is optional, blanks will do too.
+constexpr bool NamesNothing(const Name& name) {
+    return IsUnset(name) || name.isBlank();
+}
+
 #pragma pack(push, 1)
 
 struct ShortBlock {

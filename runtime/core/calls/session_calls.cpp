@@ -6,6 +6,7 @@
 #include "runtime/core/calls/diagnostics.h"
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
+#include "runtime/core/converse/converse_calls.h"
 #include "runtime/core/repeat/file_rows.h"
 #include "runtime/core/seams/display/system.h"
 #include "runtime/core/store/fonts.h"
@@ -25,6 +26,7 @@ void EndSession() {
     ResetValueMode();
     ResetConversationState();
     DropConverseBinding();
+    DropBindingAfterConversations(false);
 }
 
 Result OnEndSession(ParameterBlock) {

@@ -12,8 +12,8 @@ char AltKeyToCharacter(KeyCode key);
 
 enum class AcceleratorMatch { None, Matched, Greyed };
 
-/// Seeks the push button or image whose mnemonic is this character or Alt key. On a match the key becomes
-/// the button's, and the button is the pending event's id.
+/// Seeks the push button or image whose mnemonic is this character or Alt key. Unless it is greyed,
+/// the key becomes the button's, and the button is the pending event's id.
 AcceleratorMatch MatchFieldAccelerator(KeyCode& key);
 
 bool HasEscapeButton();

@@ -52,6 +52,11 @@ ConversationState& Conversation() {
     return state.conversation;
 }
 
+void TakePendingClick() {
+    state.conversation.clickedField = std::exchange(state.pending.fieldClick, 0);
+    state.conversation.clickCancels = std::exchange(state.pending.clickCancels, false);
+}
+
 bool IsInFieldMode() {
     return CurrentField() && CurrentWindow().definition().noFieldMode == 0;
 }

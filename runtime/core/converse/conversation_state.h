@@ -94,6 +94,9 @@ struct ConversationState {
 
 ConversationState& Conversation();
 
+/// Makes the pending click, or the lack of one, the conversation's.
+void TakePendingClick();
+
 /// Whether a field has the input, as against the bare window.
 bool IsInFieldMode();
 

@@ -38,6 +38,10 @@ bool HasConverseBinding() {
     return state.isBound;
 }
 
+int ConversationDepth() {
+    return state.conversations;
+}
+
 ConverseBinding::ConverseBinding(common::Bytes record, common::Bytes control)
     : record_(record), control_(control) {
     Bind(record, control);

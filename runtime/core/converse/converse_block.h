@@ -151,6 +151,9 @@ void DropConverseBinding();
 /// False before the first binding and after a dropped one.
 bool HasConverseBinding();
 
+/// How many conversations are under way, one inside the other.
+int ConversationDepth();
+
 /// Binds a conversation's records while it lives, and then writes them back. Conversations nest: the
 /// records of an outer one are bound again afterwards.
 class ConverseBinding {

@@ -1,16 +1,12 @@
 // The function codes that converse a panel.
 #pragma once
 
-#include "runtime/core/converse/converse_block.h"
+#include "runtime/core/calls/parameter_block.h"
 
 namespace runtime {
 
-/// Runs the conversation that the bound records describe, on a panel of the current window that is shown
-/// already. `Failed` when there is no such panel.
-Result GetInput();
-
-/// From now on each conversation drops its binding when it ends, as the screen adapter needs.
-void DropBindingAfterConversations();
+/// While this is on, each conversation drops its binding when it ends, as the screen adapter needs.
+void DropBindingAfterConversations(bool on);
 
 /// The converse block.
 Result OnConversePanel(ParameterBlock block);

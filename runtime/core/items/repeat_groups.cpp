@@ -13,17 +13,6 @@ using hooks::TreeChange;
 
 constexpr std::int16_t kHighestAutomaticId = 100;
 
-#pragma pack(push, 1)
-/// Follows the member list of a file-backed group, and is followed by the name.
-struct FileReference {
-    static constexpr std::int16_t kMark = -1;
-    static constexpr std::size_t kLongestName = 79;
-
-    std::int16_t mark;
-    std::int16_t nameLength;
-};
-#pragma pack(pop)
-
 RepeatGroup RepeatGroupNamedBy(Panel panel, Record definition) {
     return {panel, NumbersOf<RepeatLayout>(definition).id};
 }
@@ -116,9 +105,10 @@ void DeleteRepeatGroup(RepeatGroup group) {
 
 std::optional<std::string> RowFileNameOf(RepeatGroup group) {
     const common::Bytes bytes = BehindMemberList(group.record());
-    const auto reference = common::Load<FileReference>(bytes);
-    if (reference.mark != FileReference::kMark) return std::nullopt;
-    const std::size_t length = std::min(common::AsLength(reference.nameLength), FileReference::kLongestName);
+    const auto reference = common::Load<RepeatFileReference>(bytes);
+    if (reference.mark != RepeatFileReference::kMark) return std::nullopt;
+    const std::size_t length =
+        std::min(common::AsLength(reference.nameLength), RepeatFileReference::kLongestName);
     return std::string(common::Trimmed(common::AsText(common::Slice(bytes, sizeof reference, length))));
 }
 

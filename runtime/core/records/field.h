@@ -51,6 +51,8 @@ public:
         return ((type == types) || ...);
     }
     bool isEntry() const { return is(ControlType::Drawn, ControlType::Edit); }
+    /// These stand for a key.
+    bool isButton() const { return is(ControlType::PushButton, ControlType::Image); }
     bool isScrollBar() const { return is(ControlType::VerticalScrollBar, ControlType::HorizontalScrollBar); }
 
 private:
@@ -60,5 +62,13 @@ private:
 
 /// The panel's fields and occurrence copies, in the order of their records: by row and column.
 std::vector<Field> FieldsOf(Panel panel);
+
+/// The first of those that passes the test, or nothing.
+template <typename Test>
+Field FindField(Panel panel, Test test) {
+    const std::vector<Field> fields = FieldsOf(panel);
+    const auto found = std::ranges::find_if(fields, test);
+    return found != fields.end() ? *found : Field();
+}
 
 }  // namespace runtime

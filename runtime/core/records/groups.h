@@ -93,6 +93,15 @@ struct RepeatAttributes {
 };
 static_assert(sizeof(RepeatAttributes) == 4);
 
+/// Follows the member list of a file-backed group, and is followed by the name.
+struct RepeatFileReference {
+    static constexpr std::int16_t kMark = -1;
+    static constexpr std::size_t kLongestName = 79;
+
+    std::int16_t mark;
+    std::int16_t nameLength;
+};
+
 #pragma pack(pop)
 
 /// The texts are the members' ids and the title.

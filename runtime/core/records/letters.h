@@ -68,11 +68,11 @@ enum class BorderType : char {
 
 enum class WindowStyle : char {
     Default = 0,
-    DialogBox = 'd',
+    Dialog = 'd',
     RaisedBorder = 'e',
     MainWindow = 'm',
     NoBorder = 'n',
-    UnownedDialogBox = 'o',
+    UnownedDialog = 'o',
     Popup = 'p',
     Resizable = 'r',
     SunkenBorder = 's',

@@ -19,6 +19,9 @@ inline constexpr std::int16_t kParentWithoutToolbar = -1;
 /// `WindowState::hasMenu` as the runtime sets it; callers may give any number but 0.
 inline constexpr std::int16_t kHasMenu = -1;
 
+/// `WindowDefinition::panelListChanged` from the program's call for a display on; before that it is 1.
+inline constexpr std::uint8_t kPanelsBeingDisplayed = 2;
+
 enum class LiveUpdate : std::uint8_t { Off = 0, Suspended = 1, On = 2 };
 
 enum class ShowMode : char {

@@ -18,6 +18,9 @@ inline Cell ScrollOriginOf(Window window) {
     return {window.state().firstShownRow, window.state().firstShownColumn};
 }
 
+/// The same, counted from the origin of one of its panels.
+Cell FirstShownCellOf(Panel panel);
+
 /// What the conversation asks for, or else the field (which may be nothing), or else the current panel.
 CursorShape ChosenCursorShape(Field field);
 

@@ -18,7 +18,7 @@ Name NameIn(ParameterBlock block) {
 }
 
 Result LoadIntoSomeWindow(const Name& name) {
-    if (name.isBlank()) return Result::Failed;
+    if (NamesNothing(name)) return Result::Failed;
     const Result opened = OpenDefaultWindow(name, DefaultWindowUse::Panel);
     return opened == Result::Ok ? LoadPanel(name) : opened;
 }

@@ -109,7 +109,7 @@ Panel CreatePanel(const Name& name, common::ConstBytes definition) {
 }
 
 Result LoadPanel(const Name& name) {
-    if (name.isBlank() || IsUnset(name) || !CurrentWindow()) return Result::Failed;
+    if (NamesNothing(name) || !CurrentWindow()) return Result::Failed;
     if (const Panel own = FindPanel(CurrentWindow(), name)) {
         Select(own);
         return Result::Ok;

@@ -77,18 +77,17 @@ Window FindOwnerWindow(Window window) {
     return owner != windows.end() ? *owner : Window();
 }
 
-std::vector<Window> DescendantsOf(Window window) {
-    std::vector<Window> found{window};
-    CollectChildren(window, found);
-    found.erase(found.begin());
-    return found;
-}
-
 void UnlinkWindowRecord(Window window) {
     if (!window) return;
     std::ranges::for_each(PanelsOf(window), DropPanel);
     for (const Menu menu : MenusOf(window)) DeleteObject(menu.object());
     WindowList().eraseRecord(window.offset());
+}
+
+void UnlinkDescendants(Window window) {
+    std::vector<Window> family{window};
+    CollectChildren(window, family);
+    std::for_each(family.rbegin(), family.rend() - 1, UnlinkWindowRecord);
 }
 
 void RemoveWindowRecord(Window window) {

@@ -24,11 +24,11 @@ void ActivatePanelWindow(Window window);
 /// has a system window, or for nothing the first. Nothing when there is none, or option "?OWN" wants none.
 Window FindOwnerWindow(Window window);
 
-/// Every window below this one, each before its own children.
-std::vector<Window> DescendantsOf(Window window);
-
 /// Drops the window's panels and menus and cuts its record out of the list. Does nothing for nothing.
 void UnlinkWindowRecord(Window window);
+
+/// The same for every window below this one, for a display whose windows do not take them along.
+void UnlinkDescendants(Window window);
 
 /// Closes the window, and the parent window that it lives in. The first of the rest becomes current.
 void RemoveWindowRecord(Window window);
