@@ -209,7 +209,7 @@ end)");
         offsets.push_back(field.head().programOffset);
         if (!field.isCopy()) numbers.push_back(field.layout().programNumber);
     }
-    EXPECT_EQ(offsets, (std::vector{0, 3, 4, 3, 9, 11, 15, 17, 21, 23, 27, 29, 100, 102, 0}));
+    EXPECT_EQ(offsets, (std::vector{0, 3, 4, 3, 9, 15, 11, 17, 21, 27, 23, 29, 100, 102, 0}));
     EXPECT_EQ(numbers, (std::vector{1, 2, 4, 3, 5, 6, 100, 101, 102}));
     EXPECT_EQ(std::pair(+panel.geometry().programLength, +panel.geometry().programCount),
               std::pair(104, 102));

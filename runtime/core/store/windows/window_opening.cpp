@@ -163,6 +163,8 @@ Result InitWindowFromPanel(const Name& panel, const PanelWindowOptions& options)
 }
 
 Result OnOpenWindow(ParameterBlock parameters) {
+    // The options say in which character set the title is.
+    LoadNationalOptions();
     const Record block(parameters);
     WindowSpec spec = ReadWindowSpec(block);
     const WindowDefinition& definition = spec.definition;
