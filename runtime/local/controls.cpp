@@ -41,6 +41,21 @@ void SetFieldCheckState(Field, bool) {}
 void FillListBox(Field, std::string_view) {}
 void FillComboBox(Field, std::string_view) {}
 void SetComboValue(Field, std::string_view) {}
+void FillFileListBox(Field, std::string_view, bool) {}
+void SelectListItem(Field, std::string_view) {}
+void SelectListString(Field, std::string_view) {}
+
+std::string GetListSelection(Field) {
+    return {};
+}
+
+void SetListMultiSelection(Field, std::string_view) {}
+
+std::string GetListMultiSelection(Field) {
+    return {};
+}
+
+void SelectAllListItems(Field) {}
 
 int GetComboBoxHeight() {
     return 0;

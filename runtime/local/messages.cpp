@@ -3,5 +3,6 @@
 namespace runtime::display {
 
 void RuntimeMessageBox(const std::string&, const std::string&) {}
+void SoundBeep() {}
 
 }  // namespace runtime::display

@@ -22,4 +22,8 @@ void RuntimeMessageBox(const std::string& text, const std::string& title) {
     if (::MessageBoxA(nullptr, text.c_str() + start, title.c_str() + start, style) == IDYES) FatalExit();
 }
 
+void SoundBeep() {
+    ::MessageBeep(MB_OK);
+}
+
 }  // namespace runtime::display

@@ -20,7 +20,9 @@
 #include "runtime/core/store/windows/window_list.h"
 #include "runtime/core/store/windows/window_opening.h"
 #include "runtime/core/view/panel_display.h"
+#include "runtime/fields/drawing/field_text_calls.h"
 #include "runtime/fields/table/field_definition_calls.h"
+#include "runtime/fields/values/value_store.h"
 
 namespace runtime {
 namespace {
@@ -35,6 +37,13 @@ template <void (*Work)(ParameterBlock)>
 Result LeavingBlockUntouched(ParameterBlock block) {
     Work(block);
     return Result::BlockUntouched;
+}
+
+/// For a code that shows or takes values, some of which the panel may have no room to keep.
+template <Handler Work>
+Result ReportingLostValues(ParameterBlock block) {
+    const Result result = Work(block);
+    return TakeLostValueMark() && result == Result::Ok ? Result::NoMemory : result;
 }
 
 struct Row {
@@ -119,6 +128,9 @@ constexpr Row kRows[] = {
     {FunctionCode::GetFieldDef, OnGetFieldDef},
     {FunctionCode::DeleteField, OnDeleteField},
     {FunctionCode::GetNextFieldDef, OnGetNextFieldDef},
+    {FunctionCode::DisplayField, ReportingLostValues<OnDisplayField>},
+    {FunctionCode::HighlightFieldText, ReportingLostValues<OnHighlightFieldText>},
+    {FunctionCode::ReadFieldText, ReportingLostValues<OnReadFieldText>},
 
     // Statics, groups and repeat groups
     {FunctionCode::SetStaticDef, OnSetStaticDef},

@@ -42,6 +42,10 @@ int ConversationDepth() {
     return state.conversations;
 }
 
+bool IsConversing() {
+    return state.conversations > 0;
+}
+
 ConverseBinding::ConverseBinding(common::Bytes record, common::Bytes control)
     : record_(record), control_(control) {
     Bind(record, control);

@@ -154,6 +154,8 @@ bool HasConverseBinding();
 /// How many conversations are under way, one inside the other.
 int ConversationDepth();
 
+bool IsConversing();
+
 /// Binds a conversation's records while it lives, and then writes them back. Conversations nest: the
 /// records of an outer one are bound again afterwards.
 class ConverseBinding {

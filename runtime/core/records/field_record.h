@@ -116,6 +116,8 @@ enum class FieldFlag : std::uint8_t {
     NoBringWindowToTop = 0x08,
     DynamicHtmlValues = 0x10,
     MultipleImageButton = 0x20,
+    /// The text is for a custom control's library or the printer, and is not shown.
+    PassThrough = 0x40,
 };
 
 /// What the designer has fixed, in place of having it assigned.

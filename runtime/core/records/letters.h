@@ -12,6 +12,10 @@ using DataName = common::PaddedText<30>;
 
 /// 0 is the panel's colour, or else the window's; 1-10 are built in; the program defines the rest.
 using ColorNumber = std::uint8_t;
+inline constexpr ColorNumber kWindowColor = 4;
+inline constexpr ColorNumber kSystemEntryColor = 7;
+/// Grey text on whatever lies behind it.
+inline constexpr ColorNumber kGreyedColor = 10;
 inline constexpr int kFirstUserColor = 11;
 
 /// 0 is the panel's font, or else the default one; the program defines the positive ones.

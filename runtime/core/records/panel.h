@@ -28,14 +28,16 @@ enum class ObjectKind : std::int16_t { Panel = 0, Menu = -1 };
 /// What a menu member has where a panel member has its section count.
 inline constexpr std::int16_t kMenuMemberMark = -1;
 
-enum class RuntimeFlag : std::uint16_t { HighlightShown = 0x01 };
-
 enum class FieldState : std::uint8_t {
     Displayed = 0x01,
     HasValueEntry = 0x02,
     HasAttributeEntry = 0x04,
     /// Of the default push button: shown as such.
     Selected = 0x08,
+    /// The program's state letter made it secure when it was last drawn.
+    Secure = 0x10,
+    /// The special state is the read-only one.
+    ReadOnly = 0x20,
     /// The control is greyed, read-only or hidden.
     SpecialState = 0x40,
     Hidden = 0x80,
@@ -115,9 +117,19 @@ struct RepeatBufferSlot {
     }
 };
 
+/// A stretch of a field's text that is shown in a colour of its own.
+struct Highlight {
+    FieldId fieldId;
+    std::int16_t tableOccurrence;
+    std::int16_t start;
+    std::int16_t length;
+    ColorNumber color;  // 0 when there is none.
+    std::uint8_t unused;
+};
+
 /// Followed by a state byte for each field id, and then by the value entries.
 struct PanelRuntimeData {
-    common::Flags<RuntimeFlag> flags;
+    Highlight highlight;
     CallerArea valueArea;
     CallerArea colorArea;
     CallerArea stateArea;

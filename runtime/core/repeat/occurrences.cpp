@@ -102,6 +102,11 @@ Field FindRepeatMemberAt(Field field, int shownOccurrence) {
     return FindOccurrenceOf(field, [=](Field other) { return other.occurrence() == shownOccurrence; });
 }
 
+Field FieldShowingOccurrence(Field field, int tableOccurrence) {
+    const RepeatGroup group = TableOf(field);
+    return group ? FindRepeatMemberAt(field, tableOccurrence - group.layout().top) : field;
+}
+
 Field FindRepeatInputFieldFrom(Field field, int shownOccurrence) {
     return FindOccurrenceOf(
         field, [=](Field other) { return other.occurrence() >= shownOccurrence && CanTakeFocus(other); });

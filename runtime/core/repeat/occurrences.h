@@ -18,6 +18,9 @@ RepeatGroup TableOf(Field field);
 /// The field that shows this occurrence of the same member as `field`; nothing when it is not shown.
 Field FindRepeatMemberAt(Field field, int shownOccurrence);
 
+/// The same for an occurrence of the table. A field outside repeat groups shows any.
+Field FieldShowingOccurrence(Field field, int tableOccurrence);
+
 /// The first such field from this occurrence on that can take the focus, or nothing.
 Field FindRepeatInputFieldFrom(Field field, int shownOccurrence);
 

@@ -27,12 +27,6 @@ RecordCopy InProgramForm(Field field) {
     return copy;
 }
 
-/// A block that states no total for its texts has as much room as their lengths add up to.
-common::Bytes TextAreaOf(Record block) {
-    const common::Bytes stated = block.part(Part::Variable);
-    return stated.empty() ? common::Bytes(stated.data(), block.textOffset(kFieldTextCount)) : stated;
-}
-
 Result GetFieldDefinition(Field field, Record block) {
     if (!field) return Result::Failed;
     const RecordCopy stored = InProgramForm(field);
@@ -44,9 +38,7 @@ Result GetFieldDefinition(Field field, Record block) {
         return Result::Ok;
     }
     for (std::size_t index = 0; index < kFieldTextCount; ++index) {
-        const common::Bytes place =
-            common::Slice(TextAreaOf(block), block.textOffset(index), block.extraWord(index));
-        common::CopyClipped(place, source.text(index));
+        common::CopyClipped(TextPlaceOf(block, static_cast<FieldText>(index)), source.text(index));
     }
     return Result::Ok;
 }
@@ -57,6 +49,14 @@ Field FieldNamedBy(Panel panel, Record block) {
     const FieldId id = NumbersOf<FieldHead>(block).id;
     if (id != 0) return {panel, id};
     return FindFieldByName(panel, common::Load<FieldAttributes>(block.part(Part::Letters)).name);
+}
+
+common::Bytes TextPlaceOf(Record block, FieldText text) {
+    const common::Bytes stated = block.part(Part::Variable);
+    const common::Bytes area =
+        stated.empty() ? common::Bytes(stated.data(), block.textOffset(kFieldTextCount)) : stated;
+    const auto index = static_cast<std::size_t>(text);
+    return common::Slice(area, block.textOffset(index), block.extraWord(index));
 }
 
 bool IsTranslated(FieldText text) {

@@ -8,6 +8,9 @@ namespace runtime {
 /// The field with the block's id; or, for an id of 0, the one with its name.
 Field FieldNamedBy(Panel panel, Record block);
 
+/// A block that states no total for its texts has as much room as their lengths add up to.
+common::Bytes TextPlaceOf(Record block, FieldText text);
+
 /// Whether the text passes between the program's character set and the runtime's.
 bool IsTranslated(FieldText text);
 

@@ -1,6 +1,7 @@
 #include "runtime/fields/table/field_table.h"
 
 #include "runtime/core/items/definitions.h"
+#include "runtime/fields/drawing/field_state.h"
 #include "runtime/fields/table/field_index.h"
 #include "runtime/fields/table/field_order.h"
 #include "runtime/fields/table/field_refresh.h"
@@ -148,11 +149,13 @@ Result StoreFieldDefinition(Panel panel, Record definition) {
 
     const bool isNew = !field.record();
     const FieldLook before = LookOf(field);
+    const bool wasHidden = field.attributes().protection == Protection::Hidden;
     const ObjectBackup backup(panel.object());
     if (!(isNew ? AddField(field, definition, head) : UpdateField(field, definition, head))) {
         backup.restore();
         return Result::NoMemory;
     }
+    if (wasHidden && field.attributes().protection != Protection::Hidden) RevealField(field);
     if (!isNew) ShowFieldChange(field, before);
     if (panel == CurrentPanel()) SelectField(field.id());
     hooks::TreeFieldChanged(field, isNew ? TreeChange::Added : TreeChange::Changed);

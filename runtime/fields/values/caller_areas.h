@@ -25,7 +25,10 @@ void WriteProgramText(common::Bytes value, std::string_view text);
 std::optional<ColorNumber> ProgramColorOf(Field field);
 std::optional<char> ProgramStateOf(Field field, std::optional<int> occurrence = {});
 
-/// One byte; for a list box, one for each item. Empty when the field has none just now.
+/// One; for a list box, one for each item that its "Maximum length" has room for.
+std::size_t SelectionByteCount(const FieldLayout& layout, const FieldAttributes& attributes);
+
+/// Empty when the field has none just now.
 common::Bytes SelectionBytesOf(Field field);
 
 /// The value mode as it holds for this field.

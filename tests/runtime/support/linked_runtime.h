@@ -11,7 +11,7 @@ namespace support {
 /// The runtime that is linked into this test, through its dispatcher.
 RuntimeClient LinkedRuntime();
 
-/// Every message box that it has shown, as "title: text". Questions are answered No.
+/// Every message box that it has shown, as "title: text", and each "beep". Questions are answered No.
 std::vector<std::string>& ShownMessages();
 
 /// Runs `action` at each later message box, in the user's place.

@@ -23,3 +23,7 @@ void runtime::display::RuntimeMessageBox(const std::string& text, const std::str
     state.shown.push_back(title + ": " + text);
     if (state.action) state.action();
 }
+
+void runtime::display::SoundBeep() {
+    state.shown.emplace_back("beep");
+}

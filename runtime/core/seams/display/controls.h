@@ -63,6 +63,24 @@ void FillListBox(Field field, std::string_view items);
 void FillComboBox(Field field, std::string_view items);
 void SetComboValue(Field field, std::string_view value);
 
+/// Lists the files that match a pattern, or those of a directory whose path is empty or ends with a
+/// backslash. With `directories`, the directories and drives in their place.
+void FillFileListBox(Field field, std::string_view path, bool directories);
+
+/// Selects the entry that shows this item; none for an empty one.
+void SelectListItem(Field field, std::string_view item);
+/// Selects the first entry that begins with the text, in either case.
+void SelectListString(Field field, std::string_view text);
+
+/// The selected entry, cut to the item length; empty for none. In a list of directories that is a bare
+/// name, "..", or a drive's letter and ':'.
+std::string GetListSelection(Field field);
+
+/// These two take and answer the selected items one after another. A blank one ends them.
+void SetListMultiSelection(Field field, std::string_view items);
+std::string GetListMultiSelection(Field field);
+void SelectAllListItems(Field field);
+
 /// The height in pixels that a combo box takes, if option "?ALN" had it measured; else 0.
 int GetComboBoxHeight();
 

@@ -60,6 +60,9 @@ struct TextLook {
     TextStyle style = TextStyle::Plain;
     Justify justify = Justify::None;
     bool isStatic = false;
+    /// That of a field, which decides the margins around its text.
+    BorderType border = BorderType::None;
+    /// With a mark, only that stretch is drawn, over the text that is there.
     std::optional<TextMark> mark;
 };
 

@@ -9,4 +9,6 @@ namespace runtime::display {
 /// shown, the box is a question, and Yes ends the process.
 void RuntimeMessageBox(const std::string& text, const std::string& title);
 
+void SoundBeep();
+
 }  // namespace runtime::display
