@@ -5,6 +5,9 @@
 
 namespace runtime {
 
+/// Whether the field's digits come in from the right, as option "?DEC" can ask.
+bool IsRightAlignedEntry(Field field);
+
 /// The shape to show: a block while the insert key has swapped the mode. `field` may be nothing.
 CursorShape GetCursorShape(Field field);
 

@@ -1,26 +1,35 @@
 // The text that the user is typing, which no value holds yet.
 #pragma once
 
-#include <string>
-
-#include "runtime/core/records/field.h"
+#include "runtime/fields/validation/validation.h"
 
 namespace runtime {
 
-/// An input loop's text. While it lives, the operations below work on it. A conversation that starts
+/// An input loop's text, in ANSI. While it lives, the operations below work on it. A conversation that starts
 /// meanwhile may have one of its own.
-struct PendingEditText {
+class PendingEditText {
+public:
     explicit PendingEditText(Field editedField);
     PendingEditText(const PendingEditText&) = delete;
     PendingEditText& operator=(const PendingEditText&) = delete;
     ~PendingEditText();
 
+    /// Takes back the faulty text that waits for the field, which then counts as modified.
+    bool restoreKeptText();
+
+    /// Takes the text of an edit control or combo box, unless the user has left that alone. The text of a
+    /// multi-line or scrolling control is stored at once.
+    bool readControl();
+
+    /// Stores the text, and answers how the stored value is shown.
+    std::string store() const;
+
+    /// Whether the field's repeat group has been scrolled, so that the field shows another row by now.
+    bool hasRowMoved() const;
+
     const Field field;
-    /// In ANSI.
-    std::string text;
+    EditedText edited;
     bool modified = false;
-    /// The position of the text that is drawn at the field's left edge.
-    int firstShown = 0;
 
 private:
     PendingEditText* outer_;

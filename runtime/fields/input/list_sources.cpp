@@ -1,0 +1,72 @@
+#include "runtime/fields/input/list_sources.h"
+
+#include <utility>
+
+#include "runtime/core/base/file_layer.h"
+#include "runtime/core/seams/display/controls.h"
+#include "runtime/fields/values/caller_areas.h"
+#include "runtime/fields/values/value_store.h"
+
+namespace runtime {
+namespace {
+
+constexpr std::pair<std::string_view, ListSource> kKeywords[] = {
+    {"FILELIST", ListSource::Files},
+    {"DIRLIST", ListSource::Directories},
+    {"FONTLIST", ListSource::Fonts},
+    {"OCXLIST", ListSource::ActiveXControls},
+};
+
+constexpr char kSeparator = '\\';
+constexpr std::string_view kParent = "..";
+constexpr std::size_t kRootLength = std::string_view("C:\\").size();
+
+/// The path that the list was last filled from.
+std::string ListedPath(Field field) {
+    return std::string(common::Trimmed(FindValueEntry(field).value_or("")));
+}
+
+/// Near the root, or where the path is relative, only the system knows the parent.
+std::string ParentOf(const std::string& path) {
+    const std::size_t separator = path.substr(0, path.size() - 1).rfind(kSeparator);
+    if (separator != std::string::npos && separator > kRootLength) return path.substr(0, separator);
+
+    const std::string before = FileGetDirectory();
+    if (!FileSetDirectory(path + std::string(kParent))) return path;
+    std::string parent = FileGetDirectory();
+    FileSetDirectory(before);
+    return parent;
+}
+
+std::string ChosenDirectory(const std::string& path, const std::string& name, bool isDrive) {
+    const std::string chosen = isDrive ? name : name == kParent ? ParentOf(path) : path + name;
+    return chosen.ends_with(kSeparator) ? chosen : chosen + kSeparator;
+}
+
+std::string ChosenText(Field field, ListSource source, const display::ListEntry& entry) {
+    const std::string name(common::Trimmed(entry.text));
+    const std::string path = ListedPath(field);
+    switch (source) {
+        case ListSource::Files: return path.substr(0, path.rfind(kSeparator) + 1) + name;
+        case ListSource::Directories: return ChosenDirectory(path, name, entry.isDrive);
+        default: return name;
+    }
+}
+
+}  // namespace
+
+ListSource ListSourceKind(std::string_view items) {
+    for (const auto& [keyword, source] : kKeywords) {
+        if (items.starts_with(keyword)) return source;
+    }
+    return ListSource::Items;
+}
+
+void StoreListSourceSelection(Field field, ListSource source) {
+    const std::optional<display::ListEntry> entry = display::GetListSelection(field, source);
+    if (!entry) return;
+    const std::string text = ChosenText(field, source, *entry);
+    WriteProgramText(ProgramValueOf(field), text);
+}
+
+}  // namespace runtime
