@@ -8,6 +8,7 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .traceLineEnd = "\n",
     .warnsOfOverwrittenTrace = false,
     .takesLocalPropertyBlock = true,
+    .hasOlderFieldEngine = true,
 };
 
 /// Answers 0, since COBOL would take any other answer for the program's own return code.

@@ -29,7 +29,11 @@ void DrawGroupTitle(int, int, std::string_view, BorderType) {}
 void EraseGroupTitle(int, int, std::string_view, BorderType) {}
 void DrawMessageLine(std::string_view, bool) {}
 
-bool PlaceFieldCaret(CellArea, std::string_view, CursorShape) {
+int CharIndexAtMouse(CellArea, std::string_view, Justify) {
+    return 0;
+}
+
+bool PlaceFieldCaret(CellArea, CaretText, CursorShape) {
     return true;
 }
 

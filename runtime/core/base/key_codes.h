@@ -18,6 +18,8 @@ inline constexpr KeyCode kEnter = 13;
 inline constexpr KeyCode kEscape = 27;
 inline constexpr KeyCode kSpace = 32;
 
+/// What an edit control, which keeps all characters to itself, posts when its last position is typed.
+inline constexpr KeyCode kControlIsFull = 90;
 inline constexpr KeyCode kFirstExtended = 256;
 inline constexpr KeyCode kBackTab = 271;
 inline constexpr KeyCode kFirstAltLetter = 272;

@@ -91,4 +91,7 @@ struct Action {
     friend constexpr bool operator==(Action, Action) = default;
 };
 
+/// How a field that is full ends its own input.
+inline constexpr Action kAutoSkip{ActionCode::AutoSkip, {ActionFlag::LeaveField}};
+
 }  // namespace runtime

@@ -46,8 +46,7 @@ KeyCode NextEvent() {
     return key;
 }
 
-Action NextAction() {
-    KeyCode key = NextEvent();
+Action ActionOf(KeyCode key) {
     const Action action = ClassifyKey(key);
     BoundRecord().key = key;
     return action;

@@ -9,7 +9,11 @@ namespace runtime {
 /// Waits for a key or event, and traces it. The menu item for the help contents is served on the way.
 KeyCode NextEvent();
 
-/// Puts the `NextEvent` into the bound record's key, classifies it there, and answers what it means.
-Action NextAction();
+/// Answers what the key means, and leaves it in the bound record as the program is to see it.
+Action ActionOf(KeyCode key);
+
+inline Action NextAction() {
+    return ActionOf(NextEvent());
+}
 
 }  // namespace runtime

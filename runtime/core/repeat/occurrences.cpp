@@ -20,10 +20,11 @@ common::Bytes WholeOrNothing(common::Bytes bytes, std::ptrdiff_t offset, std::si
 }
 
 /// A copy's program offset already counts the rows shown above it.
-common::Bytes ValueInSlot(Field field, RepeatGroup group, const RepeatBufferSlot& slot, std::size_t length) {
-    if (!slot.holds(TableOccurrenceOf(field) - 1)) return {};
+common::Bytes ValueInSlot(Field field, RepeatGroup group, const RepeatBufferSlot& slot, int rowsBelow) {
+    if (!slot.holds(TableOccurrenceOf(field) - 1 + rowsBelow)) return {};
+    const std::size_t length = common::AsLength(field.layout().programLength);
     const RepeatLayout& layout = group.layout();
-    const int inArea = (layout.top - slot.firstRowHeld) * layout.rowLength + field.head().programOffset;
+    const int inArea = (layout.top + rowsBelow - slot.firstRowHeld) * layout.rowLength + field.head().programOffset;
     const int inBuffer = inArea - slot.rowBase;
 
     if (slot.values.source == RowSource::None) return WholeOrNothing(HeldLinesOf(group), inBuffer, length);
@@ -31,7 +32,7 @@ common::Bytes ValueInSlot(Field field, RepeatGroup group, const RepeatBufferSlot
     switch (slot.values.source) {
         case RowSource::CallerAreas: return field.panel().runtime().valueArea.bytesAt(inArea, length);
         case RowSource::ScreenAdapter:
-            return WholeOrNothing(adapter::QsaRepeatRowBuffer(field, layout.bufferSlot - 1), 0, length);
+            return WholeOrNothing(adapter::QsaRepeatRowBuffer(field, layout.bufferSlot - 1), rowsBelow * layout.rowLength, length);
         default:
             if (inBuffer + static_cast<int>(length) > slot.rowsHeld * layout.rowLength) return {};
             return slot.values.area.bytesAt(inBuffer, length);
@@ -123,14 +124,14 @@ int TableOccurrenceOf(Field field) {
     return TableOf(field).layout().top + field.occurrence();
 }
 
-common::Bytes FieldValueAddress(Field field) {
+common::Bytes FieldValueAddress(Field field, int rowsBelow) {
     const std::size_t length = common::AsLength(field.layout().programLength);
     int offset = field.head().programOffset;
     if (const RepeatGroup group = TableOf(field)) {
         if (const RepeatBufferSlot* const slot = BufferSlotOf(group))
-            return ValueInSlot(field, group, *slot, length);
-        if (RowFileNameOf(group) || !LiesInTable(group.layout(), TableOccurrenceOf(field) - 1)) return {};
-        offset += group.layout().top * group.layout().rowLength;
+            return ValueInSlot(field, group, *slot, rowsBelow);
+        if (RowFileNameOf(group) || !LiesInTable(group.layout(), TableOccurrenceOf(field) - 1 + rowsBelow)) return {};
+        offset += (group.layout().top + rowsBelow) * group.layout().rowLength;
     }
     return AreCallerAreasWithdrawn() ? common::Bytes()
                                      : field.panel().runtime().valueArea.bytesAt(offset, length);

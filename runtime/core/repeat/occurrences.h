@@ -33,7 +33,8 @@ int TableOccurrenceOf(Field field);
 /// The value of any field, in or outside a repeat group: its "Program length" bytes in the caller's value
 /// area or in its group's rows. Empty when the caller's areas are not in use, when the row is not held, or
 /// when the bytes do not lie wholly inside their area. Good until something is resized.
-common::Bytes FieldValueAddress(Field field);
+/// With `rowsBelow`, the value of the same member so much further down the table, shown or not.
+common::Bytes FieldValueAddress(Field field, int rowsBelow = 0);
 
 using adapter::AttributeKind;
 

@@ -15,6 +15,10 @@ struct BuildTraits {
     bool warnsOfOverwrittenTrace;
     /// Whether `set-property` takes the block of `SetLocalProperty`.
     bool takesLocalPropertyBlock = false;
+
+    /// Whether edit controls and combo boxes go to the entry editor too, which then has no right-aligned
+    /// mode, and images take no names from the program.
+    bool hasOlderFieldEngine = false;
 };
 
 /// Defined once in each folder of libraries/.

@@ -108,7 +108,7 @@ public:
 
     void place() {
         if (field_ && !field_.is(ControlType::Drawn, ControlType::Image)) return;
-        fits_ = display::PlaceFieldCaret({cell_.row, cell_.column, width_, 0}, place_.before,
+        fits_ = display::PlaceFieldCaret({cell_.row, cell_.column, width_, 0}, place_.text,
                                          place_.shape.value_or(ChosenCursorShape(field_)));
     }
 

@@ -26,8 +26,7 @@ CursorShape ChosenCursorShape(Field field);
 
 /// The caret's place in a field that the runtime draws.
 struct CaretPlace {
-    /// As much of the shown text as lies before it.
-    std::string_view before;
+    display::CaretText text;
     /// Of the field, in tenths of a cell.
     int fieldWidth = 0;
     /// Nothing for the current field's `ChosenCursorShape`.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/core/base/national_options.h"
 #include "runtime/fields/editing/wrapped_text.h"
 #include "runtime/fields/pictures/text_helpers.h"
 #include "runtime/fields/table/field_rules.h"
@@ -133,7 +132,7 @@ void Entry::replaceTextFor(char character) {
     const std::span<char> characters = text_.characters();
     const auto point = std::ranges::find(characters, format_.decimalPoint());
     if (format_.isNumeric() && character == format_.decimalPoint() && point != characters.end() &&
-        !National().pointDoesNotJump) {
+        mode_.pointJumps) {
         cursor_ = point - characters.begin();
         return;
     }

@@ -17,6 +17,8 @@ struct EntryMode {
     bool rightAligned = false;
     /// The first thing that the user does, if it is typing, replaces the text.
     bool blankFirst = false;
+    /// Unless that is the decimal point, which then only moves the cursor.
+    bool pointJumps = true;
 };
 
 enum class Typing { Refused, Done, FilledField };

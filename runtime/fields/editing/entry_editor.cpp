@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/core/base/national_options.h"
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/next_event.h"
 #include "runtime/core/items/group_members.h"
@@ -59,6 +60,7 @@ EntryMode ModeOf(Field field) {
         .shiftsLeft = ShiftsLeftForInput(field),
         .rightAligned = rightAligned,
         .blankFirst = field.attributes().blankFirst == YesNo::Yes || blanksNumber,
+        .pointJumps = !National().pointDoesNotJump,
     };
 }
 
@@ -109,7 +111,7 @@ private:
         }
         if (action.has(ActionFlag::Internal)) return carryOut(action);
         if (wraps_ && key == key::kEnter) return breakLine();
-        if (action.endsField() || key < key::kSpace || key >= key::kFirstExtended) return action;
+        if (action.endsField() || !IsCharacterKey(key)) return action;
         return type(static_cast<char>(key));
     }
 

@@ -18,8 +18,7 @@ namespace {
 
 /// Whether all rows of the field's repeat group scroll sideways together.
 bool ScrollsWithGroup(Field field) {
-    const int movement = RepeatGroupOf(field).layout().cursorMovement;
-    return field.is(ControlType::Drawn) && movement != 0 && movement != kMoveDownColumns;
+    return field.is(ControlType::Drawn) && RepeatGroupOf(field).layout().scrollsSideways();
 }
 
 /// 0 when the field has none, or its group's takes its place.

@@ -12,7 +12,7 @@ namespace {
 /// Empty beyond the table, and for a row that the program does not hold.
 std::span<char> RowBelow(Field field, int distance) {
     if (TableOccurrenceOf(field) + distance > RepeatGroupOf(field).layout().rows) return {};
-    return common::AsChars(FieldValueAddress(field, field.occurrence() + distance));
+    return common::AsChars(FieldValueAddress(field, distance));
 }
 
 void CopyParagraphMarks(std::span<char> target, std::span<const char> source) {

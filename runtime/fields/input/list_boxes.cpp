@@ -14,13 +14,13 @@ namespace {
 
 void StoreSelectedItem(Field field) {
     if (const int previous = GetFieldSelection(field)) SetFieldSelection(field, false, previous);
-    const std::optional<display::ListEntry> entry = display::GetListSelection(field, ListSource::Items);
-    if (!entry) return;
+    const std::string entry = display::GetListSelection(field);
+    if (entry.empty()) return;
 
     // The item is looked up first, since the value that it is written to may be the list itself.
-    const int item = FindListItem(field, entry->text);
+    const int item = FindListItem(field, entry);
     const std::size_t itemLength = common::AsLength(field.layout().itemLength);
-    WriteProgramText(common::Slice(ProgramValueOf(field), 0, itemLength), entry->text);
+    WriteProgramText(common::Slice(ProgramValueOf(field), 0, itemLength), entry);
     SetFieldSelection(field, true, item);
 }
 

@@ -38,17 +38,17 @@ std::string ParentOf(const std::string& path) {
     return parent;
 }
 
-std::string ChosenDirectory(const std::string& path, const std::string& name, bool isDrive) {
+std::string ChosenDirectory(const std::string& path, const std::string& name) {
+    const bool isDrive = name.ends_with(':');
     const std::string chosen = isDrive ? name : name == kParent ? ParentOf(path) : path + name;
     return chosen.ends_with(kSeparator) ? chosen : chosen + kSeparator;
 }
 
-std::string ChosenText(Field field, ListSource source, const display::ListEntry& entry) {
-    const std::string name(common::Trimmed(entry.text));
+std::string ChosenText(Field field, ListSource source, const std::string& name) {
     const std::string path = ListedPath(field);
     switch (source) {
         case ListSource::Files: return path.substr(0, path.rfind(kSeparator) + 1) + name;
-        case ListSource::Directories: return ChosenDirectory(path, name, entry.isDrive);
+        case ListSource::Directories: return ChosenDirectory(path, name);
         default: return name;
     }
 }
@@ -63,9 +63,9 @@ ListSource ListSourceKind(std::string_view items) {
 }
 
 void StoreListSourceSelection(Field field, ListSource source) {
-    const std::optional<display::ListEntry> entry = display::GetListSelection(field, source);
-    if (!entry) return;
-    const std::string text = ChosenText(field, source, *entry);
+    const std::string name(common::Trimmed(display::GetListSelection(field)));
+    if (name.empty()) return;
+    const std::string text = ChosenText(field, source, name);
     WriteProgramText(ProgramValueOf(field), text);
 }
 

@@ -26,6 +26,11 @@ bool ShiftsLeftForInput(Field field) {
            (field.attributes().dataType == DataType::Numeric || EffectiveJustify(field) != Justify::None);
 }
 
+bool SkipsWhenFull(Field field) {
+    const Usage usage = field.attributes().usage;
+    return usage == Usage::Skip || (usage != Usage::NoSkip && field.panel().properties().cursorSkip != YesNo::No);
+}
+
 void BlankFourDigitYear(std::span<char> text, std::string_view picture, std::size_t position) {
     constexpr int kYearDigits = 4;
     if (!National().centuryPivot || position >= picture.size()) return;

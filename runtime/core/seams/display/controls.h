@@ -48,6 +48,9 @@ std::string GetControlText(Field field);
 std::optional<std::string> GetFieldControlText(Field field);
 
 struct TextSelection {
+    /// As a length: nothing is selected, and the caret goes to the start. A length of 0 leaves the caret alone.
+    static constexpr int kCaretOnly = -1;
+
     int start;
     int length;
 };

@@ -90,9 +90,21 @@ void EraseGroupTitle(int row, int column, std::string_view title, BorderType sty
 /// Shows a text in the current panel's message line or status bar.
 void DrawMessageLine(std::string_view text, bool withSeparator);
 
-/// Puts the caret behind `before`, in a field that is drawn at `area`. False, with nothing placed, when
-/// that lies outside the area.
-bool PlaceFieldCaret(CellArea area, std::string_view before, CursorShape shape);
+/// The text that a field shows, from its left edge on.
+struct CaretText {
+    std::string_view text;
+    /// How many characters lie before the caret.
+    int position = 0;
+    Justify justify = Justify::None;
+};
+
+/// Puts the caret into a field that is drawn at `area`. False, with nothing placed, when it would lie outside
+/// the area.
+bool PlaceFieldCaret(CellArea area, CaretText text, CursorShape shape);
+
+/// The index of the character under the latest click, at most the text's length. In a justified text it is the
+/// index behind that character.
+int CharIndexAtMouse(CellArea area, std::string_view text, Justify justify);
 
 /// No caret is shown until one is placed again.
 void ForgetCaretPosition();
