@@ -12,8 +12,8 @@ constexpr int kFieldsPerRow = 10;
 std::string PanelSource(const std::string& name, int fields) {
     std::string source = "panel " + name + " size=120x32 keys=Enter\n";
     for (int i = 0; i < fields; ++i) {
-        source += "entry " + std::to_string(i / kFieldsPerRow) + "," + std::to_string(i % kFieldsPerRow * 12) +
-                  " length=10\n";
+        source += "entry " + std::to_string(i / kFieldsPerRow) + "," +
+                  std::to_string(i % kFieldsPerRow * 12) + " length=10\n";
     }
     return source + "end\n";
 }

@@ -24,7 +24,8 @@ common::Bytes ValueInSlot(Field field, RepeatGroup group, const RepeatBufferSlot
     if (!slot.holds(TableOccurrenceOf(field) - 1 + rowsBelow)) return {};
     const std::size_t length = common::AsLength(field.layout().programLength);
     const RepeatLayout& layout = group.layout();
-    const int inArea = (layout.top + rowsBelow - slot.firstRowHeld) * layout.rowLength + field.head().programOffset;
+    const int inArea =
+        (layout.top + rowsBelow - slot.firstRowHeld) * layout.rowLength + field.head().programOffset;
     const int inBuffer = inArea - slot.rowBase;
 
     if (slot.values.source == RowSource::None) return WholeOrNothing(HeldLinesOf(group), inBuffer, length);
@@ -32,7 +33,8 @@ common::Bytes ValueInSlot(Field field, RepeatGroup group, const RepeatBufferSlot
     switch (slot.values.source) {
         case RowSource::CallerAreas: return field.panel().runtime().valueArea.bytesAt(inArea, length);
         case RowSource::ScreenAdapter:
-            return WholeOrNothing(adapter::QsaRepeatRowBuffer(field, layout.bufferSlot - 1), rowsBelow * layout.rowLength, length);
+            return WholeOrNothing(adapter::QsaRepeatRowBuffer(field, layout.bufferSlot - 1),
+                                  rowsBelow * layout.rowLength, length);
         default:
             if (inBuffer + static_cast<int>(length) > slot.rowsHeld * layout.rowLength) return {};
             return slot.values.area.bytesAt(inBuffer, length);
@@ -130,7 +132,8 @@ common::Bytes FieldValueAddress(Field field, int rowsBelow) {
     if (const RepeatGroup group = TableOf(field)) {
         if (const RepeatBufferSlot* const slot = BufferSlotOf(group))
             return ValueInSlot(field, group, *slot, rowsBelow);
-        if (RowFileNameOf(group) || !LiesInTable(group.layout(), TableOccurrenceOf(field) - 1 + rowsBelow)) return {};
+        if (RowFileNameOf(group) || !LiesInTable(group.layout(), TableOccurrenceOf(field) - 1 + rowsBelow))
+            return {};
         offset += (group.layout().top + rowsBelow) * group.layout().rowLength;
     }
     return AreCallerAreasWithdrawn() ? common::Bytes()

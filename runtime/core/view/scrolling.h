@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "runtime/core/converse/action.h"
-#include "runtime/core/seams/display/drawing.h"
 #include "runtime/core/records/cell.h"
 #include "runtime/core/records/field.h"
+#include "runtime/core/seams/display/drawing.h"
 
 namespace runtime {
 

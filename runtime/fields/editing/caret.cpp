@@ -19,12 +19,14 @@ bool IgnoresInsertKey(Field field) {
 bool IsRightAlignedEntry(Field field) {
     if (kBuildTraits.hasOlderFieldEngine || !National().beepNumericError) return false;
     const FieldFormat format = FormatOf(field);
-    return format.justify == Justify::Right && (format.holdsDigits() || format.isMask) && !format.picture.empty();
+    return format.justify == Justify::Right && (format.holdsDigits() || format.isMask) &&
+           !format.picture.empty();
 }
 
 CursorShape GetCursorShape(Field field) {
     const CursorShape shape = ChosenCursorShape(field);
-    const bool swapped = Conversation().insertToggled && shape != CursorShape::None && !IgnoresInsertKey(field);
+    const bool swapped =
+        Conversation().insertToggled && shape != CursorShape::None && !IgnoresInsertKey(field);
     return swapped ? CursorShape::Block : shape;
 }
 

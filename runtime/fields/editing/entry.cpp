@@ -17,7 +17,8 @@ constexpr int kRightwards = 1;
 
 Entry::Entry(std::string& text, int& cursor, const FieldFormat& format, EntryMode mode)
     : format_(format), mode_(mode), text_(text, format), cursor_(cursor) {
-    if (mode.rightAligned && text_.mask().empty() && ParsePicture(format).isNumber) number_.emplace(text, format);
+    if (mode.rightAligned && text_.mask().empty() && ParsePicture(format).isNumber)
+        number_.emplace(text, format);
 }
 
 void Entry::start(int position) {

@@ -192,8 +192,8 @@ private:
         return wraps_ ? wrapAtEndOfRow() : kAutoSkip;
     }
 
-    /// Nothing when the key can be typed now. It is dropped when a character would be lost, and typed again in
-    /// the next row when the cursor's word has gone there.
+    /// Nothing when the key can be typed now. It is dropped when a character would be lost, and typed again
+    /// in the next row when the cursor's word has gone there.
     std::optional<Action> makeRoomInRow() {
         const int moved = WrapFieldLines(field_, edited_.text).value_or(0);
         const int toEnd = entry_.text().length() - edited_.cursor;
@@ -207,7 +207,8 @@ private:
     }
 
     Action wrapAtEndOfRow() {
-        if (const std::optional<int> moved = WrapFieldLines(field_, edited_.text)) return goOnInNextRow(*moved);
+        if (const std::optional<int> moved = WrapFieldLines(field_, edited_.text))
+            return goOnInNextRow(*moved);
         entry_.moveLeft();
         DrawEntry(field_, edited_);
         return {};
@@ -273,7 +274,8 @@ Action EditEntryField(Field field) {
     display::FocusPanelWindow();
     PendingEditText pending(field);
     if (!pending.restoreKeptText()) {
-        pending.edited.text = WrapsWords(field) ? RowText(field) : FormatForDisplay(field, FormatForInput(field));
+        pending.edited.text =
+            WrapsWords(field) ? RowText(field) : FormatForDisplay(field, FormatForInput(field));
     }
     return EntryEditor(pending).run();
 }

@@ -39,7 +39,9 @@ int EntryText::endOfText() const {
 
 int EntryText::freePlaces(int end) const {
     const std::vector<int> candidates = places(0, end);
-    const auto holdsSomething = [&](int place) { return text_[place] != emptyCharacter_ && text_[place] != ' '; };
+    const auto holdsSomething = [&](int place) {
+        return text_[place] != emptyCharacter_ && text_[place] != ' ';
+    };
     return std::ranges::find_if(candidates, holdsSomething) - candidates.begin();
 }
 

@@ -33,7 +33,8 @@ bool FocusColorsBorder(Field field) {
 FieldDrawing DrawingFor(Field field, JustifyFor use) {
     const ColorNumber groupColor = GroupFocusColor(field);
     FieldDrawing drawing;
-    drawing.firstShown = ScrollsWithGroup(field) ? std::max<int>(RepeatGroupOf(field).layout().horizontalOffset, 0) : 0;
+    drawing.firstShown =
+        ScrollsWithGroup(field) ? std::max<int>(RepeatGroupOf(field).layout().horizontalOffset, 0) : 0;
     drawing.color = groupColor != 0 ? groupColor : ResolveItemColor(GetFieldColor(field));
     drawing.justify = EffectiveJustify(field, use);
     return drawing;

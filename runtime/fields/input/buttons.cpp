@@ -137,7 +137,8 @@ Action InputCheckRadio(Field field) {
 
 void ShowDefaultButton(Panel panel, bool on) {
     const Field button(panel, panel.geometry().defaultPushButton);
-    if (!button.is(ControlType::PushButton) || button.attributes().dataType != DataType::DefaultPushButton) return;
+    if (!button.is(ControlType::PushButton) || button.attributes().dataType != DataType::DefaultPushButton)
+        return;
     if (button.state().has(FieldState::Selected) == on) return;
     button.state().set(FieldState::Selected, on);
     display::SetDefaultButtonStyle(button, on);

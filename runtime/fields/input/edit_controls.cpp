@@ -72,8 +72,8 @@ bool MayLeave(PendingEditText& pending, Action& action) {
 void TakeComboText(const PendingEditText& pending) {
     const Field field = pending.field;
     StoreInputValue(field, pending.edited.text);
-    const bool hasEntry =
-        field.attributes().dataType == DataType::DropDown && field.attributes().protection == Protection::None;
+    const bool hasEntry = field.attributes().dataType == DataType::DropDown &&
+                          field.attributes().protection == Protection::None;
     if (hasEntry && !hooks::IsEditorBuild()) display::SetFieldControlText(field, pending.edited.text);
 }
 
@@ -81,7 +81,8 @@ void TakeText(const PendingEditText& pending, Action action) {
     const Field field = pending.field;
     if (!pending.modified || IsScrollingEntry(field) || pending.hasRowMoved()) return;
     if (field.is(ControlType::ComboBox)) return TakeComboText(pending);
-    display::SetFieldControlText(field, action.has(ActionFlag::Cancel) ? FormatForDisplay(field) : pending.store());
+    display::SetFieldControlText(field,
+                                 action.has(ActionFlag::Cancel) ? FormatForDisplay(field) : pending.store());
 }
 
 }  // namespace

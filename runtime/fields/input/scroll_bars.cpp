@@ -80,7 +80,8 @@ Action InputScrollBar(Field field) {
 void MoveScrollBarValue(Field field, ActionCode action) {
     const int position = std::clamp(StoredPosition(field) + StepOf(action), 0, kLastPosition);
     SetPosition(field, position);
-    if (const common::Bytes selection = SelectionBytesOf(field); !selection.empty()) selection.front() = position;
+    if (const common::Bytes selection = SelectionBytesOf(field); !selection.empty())
+        selection.front() = position;
     WriteProgramPosition(field, position);
 }
 

@@ -28,7 +28,8 @@ bool ShiftsLeftForInput(Field field) {
 
 bool SkipsWhenFull(Field field) {
     const Usage usage = field.attributes().usage;
-    return usage == Usage::Skip || (usage != Usage::NoSkip && field.panel().properties().cursorSkip != YesNo::No);
+    return usage == Usage::Skip ||
+           (usage != Usage::NoSkip && field.panel().properties().cursorSkip != YesNo::No);
 }
 
 void BlankFourDigitYear(std::span<char> text, std::string_view picture, std::size_t position) {

@@ -19,8 +19,9 @@ TEST(EditControls, TextIsValidatedStoredAndShownFormatted) {
     ConversedPanel form(Form("edit 1,1 numeric picture=ZZ9.99\nedit 2,1 length=4 required"));
     form.values.set("01250");
     const auto expectAllSelected = Do([] { EXPECT_EQ(ControlOf(1).textSelection.length, 6); });
-    form.converse({expectAllSelected, TypeInto(1, "12345"), key::kTab, TypeInto(1, "7.5"), key::kControlIsFull,
-                   ExpectShown(1, "  7.50"), key::kEnter, TypeInto(2, "ok"), key::kEnter});
+    form.converse({expectAllSelected, TypeInto(1, "12345"), key::kTab, TypeInto(1, "7.5"),
+                   key::kControlIsFull, ExpectShown(1, "  7.50"), key::kEnter, TypeInto(2, "ok"),
+                   key::kEnter});
 
     EXPECT_EQ(form.values.text(), "00750ok  ");
     EXPECT_EQ(support::ShownMessages(), (std::vector<std::string>{"Input error: Input exceeds field size",
@@ -50,7 +51,8 @@ TEST(Buttons, TheFocusedButtonTakesEnterAndTheDefaultLook) {
             EXPECT_EQ(ControlOf(3).isDefaultButton, id == 3);
         });
     };
-    EXPECT_EQ(form.converse({expectDefault(2), key::kTab, key::kTab, expectDefault(3), key::kEnter}), key::kF10);
+    EXPECT_EQ(form.converse({expectDefault(2), key::kTab, key::kTab, expectDefault(3), key::kEnter}),
+              key::kF10);
     EXPECT_EQ(form.converse({"xvo"}), kF2);
     EXPECT_EQ(form.record.next.id, 2);
 }

@@ -54,9 +54,11 @@ TEST(EntryEditor, KeysReachTheProgramsArea) {
 }
 
 TEST(EntryEditor, StaysInAFieldWhoseTextIsRefused) {
-    ConversedPanel form(Form("entry 1,1 numeric picture=ZZ9 range=010,099 usage=no-skip\nentry 2,1 length=2"));
+    ConversedPanel form(
+        Form("entry 1,1 numeric picture=ZZ9 range=010,099 usage=no-skip\nentry 2,1 length=2"));
     form.values.set("050");
-    form.converse({"x5", key::kTab, ExpectShown(1, "5"), "42", key::kTab, ExpectShown(1, " 42"), key::kEnter});
+    form.converse(
+        {"x5", key::kTab, ExpectShown(1, "5"), "42", key::kTab, ExpectShown(1, " 42"), key::kEnter});
 
     EXPECT_EQ(form.values.text(), "042  ");
     EXPECT_EQ(support::ShownMessages(), (std::vector<std::string>{"Input error: Input must be numeric",
@@ -87,9 +89,9 @@ TEST(EntryEditor, ReturnsOnExitAsProgramControlSays) {
 
 TEST(EntryEditor, ScrollsToKeepTheCaretInView) {
     ConversedPanel form(Form("entry 1,1 length=10 width=4 cursor=bar"));
-    form.converse({"abcdef", ExpectShown(1, "def"), ExpectCaret("def", CursorShape::VerticalBar), key::kInsert,
-                   key::kHome, ExpectShown(1, "abcdef"), ExpectCaret("", CursorShape::Block), key::kEnd,
-                   key::kEnter});
+    form.converse({"abcdef", ExpectShown(1, "def"), ExpectCaret("def", CursorShape::VerticalBar),
+                   key::kInsert, key::kHome, ExpectShown(1, "abcdef"), ExpectCaret("", CursorShape::Block),
+                   key::kEnd, key::kEnter});
     EXPECT_EQ(support::ShownText(1), "abcdef");
 }
 

@@ -49,8 +49,8 @@ TEST(WholeForm, LeavesExactBytesAndAnExactRecord) {
               "South"
               "     ");
     EXPECT_EQ(form.selections.text(), std::string("\0\0\0\0nyynyn\0", 11));
-    EXPECT_EQ(WordsOf(form.record),
-              (std::vector<std::int16_t>{key::kEscape, 9, 9, 9, 0, 9, 9, 9, 0, 0, 0, 18, 12, 18, 12, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(WordsOf(form.record), (std::vector<std::int16_t>{key::kEscape, 9,  9,  9,  0, 9, 9, 9, 0, 0, 0,
+                                                               18,           12, 18, 12, 0, 0, 0, 0, 0}));
     EXPECT_EQ(form.control.endedFieldName, DataName("NOTE"));
     EXPECT_EQ(form.control.modified, YesNo::Yes);
     EXPECT_EQ(support::ShownText(9), "");
@@ -125,13 +125,14 @@ public:
     RandomUser(unsigned seed, Panel panel) : random_(seed), fields_(FieldsOf(panel)) {}
 
     support::UserInput nextInput() {
-        constexpr KeyCode kKeys[] = {key::kTab,    key::kBackTab,   key::kLeft,   key::kRight,  key::kUp,
-                                     key::kDown,   key::kHome,      key::kEnd,    key::kDelete, key::kInsert,
-                                     key::kPageUp, key::kPageDown,  key::kEnter,  key::kEscape, key::kSpace,
-                                     key::kTab,    key::kBackspace, key::kControlRight};
+        constexpr KeyCode kKeys[] = {
+            key::kTab,   key::kBackTab, key::kLeft,   key::kRight,  key::kUp,        key::kDown,
+            key::kHome,  key::kEnd,     key::kDelete, key::kInsert, key::kPageUp,    key::kPageDown,
+            key::kEnter, key::kEscape,  key::kSpace,  key::kTab,    key::kBackspace, key::kControlRight};
         switch (below(10)) {
             case 0: return support::Click(fields_[below(fields_.size())].id());
-            case 1: return support::ClickAt(CellOf(CurrentField().head()) + Cell{0, static_cast<int>(below(12))});
+            case 1:
+                return support::ClickAt(CellOf(CurrentField().head()) + Cell{0, static_cast<int>(below(12))});
             case 2: return useControl(CurrentField());
             case 3:
             case 4:

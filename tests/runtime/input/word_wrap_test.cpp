@@ -65,7 +65,8 @@ std::string AreaOf(const Rows& rows) {
     return Fitted(area, 4 * kRowLength);
 }
 
-void CheckEditing(const Rows& before, support::Script keys, const Rows& after, std::string_view options = "") {
+void CheckEditing(const Rows& before, support::Script keys, const Rows& after,
+                  std::string_view options = "") {
     support::ConversedPanel notes(kNotes, options);
     notes.values.set(AreaOf(before));
     keys.push_back(kF2);

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/items/item_area.h"
 #include "runtime/core/records/current.h"
 #include "tests/runtime/support/scripted_screen.h"
@@ -108,11 +109,16 @@ void DrawMessageLine(std::string_view text, bool) {
 }
 
 /// Each character is one cell wide.
-bool PlaceFieldCaret(CellArea area, std::string_view before, CursorShape shape) {
+bool PlaceFieldCaret(CellArea area, CaretText text, CursorShape shape) {
+    const std::string_view before = text.text.substr(0, text.position);
     if (static_cast<int>(before.size()) * kTenths >= area.width && !before.empty()) return false;
     state.screen.beforeCaret = before;
     state.screen.caretShape = shape;
     return true;
+}
+
+int CharIndexAtMouse(CellArea area, std::string_view text, Justify) {
+    return std::min<int>(MouseCell().column - area.column, text.size());
 }
 
 void ForgetCaretPosition() {

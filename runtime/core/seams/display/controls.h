@@ -48,7 +48,8 @@ std::string GetControlText(Field field);
 std::optional<std::string> GetFieldControlText(Field field);
 
 struct TextSelection {
-    /// As a length: nothing is selected, and the caret goes to the start. A length of 0 leaves the caret alone.
+    /// As a length: nothing is selected, and the caret goes to the start. A length of 0 leaves the caret
+    /// alone.
     static constexpr int kCaretOnly = -1;
 
     int start;

@@ -102,8 +102,8 @@ struct CaretText {
 /// the area.
 bool PlaceFieldCaret(CellArea area, CaretText text, CursorShape shape);
 
-/// The index of the character under the latest click, at most the text's length. In a justified text it is the
-/// index behind that character.
+/// The index of the character under the latest click, at most the text's length. In a justified text it is
+/// the index behind that character.
 int CharIndexAtMouse(CellArea area, std::string_view text, Justify justify);
 
 /// No caret is shown until one is placed again.
