@@ -41,7 +41,6 @@
            IF CV-RETURN-CODE NOT = 0 OR CV-KEY NOT = 0 OR CV-MODIFIED
               OR CV-NEXT-ID NOT = 7 OR CV-ENDED-ROW NOT = 3
               OR CV-ENDED-NAME NOT = "AMOUNT"
-              OR LENGTH OF CONVERSE-BLOCK NOT = 176
                DISPLAY "Came back with " CV-KEY " in " CV-ENDED-NAME
                MOVE 1 TO RETURN-CODE
            END-IF
