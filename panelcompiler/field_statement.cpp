@@ -1,6 +1,8 @@
 #include "panelcompiler/field_statement.h"
 
+#include "panelcompiler/field_values.h"
 #include "panelcompiler/vocabulary.h"
+#include "runtime/fields/pictures/picture.h"
 
 namespace panelcompiler {
 
@@ -13,49 +15,29 @@ constexpr std::int16_t kControlMargin = 4 * kTenths;
 constexpr std::int16_t kListHeight = 6 * kTenths;
 constexpr std::int16_t kScrollBarWidth = 2 * kTenths;
 
-struct PictureSize {
-    std::int16_t shown = 0;
-    std::int16_t stored = 0;
-};
+void ReadLengths(Statement& statement, FieldDraft& field) {
+    FieldLayout& layout = field.layout;
+    layout.maximumLength = ParsePicture(FormatOf(field)).expanded.size();
+    statement.number("length", layout.maximumLength);
+    if (layout.maximumLength <= 0) statement.fail(statement.keyword() + " needs a picture or a length");
+    layout.width = std::min(layout.maximumLength * kTenths, INT16_MAX);
 
-PictureSize MeasurePicture(std::string_view picture, DataType type) {
-    const std::string_view dataLetters = type == DataType::Date ? "MmDdYy9" : "XxAa9Zz$";
-    PictureSize size;
-    for (std::size_t index = 0; index < picture.size(); ++index) {
-        const bool isData = dataLetters.find(picture[index]) != std::string_view::npos;
-        int count = 1;
-        if (const std::size_t close = picture.find(')', index);
-            picture.substr(index + 1).starts_with('(') && close != std::string_view::npos) {
-            count = std::atoi(picture.data() + index + 2);
-            index = close;
-        }
-        size.shown += count;
-        size.stored += isData ? count : 0;
-    }
-    if (picture.substr(0, 2).find('$') != std::string_view::npos) --size.stored;
-    return size;
-}
-
-void ReadLengths(Statement& statement, FieldDraft& field, PictureSize byDefault) {
-    field.layout.maximumLength = byDefault.shown;
-    statement.number("length", field.layout.maximumLength);
-    field.layout.programLength = byDefault.stored > 0 ? byDefault.stored : field.layout.maximumLength;
+    const FieldFormat format = FormatOf(field);
+    layout.programLength =
+        format.programKeepsText ? layout.maximumLength : DataLength(format, ValueForm::Runtime);
     if (statement.has("program-length")) field.attributes.programData.set(ProgramData::FixedLength);
-    statement.number("program-length", field.layout.programLength);
+    statement.number("program-length", layout.programLength);
+    if (statement.has("decimals")) field.attributes.programData.set(ProgramData::FixedDecimals);
+    statement.number("decimals", field.attributes.decimals);
 }
 
 void ReadValidation(Statement& statement, FieldDraft& field) {
-    const std::size_t length = common::AsLength(field.layout.programLength);
-    if (const auto range = statement.value("range"))
-        field.text(FieldText::Range) = PaddedItems(statement, *range, length);
-    if (const auto values = statement.value("values")) {
-        field.text(FieldText::DiscreteValues) = PaddedItems(statement, *values, length);
-    }
     if (statement.flag("required")) field.attributes.required = YesNo::Yes;
     if (statement.flag("no-blanks")) field.attributes.embeddedBlanks = YesNo::No;
     statement.choice(
         "case", field.attributes.letterCase,
         {{"upper", LetterCase::Upper}, {"lower", LetterCase::Lower}, {"first", LetterCase::FirstUpper}});
+    ReadAllowedValues(statement, field);
 }
 
 void ReadEntry(Statement& statement, FieldDraft& field) {
@@ -65,16 +47,6 @@ void ReadEntry(Statement& statement, FieldDraft& field) {
     statement.text("picture", field.text(FieldText::Format));
     statement.choice("format", attributes.specialFormat,
                      {{"mask", SpecialFormat::Special}, {"line-ends", SpecialFormat::MarkLineEnds}});
-    ReadLengths(statement, field, MeasurePicture(field.text(FieldText::Format), attributes.dataType));
-    if (field.layout.maximumLength <= 0) statement.fail(statement.keyword() + " needs a picture or a length");
-    field.layout.width = std::min(field.layout.maximumLength * kTenths, INT16_MAX);
-
-    if (statement.has("decimals")) attributes.programData.set(ProgramData::FixedDecimals);
-    statement.number("decimals", attributes.decimals);
-    statement.text("value", field.text(FieldText::Value));
-    field.initialValues = statement.value("row-values").value_or(Value());
-    ReadValidation(statement, field);
-
     ReadJustify(statement, attributes.justify);
     std::string fill;
     statement.text("fill", fill);
@@ -89,6 +61,9 @@ void ReadEntry(Statement& statement, FieldDraft& field) {
                       {"scrolling", Usage::MultiLineScrolling},
                       {"sideways", Usage::HorizontalScrolling},
                       {"spin", Usage::SpinButton}});
+    ReadLengths(statement, field);
+    ReadValidation(statement, field);
+    ReadInitialValues(statement, field);
 }
 
 void ReadCaption(Statement& statement, FieldDraft& field, FieldText where) {
@@ -152,6 +127,9 @@ void ReadComboBox(Statement& statement, FieldDraft& field) {
 
 void ReadListBox(Statement& statement, FieldDraft& field) {
     ReadItems(statement, field);
+    // This tells how many items there are, and so how many selection bytes.
+    const std::size_t itemsLength = field.text(FieldText::Value).size();
+    field.layout.maximumLength = std::clamp<int>(itemsLength, field.layout.programLength, INT16_MAX);
     const bool sorted = statement.flag("sorted");
     const Usage single = sorted ? Usage::Default : Usage::UnsortedList;
     const Usage multiple = sorted ? Usage::MultipleSorted : Usage::MultipleUnsorted;
@@ -258,11 +236,11 @@ constexpr FieldKind kFieldKinds[] = {
 
 }  // namespace
 
-std::optional<FieldDraft> ReadField(Statement& statement) {
+std::optional<FieldDraft> ReadField(Statement& statement, const PanelProperties& panel) {
     const auto kind = std::ranges::find(kFieldKinds, statement.keyword(), &FieldKind::keyword);
     if (kind == std::end(kFieldKinds)) return std::nullopt;
 
-    FieldDraft field;
+    FieldDraft field{.panel = panel};
     field.attributes.controlType = kind->type;
     statement.positionOperand(field.layout.head.row, field.layout.head.column);
     kind->read(statement, field);

@@ -10,6 +10,8 @@ struct FieldDraft {
     runtime::FieldAttributes attributes{};
     std::vector<std::string> texts = std::vector<std::string>(runtime::kFieldTextCount);
 
+    /// Those of the panel that it stands in.
+    runtime::PanelProperties panel{};
     /// Of a button: its key leaves without taking the input.
     bool cancels = false;
     /// Of a member of a repeat group: one for each of the first rows.
@@ -19,6 +21,6 @@ struct FieldDraft {
 };
 
 /// Nothing when the keyword is no kind of field. The id, offset and number are 0 unless they are given.
-std::optional<FieldDraft> ReadField(Statement& statement);
+std::optional<FieldDraft> ReadField(Statement& statement, const runtime::PanelProperties& panel);
 
 }  // namespace panelcompiler

@@ -7,6 +7,7 @@
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/static_item.h"
+#include "runtime/fields/values/caller_areas.h"
 
 namespace panelcompiler {
 
@@ -151,7 +152,7 @@ private:
             fields = addGroup(block, within);
         } else if (statement.keyword() == "repeat" && within == Within::Panel) {
             addRepeatGroup(block);
-        } else if (std::optional<FieldDraft> field = ReadField(statement)) {
+        } else if (std::optional<FieldDraft> field = ReadField(statement, header_.properties)) {
             fields = {addField(statement, *field, within)};
         } else {
             statement.fail('"' + statement.keyword() + "\" cannot stand here");
@@ -197,7 +198,7 @@ private:
             field.attributes.protection = Protection::DisplayOnly;
             field.attributes.programData.set(ProgramData::OldGroupOrScrollBar);
         } else {
-            placeInProgram(field, within == Within::Choice);
+            placeInProgram(field, within);
         }
         if (field.attributes.protection != Protection::DisplayOnly) head.tabNumber = ++lastTabNumber_;
         const ControlType type = field.attributes.controlType;
@@ -211,15 +212,23 @@ private:
     }
 
     /// The members of a choice share one value, so the offset moves on only after the last.
-    void placeInProgram(FieldDraft& field, bool sharesValue) {
+    void placeInProgram(FieldDraft& field, Within within) {
         FieldLayout& layout = field.layout;
         if (field.attributes.programData.has(ProgramData::FixedOffset))
             nextOffset_ = layout.head.programOffset;
         if (field.attributes.programData.has(ProgramData::FixedNumber)) nextNumber_ = layout.programNumber;
         layout.head.programOffset = nextOffset_;
         layout.programNumber = nextNumber_++;
+        if (within != Within::RepeatGroup) reserveSelectionBytes(field);
         valueLength_ = std::max(valueLength_, nextOffset_ + layout.programLength);
-        if (!sharesValue) nextOffset_ += layout.programLength;
+        if (within != Within::Choice) nextOffset_ += layout.programLength;
+    }
+
+    /// The runtime counts one byte for each field, but a list has one for each item.
+    void reserveSelectionBytes(const FieldDraft& field) {
+        const int further = std::max<int>(SelectionByteCount(field.layout, field.attributes) - 1, 0);
+        nextNumber_ += further;
+        header_.geometry.programCount += further;
     }
 
     Fields addGroup(Block& block, Within within) {

@@ -97,7 +97,7 @@ constexpr Row kRows[] = {
 
     // Windows
     {FunctionCode::OpenWindow, OnOpenWindow},
-    {FunctionCode::DisplayWindow, OnDisplayWindow},
+    {FunctionCode::DisplayWindow, ReportingLostValues<OnDisplayWindow>},
     {FunctionCode::ClearWindow, OnClearWindow},
     {FunctionCode::CloseWindow, OnCloseWindow},
     {FunctionCode::ActivateWindow, OnActivateWindow},
@@ -107,7 +107,7 @@ constexpr Row kRows[] = {
     {FunctionCode::AddToolbar, OnAddToolbar},
     {FunctionCode::SelectParentWindow, OnSelectParentWindow},
     {FunctionCode::SelectChildWindow, OnSelectChildWindow},
-    {FunctionCode::DisplayParentWindow, OnDisplayParentWindow},
+    {FunctionCode::DisplayParentWindow, ReportingLostValues<OnDisplayParentWindow>},
     {FunctionCode::RemoveToolbar, OnRemoveToolbar},
 
     // Panels
@@ -120,7 +120,7 @@ constexpr Row kRows[] = {
     {FunctionCode::PreloadImages, OnPreloadImages},
     {FunctionCode::RestorePanel, OnRestorePanel},
     {FunctionCode::LoadNextPanel, OnLoadNextPanel},
-    {FunctionCode::DisplayPanel, OnDisplayPanel},
+    {FunctionCode::DisplayPanel, ReportingLostValues<OnDisplayPanel>},
     {FunctionCode::RemovePanel, OnRemovePanel},
 
     // Fields
@@ -152,8 +152,8 @@ constexpr Row kRows[] = {
     {FunctionCode::GetProperty, GetProperty},
 
     // Conversations
-    {FunctionCode::GetInput, OnGetInput},
-    {FunctionCode::ConversePanel, OnConversePanel},
+    {FunctionCode::GetInput, ReportingLostValues<OnGetInput>},
+    {FunctionCode::ConversePanel, ReportingLostValues<OnConversePanel>},
     {FunctionCode::SetValueArea, LeavingBlockUntouched<OnSetValueArea>},
     {FunctionCode::SetColorArea, LeavingBlockUntouched<OnSetColorArea>},
     {FunctionCode::SetStateArea, LeavingBlockUntouched<OnSetStateArea>},

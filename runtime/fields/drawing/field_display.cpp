@@ -52,12 +52,10 @@ void CreateFieldControlByKind(Field field, std::string_view text) {
     }
 }
 
-}  // namespace
-
-void DisplayFieldValue(Field field, std::optional<display::TextMark> mark) {
+void Display(Field field, std::optional<ColorNumber> color, std::optional<display::TextMark> mark) {
     if (!field || IsBeingErased(field.attributes().dataType)) return;
     const FieldDrawing drawing{.firstShown = TableOf(field).layout().horizontalOffset,
-                               .color = ResolveItemColor(GetFieldColor(field)),
+                               .color = ResolveItemColor(color ? *color : GetFieldColor(field)),
                                .justify = EffectiveJustify(field),
                                .mark = mark};
     SelectItemFont(field.layout().fontId);
@@ -69,6 +67,16 @@ void DisplayFieldValue(Field field, std::optional<display::TextMark> mark) {
     DrawFieldByType(field, text, drawing);
     if (!field.is(ControlType::Image)) field.state().set(FieldState::Displayed);
     printer::vmt_PreviewFindField(field, MaskedIfSecure(field, text));
+}
+
+}  // namespace
+
+void DisplayFieldValue(Field field, std::optional<display::TextMark> mark) {
+    Display(field, std::nullopt, mark);
+}
+
+void DisplayFieldInColor(Field field, ColorNumber color) {
+    Display(field, color, std::nullopt);
 }
 
 }  // namespace runtime
