@@ -106,9 +106,9 @@ TEST(ListSources, ChosenEntryReachesTheProgramAsAPath) {
 
 TEST(Images, ShowTheProgramsNameAndFollowTheMouse) {
     ConversedPanel form(Form(R"(
-        image 1,1 size=4x2 item-length=8 length=8 key=F2
-        image 1,8 size=4x2 value="UP.BMP      DOWN.BMP"
-        image 1,16 size=4x2 type=check value=TICK.BMP values=Y,N)"));
+        image 1,1 size=4x2 item-length=8 length=8 program-length=8 key=F2
+        image 1,8 size=4x2 value="        UP.BMP      DOWN.BMP"
+        image 1,16 size=4x2 type=check value="        TICK.BMP" values=Y,N)"));
     form.values.set("CAT.BMP");
     form.selections.set();
     EXPECT_EQ(form.converse({key::kSpace}), kF2);

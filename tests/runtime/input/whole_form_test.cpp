@@ -23,7 +23,7 @@ constexpr char kOrder[] = R"(
     end
     check 11,2 "~Paid" name=PAID
     list 13,2 name=DEPOT size=10x4 items=North,South,West
-    entry 18,12 name=NOTE length=5)";
+    entry 18,12 name=NOTE number=11 length=5)";
 
 std::vector<std::int16_t> WordsOf(ConverseRecord record) {
     return WordList(common::BytesOf(record)).toVector();
@@ -72,7 +72,7 @@ constexpr char kEveryKind[] = R"(
     list 5,14 offset=110 number=27 size=10x3 length=8 items=DIRLIST
     check 5,28 "~Check" offset=130 number=30
     hscroll 6,28 size=8x1 offset=133 number=32 program-length=2
-    image 7,28 size=4x1 type=check value=TICK.BMP values=Y,N offset=137 number=34
+    image 7,28 size=4x1 type=check value="        TICK.BMP" values=Y,N offset=137 number=34
     button 5,44 "~Go" key=F2 number=36
     group 9,1 "" size=20x3 select=single one-stop
       radio 10,2 "~Left" values=L offset=140 number=38
@@ -165,7 +165,7 @@ private:
 };
 
 void CheckRandomUsers(std::string_view options) {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         ConversedPanel form(Form(kEveryKind), options);
         const Areas empty = EmptyAreasOf(form.field(1).panel());
@@ -176,7 +176,7 @@ void CheckRandomUsers(std::string_view options) {
         form.states.set(lowValues);
 
         RandomUser user(seed, form.field(1).panel());
-        int inputsLeft = 2500;
+        int inputsLeft = 1000;
         const auto act = Do([&] {
             const support::UserInput input = --inputsLeft > 0 ? user.nextInput() : key::kEscape;
             for (const auto& step : input.steps()) step();

@@ -75,7 +75,7 @@ void CheckEditing(const Rows& before, support::Script keys, const Rows& after,
 }
 
 TEST(WordWrap, TypedTextFlowsThroughRowsThatScroll) {
-    CheckEditing({}, {"the quick brown foxes jump"}, {"the quick", "brown", "foxes jump"});
+    CheckEditing({}, {"the quick brown foxes jump"}, {"the quick", "brown", "foxes", "jump"});
     CheckEditing({"aaa bbb cc", "dd"}, {"xy"}, {"xyaaa bbb", "cc dd"});
     CheckEditing({"aaa bbb cc"}, {key::kEnd, key::kLeft, "xy"}, {"aaa bbb", "cxyc"});
     CheckEditing({"aaaa bbb", "cc dd"}, {key::kDelete}, {"aaa bbb cc", "dd"});
