@@ -24,7 +24,7 @@ struct Requests {
     bool fullRedraw = false;
 } state;
 
-bool ShowsOnlyFields(Panel panel) {
+bool HidesItsItems(Panel panel) {
     return panel.properties().extras.has(PanelExtra::NoDisplay);
 }
 
@@ -92,13 +92,13 @@ void DrawHeldColors(Panel panel) {
 
 void DrawPanel(Panel panel) {
     const bool inFull = panel.properties().redrawInFull;
-    const bool withBackground = inFull && !ShowsOnlyFields(panel);
+    const bool withBackground = inFull && !HidesItsItems(panel);
     const bool imagesFirst = withBackground && panel.properties().flags.has(PanelFlag::OverlaidIcons);
 
     // Drawing the buttons finds the default one again.
     panel.geometry().defaultPushButton = 0;
     if (withBackground) DrawBackground(panel, imagesFirst);
-    if (!ShowsOnlyFields(panel)) DrawHelpLine(panel, inFull);
+    if (!HidesItsItems(panel)) DrawHelpLine(panel, inFull);
     DrawValues(panel, !imagesFirst);
     DrawHeldColors(panel);
     PaintImages(panel);

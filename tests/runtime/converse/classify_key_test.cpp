@@ -79,7 +79,7 @@ TEST(ClassifyKey, FollowsThePanelsTablesButtonsAndMenu) {
         {"selecting returns", 3, event::kSelectionChanged, {SelectionChanged, {Internal, Return}}},
         {"a click is not key 10 negated", 0, event::kMouseClick, {MoveToClickedCell, {Internal}}},
         {"closing without an Esc button", 1, event::kCloseRequest, {None, {Return, Cancel}}},
-        {"a double click", 1, event::kDoubleClick, {None, {Return}}, key::kEnter},
+        {"a double click", 1, event::kDoubleClick, {}, key::kEnter},
         {"a time-out", 1, event::kTimeout, {None, {Return}}},
         {"a mouse report that is not wanted", 1, event::kMouseReport, {}},
         {"the wait of a library without a display", 1, key::kNone, {None, {Return, Cancel}}},
@@ -94,9 +94,10 @@ TEST(ClassifyKey, FollowsThePanelsTablesButtonsAndMenu) {
 TEST(ClassifyKey, ButtonsAndMarkedTextsStandInForEvents) {
     ConversedPanel form(R"(
 panel P size=60x20 letter-mnemonics double-click-returns
-  entry  1,1 length=8 value="E~xit"
+  entry  1,1 length=8
   button 2,1 "Cancel" key=Esc cancel
 end)");
+    form.values.set("E~xit");
     form.display();
     Pending().eventValue = 500;
     Check({

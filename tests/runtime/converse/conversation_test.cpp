@@ -97,7 +97,7 @@ TEST(Conversation, ReportsEventsWithTheirValues) {
 TEST(Conversation, NamesTheMemberAndTheTableRowOfARepeatGroup) {
     ConversedPanel form(R"(
 panel P size=40x10 keys=Enter
-  repeat 0,0 size=20x3 rows=9 tabbing=all-rows
+  repeat 0,0 size=20x3 rows=9 tabbing=all
     entry 0,0 length=3
   end
 end)");

@@ -51,7 +51,7 @@ TEST(Scrolling, BringsTheCursorIntoViewWithAMargin) {
         {"size=80x25 virtual-size=200x60", {{26, 80}}, {4, 5}},
         {"size=80x25 virtual-size=200x60", {{50, 150}, {10, 3}}, {8, 0}},
         {"size=80x5 virtual-size=80x60", {{7, 0}}, {3, 0}},
-        {"size=80x25 virtual-size=200x60 window=tab-page", {{50, 0}}, {0, 0}},
+        {"size=80x25 virtual-size=200x60 window=tab", {{50, 0}}, {0, 0}},
     };
     for (const auto& example : cases) {
         ConversedPanel form("panel P " + std::string(example.panel) + "\n end");

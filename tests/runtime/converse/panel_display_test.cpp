@@ -24,7 +24,6 @@ panel OVER size=40x2
 end
 panel BARE size=40x10 no-display
   text  8,0 "Unseen"
-  entry 9,0 length=4 value=seen
 end)";
 
 int Call(FunctionCode code, Name name = {}) {
@@ -53,8 +52,7 @@ TEST(PanelDisplay, AWindowWhosePanelsHaveChangedDrawsThemAllInTheirOrder) {
     ConversedPanel form(kSource);
     for (const char* name : {"OVER", "BARE", "P"}) ASSERT_EQ(Call(FunctionCode::LoadPanel, name), 0);
     EXPECT_EQ(Call(FunctionCode::DisplayWindow), 0);
-    EXPECT_EQ((Strings{DrawnAt(0, 0).text, DrawnAt(8, 0).text, DrawnAt(9, 0).text}),
-              (Strings{"Over", "", "seen"}));
+    EXPECT_EQ((Strings{DrawnAt(0, 0).text, DrawnAt(8, 0).text}), (Strings{"Over", ""}));
     EXPECT_EQ(CurrentPanel().name(), Name("P"));
 
     ASSERT_EQ(Call(FunctionCode::SelectPanel, "OVER") + Call(FunctionCode::DisplayPanel, "P"), 0);

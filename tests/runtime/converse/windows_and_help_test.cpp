@@ -25,7 +25,7 @@ panel P size=40x10 keys=Enter help-key=F1 toolbar=BAR menu=M
   entry 2,1 name=SECOND length=4
 end
 panel BAR size=320x28 keys=F1
-  button 0,0 "Save" name=SAVE id=9 key=F2 protection=display-only
+  button 0,0 "Save" name=SAVE id=9 key=F2 protection=display
 end
 panel OTHER size=20x5 keys=Enter
   entry 1,1 length=4
