@@ -144,7 +144,7 @@ constexpr Row kRows[] = {
     {FunctionCode::SetRepeatGroupDef, OnSetRepeatGroupDef},
     {FunctionCode::GetRepeatGroupDef, OnGetRepeatGroupDef},
     {FunctionCode::DeleteRepeatGroup, OnDeleteRepeatGroup},
-    {FunctionCode::SetRepeatGroupBuffers, SetRepeatGroupBuffers},
+    {FunctionCode::SetRepeatGroupBuffers, ReportingLostValues<SetRepeatGroupBuffers>},
     {FunctionCode::GetRepeatGroupBuffers, OnGetRepeatGroupBuffers},
 
     // Properties

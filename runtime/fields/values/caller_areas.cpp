@@ -72,8 +72,11 @@ common::Bytes SelectionBytesOf(Field field) {
 
     // The rows of a table have one byte for each member, whatever its kind.
     const RepeatGroup group = TableOf(field);
-    const std::size_t count = group ? 1 : SelectionByteCount(field.layout(), field.attributes());
-    return field.panel().runtime().selectArea.bytesAt(number - 1 + *row * group.layout().memberCount, count);
+    const int offset = number - 1 + *row * group.layout().memberCount;
+    std::size_t count = group ? 1 : SelectionByteCount(field.layout(), field.attributes());
+    const CallerArea area = field.panel().runtime().selectArea;
+    if (area.length != 0) count = std::min(count, common::AsLength(area.length - offset));
+    return area.bytesAt(offset, count);
 }
 
 bool AreCallerAreasWithdrawn(Field field) {

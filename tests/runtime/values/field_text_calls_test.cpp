@@ -63,6 +63,20 @@ TEST(FieldTextCalls, TheBlocksValueIsShownAndKeptOnlyWithoutAValueArea) {
     EXPECT_EQ(ValueBlock(9, 0, "").call(FunctionCode::DisplayField), 1);
 }
 
+TEST(FieldTextCalls, AValueThatFindsNoRoomIsReported) {
+    ConversedPanel form(R"(
+        panel P size=40x9
+          edit 1,1 length=32700 usage=multi-line
+          edit 2,1 length=32700 usage=multi-line
+        end)");
+    DropValueArea();
+    EXPECT_EQ(ValueBlock(1, 0, std::string(32700, 'a')).call(FunctionCode::DisplayField), 0);
+    EXPECT_EQ(ValueBlock(2, 0, std::string(32700, 'b')).call(FunctionCode::DisplayField), 3);
+    EXPECT_EQ(ReadText(1), "aaaaaaaa");
+    EXPECT_EQ(GetFieldValueText(form.field(1)).text, std::string(32700, 'a'));
+    EXPECT_EQ(GetFieldValueText(form.field(2)).text, "");
+}
+
 TEST(FieldTextCalls, EachKindOfFieldIsRead) {
     ConversedPanel form(R"(
         panel P size=40x20

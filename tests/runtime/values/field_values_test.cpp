@@ -101,10 +101,6 @@ TEST(FieldValues, EntriesGrowWithTheirValuesAndLeaveOthersAlone) {
     EXPECT_EQ(FindValueEntry(form.field(2)), "two");
     EXPECT_EQ(KeptColorOf(form.field(2)), 12);
     EXPECT_EQ(FindValueEntry(form.field(3)), "three");
-
-    SetValueEntry(form.field(3), std::string(64000, 'x'));
-    EXPECT_EQ(FindValueEntry(form.field(3)), "three");
-    EXPECT_EQ(form.call(FunctionCode::DisplayWindow), static_cast<int>(Result::NoMemory));
 }
 
 TEST(FieldValues, BetweenConversationsOnlyKeptValuesAreShown) {
