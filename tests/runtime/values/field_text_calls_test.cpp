@@ -77,6 +77,24 @@ TEST(FieldTextCalls, AValueThatFindsNoRoomIsReported) {
     EXPECT_EQ(GetFieldValueText(form.field(2)).text, "");
 }
 
+TEST(FieldTextCalls, AnImageIsReloadedAndAFontIsSelectedByName) {
+    ConversedPanel form(R"(
+        panel P size=40x9
+          image 1,1 value="        logo.bmp"
+          list 2,1 items=FONTLIST
+        end)");
+    form.display();
+    ControlOf(1).text.clear();
+    EXPECT_EQ(ValueBlock(1, 0, "", {.protection = Protection{'r'}}).call(FunctionCode::DisplayField), 0);
+    EXPECT_EQ(support::TheScreen().unloadedImages, std::vector<std::string>{"logo.bmp"});
+    EXPECT_EQ(ShownText(1), "logo.bmp");
+
+    ControlOf(2).items = {"Arial", "Courier"};
+    form.values.set("Courier");
+    EXPECT_EQ(ValueBlock(2, 0, "").call(FunctionCode::DisplayField), 0);
+    EXPECT_EQ(ReadText(2), "Courier");
+}
+
 TEST(FieldTextCalls, EachKindOfFieldIsRead) {
     ConversedPanel form(R"(
         panel P size=40x20
