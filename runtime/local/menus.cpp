@@ -3,8 +3,6 @@
 namespace runtime::display {
 
 void BuildMenuBar(Window, Menu) {}
-void RemoveMenuBar(Window) {}
-void ShowPopupMenu(Window) {}
 void ModifyMenuBarItem(Window, const MenuItem&) {}
 void AppendMenuBarItem(Window, const MenuItem&) {}
 void InsertMenuBarItem(Window, const MenuItem&, const MenuItem&) {}

@@ -7,6 +7,7 @@
 #include "runtime/core/items/statics.h"
 #include "runtime/core/properties/property_access.h"
 #include "runtime/core/repeat/row_buffers.h"
+#include "runtime/core/seams/display/requests.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
 #include "runtime/core/store/colors.h"
@@ -30,6 +31,12 @@ namespace {
 template <Result Answer>
 Result Always(ParameterBlock) {
     return Answer;
+}
+
+template <void (*Work)(ParameterBlock)>
+Result AlwaysSucceeding(ParameterBlock block) {
+    Work(block);
+    return Result::Ok;
 }
 
 /// For a block whose first word is not a return code.
@@ -158,6 +165,11 @@ constexpr Row kRows[] = {
     {FunctionCode::SetColorArea, LeavingBlockUntouched<OnSetColorArea>},
     {FunctionCode::SetStateArea, LeavingBlockUntouched<OnSetStateArea>},
     {FunctionCode::SetSelectArea, LeavingBlockUntouched<OnSetSelectArea>},
+
+    // Requests to the display
+    {FunctionCode::ShowMessageBox, AlwaysSucceeding<display::ShowMessageBoxBlock>},
+    {FunctionCode::QueueKeys, AlwaysSucceeding<display::SetTypeAheadKeys>},
+    {FunctionCode::SetHostWindow, LeavingBlockUntouched<display::SetHostWindow>},
 
     // The editor and the screen adapter
     {FunctionCode::RunPanelEditor, hooks::RunPanelEditor},

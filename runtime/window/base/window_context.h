@@ -1,7 +1,6 @@
 // A message can come for any window at any time, while the core is at work on another.
 #pragma once
 
-#include "runtime/core/store/value_mode.h"
 #include "runtime/window/base/system_windows.h"
 
 namespace runtime::display {
@@ -15,12 +14,12 @@ public:
     explicit WindowContext(HWND handle) : WindowContext(WindowOf(handle)) {}
     ~WindowContext();
 
-    explicit operator bool() const { return entered_; }
+    explicit operator bool() const { return outer_.has_value(); }
 
 private:
     std::optional<CurrentObjectsKeeper> outer_;
-    common::Flags<ValueFlag> outerValueMode_ = ValueMode();
-    bool entered_;
+    /// The areas that the program gave for one conversation say nothing of another window.
+    bool withdrawsAreas_ = false;
 };
 
 }  // namespace runtime::display

@@ -17,7 +17,7 @@ void DeactivateTopSiblingCaption(HWND parent, HWND spared);
 /// Brings the window to the top and draws it active.
 void ActivateWindowCaption(HWND window);
 
-/// Both of those, for a child window that has been clicked.
+/// Both of those, if the window that has been clicked is the embedded one.
 void ActivateChildWindowCaption(HWND window);
 
 /// The caption of the window last embedded in a foreign one is left to its host.

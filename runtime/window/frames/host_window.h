@@ -7,11 +7,15 @@
 
 namespace runtime::display {
 
-/// `WindowState::parentId` of a child of the foreign window whose handle stands in `menuHandle`.
+/// `WindowState::parentId` of a child of the foreign window whose handle is given in `menuHandle`.
 inline constexpr WindowId kForeignParent = -1;
+/// That of a top-level window which, for want of another owner, takes the process's foreground window.
+inline constexpr WindowId kOwnedByForeground = -2;
 
 /// Null when there is none.
 HWND HostWindow();
+
+bool IsChildOfHost(HWND window);
 
 /// Whether the window lies in the host, and the program has asked to destroy such windows itself.
 bool IsKeptByHost(HWND window);

@@ -13,6 +13,4 @@ HMENU MenuHandleOf(Window window);
 /// inside the host, otherwise a menu bar.
 HMENU CreateMenuBar(Window window);
 
-void DestroyMenuBar(Window window);
-
 }  // namespace runtime::display

@@ -21,14 +21,11 @@ struct FieldContext {
 /// That of the current window and field.
 FieldContext SaveFieldContext();
 
-bool MessageWaiting();
-
-/// Waits for a message and handles it. False for the quit message.
+/// Handles the next message. False when there is nothing to do. The quit message is dropped.
 bool PumpMessage(const FieldContext& context);
 
 /// Hides the window until the next message step, so that it is painted whole.
 void HideUntilNextStep(HWND window);
-void ForgetHiddenWindow();
 
 /// Whether Backspace or Delete has gone down in an edit control since this was last asked.
 bool TakeEditDeleteKey();

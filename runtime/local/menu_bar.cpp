@@ -1,0 +1,8 @@
+#include "runtime/core/seams/display/menus.h"
+
+namespace runtime::display {
+
+void RemoveMenuBar(Window) {}
+void ShowPopupMenu(Window) {}
+
+}  // namespace runtime::display
