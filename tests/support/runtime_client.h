@@ -50,8 +50,9 @@ private:
 /// The runtime of "pld" or "kv3local", through the export of the same name.
 class ShippedRuntime : public ShippedLibrary, public RuntimeClient {
 public:
-    explicit ShippedRuntime(const std::string& name)
-        : ShippedLibrary(name + ".dll"), RuntimeClient(entry<runtime::RuntimeEntry>(name.c_str())) {}
+    explicit ShippedRuntime(const std::string& name) : ShippedRuntime(name, name + ".dll") {}
+    ShippedRuntime(const std::string& name, const std::string& file)
+        : ShippedLibrary(file), RuntimeClient(entry<runtime::RuntimeEntry>(name.c_str())) {}
 };
 
 }  // namespace support

@@ -11,10 +11,13 @@ namespace support {
 /// A DLL of build/dist/, reached only through its exports, as a user's program reaches it.
 class ShippedLibrary {
 public:
+    /// A name with a folder, as in "./copy.dll", is taken as it stands.
     explicit ShippedLibrary(const std::string& fileName)
-        : library_(::LoadLibraryA(BuildPath("dist/" + fileName).c_str())) {
+        : library_(::LoadLibraryA((fileName.find('/') == fileName.npos ? BuildPath("dist/" + fileName) : fileName).c_str())) {
         Require(static_cast<bool>(library_), "load " + fileName);
     }
+
+    HMODULE module() const { return library_.get(); }
 
     bool exports(const char* name) const { return ::GetProcAddress(library_.get(), name) != nullptr; }
 

@@ -6,6 +6,7 @@
 
 #include "runtime/core/records/current.h"
 #include "tests/runtime/support/panel_source.h"
+#include "tests/support/converse_block.h"
 
 namespace support {
 namespace {
@@ -13,23 +14,6 @@ namespace {
 using namespace runtime;
 
 const std::string kGuard(64, '\xA5');
-
-#pragma pack(push, 1)
-struct ConverseBlock {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[5]{sizeof lengths, sizeof record, sizeof control, sizeof position, sizeof options};
-    ConverseRecord record;
-    PanelControlRecord control;
-    ConversePosition position;
-    ConverseOptions options;
-};
-#pragma pack(pop)
-
-Name FirstPanelName(const std::string& source) {
-    constexpr std::string_view kKeyword = "panel ";
-    const std::size_t start = source.find(kKeyword) + kKeyword.size();
-    return Name(source.substr(start, source.find(' ', start) - start));
-}
 
 }  // namespace
 

@@ -13,4 +13,10 @@ void CompilePanels(const RuntimeClient& runtime, const std::string& source, cons
     Require(report.empty(), "compile the panels:" + report);
 }
 
+runtime::Name FirstPanelName(const std::string& source) {
+    constexpr std::string_view kKeyword = "panel ";
+    const std::size_t start = source.find(kKeyword) + kKeyword.size();
+    return runtime::Name(source.substr(start, source.find(' ', start) - start));
+}
+
 }  // namespace support

@@ -11,4 +11,6 @@ namespace support {
 void CompilePanels(const RuntimeClient& runtime, const std::string& source,
                    const std::string& fileName = "test.pan");
 
+runtime::Name FirstPanelName(const std::string& source);
+
 }  // namespace support

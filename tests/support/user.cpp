@@ -1,0 +1,177 @@
+#include "tests/support/user.h"
+
+#include <thread>
+
+#include "common/gdi_handles.h"
+#include "common/handles.h"
+#include "tests/support/message_box.h"
+#include "tests/support/picture.h"
+#include "tests/support/require.h"
+#include "tests/support/wait.h"
+
+namespace support {
+namespace {
+
+/// The user asks by number whether the runtime is idle, and wakes it. It then handles every message that
+/// is waiting, so its next wait answers all the questions that were asked before it woke.
+struct IdleWatch {
+    common::KernelHandle wake{::CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    std::atomic<int> asked = 0;
+    int heard = 0;
+    std::atomic<int> answered = 0;
+} idle;
+
+BOOL WINAPI WatchedWaitMessage() {
+    idle.answered = idle.heard;
+    const HANDLE wake = idle.wake.get();
+    ::MsgWaitForMultipleObjects(1, &wake, FALSE, INFINITE, QS_ALLINPUT);
+    idle.heard = idle.asked;
+    return TRUE;
+}
+
+bool IsDialog(HWND window) {
+    return ::GetClassWord(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) && ::IsWindowVisible(window);
+}
+
+HWND FindTitledBelow(HWND parent, const std::string& title) {
+    for (HWND window = ::GetTopWindow(parent); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(window, &process);
+        if (process != ::GetCurrentProcessId()) continue;
+        if (TextOf(window) == title) return window;
+        if (const HWND child = FindTitledBelow(window, title)) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+User::User(HMODULE runtime) : watch_(runtime, "WaitMessage", WatchedWaitMessage) {}
+
+void User::during(const std::function<void()>& program, const std::function<void()>& actions) {
+    returned_ = false;
+    std::thread user([&] {
+        act([] {});
+        actions();
+        Require(WaitUntil([&] { return hasProgramReturned(); }), "make the program's call return");
+    });
+    program();
+    returned_ = true;
+    user.join();
+}
+
+void User::press(std::initializer_list<int> keys) {
+    act([&] { PressKeys(keys); });
+}
+
+void User::type(std::string_view text) {
+    for (const char character : text) act([&] { TypeText({&character, 1}); });
+}
+
+void User::click(POINT point, MouseButton button) {
+    approach(point);
+    act([&] {
+        PressMouse(button);
+        ReleaseMouse(button);
+        lastClickTime_ = ::GetTickCount();
+    });
+}
+
+void User::doubleClick(POINT point, MouseButton button) {
+    approach(point);
+    act([&] {
+        // One time stamp for all, so that no delay can part the clicks.
+        const bool left = button == MouseButton::Left;
+        const DWORD down = left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+        const DWORD up = left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+        lastClickTime_ = ::GetTickCount();
+        for (const DWORD flags : {down, up, down, up}) {
+            INPUT input{.type = INPUT_MOUSE, .mi{.dwFlags = flags, .time = lastClickTime_}};
+            ::SendInput(1, &input, sizeof input);
+        }
+    });
+}
+
+void User::drag(POINT from, POINT to) {
+    approach(from);
+    PressMouse();
+    lastClickTime_ = ::GetTickCount();
+    // Whatever tracks a drag takes the capture, and some do it in a loop of their own.
+    waitForRuntime([&] { return threadInfo().hwndCapture != nullptr; });
+    MoveMouse(to);
+    ReleaseMouse();
+    waitForRuntime([&] { return IsDialog(activeWindow()); });
+}
+
+void User::clickCloseBox(HWND window) {
+    constexpr int kInset = 12;
+    const RECT frame = ScreenRectOf(window);
+    click({frame.right - kInset, frame.top + kInset});
+}
+
+void User::act(const std::function<void()>& input) {
+    input();
+    waitForRuntime([&] { return isInSystemLoop(); });
+}
+
+std::string User::answerMessageBox(const std::string& title, int button) {
+    std::optional<std::string> text;
+    act([&] { text = AnswerMessageBox(title, button); });
+    Require(text.has_value(), "answer the message box \"" + title + '"');
+    return *text;
+}
+
+void User::waitUntilIdle() {
+    waitForRuntime([] { return false; });
+}
+
+GUITHREADINFO User::threadInfo() const {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    ::GetGUIThreadInfo(programThread_, &info);
+    return info;
+}
+
+bool User::isInSystemLoop() const {
+    const GUITHREADINFO info = threadInfo();
+    return (info.flags & (GUI_INMENUMODE | GUI_INMOVESIZE)) != 0 || IsDialog(info.hwndActive);
+}
+
+void User::waitForRuntime(const std::function<bool()>& alsoEnough) {
+    const int question = ++idle.asked;
+    ::SetEvent(idle.wake.get());
+    Require(WaitUntil([&] { return idle.answered >= question || hasProgramReturned() || alsoEnough(); }),
+            "see the runtime wait for input");
+}
+
+void User::approach(POINT point) {
+    const bool isNear = std::abs(point.x - lastClick_.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) &&
+                        std::abs(point.y - lastClick_.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK);
+    Require(WaitUntil([&] { return !isNear || ::GetTickCount() - lastClickTime_ > ::GetDoubleClickTime(); }),
+            "keep two clicks apart");
+    lastClick_ = point;
+    act([&] { MoveMouse(point); });
+}
+
+HWND WindowTitled(const std::string& title) {
+    return FindTitledBelow(nullptr, title);
+}
+
+std::string TextOf(HWND window) {
+    std::string text(::GetWindowTextLengthA(window), '\0');
+    text.resize(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()) + 1));
+    return text;
+}
+
+RECT ScreenRectOf(HWND window) {
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+void SaveScreenshot(HWND window, const std::string& path) {
+    const RECT frame = ScreenRectOf(window);
+    const common::WindowDC context(::GetDCEx(window, nullptr, DCX_CACHE | DCX_WINDOW), {window});
+    Picture(context.get(), {0, 0, frame.right - frame.left, frame.bottom - frame.top}).save(path);
+}
+
+}  // namespace support
