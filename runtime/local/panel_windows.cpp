@@ -20,7 +20,6 @@ void WindowSizeToPixels(WindowState& state, WindowDefinition&) {
 void SizePanelWindow(Window) {}
 void UpdateWindowCaption(Window) {}
 void ShowWindowByMode(Window, ShowMode) {}
-void SelectWindowHandle(Window) {}
 void ActivateWindow(Window) {}
 void RefreshWindowDisplay(Window) {}
 void UpdatePanelWindow(Window) {}

@@ -31,6 +31,11 @@ constexpr int ScaleNumber(int value, int numerator, int denominator) {
     return denominator == 0 ? 0 : static_cast<int>(std::int64_t{value} * numerator / denominator);
 }
 
+/// `divisor` must be positive.
+constexpr int DivideRoundingUp(int value, int divisor) {
+    return value / divisor + (value % divisor > 0 ? 1 : 0);
+}
+
 /// Today's local date as mm/dd/yyyy.
 std::string FormatTodayDate();
 

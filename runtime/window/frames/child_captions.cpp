@@ -32,9 +32,8 @@ void SetChildCaptionsActive(HWND window) {
     }
 }
 
-void MoveActiveChildCaption(HWND window) {
-    if (state.active != window) SetChildCaptionsActive(nullptr);
-    SetChildCaptionsActive(window);
+void LeaveActiveChildCaption(HWND next) {
+    if (state.active != next) SetChildCaptionsActive(nullptr);
 }
 
 void DeactivateTopSiblingCaption(HWND parent, HWND spared) {

@@ -8,8 +8,8 @@ namespace runtime::display {
 /// Draws the window and all the child windows around it active; for null, those that were so drawn inactive.
 void SetChildCaptionsActive(HWND window);
 
-/// The same, after turning another window's chain inactive.
-void MoveActiveChildCaption(HWND window);
+/// Draws those inactive, unless `next` is the innermost of them.
+void LeaveActiveChildCaption(HWND next);
 
 /// Draws the topmost child of `parent` inactive, unless that is `spared`.
 void DeactivateTopSiblingCaption(HWND parent, HWND spared);

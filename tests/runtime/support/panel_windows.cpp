@@ -77,7 +77,6 @@ void SetScrollPosition(Window window, ScrollBar bar, int position) {
 }
 
 void UpdateWindowCaption(Window) {}
-void SelectWindowHandle(Window) {}
 void UpdatePanelWindow(Window) {}
 
 }  // namespace runtime::display

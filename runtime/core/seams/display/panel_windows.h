@@ -9,7 +9,7 @@ namespace runtime::display {
 [[nodiscard]] bool CreatePanelWindow(Window window);
 
 /// Destroys the system window, and with it the windows and records of all its descendants. The window's
-/// own record is left to the caller.
+/// own record may be left for the caller to unlink.
 void DestroyRuntimeWindow(Window window);
 
 /// Brings the system window to the size and position of its record.
@@ -20,9 +20,6 @@ void WindowSizeToPixels(WindowState& state, WindowDefinition& definition);
 
 void UpdateWindowCaption(Window window);
 void ShowWindowByMode(Window window, ShowMode mode);
-
-/// Makes it the window that later drawing and new controls go to.
-void SelectWindowHandle(Window window);
 
 void ActivateWindow(Window window);
 

@@ -58,7 +58,6 @@ void BringWindowToFront(Window window) {
     if (!window) return;
     if (window.offset() != 0 || window != CurrentWindow()) SelectWindowWithPanel(window);
     MoveWindowToFront(window);
-    if (window.hasSystemWindow()) display::SelectWindowHandle(window);
 }
 
 void ActivatePanelWindow(Window window) {

@@ -14,7 +14,7 @@ void SelectWindowWithPanel(Window window);
 /// Only reorders the list.
 void MoveWindowToFront(Window window);
 
-/// Makes it current, the first of the list, and the one that the display draws in.
+/// Makes it current, and the first of the list.
 void BringWindowToFront(Window window);
 
 /// The same, and its system window becomes the active one.

@@ -1,0 +1,46 @@
+#include "runtime/window/frames/activation.h"
+
+#include "runtime/core/converse/conversation_state.h"
+#include "runtime/window/base/caret.h"
+#include "runtime/window/base/system_windows.h"
+#include "runtime/window/frames/child_captions.h"
+#include "runtime/window/input/window_switch.h"
+
+namespace runtime::display {
+
+void OnPanelActivate(HWND window, bool activated) {
+    if (!activated) return SetChildCaptionsActive(nullptr);
+    if (window == CurrentWindowHandle() || !CanSwitchToWindow(window)) return;
+    if (!::IsChild(window, CurrentWindowHandle()) && Pending().windowSwitch == 0) MarkWindowSwitch(window);
+}
+
+std::optional<LRESULT> OnPanelMouseActivate(HWND window, int hitTest) {
+    const bool isChild = HasStyle(window, WS_CHILD);
+    if (window != CurrentWindowHandle()) {
+        const HWND earlierTarget = SwitchTarget();
+        if (!CanSwitchToWindow(window)) {
+            ::MessageBeep(MB_OK);
+            return MA_NOACTIVATEANDEAT;
+        }
+        // Any other click tells of the switch itself, or by activating the window.
+        SetSwitchTarget(earlierTarget);
+        if (isChild && hitTest == HTCAPTION && Pending().windowSwitch == 0) MarkWindowSwitch(window);
+    }
+    return isChild ? std::optional<LRESULT>(MA_ACTIVATE) : std::nullopt;
+}
+
+void OnPanelKillFocus(HWND window, HWND newFocus) {
+    DestroyFieldCaret();
+    if (Pending().windowSwitch == 0 || SwitchTarget() != window) return;
+    if (const std::optional<FieldId> field = FieldIdOfControl(::GetDlgCtrlID(newFocus))) Pending().fieldClick = *field;
+}
+
+void OnPanelClose(HWND window) {
+    if (window != CurrentWindowHandle()) {
+        if (!CanSwitchToWindow(window)) return;
+        MarkWindowSwitch(window);
+    }
+    Pending().key = event::kCloseRequest;
+}
+
+}  // namespace runtime::display

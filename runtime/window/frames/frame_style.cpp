@@ -1,0 +1,73 @@
+#include "runtime/window/frames/frame_style.h"
+
+#include "runtime/window/paint/cell_metrics.h"
+
+namespace runtime::display {
+namespace {
+
+constexpr SIZE kPositionUnit{2, 4};
+
+SIZE PositionUnitOf(Window window) {
+    return window.definition().options.has(WindowOption::PositionInPixels) ? SIZE{1, 1} : kPositionUnit;
+}
+
+}  // namespace
+
+DWORD WindowFrameStyle(Window window) {
+    switch (window.definition().style) {
+        case WindowStyle::Default:
+            if (window.state().hasMenu != 0) return WS_OVERLAPPEDWINDOW;
+            return window.state().hasCaption != 0 ? kCaptionFrame : WS_BORDER;
+        case WindowStyle::Popup:
+        case WindowStyle::TabPage: return WS_BORDER;
+        case WindowStyle::DialogBox:
+        case WindowStyle::UnownedDialogBox:
+        case WindowStyle::ToolWindow: return kCaptionFrame;
+        case WindowStyle::NoBorder:
+        case WindowStyle::SunkenBorder:
+        case WindowStyle::RaisedBorder:
+        case WindowStyle::VerticalSplitter:
+        case WindowStyle::HorizontalSplitter: return 0;
+        default: return WS_OVERLAPPEDWINDOW;
+    }
+}
+
+DWORD WindowEdgeStyle(Window window) {
+    switch (window.definition().style) {
+        case WindowStyle::ToolWindow: return WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
+        case WindowStyle::SunkenBorder: return WS_EX_CLIENTEDGE;
+        case WindowStyle::RaisedBorder: return WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME;
+        default: return WindowFrameStyle(window) == kCaptionFrame ? WS_EX_DLGMODALFRAME : 0;
+    }
+}
+
+bool MayHaveScrollBars(Window window) {
+    const DWORD frame = WindowFrameStyle(window);
+    return window.definition().scrolling != WindowScrolling::None && WindowEdgeStyle(window) == 0 &&
+           (frame == WS_OVERLAPPEDWINDOW || frame == 0);
+}
+
+bool IsSplitterPane(Window window) {
+    const WindowStyle style = window.definition().style;
+    return style == WindowStyle::VerticalSplitter || style == WindowStyle::HorizontalSplitter;
+}
+
+POINT CornerOf(Window window) {
+    const SIZE unit = PositionUnitOf(window);
+    const ScreenScale scale = DesignScale();
+    return {window.state().column * unit.cx * scale.real.cx / scale.design.cx,
+            window.state().row * unit.cy * scale.real.cy / scale.design.cy};
+}
+
+void StoreCorner(Window window, POINT corner) {
+    const SIZE unit = PositionUnitOf(window);
+    const ScreenScale scale = DesignScale();
+    // A scaled position is rounded up, to undo the rounding down of `CornerOf`.
+    const auto toUnits = [&](int pixels, int unitSize, int design, int real) {
+        return scale.inForce() ? DivideRoundingUp(pixels * design, unitSize * real) : pixels / unitSize;
+    };
+    window.state().column = toUnits(corner.x, unit.cx, scale.design.cx, scale.real.cx);
+    window.state().row = toUnits(corner.y, unit.cy, scale.design.cy, scale.real.cy);
+}
+
+}  // namespace runtime::display

@@ -1,0 +1,17 @@
+// Keeping a window's record, its scroll bars and its children in step with what the user does to its frame.
+#pragma once
+
+#include <windows.h>
+
+namespace runtime::display {
+
+/// `how` is the `wParam` of `WM_SIZE`.
+void OnPanelSize(HWND window, WPARAM how);
+
+/// `corner` is that of the client area.
+void OnPanelMove(HWND window, POINT corner);
+
+/// Moves every panel window among the children to this rectangle.
+void LayoutTabPages(HWND window, const RECT& area);
+
+}  // namespace runtime::display
