@@ -1,14 +1,40 @@
 #include "runtime/core/seams/display/system.h"
 
 #include "runtime/core/base/object_pools.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/seams/display/input.h"
+#include "runtime/core/seams/display/panel_windows.h"
+#include "runtime/window/base/window_layer.h"
+#include "runtime/window/frames/child_captions.h"
+#include "runtime/window/frames/host_window.h"
+#include "runtime/window/input/window_switch.h"
 
 namespace runtime::display {
+namespace {
+
+/// A window that outlived its record would show a panel that no longer answers.
+void DestroyAllWindows() {
+    SelectPanel({});
+    for (const Window window : OpenWindows()) {
+        if (window) DestroyRuntimeWindow(window);
+    }
+}
+
+}  // namespace
 
 DisplayKind GetDisplayKind() {
     return DisplayKind::Windowed;
 }
 
 void ShutdownWindowLayer() {
+    if (IsWindowLayerStarted()) {
+        DestroyAllWindows();
+        DrainMessages();
+        StopWindowLayer();
+    }
+    SetSwitchTarget(nullptr);
+    ForgetChildCaptions();
+    ForgetHostWindow();
     FreeAllPools();
 }
 

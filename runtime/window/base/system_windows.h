@@ -37,6 +37,11 @@ constexpr int HeightOf(const RECT& rect) {
     return rect.bottom - rect.top;
 }
 
+/// The point that a mouse or move message carries.
+constexpr POINT PointOf(LPARAM position) {
+    return {static_cast<SHORT>(LOWORD(position)), static_cast<SHORT>(HIWORD(position))};
+}
+
 /// Whether the window has any of these style bits.
 bool HasStyle(HWND window, DWORD bits);
 

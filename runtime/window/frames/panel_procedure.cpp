@@ -1,0 +1,119 @@
+#include "runtime/window/frames/panel_procedure.h"
+
+#include "runtime/core/converse/conversation_state.h"
+#include "runtime/core/seams/editor_hooks.h"
+#include "runtime/window/base/caret.h"
+#include "runtime/window/base/window_context.h"
+#include "runtime/window/frames/activation.h"
+#include "runtime/window/frames/creation.h"
+#include "runtime/window/frames/placement.h"
+#include "runtime/window/frames/resizing.h"
+#include "runtime/window/frames/showing.h"
+#include "runtime/window/input/converse_wait.h"
+#include "runtime/window/input/keyboard.h"
+#include "runtime/window/input/message_step.h"
+#include "runtime/window/input/window_switch.h"
+
+namespace runtime::display {
+namespace {
+
+/// Nothing leaves the message to the system.
+using Answer = std::optional<LRESULT>;
+constexpr Answer kHandled = 0;
+constexpr Answer kDefault = std::nullopt;
+
+constexpr Answer HandledIf(bool handled) {
+    return handled ? kHandled : kDefault;
+}
+
+/// A window also goes with its parent or its owner, so this is where its record learns of it.
+void OnPanelDestroy(HWND window) {
+    const WindowContext context(window);
+    if (!context) return;
+    hooks::StopMediaSlots(DataType::Any);
+    DropWindowRecord(CurrentWindow());
+}
+
+void OnCustomControlNotify(HWND window, LPARAM notice) {
+    if (window != CurrentWindowHandle()) {
+        if (!CanSwitchToWindow(window)) return;
+        MarkWindowSwitch(window);
+    }
+    Pending().key = event::kControl;
+    Pending().eventId = LOWORD(notice);
+    Pending().eventValue = HIWORD(notice);
+}
+
+Answer OnPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
+    switch (notice) {
+        case PanelNotice::RestoreCaret:
+            if (!IsCaretSuspended()) return kDefault;
+            CreateFieldCaret(window);
+            return kHandled;
+        case PanelNotice::Timeout:
+            Pending().key = event::kTimeout;
+            Pending().eventValue = LOWORD(value);
+            return kHandled;
+        case PanelNotice::CustomControl: OnCustomControlNotify(window, value); return kHandled;
+        case PanelNotice::Key: Pending().key = LOWORD(value); return kHandled;
+        default: return kDefault;
+    }
+}
+
+Answer OnSystemKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSKEYUP) return HandledIf(OnSystemKeyUp(wParam));
+    if (message != WM_SYSCOMMAND || wParam != SC_KEYMENU || !HasStyle(window, WS_CHILD)) return kDefault;
+
+    // Only a top-level window has a menu bar.
+    ::SendMessageA(::GetParent(window), message, wParam, lParam);
+    return kHandled;
+}
+
+/// The key itself comes when it is released.
+Answer OnMenuCharacter(char character, WORD menuKind) {
+    return menuKind != MF_POPUP && IsFieldAccelerator(character) ? Answer(MAKELRESULT(0, MNC_CLOSE)) : kDefault;
+}
+
+Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_DESTROY: OnPanelDestroy(window); return kDefault;
+        case WM_CLOSE: OnPanelClose(window); return kHandled;
+        case WM_MOVE: OnPanelMove(window, PointOf(lParam)); return kHandled;
+        case WM_SIZE: OnPanelSize(window, wParam); return kHandled;
+        case WM_GETMINMAXINFO: return HandledIf(OnGetMinMaxInfo(window, *reinterpret_cast<MINMAXINFO*>(lParam)));
+        case WM_ACTIVATE: OnPanelActivate(window, LOWORD(wParam) != WA_INACTIVE); return kDefault;
+        case WM_MOUSEACTIVATE: return OnPanelMouseActivate(window, LOWORD(lParam));
+        case WM_SETFOCUS: CreateFieldCaret(window); return kDefault;
+        case WM_KILLFOCUS: OnPanelKillFocus(window, reinterpret_cast<HWND>(wParam)); return kDefault;
+        case WM_PAINT: OnPanelPaint(window); return kHandled;
+        case WM_ERASEBKGND: return kHandled;  // Painting covers the background too.
+        case WM_TIMER: OnPanelTimer(window); return kDefault;
+        case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
+        default: return kDefault;
+    }
+}
+
+Answer HandleKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN: OnKeyDown(wParam); return kHandled;
+        case WM_CHAR: OnCharacter(wParam, lParam); return kHandled;
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_SYSCHAR:
+        case WM_SYSCOMMAND: return OnSystemKeyMessage(window, message, wParam, lParam);
+        case WM_MENUCHAR: return OnMenuCharacter(static_cast<char>(wParam), HIWORD(wParam));
+        case WM_HELP: OnHelpRequest(window, *reinterpret_cast<const HELPINFO*>(lParam)); return kDefault;
+        default: return kDefault;
+    }
+}
+
+}  // namespace
+
+LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const auto handle : {HandleFrameMessage, HandleKeyMessage}) {
+        if (const Answer answer = handle(window, message, wParam, lParam)) return *answer;
+    }
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace runtime::display

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "tests/runtime/window/support/shown_panel.h"
+
+namespace runtime {
+namespace {
+
+using support::ShownPanel;
+
+constexpr char kPanel[] = "panel MAIN size=40x8 window=main title=Main keys=Enter\n end";
+constexpr std::size_t kAnswerOffset = 19;
+
+/// `letters` are the icon, the buttons and whether there is Cancel.
+std::string BoxBlock(const std::string& letters, const std::string& title, const std::vector<std::string>& lines) {
+    const std::size_t lineLength = lines.front().size();
+    std::string block;
+    for (const std::uint16_t word : std::initializer_list<std::size_t>{7, 12, 2, 4, 0, title.size(), lineLength, lines.size()}) {
+        block += common::AsText(common::BytesOf(word));
+    }
+    block += letters + '?' + title;
+    for (const std::string& line : lines) block += line;
+    return block;
+}
+
+std::vector<int> ButtonsOf(HWND box) {
+    std::vector<int> buttons;
+    for (const int button : {IDOK, IDYES, IDNO, IDRETRY, IDCANCEL}) {
+        if (::IsWindowVisible(::GetDlgItem(box, button))) buttons.push_back(button);
+    }
+    return buttons;
+}
+
+TEST(MessageBoxCall, OffersTheButtonsOfItsLettersAndWritesTheAnswer) {
+    ShownPanel form(kPanel);
+    const struct {
+        const char* letters;
+        std::vector<int> buttons;
+        int pressed;
+        char answer;
+    } cases[] = {
+        {"i  ", {IDOK}, IDOK, 'o'},
+        {"b y", {IDOK, IDCANCEL}, IDCANCEL, 'c'},
+        {"qyn", {IDYES, IDNO}, IDYES, 'y'},
+        {"qny", {IDYES, IDNO, IDCANCEL}, IDNO, 'n'},
+        {"sry", {IDRETRY, IDCANCEL}, IDRETRY, 'r'},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.letters);
+        std::string block = BoxBlock(row.letters, "Order   ", {"    ", "one ", "    ", "two "});
+        form.user.during([&] { EXPECT_EQ(form.library.call(FunctionCode::ShowMessageBox, block.data()), 0); },
+                         [&] {
+                             const HWND box = support::WindowTitled("Order");
+                             EXPECT_EQ(::GetWindow(box, GW_OWNER), form.frame());
+                             EXPECT_EQ(ButtonsOf(box), row.buttons);
+                             EXPECT_EQ(form.user.answerMessageBox("Order", row.pressed), "one\r\rtwo");
+                         });
+        EXPECT_EQ(block[kAnswerOffset], row.answer);
+    }
+}
+
+TEST(MessageBoxCall, CutsATitleAndATextThatAreTooLong) {
+    ShownPanel form(kPanel);
+    std::string block = BoxBlock("   ", std::string(300, 't'), std::vector(40, std::string(200, 'x')));
+    form.user.during([&] { form.library.call(FunctionCode::ShowMessageBox, block.data()); },
+                     [&] { EXPECT_EQ(form.user.answerMessageBox(std::string(203, 't')).size(), 4999u); });
+}
+
+TEST(RuntimeMessage, OverAChildWindowIsNoSwitchAndGivesTheFocusBack) {
+    ShownPanel form(R"(
+panel MAIN size=40x8 window=main title=Main keys=Enter status-bar show-input-errors=yes
+  entry 1,1 length=2 required
+end)");
+    form.control.switchReporting = SwitchReporting::On;
+    const KeyCode key = form.converse([&] {
+        form.user.press({VK_RETURN});
+        form.user.answerMessageBox(support::TextOf(form.user.activeWindow()));
+        form.user.waitUntilIdle();
+        form.user.type("ok\r");
+    });
+    EXPECT_EQ(key, key::kEnter);
+    EXPECT_EQ(form.values(), "ok");
+}
+
+}  // namespace
+}  // namespace runtime

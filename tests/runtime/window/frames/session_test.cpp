@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+#include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/panel_file_client.h"
+
+namespace runtime {
+namespace {
+
+using support::ShownPanel;
+
+constexpr char kPanels[] = R"(
+panel FIRST size=30x8 row=20 column=20 window=main title=First keys=Enter status-bar
+  edit 1,1 length=5
+end
+panel SECOND size=30x8 row=20 column=200 window=dialog title=Second keys=Enter
+  entry 1,1 length=5
+end)";
+
+std::string PanelClassName() {
+    const DWORD id = ::GetCurrentProcessId();
+    std::array<char, 12> name{};
+    std::snprintf(name.data(), name.size(), "PLD%08X", __builtin_bswap32(id));
+    return name.data();
+}
+
+bool HasPanelClass(HMODULE module) {
+    WNDCLASSA description{};
+    return ::GetClassInfoA(module, PanelClassName().c_str(), &description);
+}
+
+void ExpectTypingToWork(ShownPanel& form, const std::string& text) {
+    EXPECT_EQ(form.converse([&] { form.user.type(text + '\r'); }), key::kEnter);
+    EXPECT_EQ(form.values(), text);
+}
+
+TEST(Session, EndsWithNoWindowOrClassLeftAndANewOneWorks) {
+    ShownPanel form(kPanels);
+    form.display();
+    form.open("SECOND");
+    ExpectTypingToWork(form, "older");
+    EXPECT_TRUE(HasPanelClass(form.library.module()));
+
+    ::PostQuitMessage(0);
+    EXPECT_EQ(form.library.call(FunctionCode::EndSession), 0);
+    EXPECT_EQ(::FindWindowA(PanelClassName().c_str(), nullptr), nullptr);
+    EXPECT_FALSE(HasPanelClass(form.library.module()));
+    MSG message{};
+    EXPECT_FALSE(::PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+
+    ASSERT_EQ(support::OpenPanelFile(form.library, "test.pan"), 0);
+    form.open("FIRST");
+    ExpectTypingToWork(form, "newer");
+}
+
+TEST(Session, TwoLibrariesInOneProcessKeepTheirWindowsApart) {
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.dll").c_str(), "other.dll", FALSE));
+    ShownPanel one(kPanels);
+    one.display();
+    one.library.call(FunctionCode::CloseFile);
+    {
+        ShownPanel other(kPanels, "", "./other.dll");
+        other.open("SECOND");
+        ExpectTypingToWork(other, "other");
+        EXPECT_NE(::GetClassLongA(other.frame(), GCL_WNDPROC), ::GetClassLongA(one.frame(), GCL_WNDPROC));
+    }
+    one.library.callWithName(FunctionCode::ActivateWindow, "FIRST");
+    ExpectTypingToWork(one, "first");
+}
+
+DWORD WINAPI Windows3() {
+    return MAKEWORD(3, 51);
+}
+
+TEST(Session, BeforeWindows4ControlsAreHandedToThe3DLibrary) {
+    const support::ShippedLibrary standIn(support::BuildPath("tests/ctl3d32.dll"));
+    const auto registeredModule = standIn.entry<HINSTANCE()>("RegisteredModule");
+    const support::ShippedLibrary runtime("pld.dll");
+    {
+        const support::ImportPatch version(runtime.module(), "GetVersion", Windows3);
+        ShownPanel form("panel P size=30x8 window=dialog keys=Enter 3d\n edit 1,1 length=5\n end");
+        ExpectTypingToWork(form, "older");
+        EXPECT_EQ(registeredModule(), runtime.module());
+        EXPECT_NE(::GetPropA(form.controlOf(1), "Subclassed3D"), nullptr);
+    }
+    EXPECT_EQ(registeredModule(), nullptr);
+
+    const ShownPanel newer(kPanels);
+    EXPECT_EQ(registeredModule(), nullptr);
+}
+
+}  // namespace
+}  // namespace runtime
