@@ -8,6 +8,7 @@
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/frames/host_window.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/drawing/colors.h"
 
 namespace runtime::display {
 namespace {
@@ -32,6 +33,7 @@ void ShutdownWindowLayer() {
         DrainMessages();
         StopWindowLayer();
     }
+    FreeColorSlots();
     SetSwitchTarget(nullptr);
     ForgetChildCaptions();
     ForgetHostWindow();

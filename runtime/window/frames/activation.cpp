@@ -5,6 +5,7 @@
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/drawing/focus_frames.h"
 
 namespace runtime::display {
 
@@ -29,8 +30,14 @@ std::optional<LRESULT> OnPanelMouseActivate(HWND window, int hitTest) {
     return isChild ? std::optional<LRESULT>(MA_ACTIVATE) : std::nullopt;
 }
 
+void OnPanelSetFocus(HWND window) {
+    CreateFieldCaret(window);
+    FocusFrameEvent(window, FocusEvent::Regained);
+}
+
 void OnPanelKillFocus(HWND window, HWND newFocus) {
     DestroyFieldCaret();
+    FocusFrameEvent(window, FocusEvent::Lost);
     if (Pending().windowSwitch == 0 || SwitchTarget() != window) return;
     if (const std::optional<FieldId> field = FieldIdOfControl(::GetDlgCtrlID(newFocus))) Pending().fieldClick = *field;
 }

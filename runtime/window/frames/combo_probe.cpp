@@ -6,8 +6,8 @@
 #include "runtime/core/store/fonts.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/base/window_layer.h"
-#include "runtime/window/paint/cell_metrics.h"
-#include "runtime/window/paint/fonts.h"
+#include "runtime/window/drawing/look.h"
+#include "runtime/window/fonts/current_font.h"
 
 namespace runtime::display {
 namespace {
@@ -24,7 +24,7 @@ void MeasureComboBox(Window window) {
     state = {};
     const std::optional<std::string> font = GetOption("?ALN");
     if (!font) return;
-    SetPixelScale(window);
+    UpdateCellMetrics(window);
     SelectItemFont(ParseSignedNumber(*font));
 
     const HWND probe = ::CreateWindowExA(0, "COMBOBOX", nullptr, WS_CHILD | CBS_DROPDOWNLIST, 0, 0, kProbeSize,

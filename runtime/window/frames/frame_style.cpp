@@ -1,6 +1,6 @@
 #include "runtime/window/frames/frame_style.h"
 
-#include "runtime/window/paint/cell_metrics.h"
+#include "runtime/window/drawing/look.h"
 
 namespace runtime::display {
 namespace {
@@ -54,20 +54,19 @@ bool IsSplitterPane(Window window) {
 
 POINT CornerOf(Window window) {
     const SIZE unit = PositionUnitOf(window);
-    const ScreenScale scale = DesignScale();
-    return {window.state().column * unit.cx * scale.real.cx / scale.design.cx,
-            window.state().row * unit.cy * scale.real.cy / scale.design.cy};
+    return {ScaleToScreenX(window.state().column * unit.cx), ScaleToScreenY(window.state().row * unit.cy)};
 }
 
 void StoreCorner(Window window, POINT corner) {
     const SIZE unit = PositionUnitOf(window);
-    const ScreenScale scale = DesignScale();
-    // A scaled position is rounded up, to undo the rounding down of `CornerOf`.
-    const auto toUnits = [&](int pixels, int unitSize, int design, int real) {
-        return scale.inForce() ? DivideRoundingUp(pixels * design, unitSize * real) : pixels / unitSize;
-    };
-    window.state().column = toUnits(corner.x, unit.cx, scale.design.cx, scale.real.cx);
-    window.state().row = toUnits(corner.y, unit.cy, scale.design.cy, scale.real.cy);
+    window.state().column = ScaleToDesignX(corner.x) / unit.cx;
+    window.state().row = ScaleToDesignY(corner.y) / unit.cy;
+    if (!IsScaledToScreen()) return;
+
+    // Rounding down both ways would make a window creep towards the top left.
+    const POINT stored = CornerOf(window);
+    if (stored.x < corner.x) ++window.state().column;
+    if (stored.y < corner.y) ++window.state().row;
 }
 
 }  // namespace runtime::display

@@ -13,6 +13,13 @@
 #include "runtime/window/input/keyboard.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/controls/focus.h"
+#include "runtime/window/controls/notifications.h"
+#include "runtime/window/controls/scroll_requests.h"
+#include "runtime/window/drawing/control_colors.h"
+#include "runtime/window/drawing/focus_frames.h"
+#include "runtime/window/mouse/capture.h"
+#include "runtime/window/mouse/clicks.h"
 
 namespace runtime::display {
 namespace {
@@ -55,12 +62,15 @@ Answer OnPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
             Pending().eventValue = LOWORD(value);
             return kHandled;
         case PanelNotice::CustomControl: OnCustomControlNotify(window, value); return kHandled;
+        case PanelNotice::ControlClick: OnControlCommand(window, LOWORD(value), 0); return kHandled;
         case PanelNotice::Key: Pending().key = LOWORD(value); return kHandled;
         default: return kDefault;
     }
 }
 
 Answer OnSystemKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    CloseComboDropDown();
+    SuspendMouseCapture();
     if (message == WM_SYSKEYUP) return HandledIf(OnSystemKeyUp(wParam));
     if (message != WM_SYSCOMMAND || wParam != SC_KEYMENU || !HasStyle(window, WS_CHILD)) return kDefault;
 
@@ -82,8 +92,9 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_SIZE: OnPanelSize(window, wParam); return kHandled;
         case WM_GETMINMAXINFO: return HandledIf(OnGetMinMaxInfo(window, *reinterpret_cast<MINMAXINFO*>(lParam)));
         case WM_ACTIVATE: OnPanelActivate(window, LOWORD(wParam) != WA_INACTIVE); return kDefault;
+        case WM_ACTIVATEAPP: OnApplicationActivated(wParam != FALSE); return kDefault;
         case WM_MOUSEACTIVATE: return OnPanelMouseActivate(window, LOWORD(lParam));
-        case WM_SETFOCUS: CreateFieldCaret(window); return kDefault;
+        case WM_SETFOCUS: OnPanelSetFocus(window); return kDefault;
         case WM_KILLFOCUS: OnPanelKillFocus(window, reinterpret_cast<HWND>(wParam)); return kDefault;
         case WM_PAINT: OnPanelPaint(window); return kHandled;
         case WM_ERASEBKGND: return kHandled;  // Painting covers the background too.
@@ -107,10 +118,41 @@ Answer HandleKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+Answer HandleMouseMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT point = PointOf(lParam);
+    switch (message) {
+        case WM_MOUSEMOVE: return HandledIf(OnPanelMouseMove(window, wParam, point));
+        case WM_LBUTTONDOWN: OnPanelLeftButton(window, point, ButtonPhase::Press); break;
+        case WM_LBUTTONUP: OnPanelLeftButton(window, point, ButtonPhase::Release); break;
+        case WM_LBUTTONDBLCLK: OnPanelLeftButton(window, point, ButtonPhase::DoubleClick); break;
+        case WM_RBUTTONUP: OnPanelRightButton(window, point, ButtonPhase::Release); break;
+        case WM_RBUTTONDBLCLK: OnPanelRightButton(window, point, ButtonPhase::DoubleClick); break;
+    }
+    return kDefault;
+}
+
+Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto control = reinterpret_cast<HWND>(lParam);
+    switch (message) {
+        case WM_COMMAND: OnControlCommand(window, LOWORD(wParam), HIWORD(wParam)); return kHandled;
+        case WM_HSCROLL: OnPanelScroll(window, wParam, control, ScrollBar::Horizontal); return kHandled;
+        case WM_VSCROLL: OnPanelScroll(window, wParam, control, ScrollBar::Vertical); return kHandled;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC: {
+            const HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), control);
+            return brush != nullptr ? Answer(reinterpret_cast<LRESULT>(brush)) : kDefault;
+        }
+        default: return kDefault;
+    }
+}
+
 }  // namespace
 
 LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    for (const auto handle : {HandleFrameMessage, HandleKeyMessage}) {
+    for (const auto handle : {HandleFrameMessage, HandleKeyMessage, HandleMouseMessage, HandleControlMessage}) {
         if (const Answer answer = handle(window, message, wParam, lParam)) return *answer;
     }
     return ::DefWindowProcA(window, message, wParam, lParam);

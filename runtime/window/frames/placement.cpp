@@ -5,7 +5,8 @@
 #include "runtime/window/base/window_context.h"
 #include "runtime/window/frames/frame_style.h"
 #include "runtime/window/frames/host_window.h"
-#include "runtime/window/paint/cell_metrics.h"
+#include "runtime/window/drawing/look.h"
+#include "runtime/window/drawing/surface.h"
 
 namespace runtime::display {
 namespace {
@@ -78,7 +79,7 @@ void Place(Window window, Placing placing) {
     const HWND handle = HandleOf(window);
     if (handle == nullptr) return;
     const WindowContext context(window);
-    SetPixelScale(window);
+    UpdateCellMetrics(window);
 
     const SIZE bars = ScrollBarSizes(window);
     RECT outer = OuterRectOf(window, bars);

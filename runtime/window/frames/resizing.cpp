@@ -11,6 +11,7 @@
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/drawing/colors.h"
 
 namespace runtime::display {
 namespace {
@@ -134,7 +135,9 @@ void ReportResize(Window window, bool isCurrent) {
 
 void FinishChange(Window window) {
     // A window without a background of its own would keep showing what used to lie behind it.
-    if (HasHollowBackground(window.definition().color)) HideUntilNextStep(HandleOf(window));
+    if (GetColorBrush(window.definition().color, ColorPart::Background) == GetHollowBrush()) {
+        HideUntilNextStep(HandleOf(window));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Scrolling what a window shows.
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/window/base/caret.h"
-#include "runtime/window/base/window_context.h"
-#include "runtime/window/paint/cell_metrics.h"
+#include "runtime/window/base/system_windows.h"
+#include "runtime/window/drawing/surface.h"
 
 namespace runtime::display {
 namespace {

@@ -10,6 +10,9 @@
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/window_context.h"
 #include "runtime/window/frames/child_captions.h"
+#include "runtime/window/controls/combo_boxes.h"
+#include "runtime/window/drawing/focus_frames.h"
+#include "runtime/window/drawing/surface.h"
 
 namespace runtime::display {
 namespace {
@@ -52,6 +55,14 @@ void PaintPanels(HWND handle, const RECT& area) {
     }
     if (definition.panelListChanged != kPanelsBeingDisplayed) definition.panelListChanged = true;
     RedisplayWindow(window);
+}
+
+void PaintWindow(HWND window, const PAINTSTRUCT& paint) {
+    const LentDC lent(window, paint.hdc);
+    PaintPanels(window, paint.rcPaint);
+    if (window == CurrentWindowHandle() && IsInFieldMode()) RepaintCurrentEntry();
+    FocusFrameEvent(window, FocusEvent::Repainted);
+    printer::vmt_PreviewMarkFound();
 }
 
 }  // namespace
@@ -113,10 +124,11 @@ void UpdatePanelWindow(Window window) {
 void OnPanelPaint(HWND window) {
     if (Mouse().captureMode != CaptureMode::None) SuspendCaret(window);
 
-    const PaintingWindow painting(window);
-    PaintPanels(window, painting.area());
-    if (window == CurrentWindowHandle() && IsInFieldMode()) RepaintCurrentEntry();
-    printer::vmt_PreviewMarkFound();
+    PAINTSTRUCT paint{};
+    ::BeginPaint(window, &paint);
+    PaintWindow(window, paint);
+    ::EndPaint(window, &paint);
+    RepaintClosedComboBox();
 }
 
 }  // namespace runtime::display

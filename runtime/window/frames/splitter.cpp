@@ -5,6 +5,7 @@
 #include "runtime/window/base/window_context.h"
 #include "runtime/window/frames/panel_procedure.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/mouse/clicks.h"
 
 namespace runtime::display {
 namespace {
