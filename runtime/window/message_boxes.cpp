@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "runtime/core/base/code_page.h"
 #include "runtime/core/calls/session_calls.h"
 #include "runtime/core/converse/converse_block.h"

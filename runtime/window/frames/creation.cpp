@@ -42,7 +42,7 @@ HWND RootOwnerOf(HWND window) {
 /// Main windows stand alone.
 bool WantsOwner(Window window) {
     const WindowStyle style = window.definition().style;
-    return style != WindowStyle::UnownedDialogBox &&
+    return style != WindowStyle::UnownedDialog &&
            (style == WindowStyle::Resizable || WindowFrameStyle(window) != WS_OVERLAPPEDWINDOW);
 }
 

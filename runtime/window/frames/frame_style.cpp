@@ -20,8 +20,8 @@ DWORD WindowFrameStyle(Window window) {
             return window.state().hasCaption != 0 ? kCaptionFrame : WS_BORDER;
         case WindowStyle::Popup:
         case WindowStyle::TabPage: return WS_BORDER;
-        case WindowStyle::DialogBox:
-        case WindowStyle::UnownedDialogBox:
+        case WindowStyle::Dialog:
+        case WindowStyle::UnownedDialog:
         case WindowStyle::ToolWindow: return kCaptionFrame;
         case WindowStyle::NoBorder:
         case WindowStyle::SunkenBorder:

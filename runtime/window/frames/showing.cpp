@@ -1,5 +1,7 @@
 #include "runtime/window/frames/showing.h"
 
+#include <utility>
+
 #include "runtime/core/base/national_options.h"
 #include "runtime/core/seams/display/drawing.h"
 #include "runtime/core/seams/display/input.h"

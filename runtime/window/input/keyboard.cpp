@@ -1,5 +1,7 @@
 #include "runtime/window/input/keyboard.h"
 
+#include <utility>
+
 #include "runtime/core/base/national_options.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/converse/accelerators.h"

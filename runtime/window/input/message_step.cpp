@@ -1,5 +1,7 @@
 #include "runtime/window/input/message_step.h"
 
+#include <utility>
+
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/editor_hooks.h"

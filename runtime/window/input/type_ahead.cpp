@@ -1,5 +1,7 @@
 #include "runtime/window/input/type_ahead.h"
 
+#include <utility>
+
 #include "runtime/core/base/options.h"
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/seams/display/requests.h"

@@ -83,10 +83,14 @@ void UnlinkWindowRecord(Window window) {
     WindowList().eraseRecord(window.offset());
 }
 
-void UnlinkDescendants(Window window) {
+std::vector<Window> DescendantsOf(Window window) {
     std::vector<Window> family{window};
     CollectChildren(window, family);
-    std::for_each(family.rbegin(), family.rend() - 1, UnlinkWindowRecord);
+    return {family.rbegin(), family.rend() - 1};
+}
+
+void UnlinkDescendants(Window window) {
+    std::ranges::for_each(DescendantsOf(window), UnlinkWindowRecord);
 }
 
 void RemoveWindowRecord(Window window) {

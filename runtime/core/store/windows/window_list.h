@@ -24,6 +24,9 @@ void ActivatePanelWindow(Window window);
 /// has a system window, or for nothing the first. Nothing when there is none, or option "?OWN" wants none.
 Window FindOwnerWindow(Window window);
 
+/// Every window below this one, each after its own children.
+std::vector<Window> DescendantsOf(Window window);
+
 /// Drops the window's panels and menus and cuts its record out of the list. Does nothing for nothing.
 void UnlinkWindowRecord(Window window);
 

@@ -223,7 +223,7 @@ TEST(HostWindow, HoldsTheFirstWindowWithoutAFrameAndMayKeepIt) {
     EXPECT_EQ(+block.value, reinterpret_cast<std::uint32_t>(host));
 
     WindowBlock window{.state{.width = 30, .height = 10, .row = 25, .column = 60, .hasMenu = 1},
-                       .definition{.name = "FIRST", .style = WindowStyle::DialogBox}};
+                       .definition{.name = "FIRST", .style = WindowStyle::Dialog}};
     const HWND first = Open(form, window);
     EXPECT_EQ(::GetParent(first), host);
     EXPECT_EQ(ClientPlace(first, host), (std::array<LONG, 4>{0, 0, 333, 222}));
