@@ -15,10 +15,6 @@ void RefreshEditControl(Field) {}
 void SetFieldControlState(Field, ControlState) {}
 void FocusFieldControl(Field) {}
 void FocusPanelWindow() {}
-void MarkActiveFieldControl(Field) {}
-void ShowControlFocusFrame(Field) {}
-void HideControlFocusFrame(Field) {}
-void ToggleFieldFocusFrame(Field) {}
 void SetFieldControlText(Field, std::string_view) {}
 
 std::string GetControlText(Field) {

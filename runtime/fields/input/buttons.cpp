@@ -5,6 +5,7 @@
 #include "runtime/core/converse/next_event.h"
 #include "runtime/core/items/group_input.h"
 #include "runtime/core/seams/display/controls.h"
+#include "runtime/core/seams/display/focus_marks.h"
 #include "runtime/fields/input/field_input.h"
 #include "runtime/fields/values/selections.h"
 #include "runtime/fields/values/value_store.h"

@@ -3,6 +3,7 @@
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/next_event.h"
 #include "runtime/core/seams/display/controls.h"
+#include "runtime/core/seams/display/focus_marks.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/view/panel_geometry.h"
 #include "runtime/fields/editing/pending_edit.h"

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "runtime/core/records/current.h"
+#include "runtime/core/seams/display/focus_marks.h"
 #include "runtime/fields/pictures/text_helpers.h"
 #include "runtime/fields/values/field_values.h"
 #include "tests/runtime/support/scripted_screen.h"

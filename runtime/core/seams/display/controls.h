@@ -30,16 +30,6 @@ void SetFieldControlState(Field field, ControlState state);
 void FocusFieldControl(Field field);
 void FocusPanelWindow();
 
-/// The control that is shown in its focus colour; nothing for none.
-void MarkActiveFieldControl(Field field);
-
-/// The dotted rectangle around a control that has no caption to show the focus.
-void ShowControlFocusFrame(Field field);
-void HideControlFocusFrame(Field field);
-
-/// Draws or removes the inverted frame around an image.
-void ToggleFieldFocusFrame(Field field);
-
 /// Texts are in ANSI, both ways.
 void SetFieldControlText(Field field, std::string_view text);
 std::string GetControlText(Field field);

@@ -1,0 +1,36 @@
+// From colour numbers to the system's colours, brushes and pens. Those are made once for each distinct
+// colour and kept, in 50 slots, until the session ends; any further colour looks like the first.
+#pragma once
+
+#include <windows.h>
+
+#include "runtime/core/records/letters.h"
+
+namespace runtime::display {
+
+enum class ColorPart { Foreground, Background };
+
+/// An undefined colour is colour 1. The first use of a program's colour reads the colour list, which moves
+/// the fonts' records and the windows' menus.
+COLORREF GetColorValue(ColorNumber number, ColorPart part);
+HBRUSH GetColorBrush(ColorNumber number, ColorPart part);
+
+/// One pixel of the screen wide, also on a device.
+HPEN GetColorPen(ColorNumber number, ColorPart part);
+
+/// The brush of a background that is not painted.
+HBRUSH GetHollowBrush();
+
+/// `number` itself; for `kWindowColor` that of the current window.
+ColorNumber ResolveWindowColor(ColorNumber number);
+
+/// Deletes the pens that were made for a device.
+void ReleaseDevicePens();
+
+/// For the editor, when the colour that it previews has changed.
+void FreePreviewColorSlots();
+
+/// Frees every slot and forgets the colour list.
+void FreeColorSlots();
+
+}  // namespace runtime::display
