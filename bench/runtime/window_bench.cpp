@@ -32,8 +32,8 @@ std::string PanelSource() {
     std::string source = "panel LARGE size=60x25 row=20 column=20 window=dialog title=Large\n";
     for (int column = 0; const ControlColumn& kind : kColumns) {
         for (int row = 0; row < kRows; ++row) {
-            source += std::string(kind.keyword) + ' ' + std::to_string(row) + ',' + std::to_string(column) + ' ' +
-                      kind.properties + " size=" + std::to_string(kControlColumns) + "x1\n";
+            source += std::string(kind.keyword) + ' ' + std::to_string(row) + ',' + std::to_string(column) +
+                      ' ' + kind.properties + " size=" + std::to_string(kControlColumns) + "x1\n";
         }
         column += kColumnsApart;
     }
@@ -65,16 +65,17 @@ void CloseWindow() {
 void ShowHandWrittenWindow() {
     RECT frame{40, 80, 40 + 60 * kDefaultCellWidth, 80 + kRows * kDefaultCellHeight};
     ::AdjustWindowRectEx(&frame, WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
-    const HWND window =
-        ::CreateWindowExA(WS_EX_DLGMODALFRAME, "ByHand", "Large", WS_CAPTION | WS_SYSMENU, frame.left, frame.top,
-                          frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
+    const HWND window = ::CreateWindowExA(WS_EX_DLGMODALFRAME, "ByHand", "Large", WS_CAPTION | WS_SYSMENU,
+                                          frame.left, frame.top, frame.right - frame.left,
+                                          frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
     for (int column = 0; const ControlColumn& kind : kColumns) {
         for (int row = 0; row < kRows; ++row) {
-            const HWND control = ::CreateWindowExA(0, kind.className, kind.text, WS_CHILD | WS_VISIBLE | kind.style,
-                                                   column * kDefaultCellWidth, row * kDefaultCellHeight,
-                                                   kControlColumns * kDefaultCellWidth, kDefaultCellHeight, window,
-                                                   nullptr, nullptr, nullptr);
-            ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(SYSTEM_FONT)), FALSE);
+            const HWND control = ::CreateWindowExA(
+                0, kind.className, kind.text, WS_CHILD | WS_VISIBLE | kind.style, column * kDefaultCellWidth,
+                row * kDefaultCellHeight, kControlColumns * kDefaultCellWidth, kDefaultCellHeight, window,
+                nullptr, nullptr, nullptr);
+            ::SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(SYSTEM_FONT)),
+                           FALSE);
         }
         column += kColumnsApart;
     }

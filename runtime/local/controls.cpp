@@ -53,10 +53,6 @@ std::string GetListMultiSelection(Field) {
 
 void SelectAllListItems(Field) {}
 
-int GetComboBoxHeight() {
-    return 0;
-}
-
 void SetScrollPosition(Field, int) {}
 void LoadFieldImage(Field, std::string_view) {}
 void DrawImageField(Field, std::string_view, bool) {}

@@ -2,11 +2,6 @@
 
 namespace runtime::display {
 
-KeyCode ConverseWait() {
-    return key::kNone;
-}
-
-void DrainMessages() {}
 void SetMouseCapture(CaptureMode, Window) {}
 void TrackItemDrag(bool) {}
 

@@ -113,7 +113,8 @@ void RuntimeMessageBox(const std::string& text, const std::string& title) {
     const bool isQuestion = text.starts_with(kQuestionMark) && title.starts_with(kQuestionMark);
     const std::size_t start = isQuestion ? 1 : 0;
     const auto show = CurrentWindow().state().parentId != 0 ? ShowWarningOverChild : ShowWarning;
-    if (show(text.c_str() + start, title.c_str() + start, isQuestion ? MB_YESNO : MB_OK) == IDYES) FatalExit();
+    if (show(text.c_str() + start, title.c_str() + start, isQuestion ? MB_YESNO : MB_OK) == IDYES)
+        FatalExit();
 }
 
 void ShowMessageBoxBlock(ParameterBlock block) {
@@ -126,8 +127,9 @@ void ShowMessageBoxBlock(ParameterBlock block) {
 
     auto style = common::Load<BoxStyle>(block.area(kStyle));
     const HWND owner = GetOwnerWindowHandle({});
-    style.answer = AnswerOf(::MessageBoxA(owner != nullptr ? owner : GetOwnForegroundWindow(), text.c_str(),
-                                          title.c_str(), MB_TASKMODAL | IconStyle(style.icon) | ButtonStyle(style)));
+    style.answer =
+        AnswerOf(::MessageBoxA(owner != nullptr ? owner : GetOwnForegroundWindow(), text.c_str(),
+                               title.c_str(), MB_TASKMODAL | IconStyle(style.icon) | ButtonStyle(style)));
     common::CopyClipped(block.area(kStyle), common::BytesOf(style));
 }
 

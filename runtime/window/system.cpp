@@ -5,10 +5,10 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/window/base/window_layer.h"
+#include "runtime/window/drawing/colors.h"
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/frames/host_window.h"
 #include "runtime/window/input/window_switch.h"
-#include "runtime/window/drawing/colors.h"
 
 namespace runtime::display {
 namespace {

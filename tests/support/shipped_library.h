@@ -13,7 +13,8 @@ class ShippedLibrary {
 public:
     /// A name with a folder, as in "./copy.dll", is taken as it stands.
     explicit ShippedLibrary(const std::string& fileName)
-        : library_(::LoadLibraryA((fileName.find('/') == fileName.npos ? BuildPath("dist/" + fileName) : fileName).c_str())) {
+        : library_(::LoadLibraryA(
+              (fileName.find('/') == fileName.npos ? BuildPath("dist/" + fileName) : fileName).c_str())) {
         Require(static_cast<bool>(library_), "load " + fileName);
     }
 

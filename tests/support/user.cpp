@@ -30,7 +30,8 @@ BOOL WINAPI WatchedWaitMessage() {
 }
 
 bool IsDialog(HWND window) {
-    return ::GetClassWord(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) && ::IsWindowVisible(window);
+    return ::GetClassWord(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) &&
+           ::IsWindowVisible(window);
 }
 
 HWND FindTitledBelow(HWND parent, const std::string& title) {

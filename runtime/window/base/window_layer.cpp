@@ -64,7 +64,8 @@ void RegisterClasses() {
 
 void Call3DLibrary(const char* entryName, HANDLE argument) {
     if (!state.library3D) return;
-    if (auto* entry = common::FindEntry<BOOL WINAPI(HANDLE)>(state.library3D.get(), entryName)) entry(argument);
+    if (auto* entry = common::FindEntry<BOOL WINAPI(HANDLE)>(state.library3D.get(), entryName))
+        entry(argument);
 }
 
 common::Flags<EditOption> ReadEditOptions() {

@@ -3,9 +3,9 @@
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/system_windows.h"
+#include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/input/window_switch.h"
-#include "runtime/window/drawing/focus_frames.h"
 
 namespace runtime::display {
 
@@ -39,7 +39,8 @@ void OnPanelKillFocus(HWND window, HWND newFocus) {
     DestroyFieldCaret();
     FocusFrameEvent(window, FocusEvent::Lost);
     if (Pending().windowSwitch == 0 || SwitchTarget() != window) return;
-    if (const std::optional<FieldId> field = FieldIdOfControl(::GetDlgCtrlID(newFocus))) Pending().fieldClick = *field;
+    if (const std::optional<FieldId> field = FieldIdOfControl(::GetDlgCtrlID(newFocus)))
+        Pending().fieldClick = *field;
 }
 
 void OnPanelClose(HWND window) {

@@ -27,8 +27,9 @@ void MeasureComboBox(Window window) {
     UpdateCellMetrics(window);
     SelectItemFont(ParseSignedNumber(*font));
 
-    const HWND probe = ::CreateWindowExA(0, "COMBOBOX", nullptr, WS_CHILD | CBS_DROPDOWNLIST, 0, 0, kProbeSize,
-                                         kProbeSize, HandleOf(window), nullptr, ModuleHandle(), nullptr);
+    const HWND probe =
+        ::CreateWindowExA(0, "COMBOBOX", nullptr, WS_CHILD | CBS_DROPDOWNLIST, 0, 0, kProbeSize, kProbeSize,
+                          HandleOf(window), nullptr, ModuleHandle(), nullptr);
     ::SendMessageA(probe, WM_SETFONT, reinterpret_cast<WPARAM>(CurrentFontHandle()), FALSE);
     state.height = HeightOf(WindowRectIn(probe, nullptr));
     ::DestroyWindow(probe);

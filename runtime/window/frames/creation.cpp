@@ -60,12 +60,15 @@ Styles SettlePlace(Window window) {
     if (ownedByForeground) window.state().parentId = 0;
 
     if (window.state().parentId != 0) {
-        return {WindowFrameStyle(window) | kChildStyle, WindowEdgeStyle(window), GetOwnerWindowHandle(window)};
+        return {WindowFrameStyle(window) | kChildStyle, WindowEdgeStyle(window),
+                GetOwnerWindowHandle(window)};
     }
-    if (HostWindow() == nullptr || GetOwnerWindowHandle({}) != nullptr) return TopLevelStyles(window, ownedByForeground);
+    if (HostWindow() == nullptr || GetOwnerWindowHandle({}) != nullptr)
+        return TopLevelStyles(window, ownedByForeground);
 
     StoreCorner(window, {0, 0});
-    return {kChildStyle, WindowFrameStyle(window) == kCaptionFrame ? 0 : WindowEdgeStyle(window), HostWindow()};
+    return {kChildStyle, WindowFrameStyle(window) == kCaptionFrame ? 0 : WindowEdgeStyle(window),
+            HostWindow()};
 }
 
 void KeepOnlyMoveAndClose(HMENU systemMenu) {
@@ -84,17 +87,19 @@ HWND CreateSystemWindow(Window window) {
     if (extras.has(WindowExtra::ClipChildren)) styles.style |= WS_CLIPCHILDREN;
     if (styles.extended == 0 && MayHaveScrollBars(window)) styles.style |= WS_HSCROLL | WS_VSCROLL;
 
-    const std::string className = ClassName(IsSplitterPane(window) ? WindowClass::Splitter : WindowClass::Panel);
-    const HWND handle =
-        ::CreateWindowExA(styles.extended, className.c_str(), nullptr, styles.style, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, styles.owner, nullptr, ModuleHandle(), nullptr);
+    const std::string className =
+        ClassName(IsSplitterPane(window) ? WindowClass::Splitter : WindowClass::Panel);
+    const HWND handle = ::CreateWindowExA(styles.extended, className.c_str(), nullptr, styles.style,
+                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                          styles.owner, nullptr, ModuleHandle(), nullptr);
     if (styles.extended != 0) KeepOnlyMoveAndClose(::GetSystemMenu(handle, FALSE));
     return handle;
 }
 
 void MarkSplitterPane(Window window) {
     const bool isVertical = window.definition().style == WindowStyle::VerticalSplitter;
-    ::SetWindowLongA(HandleOf(window), GWL_USERDATA, isVertical ? kVerticalSplitterMark : kHorizontalSplitterMark);
+    ::SetWindowLongA(HandleOf(window), GWL_USERDATA,
+                     isVertical ? kVerticalSplitterMark : kHorizontalSplitterMark);
 }
 
 void AddStatusBar(Window window) {

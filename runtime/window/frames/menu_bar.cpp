@@ -31,7 +31,8 @@ void TrackMenuOf(Window window) {
     ::MapWindowPoints(GetOwnerWindowHandle(window), nullptr, &corner, 1);
     ::TrackPopupMenu(MenuHandleOf(window), TPM_RIGHTBUTTON, corner.x, corner.y, 0, handle, nullptr);
 
-    const bool dismissed = Pending().windowSwitch == 0 && Pending().key == key::kNone && !IsCommandWaiting(handle);
+    const bool dismissed =
+        Pending().windowSwitch == 0 && Pending().key == key::kNone && !IsCommandWaiting(handle);
     if (dismissed) Pending().key = event::kCloseRequest;
 }
 

@@ -4,6 +4,11 @@
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/window_context.h"
+#include "runtime/window/controls/focus.h"
+#include "runtime/window/controls/notifications.h"
+#include "runtime/window/controls/scroll_requests.h"
+#include "runtime/window/drawing/control_colors.h"
+#include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/activation.h"
 #include "runtime/window/frames/creation.h"
 #include "runtime/window/frames/placement.h"
@@ -13,11 +18,6 @@
 #include "runtime/window/input/keyboard.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
-#include "runtime/window/controls/focus.h"
-#include "runtime/window/controls/notifications.h"
-#include "runtime/window/controls/scroll_requests.h"
-#include "runtime/window/drawing/control_colors.h"
-#include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/mouse/capture.h"
 #include "runtime/window/mouse/clicks.h"
 
@@ -81,7 +81,8 @@ Answer OnSystemKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 /// The key itself comes when it is released.
 Answer OnMenuCharacter(char character, WORD menuKind) {
-    return menuKind != MF_POPUP && IsFieldAccelerator(character) ? Answer(MAKELRESULT(0, MNC_CLOSE)) : kDefault;
+    return menuKind != MF_POPUP && IsFieldAccelerator(character) ? Answer(MAKELRESULT(0, MNC_CLOSE))
+                                                                 : kDefault;
 }
 
 Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,7 +91,8 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_CLOSE: OnPanelClose(window); return kHandled;
         case WM_MOVE: OnPanelMove(window, PointOf(lParam)); return kHandled;
         case WM_SIZE: OnPanelSize(window, wParam); return kHandled;
-        case WM_GETMINMAXINFO: return HandledIf(OnGetMinMaxInfo(window, *reinterpret_cast<MINMAXINFO*>(lParam)));
+        case WM_GETMINMAXINFO:
+            return HandledIf(OnGetMinMaxInfo(window, *reinterpret_cast<MINMAXINFO*>(lParam)));
         case WM_ACTIVATE: OnPanelActivate(window, LOWORD(wParam) != WA_INACTIVE); return kDefault;
         case WM_ACTIVATEAPP: OnApplicationActivated(wParam != FALSE); return kDefault;
         case WM_MOUSEACTIVATE: return OnPanelMouseActivate(window, LOWORD(lParam));
@@ -152,7 +154,8 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    for (const auto handle : {HandleFrameMessage, HandleKeyMessage, HandleMouseMessage, HandleControlMessage}) {
+    for (const auto handle :
+         {HandleFrameMessage, HandleKeyMessage, HandleMouseMessage, HandleControlMessage}) {
         if (const Answer answer = handle(window, message, wParam, lParam)) return *answer;
     }
     return ::DefWindowProcA(window, message, wParam, lParam);

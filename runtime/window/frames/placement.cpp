@@ -3,10 +3,10 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/window/base/window_context.h"
-#include "runtime/window/frames/frame_style.h"
-#include "runtime/window/frames/host_window.h"
 #include "runtime/window/drawing/look.h"
 #include "runtime/window/drawing/surface.h"
+#include "runtime/window/frames/frame_style.h"
+#include "runtime/window/frames/host_window.h"
 
 namespace runtime::display {
 namespace {
@@ -21,7 +21,8 @@ struct PlacementState {
 } state;
 
 SIZE ScaleOf(Window window) {
-    return {std::max<int>(window.state().pixelsPer8Columns, 1), std::max<int>(window.state().pixelsPer16Rows, 1)};
+    return {std::max<int>(window.state().pixelsPer8Columns, 1),
+            std::max<int>(window.state().pixelsPer16Rows, 1)};
 }
 
 /// The width of the vertical bar and the height of the horizontal one; 0 for one that is not needed.
@@ -46,7 +47,8 @@ RECT OuterRectOf(Window window, SIZE bars) {
     RECT rect{corner.x, corner.y, corner.x + ColumnsToPixels(window.state().width - covered.cx) + bars.cx,
               corner.y + RowsToPixels(window.state().height - covered.cy) + bars.cy};
     if (!IsChildOfHost(HandleOf(window))) {
-        ::AdjustWindowRectEx(&rect, WindowFrameStyle(window), window.state().hasMenu != 0, WindowEdgeStyle(window));
+        ::AdjustWindowRectEx(&rect, WindowFrameStyle(window), window.state().hasMenu != 0,
+                             WindowEdgeStyle(window));
     }
     return rect;
 }

@@ -7,11 +7,11 @@
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/window/base/window_context.h"
 #include "runtime/window/base/window_layer.h"
+#include "runtime/window/drawing/colors.h"
 #include "runtime/window/frames/frame_style.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
-#include "runtime/window/drawing/colors.h"
 
 namespace runtime::display {
 namespace {
@@ -48,7 +48,8 @@ bool NoteSwitchBySizing(Window window) {
 void FollowMinimising(Window window, bool isSwitch) {
     window.state().width = window.state().height = 0;
     window.definition().show = ShowMode::Minimised;
-    if (!isSwitch || !Conversation().returnsOnSwitch()) ::ShowWindow(OutermostOwnerOf(HandleOf(window)), SW_MINIMIZE);
+    if (!isSwitch || !Conversation().returnsOnSwitch())
+        ::ShowWindow(OutermostOwnerOf(HandleOf(window)), SW_MINIMIZE);
 }
 
 void FollowShowState(Window window, bool isMaximised, bool isCurrent) {
@@ -61,7 +62,8 @@ void FollowShowState(Window window, bool isMaximised, bool isCurrent) {
 
     const bool wasMinimised = window.state().width == 0 && window.state().height == 0;
     if (!wasMinimised || !isCurrent) return;
-    if (const HWND owner = OutermostOwnerOf(HandleOf(window)); ::IsIconic(owner)) ::ShowWindow(owner, SW_RESTORE);
+    if (const HWND owner = OutermostOwnerOf(HandleOf(window)); ::IsIconic(owner))
+        ::ShowWindow(owner, SW_RESTORE);
 }
 
 /// Each change of a bar resizes the client area again, so each is judged by the size of the moment.
@@ -78,7 +80,9 @@ void FollowScrollBars(Window window) {
 
 /// Scrolls back as far as it takes to show nothing beyond the panel.
 void FollowScrollOrigin(Window window) {
-    const auto within = [](int first, int shown, int total) { return std::min(first, std::max(total - shown, 0)); };
+    const auto within = [](int first, int shown, int total) {
+        return std::min(first, std::max(total - shown, 0));
+    };
     const WindowState before = window.state();
     const int column = within(before.firstShownColumn, before.width, before.virtualWidth);
     const int row = within(before.firstShownRow, before.height, before.virtualHeight);
@@ -86,7 +90,8 @@ void FollowScrollOrigin(Window window) {
     window.state().firstShownRow = row;
 
     const bool scrolled = column != before.firstShownColumn || row != before.firstShownRow;
-    const bool messageLineMoves = PanelOf(window).geometry().messageLength < 0 && window.drawsDefinitionsAtOnce();
+    const bool messageLineMoves =
+        PanelOf(window).geometry().messageLength < 0 && window.drawsDefinitionsAtOnce();
     if (scrolled || messageLineMoves) ::InvalidateRect(HandleOf(window), nullptr, TRUE);
     if (scrolled) ScrollWindowContents(window, before.firstShownRow, before.firstShownColumn);
 }
@@ -119,7 +124,8 @@ void FollowSize(Window window) {
     FollowScrollOrigin(window);
 
     if (FitsItsChildren(window)) ResizeChildPanes(window);
-    if (HasTabControl(window) && (window.livesInParentWindow() || WindowFrameStyle(window) == WS_OVERLAPPEDWINDOW)) {
+    if (HasTabControl(window) &&
+        (window.livesInParentWindow() || WindowFrameStyle(window) == WS_OVERLAPPEDWINDOW)) {
         ResizeTabControl(handle);
     }
     if (window.definition().options.has(WindowOption::StatusBar)) {
@@ -128,7 +134,8 @@ void FollowSize(Window window) {
 }
 
 void ReportResize(Window window, bool isCurrent) {
-    if ((isCurrent || Pending().windowSwitch != 0) && window.state().width > 0 && BoundControl().returnOnResize) {
+    if ((isCurrent || Pending().windowSwitch != 0) && window.state().width > 0 &&
+        BoundControl().returnOnResize) {
         Pending().key = event::kWindowResized;
     }
 }
@@ -169,7 +176,8 @@ void OnPanelMove(HWND handle, POINT corner) {
 
 void LayoutTabPages(HWND window, const RECT& area) {
     const std::string pageClass = ClassName(WindowClass::Panel);
-    for (HWND page = nullptr; (page = ::FindWindowExA(window, page, pageClass.c_str(), nullptr)) != nullptr;) {
+    for (HWND page = nullptr;
+         (page = ::FindWindowExA(window, page, pageClass.c_str(), nullptr)) != nullptr;) {
         ::MoveWindow(page, area.left, area.top, WidthOf(area), HeightOf(area), TRUE);
     }
 }

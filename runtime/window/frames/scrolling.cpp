@@ -23,7 +23,8 @@ void ScrollAlong(Window sibling, Window leader, POINT shift) {
 
 void ScrollLinkedWindows(Window leader, POINT shift) {
     for (const Window other : OpenWindows()) {
-        if (other != leader && other.parent() == leader.parent() && other.definition().show == ShowMode::Normal) {
+        if (other != leader && other.parent() == leader.parent() &&
+            other.definition().show == ShowMode::Normal) {
             ScrollAlong(other, leader, shift);
         }
     }

@@ -11,10 +11,10 @@
 #include "runtime/fields/editing/pending_edit.h"
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/window_context.h"
-#include "runtime/window/frames/child_captions.h"
 #include "runtime/window/controls/combo_boxes.h"
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/drawing/surface.h"
+#include "runtime/window/frames/child_captions.h"
 
 namespace runtime::display {
 namespace {

@@ -54,7 +54,8 @@ void ReportTimeout() {
 
 void FocusCurrentField() {
     const Field field = CurrentField();
-    if (IsInFieldMode() && !field.is(ControlType::Drawn, ControlType::Image) && field.state().has(FieldState::Displayed)) {
+    if (IsInFieldMode() && !field.is(ControlType::Drawn, ControlType::Image) &&
+        field.state().has(FieldState::Displayed)) {
         FocusFieldControl(field);
     } else {
         FocusPanelWindow();

@@ -95,7 +95,8 @@ bool IsKeyTaken(WPARAM key, int scanCode, const FieldContext& field) {
         case ControlType::RadioButton: return key != VK_SPACE;
         case ControlType::CheckBox: return key != VK_SPACE && !SetsOrClearsCheckBox(key, scanCode);
         case ControlType::VerticalScrollBar:
-        case ControlType::HorizontalScrollBar: return key != VK_LEFT && key != VK_RIGHT && !IsVerticalKey(key);
+        case ControlType::HorizontalScrollBar:
+            return key != VK_LEFT && key != VK_RIGHT && !IsVerticalKey(key);
         case ControlType::Image:
             return field.dataType != DataType::CustomControl || IsTakenFromCustomControl(key, field);
         default: return false;

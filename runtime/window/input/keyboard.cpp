@@ -67,7 +67,8 @@ KeyCode TranslateCharKey(std::uint8_t character, LPARAM keyData) {
     if (character == key::kTab && IsKeyDown(VK_SHIFT)) return key::kBackTab;
     // Esc has been answered when it went down, unless that is still pending.
     if (character == key::kEscape && Pending().key != key::kEscape) return key::kNone;
-    if (character == '.' && ScanCodeOf(keyData) == kKeypadPointScanCode && National().decimalComma) return ',';
+    if (character == '.' && ScanCodeOf(keyData) == kKeypadPointScanCode && National().decimalComma)
+        return ',';
     return character;
 }
 

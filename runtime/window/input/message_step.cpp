@@ -30,7 +30,8 @@ void ShowHiddenWindows(const FieldContext& context) {
 
 void RouteKey(MSG& message, const FieldContext& context) {
     const bool goesDown = message.message == WM_KEYDOWN;
-    if (goesDown && context.kind == ControlType::Edit && (message.wParam == VK_BACK || message.wParam == VK_DELETE)) {
+    if (goesDown && context.kind == ControlType::Edit &&
+        (message.wParam == VK_BACK || message.wParam == VK_DELETE)) {
         state.editDeleteKey = true;
     }
     if (context.window == nullptr || !IsTakenByPanel(message, context)) return;
@@ -59,7 +60,8 @@ bool PumpMessage(const FieldContext& context) {
 
 void DrainMessages() {
     const FieldContext context = SaveFieldContext();
-    while (PumpMessage(context)) {}
+    while (PumpMessage(context)) {
+    }
 }
 
 void HideUntilNextStep(HWND window) {

@@ -24,7 +24,8 @@ void SetSwitchTarget(HWND window) {
 bool CanSwitchToWindow(HWND handle) {
     state.target = handle;
     const Window window = WindowOf(handle);
-    if (!window || !HasConverseBinding() || BoundControl().switchReporting == SwitchReporting::Off) return false;
+    if (!window || !HasConverseBinding() || BoundControl().switchReporting == SwitchReporting::Off)
+        return false;
 
     const Window current = CurrentWindow();
     return Conversation().returnsOnSwitch() || ChildOfParentWindow(current) == window ||

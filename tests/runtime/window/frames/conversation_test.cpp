@@ -70,11 +70,16 @@ TEST(Wait, AClickOnAnotherWindowIsASwitchOnlyIfTheProgramAllowsIt) {
 TEST(Wait, ADraggedSplitterReportsWhereItWasDroppedAndStaysWhereItIs) {
     ShownPanel form(std::string(kTwoPanels) + "\npanel SPLIT size=200x6 cell=1x1\nend");
     form.display();
-    support::WindowBlock pane{
-        .state{.parentId = form.windowRecord().state.id, .width = 200, .height = 6, .row = 40, .column = 10,
-               .cellWidth = 1, .cellHeight = 1},
-        .definition{.name = "SPLIT", .style = WindowStyle::HorizontalSplitter,
-                    .options{WindowOption::PositionInPixels}}};
+    support::WindowBlock pane{.state{.parentId = form.windowRecord().state.id,
+                                     .width = 200,
+                                     .height = 6,
+                                     .row = 40,
+                                     .column = 10,
+                                     .cellWidth = 1,
+                                     .cellHeight = 1},
+                              .definition{.name = "SPLIT",
+                                          .style = WindowStyle::HorizontalSplitter,
+                                          .options{WindowOption::PositionInPixels}}};
     ASSERT_EQ(form.library.call(FunctionCode::OpenWindow, &pane), 0);
     const HWND handle = form.window("SPLIT");
     const RECT before = support::ScreenRectOf(handle);

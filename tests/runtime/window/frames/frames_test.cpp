@@ -8,7 +8,8 @@ namespace {
 using support::ShownPanel;
 using support::WindowBlock;
 
-constexpr char kMainPanel[] = "panel MAIN size=40x12 row=30 column=50 window=main title=Main keys=Enter\n end";
+constexpr char kMainPanel[] =
+    "panel MAIN size=40x12 row=30 column=50 window=main title=Main keys=Enter\n end";
 
 HWND Open(const ShownPanel& form, WindowBlock block) {
     const std::string name(block.definition.name.trimmed());
@@ -35,8 +36,8 @@ void DragCorner(support::User& user, HWND window, int right, int down) {
 }
 
 HWND MakeForeignWindow() {
-    return ::CreateWindowExA(0, "STATIC", "Foreign", WS_POPUP | WS_VISIBLE, 300, 300, 333, 222, nullptr, nullptr,
-                             nullptr, nullptr);
+    return ::CreateWindowExA(0, "STATIC", "Foreign", WS_POPUP | WS_VISIBLE, 300, 300, 333, 222, nullptr,
+                             nullptr, nullptr, nullptr);
 }
 
 TEST(Frames, EachStyleLetterGivesItsFrameAndOwnerAroundTheSameClientArea) {
@@ -49,16 +50,11 @@ TEST(Frames, EachStyleLetterGivesItsFrameAndOwnerAroundTheSameClientArea) {
         DWORD edge;
         bool owned;
     } cases[] = {
-        {0, WS_POPUP | WS_BORDER, 0, true},
-        {'p', WS_POPUP | WS_BORDER, 0, true},
-        {'d', kDialog, WS_EX_DLGMODALFRAME, true},
-        {'o', kDialog, WS_EX_DLGMODALFRAME, false},
-        {'f', kDialog, WS_EX_TOOLWINDOW, true},
-        {'n', WS_POPUP, 0, true},
-        {'s', WS_POPUP, WS_EX_CLIENTEDGE, true},
-        {'e', WS_POPUP, WS_EX_DLGMODALFRAME, true},
-        {'r', WS_OVERLAPPEDWINDOW, 0, true},
-        {'m', WS_OVERLAPPEDWINDOW, 0, false},
+        {0, WS_POPUP | WS_BORDER, 0, true},        {'p', WS_POPUP | WS_BORDER, 0, true},
+        {'d', kDialog, WS_EX_DLGMODALFRAME, true}, {'o', kDialog, WS_EX_DLGMODALFRAME, false},
+        {'f', kDialog, WS_EX_TOOLWINDOW, true},    {'n', WS_POPUP, 0, true},
+        {'s', WS_POPUP, WS_EX_CLIENTEDGE, true},   {'e', WS_POPUP, WS_EX_DLGMODALFRAME, true},
+        {'r', WS_OVERLAPPEDWINDOW, 0, true},       {'m', WS_OVERLAPPEDWINDOW, 0, false},
     };
     const ShownPanel form(kMainPanel);
     for (const auto& row : cases) {
@@ -87,12 +83,14 @@ TEST(Frames, AWindowThatCannotBeMadeFailsAndLeavesNoRecord) {
 TEST(Frames, ClosingAWindowTakesTheRecordsOfItsChildrenAndOwnedWindowsAlong) {
     const ShownPanel form(kMainPanel);
     const WindowId main = form.windowRecord().state.id;
-    ASSERT_TRUE(Open(form, {.state{.parentId = main, .width = 9, .height = 3}, .definition{.name = "CHILD"}}));
+    ASSERT_TRUE(
+        Open(form, {.state{.parentId = main, .width = 9, .height = 3}, .definition{.name = "CHILD"}}));
     ASSERT_TRUE(Open(form, {.state{.width = 9, .height = 3}, .definition{.name = "OWNED"}}));
 
     form.library.callWithName(FunctionCode::SelectWindow, "MAIN");
     EXPECT_EQ(form.library.call(FunctionCode::CloseWindow), 0);
-    for (const char* name : {"MAIN", "CHILD", "OWNED"}) EXPECT_EQ(form.windowRecord(name).returnCode, 1) << name;
+    for (const char* name : {"MAIN", "CHILD", "OWNED"})
+        EXPECT_EQ(form.windowRecord(name).returnCode, 1) << name;
 }
 
 TEST(Frames, AChangedRecordMovesRenamesAndHidesTheWindow) {
@@ -114,7 +112,8 @@ TEST(Resizing, TheProgramIsToldAndTheScrollBarsComeAndGo) {
     ShownPanel form(kMainPanel);
     form.control.returnOnResize = 'y';
     const auto resizeBy = [&](int right, int down) {
-        EXPECT_EQ(form.converse([&] { DragCorner(form.user, form.frame(), right, down); }), event::kWindowResized);
+        EXPECT_EQ(form.converse([&] { DragCorner(form.user, form.frame(), right, down); }),
+                  event::kWindowResized);
         return form.windowRecord().state;
     };
 
@@ -133,13 +132,15 @@ TEST(Resizing, TheProgramIsToldAndTheScrollBarsComeAndGo) {
 }
 
 TEST(Resizing, AMinimumSizeHoldsAndAMoveIsRecorded) {
-    ShownPanel form("panel MAIN size=40x12 row=30 column=50 window=main title=Main keys=Enter minimum-size\n end");
+    ShownPanel form(
+        "panel MAIN size=40x12 row=30 column=50 window=main title=Main keys=Enter minimum-size\n end");
     form.converse([&] {
         DragCorner(form.user, form.frame(), -100, -60);
         EXPECT_EQ(ClientPlace(form.frame()), (std::array<LONG, 4>{100, 120, 320, 192}));
         form.user.act([&] {
             const RECT frame = support::ScreenRectOf(form.frame());
-            ::SetWindowPos(form.frame(), nullptr, frame.left + 20, frame.top + 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            ::SetWindowPos(form.frame(), nullptr, frame.left + 20, frame.top + 20, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER);
         });
         form.user.press({VK_RETURN});
     });
@@ -190,11 +191,14 @@ end)");
 }
 
 TEST(Resizing, LinkedPanesScrollAlongEachInItsOwnDirection) {
-    ShownPanel form(std::string(kMainPanel) + "\npanel GRID size=60x30 keys=Enter\n entry 25,50 length=3\n end");
+    ShownPanel form(std::string(kMainPanel) +
+                    "\npanel GRID size=60x30 keys=Enter\n entry 25,50 length=3\n end");
     const WindowId main = form.windowRecord().state.id;
     const auto openPane = [&](const char* name, std::int16_t width, std::int16_t height, bool leads) {
-        WindowBlock block{.state{.parentId = main, .width = width, .height = height, .virtualWidth = 60, .virtualHeight = 30},
-                          .definition{.name = name, .style = WindowStyle::SunkenBorder}};
+        WindowBlock block{
+            .state{
+                .parentId = main, .width = width, .height = height, .virtualWidth = 60, .virtualHeight = 30},
+            .definition{.name = name, .style = WindowStyle::SunkenBorder}};
         block.definition.options.set(WindowOption::LinkedScrolling, leads);
         ASSERT_TRUE(Open(form, block));
     };
@@ -245,7 +249,11 @@ TEST(HostWindow, HoldsTheFirstWindowWithoutAFrameAndMayKeepIt) {
 TEST(HostWindow, AnyWindowCanBeTheChildOfAForeignOne) {
     const ShownPanel form(kMainPanel);
     const HWND foreign = MakeForeignWindow();
-    const HWND child = Open(form, {.state{.parentId = -1, .width = 10, .height = 4, .row = 5, .column = 5,
+    const HWND child = Open(form, {.state{.parentId = -1,
+                                          .width = 10,
+                                          .height = 4,
+                                          .row = 5,
+                                          .column = 5,
                                           .menuHandle = reinterpret_cast<std::uint32_t>(foreign)},
                                    .definition{.name = "CHILD", .style = WindowStyle::NoBorder}});
     EXPECT_EQ(ClientPlace(child, foreign), (std::array<LONG, 4>{10, 20, 80, 64}));

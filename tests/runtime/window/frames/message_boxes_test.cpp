@@ -11,10 +11,12 @@ constexpr char kPanel[] = "panel MAIN size=40x8 window=main title=Main keys=Ente
 constexpr std::size_t kAnswerOffset = 19;
 
 /// `letters` are the icon, the buttons and whether there is Cancel.
-std::string BoxBlock(const std::string& letters, const std::string& title, const std::vector<std::string>& lines) {
+std::string BoxBlock(const std::string& letters, const std::string& title,
+                     const std::vector<std::string>& lines) {
     const std::size_t lineLength = lines.front().size();
     std::string block;
-    for (const std::uint16_t word : std::initializer_list<std::size_t>{7, 12, 2, 4, 0, title.size(), lineLength, lines.size()}) {
+    for (const std::uint16_t word :
+         std::initializer_list<std::size_t>{7, 12, 2, 4, 0, title.size(), lineLength, lines.size()}) {
         block += common::AsText(common::BytesOf(word));
     }
     block += letters + '?' + title;

@@ -24,7 +24,8 @@ struct PanelGeometryBlock {
 
 }  // namespace
 
-ShownPanel::ShownPanel(const std::string& source, std::string_view runtimeOptions, const std::string& libraryFile)
+ShownPanel::ShownPanel(const std::string& source, std::string_view runtimeOptions,
+                       const std::string& libraryFile)
     : library("pld", libraryFile) {
     library.setOptions(std::string(runtimeOptions) + "\nPLDDBG=0");
     CompilePanels(library, source);

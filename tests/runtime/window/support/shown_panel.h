@@ -19,7 +19,8 @@ namespace support {
 /// The block of the window codes.
 struct WindowBlock {
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths + sizeof titleLength, sizeof state, sizeof definition, sizeof title};
+    std::uint16_t lengths[4]{sizeof lengths + sizeof titleLength, sizeof state, sizeof definition,
+                             sizeof title};
     std::uint16_t titleLength = sizeof title;
     runtime::WindowState state{};
     runtime::WindowDefinition definition{};
@@ -41,7 +42,8 @@ public:
     /// Ends the session.
     ~ShownPanel();
 
-    /// Opens the window of another panel of the source, with a blank value area, and converses that from now on.
+    /// Opens the window of another panel of the source, with a blank value area, and converses that from now
+    /// on.
     void open(const std::string& panel);
 
     /// Calls `converse-panel` while `actions` run on the user's thread, and answers the key that ended it.
