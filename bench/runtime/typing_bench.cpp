@@ -1,5 +1,7 @@
 // What a typed character costs must not depend on the size of the panel.
 
+#include <chrono>
+
 #include "bench/support/measure.h"
 #include "tests/runtime/support/conversed_panel.h"
 
@@ -18,26 +20,32 @@ std::string PanelSource(const std::string& name, int fields) {
     return source + "end\n";
 }
 
-/// So many that displaying the panel, once for each conversation, hardly counts.
-support::Script Typing() {
-    support::Script script;
-    for (int i = 0; i < 4000; ++i) script.insert(script.end(), {"abcdefghi", key::kHome});
+/// The best of several conversations. The display of the panel, with which each begins, is not counted.
+double MicrosecondsPerKey(support::ConversedPanel& form, Name panel, FieldId field) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kLines = 30;
+    constexpr int kKeysPerLine = 10;
+
+    Clock::time_point start;
+    Clock::duration best = Clock::duration::max();
+    support::Script script{support::Do([&] { start = Clock::now(); })};
+    for (int line = 0; line < kLines; ++line) script.insert(script.end(), {"abcdefghi", key::kHome});
+    script.push_back(support::Do([&] { best = std::min(best, Clock::now() - start); }));
     script.push_back(key::kEnter);
-    return script;
+
+    form.control.panelName = panel;
+    for (int round = 0; round < 7; ++round) {
+        form.record.next.id = field;
+        form.converse(script);
+    }
+    return std::chrono::duration<double, std::micro>(best).count() / (kLines * kKeysPerLine);
 }
 
 }  // namespace
 
 int main() {
     support::ConversedPanel form(PanelSource("SMALL", 10) + PanelSource("LARGE", 300));
-    const support::Script script = Typing();
-    const auto typingIntoLastField = [&](Name panel, FieldId last) {
-        return [&, panel, last] {
-            form.control.panelName = panel;
-            form.record.next.id = last;
-            form.converse(script);
-        };
-    };
-    bench::CompareTimes("type a character: 300 fields / 10", 2.0, typingIntoLastField("LARGE", 300),
-                        typingIntoLastField("SMALL", 10));
+    const double small = MicrosecondsPerKey(form, "SMALL", 10);
+    const double large = MicrosecondsPerKey(form, "LARGE", 300);
+    bench::Report("type a character: 300 fields / 10", large, small, "us", 2.0);
 }
