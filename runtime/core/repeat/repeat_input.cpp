@@ -108,15 +108,12 @@ private:
         SelectField(field.id());
         BoundRecord().next.id = field.id();
         Conversation().cursor = CellOf(field.head()) + Cell{0, move_.column};
-        action_ = inputIn(field);
-        group_.layout().currentOccurrence = static_cast<std::int16_t>(field.occurrence());
-
-        if (action_.is(ActionCode::RowsMissing)) {
-            // The move that asked for the rows stands; the program learns both ends of it, and the top.
-            AdoptRecordPosition(group_);
-            noteWhereInputIs();
+        if (Pending().key == event::kRepeatScroll) {
+            askForRows(field);
             return false;
         }
+        action_ = inputIn(field);
+        group_.layout().currentOccurrence = static_cast<std::int16_t>(field.occurrence());
         from_ = Field(group_.panel(), BoundRecord().next.id);
         noteWhereInputIs();
         const std::optional<Move> move = chooseMove();
@@ -125,12 +122,14 @@ private:
         return move && !tabsOutOfRow() && !action_.endsConversation();
     }
 
+    /// The move that found the rows missing stands, so the program learns where it led.
+    void askForRows(Field target) {
+        KeyCode key = BoundRecord().key = std::exchange(Pending().key, key::kNone);
+        action_ = ClassifyKey(key);
+        group_.layout().currentOccurrence = static_cast<std::int16_t>(target.occurrence());
+    }
+
     Action inputIn(Field field) const {
-        if (Pending().key == event::kRepeatScroll) {
-            BoundRecord().key = std::exchange(Pending().key, key::kNone);
-            KeyCode key = BoundRecord().key;
-            return ClassifyKey(key);
-        }
         if (!CanTakeFocus(field)) {
             display::FocusPanelWindow();
             AutoScrollPanel(OriginOf(group_.panel()) + Conversation().cursor);
@@ -231,7 +230,9 @@ private:
     }
 
     Action leave() {
-        if (!action_.is(ActionCode::RowsMissing)) {
+        if (action_.is(ActionCode::RowsMissing)) {
+            BoundRecord().endedTop = group_.layout().top;
+        } else {
             ShowHoldColor(from_, group_.layout().currentOccurrence, GroupColoring::Focus);
         }
         if (tabsOutOfRow()) {
