@@ -52,7 +52,7 @@ public:
         while (form.call(FunctionCode::ConversePanel) == 0 && form.record.key == event::kRepeatScroll) {
             ++refills;
             hold(position().top);
-            form.record.next.occurrence = static_cast<std::int16_t>(group().layout().top + group().layout().currentOccurrence);
+            form.record.next.occurrence = 0;
         }
         EXPECT_TRUE(support::IsScriptAtEnd());
         save();
