@@ -11,7 +11,8 @@ constexpr int kLinesPerPage = 20;
 
 void MakeFile(const std::string& name) {
     std::string text;
-    for (int line = 1; line <= kLines; ++line) text += "This is line " + std::to_string(line) + " of the report.\r\n";
+    for (int line = 1; line <= kLines; ++line)
+        text += "This is line " + std::to_string(line) + " of the report.\r\n";
     support::PutFile(name, text);
 }
 

@@ -14,8 +14,8 @@ using support::PutFile;
 
 /// Shows three lines, six characters of each.
 std::string Viewer(int row, const std::string& file) {
-    return "repeat " + std::to_string(row) + ",0 size=30x3 rows=3 file=" + file + "\n entry " + std::to_string(row) +
-           ",0 length=6\n end\n";
+    return "repeat " + std::to_string(row) + ",0 size=30x3 rows=3 file=" + file + "\n entry " +
+           std::to_string(row) + ",0 length=6\n end\n";
 }
 
 std::string PanelOf(const std::string& viewers) {
@@ -39,7 +39,8 @@ TEST(FileRows, AFilePagesToItsEndAndBack) {
     constexpr int kLines = 1250;
     std::string text;
     for (int line = 1; line <= kLines; ++line) {
-        text += std::to_string(line) + std::string(line % 97 == 0 ? 2500 : line % 7, ' ') + (line % 2 ? "\r\n" : "\n");
+        text += std::to_string(line) + std::string(line % 97 == 0 ? 2500 : line % 7, ' ') +
+                (line % 2 ? "\r\n" : "\n");
     }
     PutFile("long.txt", text);
     ConversedPanel form(PanelOf(Viewer(0, "long.txt")));

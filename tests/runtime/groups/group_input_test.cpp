@@ -11,9 +11,11 @@ using support::ConversedPanel;
 using support::FocusTrail;
 
 /// The group's members have the ids from 2 on.
-std::string PanelWithGroup(const std::string& group, const std::string& members, const std::string& panel = "") {
-    return "panel P size=40x12 keys=Enter " + panel + "\n entry 0,0 name=BEFORE length=1\n group 1,0 \"\" size=30x6 " +
-           group + "\n" + members + "end\n entry 9,0 name=AFTER length=1\n end\n";
+std::string PanelWithGroup(const std::string& group, const std::string& members,
+                           const std::string& panel = "") {
+    return "panel P size=40x12 keys=Enter " + panel +
+           "\n entry 0,0 name=BEFORE length=1\n group 1,0 \"\" size=30x6 " + group + "\n" + members +
+           "end\n entry 9,0 name=AFTER length=1\n end\n";
 }
 
 const std::string kBoxes = R"(

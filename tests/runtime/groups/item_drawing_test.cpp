@@ -27,7 +27,9 @@ RecordCopy Changed(Record record, auto change) {
 }
 
 void Redefine(Field field, void (*change)(FieldLayout&, FieldAttributes&)) {
-    EXPECT_EQ(StoreFieldDefinition(field.panel(), Changed<FieldLayout, FieldAttributes>(field.record(), change).record()), Result::Ok);
+    EXPECT_EQ(StoreFieldDefinition(field.panel(),
+                                   Changed<FieldLayout, FieldAttributes>(field.record(), change).record()),
+              Result::Ok);
 }
 
 void RedefineText(Field field, FieldText text, std::string_view sameLength) {
@@ -65,7 +67,8 @@ TEST(ItemDrawing, StaticsAndFramesFollowTheirDefinitions) {
 
     const auto setStatic = [&](auto change) {
         const Record stored = FindStatic(panel, 1, {}).record();
-        EXPECT_EQ(SetStatic(panel, Changed<StaticLayout, StaticAttributes>(stored, change).record()), Result::Ok);
+        EXPECT_EQ(SetStatic(panel, Changed<StaticLayout, StaticAttributes>(stored, change).record()),
+                  Result::Ok);
     };
     setStatic([](auto& layout, auto&) { layout.width = 0; });
     EXPECT_EQ(+FindStatic(panel, 1, {}).layout().width, 50);
@@ -75,7 +78,8 @@ TEST(ItemDrawing, StaticsAndFramesFollowTheirDefinitions) {
     DeleteStatic(FindStatic(panel, 2, {}));
     EXPECT_EQ(TakeRepainted(), (std::vector{31, 0, 240, 16}));
 
-    const auto moved = Changed<GroupLayout, GroupAttributes>(Group(panel, 1).record(), [](auto& layout, auto&) { layout.row = 5; });
+    const auto moved = Changed<GroupLayout, GroupAttributes>(Group(panel, 1).record(),
+                                                             [](auto& layout, auto&) { layout.row = 5; });
     EXPECT_EQ(SetGroup(panel, moved.record()), Result::Ok);
     EXPECT_EQ(DrawnAt(4, 1).text + "|" + DrawnAt(5, 1).text, "|Ship by");
     EXPECT_EQ(Group(panel, 1).attributes().border, BorderType::Default);
@@ -112,7 +116,8 @@ TEST(ItemDrawing, AChangedFieldIsUpdatedInPlaceOrMadeAgain) {
     Redefine(form.field(3), [](auto&, auto& attributes) { attributes.color = 4; });
     EXPECT_EQ(TakeRepainted(), std::vector<int>());
     Redefine(form.field(3), [](auto& layout, auto&) { layout.width = 40, layout.height = 20; });
-    EXPECT_EQ(TakeRepainted(), (std::vector{126, 14, 85, 37})) << "the old width, the new height, and the border";
+    EXPECT_EQ(TakeRepainted(), (std::vector{126, 14, 85, 37}))
+        << "the old width, the new height, and the border";
 }
 
 TEST(ItemDrawing, TheCurrentRowHoldsItsColour) {
@@ -128,8 +133,13 @@ TEST(ItemDrawing, TheCurrentRowHoldsItsColour) {
     const auto colors = [] {
         return std::vector<int>{DrawnAt(2, 5).look.color, DrawnAt(3, 5).look.color, DrawnAt(4, 5).look.color};
     };
-    form.converse({Do([&] { EXPECT_EQ(colors(), (std::vector{5, 3, 3})); }), kDown,
-                   Do([&] { EXPECT_EQ(colors(), (std::vector{3, 5, 3})); }), kTab, kTab, kEnter});
+    form.converse({Do([&] {
+                       EXPECT_EQ(colors(), (std::vector{5, 3, 3}));
+                   }),
+                   kDown, Do([&] {
+                       EXPECT_EQ(colors(), (std::vector{3, 5, 3}));
+                   }),
+                   kTab, kTab, kEnter});
     EXPECT_EQ(form.record.ended.id, 3);
     EXPECT_EQ(colors(), (std::vector{3, 5, 3}));
     const display::CellArea band = TheScreen().lastFilled;

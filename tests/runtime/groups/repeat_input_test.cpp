@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "runtime/core/repeat/repeat_scrolling.h"
 #include "tests/runtime/groups/focus_trail.h"
 
@@ -24,14 +26,18 @@ TEST(RepeatInput, KeysMoveThroughTheTableAsItsTabbingSays) {
         support::Script keys;
         std::string trail;
     } cases[] = {
-        {"rows=5", {kTab, kTab, kDown, kTab, kTab, kBackTab, kBackTab, kBackTab}, "A1 B1 A2 B2 AFTER B2 A2 BEFORE"},
-        {"rows=5", {kTab, kUp, kDown, kDown, kDown, kDown, kDown, kUp, kUp, kUp}, "A1 A1 A2 A3 A4 A5 A5 A4 A3 A2"},
+        {"rows=5",
+         {kTab, kTab, kDown, kTab, kTab, kBackTab, kBackTab, kBackTab},
+         "A1 B1 A2 B2 AFTER B2 A2 BEFORE"},
+        {"rows=5",
+         {kTab, kUp, kDown, kDown, kDown, kDown, kDown, kUp, kUp, kUp},
+         "A1 A1 A2 A3 A4 A5 A5 A4 A3 A2"},
         {"rows=5 down-columns", {kTab, kTab, kDown, kDown, kDown, kUp}, "A1 B1 B2 B3 B4 B3"},
         {"rows=5 tabbing=visible", {Click(3), kTab, kDown, kTab, kTab, kBackTab}, "B1 A2 A3 B3 AFTER B3"},
         {"rows=4 tabbing=all", {kTab, kDown, kDown, kTab, kTab, kTab, kTab}, "A1 A2 A3 B3 A4 B4 AFTER"},
         {"rows=4 tabbing=all", {kTab, kPageDown, kBackTab, kBackTab, kBackTab}, "A1 A2 B1 A1 BEFORE"},
         {"rows=8", {kTab, kPageDown, kPageDown, kPageDown, kPageUp, kPageUp}, "A1 A4 A6 A6 A3 A1"},
-        {"rows=8 page-step=2", {kTab, kPageDown, Click(7)}, "A1 A3 B5"},
+        {"rows=8 page-step=2", {kTab, kPageDown, Click(8)}, "A1 A3 B5"},
         {"rows=5", {kTab, "ab", "cd"}, "A1 B1 A2"},
     };
     for (const auto& test : cases) {
@@ -52,7 +58,7 @@ TEST(RepeatInput, EachRowHasItsOwnValuesAndStates) {
     EXPECT_EQ(form.record.endedTop, 2);
 
     form.field(2).panel().runtime().valueArea.length = 20;
-    EXPECT_EQ(FieldValueAddress(form.field(7)).size(), 0u) << "half outside an area of known length";
+    EXPECT_EQ(FieldValueAddress(form.field(8)).size(), 0u) << "half outside an area of known length";
     RepeatGroupOf(form.field(2)).layout().top = 5;
     EXPECT_EQ(OccurrenceAttribute(form.field(5), AttributeKind::State), kStateBeyondTable);
 }
@@ -63,7 +69,8 @@ TEST(RepeatInput, TheProgramChoosesTheStartRowAndTheTop) {
         int row;
         std::optional<int> top;
         int expectedRow, expectedTop;
-    } steps[] = {{2, {}, 2, 0}, {9, {}, 9, 6}, {8, {}, 8, 6}, {4, {}, 4, 3}, {99, {}, 20, 17}, {0, 10, 13, 10}};
+    } steps[] = {{2, {}, 2, 0}, {9, {}, 9, 6},    {8, {}, 8, 6},
+                 {4, {}, 4, 3}, {99, {}, 20, 17}, {0, 10, 13, 10}};
     for (const auto& step : steps) {
         form.record.next = {.id = 3, .occurrence = static_cast<std::int16_t>(step.row)};
         form.record.positioning = step.top ? StartPositioning::ScrollGroup : StartPositioning::None;
@@ -95,6 +102,32 @@ TEST(RepeatInput, AThumbKeepsWhatWasTypedInItsRow) {
     EXPECT_EQ(form.values.text(), "<X1b1a2b2a3b3a4b4a5b5>");
 }
 
+TEST(RepeatInput, NoNumbersInTheRecordLeadOutsideTheAreas) {
+    ConversedPanel form(PanelWithTable("rows=6 tabbing=all"));
+    form.states.set();
+    PanelRuntimeData& areas = CurrentPanel().runtime();
+    areas.valueArea.length = form.values.text().size();
+    areas.stateArea.length = form.states.text().size();
+
+    const RepeatGroup group = RepeatGroupOf(form.field(2));
+    const RepeatLayout sound = group.layout();
+    const KeyCode keys[] = {kTab, kBackTab, kUp, kDown, kLeft, kRight, kPageUp, kPageDown, kControlRight, 'x'};
+    const int oddNumbers[] = {-32768, -2, -1, 0, 1, 2, 7, 300, 32767};
+    std::mt19937 random(5);
+    const auto oneOf = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+    for (int round = 0; round < 300; ++round) {
+        group.layout() = sound;
+        const WordList words(group.record().part(Part::Numbers));
+        for (int count = 0; count < 3; ++count) words.set(1 + random() % (words.size() - 1), oneOf(oddNumbers));
+        form.record.next = {.id = 2, .occurrence = static_cast<std::int16_t>(oneOf(oddNumbers))};
+
+        support::Script script;
+        for (int count = 0; count < 8; ++count) script.push_back(oneOf(keys));
+        script.push_back(kEnter);
+        ASSERT_EQ(form.converse(script), kEnter) << round;
+    }
+}
+
 TEST(RepeatInput, InitialValuesBelongToTableRows) {
     ConversedPanel form(R"(panel P size=40x12 keys=Enter
         repeat 2,0 size=30x2 rows=5
@@ -104,7 +137,8 @@ TEST(RepeatInput, InitialValuesBelongToTableRows) {
         end)");
     const auto shown = [&] {
         std::string values;
-        for (const Field field : FieldsOf(CurrentPanel())) values.append(GetRepeatInitialValue(field)).append("|");
+        for (const Field field : FieldsOf(CurrentPanel()))
+            values.append(GetRepeatInitialValue(field)).append("|");
         return values;
     };
     EXPECT_EQ(shown(), "one|a|two|b|");

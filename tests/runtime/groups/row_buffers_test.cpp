@@ -154,8 +154,12 @@ TEST(RowBuffers, RowsInTheCallersAreasCountFromTheFirstRowHeld) {
         end)");
     form.values.set("<515253");
     form.states.set(std::string(1, '\0') + "nyn");
-    BufferBlock block{.control = {.currentRow = 51, .topSource = SettingSource::Control, .top = 50,
-                                  .bufferMode = Mode(BufferKind::CallerAreas), .firstRowHeld = 50, .rowsHeld = 3}};
+    BufferBlock block{.control = {.currentRow = 51,
+                                  .topSource = SettingSource::Control,
+                                  .top = 50,
+                                  .bufferMode = Mode(BufferKind::CallerAreas),
+                                  .firstRowHeld = 50,
+                                  .rowsHeld = 3}};
     ASSERT_EQ(block.call(), 0);
     EXPECT_EQ(block.control.groupId, 1);
     EXPECT_EQ(block.call(FunctionCode::GetRepeatGroupBuffers), 1) << "its rows are not numbered in 32 bits";
@@ -175,8 +179,11 @@ TEST(RowBuffers, OnlyRowsThatAreHeldHaveAnAddress) {
         end)");
     std::uint8_t values[] = "r1r2r3";
     std::uint8_t colors[] = {1, 2, 3, 4};
-    BufferBlock block{.control = {.topSource = SettingSource::Control, .top = 1, .bufferMode = Mode(BufferKind::Addresses),
-                                  .firstRowHeld = 1, .rowsHeld = 3},
+    BufferBlock block{.control = {.topSource = SettingSource::Control,
+                                  .top = 1,
+                                  .bufferMode = Mode(BufferKind::Addresses),
+                                  .firstRowHeld = 1,
+                                  .rowsHeld = 3},
                       .addresses = {.values = values, .colors = colors}};
     ASSERT_EQ(block.call(), 0);
     EXPECT_FALSE(RowsOutsideBuffer(RepeatGroupOf(form.field(1))));
@@ -196,7 +203,9 @@ TEST(RowBuffers, TwoGroupsOfAPanelMayHaveThem) {
     }
     ConversedPanel form(source + "end");
     const auto attach = [](std::int16_t group, std::int16_t rowsHeld = 2) {
-        return BufferBlock{.control = {.groupId = group, .bufferMode = Mode(BufferKind::CallerAreas), .rowsHeld = rowsHeld}}.call();
+        return BufferBlock{
+            .control = {.groupId = group, .bufferMode = Mode(BufferKind::CallerAreas), .rowsHeld = rowsHeld}}
+            .call();
     };
     RepeatGroup(CurrentPanel(), 3).layout().bufferSlot = 1;
 

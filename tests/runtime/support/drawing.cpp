@@ -60,10 +60,14 @@ void EraseWindowBackground() {
 }
 
 void FillWindowArea(PixelArea, ColorNumber) {}
-void FillCellArea(CellArea, int, ColorNumber) {}
 
-void InvalidateWindowArea(std::optional<PixelArea>) {
+void FillCellArea(CellArea area, int, ColorNumber) {
+    state.screen.lastFilled = area;
+}
+
+void InvalidateWindowArea(std::optional<PixelArea> area) {
     ++state.screen.invalidations;
+    state.screen.lastInvalidated = area;
 }
 
 void PaintCellText(CellArea area, std::string_view text, const TextLook& look) {

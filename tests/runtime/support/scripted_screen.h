@@ -36,6 +36,8 @@ struct Screen {
     std::optional<std::string> beforeCaret;
     runtime::CursorShape caretShape = runtime::CursorShape::Default;
     int invalidations = 0;
+    std::optional<runtime::display::PixelArea> lastInvalidated;
+    runtime::display::CellArea lastFilled{};
     /// 0 for the panel's window.
     runtime::FieldId focus = 0;
     std::vector<std::string> unloadedImages;
