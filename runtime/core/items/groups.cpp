@@ -46,12 +46,12 @@ void ShowChange(Group group, const GroupFrame& before) {
     }
 }
 
-/// The record as the program reads it. Older records lack the length of their member list.
+/// The record as the program reads it. Older records and blocks do not state the length of the member list.
 RecordCopy InProgramForm(Group group) {
     const Record stored = group.record();
     RecordCopy copy(stored, ShapeToHold(stored.shape(), kGroupShape));
     const Record record = copy.record();
-    if (stored.extraWordCount() == 0)
+    if (stored.textOffset(kTextCount) == 0)
         record.setExtraWord(kMemberListText, group.memberIds().size() * kWordSize);
     AnsiToOemText(record.text(kGroupTitleText), record.text(kGroupTitleText));
     return copy;

@@ -24,6 +24,10 @@ std::int64_t HighestTableTop(RepeatGroup group) {
                                     INT32_MAX);
 }
 
+int TableTopAt(RepeatGroup group, int position) {
+    return static_cast<int>(HighestTableTop(group) * position / kLastPosition);
+}
+
 int AsPosition(std::int64_t part, std::int64_t whole) {
     if (whole <= 0) return 0;
     return static_cast<int>(std::clamp<std::int64_t>(part * kLastPosition / whole, 0, kLastPosition));
@@ -44,16 +48,18 @@ int HorizontalPositionOf(RepeatGroup group, int offset) {
     return AsPosition(offset, Field(group.panel(), group.memberIds()[0]).layout().maximumLength - 1);
 }
 
-int RepeatTopFromPosition(RepeatGroup group, int position) {
-    const auto tableTop = static_cast<int>(HighestTableTop(group) * position / kLastPosition);
-    RepeatBufferSlot* const slot = MappedSlotOf(group);
-    if (!slot) return tableTop;
+std::optional<int> RepeatTopFromPosition(RepeatGroup group, int position) {
+    const RepeatBufferSlot* const slot = MappedSlotOf(group);
+    if (!slot) return TableTopAt(group, position);
+    const int top = TableTopAt(group, position) - slot->rowOffset;
+    return top >= 0 && top <= group.layout().highestTop() ? std::optional(top) : std::nullopt;
+}
 
-    const int top = tableTop - slot->rowOffset;
-    if (top >= 0 && top <= group.layout().highestTop()) return top;
-    slot->rowOffset = tableTop;
-    slot->firstRowHeld = RepeatBufferSlot::kNothingHeld;
-    return 0;
+void MoveStretchToPosition(RepeatGroup group, int position) {
+    if (RepeatBufferSlot* const slot = MappedSlotOf(group)) {
+        slot->rowOffset = TableTopAt(group, position);
+        slot->firstRowHeld = RepeatBufferSlot::kNothingHeld;
+    }
 }
 
 int RepeatOffsetFromPosition(int maximumLength, int position) {

@@ -1,6 +1,8 @@
 // The scroll bars of a repeat group. Their positions run from 0 to 100.
 #pragma once
 
+#include <optional>
+
 #include "runtime/core/records/groups.h"
 
 namespace runtime {
@@ -9,9 +11,12 @@ namespace runtime {
 int VerticalPositionOf(RepeatGroup group, int top);
 int HorizontalPositionOf(RepeatGroup group, int offset);
 
-/// The top to which a thumb at this position leads. When that lies outside the stretch of a long table
-/// that the group sees, the stretch moves to begin there and no rows are held any more.
-int RepeatTopFromPosition(RepeatGroup group, int position);
+/// The top to which a thumb at this position leads. Nothing when that lies outside the stretch of a long
+/// table that the group sees.
+std::optional<int> RepeatTopFromPosition(RepeatGroup group, int position);
+
+/// Makes that stretch begin where the thumb leads. No rows are held afterwards.
+void MoveStretchToPosition(RepeatGroup group, int position);
 
 /// The horizontal offset to which a thumb at this position leads in values of this length.
 int RepeatOffsetFromPosition(int maximumLength, int position);

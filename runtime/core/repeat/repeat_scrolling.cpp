@@ -22,7 +22,8 @@ int SidewaysPageOf(const RepeatLayout& layout) {
     return layout.cursorMovement == kScrollSideways ? kUsualSidewaysPage : layout.cursorMovement;
 }
 
-int TopAfter(RepeatGroup group, ActionCode action, int percent, int top) {
+/// Nothing when the rows lie outside the stretch that the group sees.
+std::optional<int> TopAfter(RepeatGroup group, ActionCode action, int percent, int top) {
     const RepeatLayout& layout = group.layout();
     switch (action) {
         case ActionCode::Up: return top - 1;
@@ -67,15 +68,13 @@ void MoveInRepeatGroup(RepeatGroup group, ActionCode action, int percent) {
     const int oldTop = record.nextTop;
     const int oldOffset = record.nextOffset;
     const bool isThumb = action == ActionCode::VerticalThumb;
-    const bool rowIsInPlace = group.layout().top == oldTop;
-
-    // A thumb may move the stretch of a long table that the group sees, and take the row with it.
-    if (isThumb && rowIsInPlace) LetGoOfCurrentRow();
-    const int top = std::clamp(TopAfter(group, action, percent, oldTop), 0, group.layout().highestTop());
+    const std::optional<int> wantedTop = TopAfter(group, action, percent, oldTop);
+    const int top = std::clamp(wantedTop.value_or(0), 0, group.layout().highestTop());
     const int offset = OffsetAfter(group, action, percent, oldOffset);
 
-    if (top != oldTop || offset != oldOffset || isThumb) {
-        if (!isThumb && rowIsInPlace) LetGoOfCurrentRow();
+    if (!wantedTop || top != oldTop || offset != oldOffset) {
+        if (group.layout().top == oldTop) LetGoOfCurrentRow();
+        if (!wantedTop) MoveStretchToPosition(group, percent);
         record.nextTop = static_cast<std::int16_t>(top);
         record.nextOffset = static_cast<std::int16_t>(offset);
         RedisplayRepeatGroupAt(group);

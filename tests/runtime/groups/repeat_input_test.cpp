@@ -36,6 +36,7 @@ TEST(RepeatInput, KeysMoveThroughTheTableAsItsTabbingSays) {
         {"rows=5 tabbing=visible", {Click(3), kTab, kDown, kTab, kTab, kBackTab}, "B1 A2 A3 B3 AFTER B3"},
         {"rows=4 tabbing=all", {kTab, kDown, kDown, kTab, kTab, kTab, kTab}, "A1 A2 A3 B3 A4 B4 AFTER"},
         {"rows=4 tabbing=all", {kTab, kPageDown, kBackTab, kBackTab, kBackTab}, "A1 A2 B1 A1 BEFORE"},
+        {"rows=5 tabbing=word-wrap", {kTab, kDown, kTab, kTab}, "A1 A2 B2 AFTER"},
         {"rows=8", {kTab, kPageDown, kPageDown, kPageDown, kPageUp, kPageUp}, "A1 A4 A6 A6 A3 A1"},
         {"rows=8 page-step=2", {kTab, kPageDown, Click(8)}, "A1 A3 B5"},
         {"rows=5", {kTab, "ab", "cd"}, "A1 B1 A2"},
@@ -111,14 +112,16 @@ TEST(RepeatInput, NoNumbersInTheRecordLeadOutsideTheAreas) {
 
     const RepeatGroup group = RepeatGroupOf(form.field(2));
     const RepeatLayout sound = group.layout();
-    const KeyCode keys[] = {kTab, kBackTab, kUp, kDown, kLeft, kRight, kPageUp, kPageDown, kControlRight, 'x'};
+    const KeyCode keys[] = {kTab,   kBackTab, kUp,       kDown,         kLeft,
+                            kRight, kPageUp,  kPageDown, kControlRight, 'x'};
     const int oddNumbers[] = {-32768, -2, -1, 0, 1, 2, 7, 300, 32767};
     std::mt19937 random(5);
     const auto oneOf = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
     for (int round = 0; round < 300; ++round) {
         group.layout() = sound;
         const WordList words(group.record().part(Part::Numbers));
-        for (int count = 0; count < 3; ++count) words.set(1 + random() % (words.size() - 1), oneOf(oddNumbers));
+        for (int count = 0; count < 3; ++count)
+            words.set(1 + random() % (words.size() - 1), oneOf(oddNumbers));
         form.record.next = {.id = 2, .occurrence = static_cast<std::int16_t>(oneOf(oddNumbers))};
 
         support::Script script;

@@ -171,6 +171,30 @@ TEST(RowBuffers, RowsInTheCallersAreasCountFromTheFirstRowHeld) {
     EXPECT_EQ(form.record.next.occurrence, 54);
 }
 
+TEST(RowBuffers, BuffersInTheBlockEndWhereTheirAreasDo) {
+    ConversedPanel form(R"(panel P size=40x12 keys=Enter
+        repeat 2,0 size=30x3 rows=3
+          entry 2,0 name=A length=2
+        end
+        end)");
+#pragma pack(push, 1)
+    struct {
+        std::int16_t returnCode = 0;
+        std::uint16_t lengths[7]{sizeof lengths, sizeof control, 0, 0, sizeof values, 0, sizeof states};
+        RepeatBufferControl control{.bufferMode = Mode(BufferKind::InBlock), .rowsHeld = 3};
+        common::PaddedText<5> values = "r1r2r";
+        common::PaddedText<2> states = "yn";
+        common::PaddedText<2> behind = "yy";
+    } block;
+#pragma pack(pop)
+    ASSERT_EQ(support::LinkedRuntime().call(FunctionCode::SetRepeatGroupBuffers, &block), 0);
+
+    form.record.next = {.id = 1, .occurrence = 2};
+    EXPECT_EQ(support::FocusTrail(form, {"X", kUp, kDown, "Y"}), "A2 A2 A3 A3");
+    EXPECT_EQ(block.values.whole(), "r1X2r");
+    EXPECT_EQ(block.states.whole(), "yn");
+}
+
 TEST(RowBuffers, OnlyRowsThatAreHeldHaveAnAddress) {
     ConversedPanel form(R"(panel P size=40x12 keys=Enter
         repeat 2,0 size=30x2 rows=9 columns=2
