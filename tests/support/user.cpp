@@ -29,6 +29,16 @@ BOOL WINAPI WatchedWaitMessage() {
     return TRUE;
 }
 
+/// Under Wine the desktop's window manager would own the frames, out of reach of this input, and would move
+/// and activate windows in its own time. The setting is this program's alone, and read at its first window.
+void BypassWindowManager() {
+    std::string program(MAX_PATH, '\0');
+    program.resize(::GetModuleFileNameA(nullptr, program.data(), MAX_PATH));
+    const std::string key =
+        R"(Software\Wine\AppDefaults)" + program.substr(program.rfind('\\')) + "\\X11 Driver";
+    ::RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), "Managed", REG_SZ, "N", sizeof "N");
+}
+
 bool IsDialog(HWND window) {
     return ::GetClassWord(window, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(WC_DIALOG) &&
            ::IsWindowVisible(window);
@@ -47,7 +57,9 @@ HWND FindTitledBelow(HWND parent, const std::string& title) {
 
 }  // namespace
 
-User::User(HMODULE runtime) : watch_(runtime, "WaitMessage", WatchedWaitMessage) {}
+User::User(HMODULE runtime) : watch_(runtime, "WaitMessage", WatchedWaitMessage) {
+    BypassWindowManager();
+}
 
 void User::during(const std::function<void()>& program, const std::function<void()>& actions) {
     returned_ = false;

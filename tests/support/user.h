@@ -22,7 +22,7 @@ namespace support {
 /// dialog of the system's, or the program's call has returned. A wait that never ends fails the process.
 class User {
 public:
-    /// `runtime` is the library whose waits are watched.
+    /// `runtime` is the library whose waits are watched. The user must be there before the first window.
     explicit User(HMODULE runtime);
 
     /// Runs `program` on this thread, and `actions` on another as soon as the program is ready for input.

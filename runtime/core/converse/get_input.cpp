@@ -84,13 +84,7 @@ bool GiveHelp(Action action) {
     return true;
 }
 
-}  // namespace
-
-Result GetInput() {
-    BoundControl().modified = YesNo::Default;
-    if (ConversationDepth() == 1) Conversation().switchReporting = BoundControl().switchReporting;
-
-    const Window home = CurrentWindow();
+Result ConverseUntilReturn(Window home) {
     while (SelectConversedPanel()) {
         ApplyCaptureRequest();
         Action action = ConverseOrVisitToolbar(home);
@@ -100,6 +94,20 @@ Result GetInput() {
         if (!GiveHelp(action) && action.endsConversation()) return Result::Ok;
     }
     return Result::Failed;
+}
+
+}  // namespace
+
+Result GetInput() {
+    const SwitchReporting asked = BoundControl().switchReporting;
+    BoundControl().modified = YesNo::Default;
+    if (ConversationDepth() == 1) Conversation().switchReporting = asked;
+
+    // The user may always turn to the parent window, which has the menu, the toolbar and the close box.
+    if (CurrentWindow().livesInParentWindow()) BoundControl().switchReporting = SwitchReporting::On;
+    const Result result = ConverseUntilReturn(CurrentWindow());
+    BoundControl().switchReporting = asked;
+    return result;
 }
 
 }  // namespace runtime

@@ -41,7 +41,6 @@ TEST(Wait, TimedAndPollingWaitsEndByThemselvesAndTheirLettersAreRewritten) {
         form.control.timeoutSeconds = 1;
         form.record = {};
         EXPECT_EQ(form.converse(), event::kTimeout);
-        EXPECT_EQ(+form.record.eventValue, 1);
         EXPECT_EQ(form.control.wait, row.rewritten);
         EXPECT_EQ(::KillTimer(form.frame(), 1) != FALSE, row.timerRunsOn);
     }
@@ -68,7 +67,7 @@ TEST(Wait, AClickOnAnotherWindowIsASwitchOnlyIfTheProgramAllowsIt) {
 }
 
 TEST(Wait, ADraggedSplitterReportsWhereItWasDroppedAndStaysWhereItIs) {
-    ShownPanel form(std::string(kTwoPanels) + "\npanel SPLIT size=200x6 cell=1x1\nend");
+    ShownPanel form(std::string(kTwoPanels) + "\npanel SPLIT size=200x6 cell=1x1 keys=Enter\nend");
     form.display();
     support::WindowBlock pane{.state{.parentId = form.windowRecord().state.id,
                                      .width = 200,

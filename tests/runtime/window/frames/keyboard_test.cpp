@@ -7,7 +7,7 @@ namespace {
 
 using support::ShownPanel;
 
-constexpr char kBarePanel[] = "panel BARE size=30x5 window=dialog title=Keys\n text 1,1 Keys\n end";
+constexpr char kBarePanel[] = "panel BARE size=30x5 window=dialog title=Keys\n text 1,1 \"Keys\"\n end";
 
 constexpr char kForm[] = R"(
 panel FORM size=40x10 window=dialog title=Form keys=Enter,F3 cancel-keys=Esc

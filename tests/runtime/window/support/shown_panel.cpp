@@ -27,7 +27,9 @@ struct PanelGeometryBlock {
 ShownPanel::ShownPanel(const std::string& source, std::string_view runtimeOptions,
                        const std::string& libraryFile)
     : library("pld", libraryFile) {
-    library.setOptions(std::string(runtimeOptions) + "\nPLDDBG=0");
+    // This option is read at the first call, before any other can be set.
+    ::SetEnvironmentVariableA("PLDDBG", "0");
+    library.setOptions(runtimeOptions);
     CompilePanels(library, source);
     open(std::string(FirstPanelName(source).trimmed()));
 }

@@ -35,7 +35,7 @@ struct WindowBlock {
 class ShownPanel : public ConverseBlock {
 public:
     /// Compiles the source, which is written as in docs/panel-language.md, and opens the window of its first
-    /// panel. That is not displayed yet. Failed calls do not prompt unless the options ask for it.
+    /// panel. That is not displayed yet. Failed calls do not prompt.
     explicit ShownPanel(const std::string& source, std::string_view runtimeOptions = "",
                         const std::string& libraryFile = "pld.dll");
 
