@@ -10,8 +10,8 @@ bool IsEditorBuild() {
     return false;
 }
 
-int PreviewColorHook(bool) {
-    return 0;
+std::optional<ColorPair> PreviewColorHook() {
+    return std::nullopt;
 }
 
 Record PreviewFontHook() {

@@ -23,8 +23,9 @@ int TextWidthInTenths(std::string_view, FontId) {
 void DrawVerticalLine(CellArea, ColorNumber, bool) {}
 void DrawHorizontalLine(CellArea, ColorNumber, bool) {}
 void DrawBoxCharacter(int, int, std::uint8_t, ColorNumber) {}
-void DrawItemBorder(CellArea, BorderType, ColorNumber) {}
-void EraseItemBorder(CellArea, BorderType) {}
+void DrawItemBorder(FramedItem, CellArea, BorderType, ColorNumber) {}
+void EraseItemBorder(FramedItem, CellArea, BorderType) {}
+void DrawCheckRadioOnDevice(Field, bool) {}
 void DrawGroupTitle(int, int, std::string_view, BorderType) {}
 void EraseGroupTitle(int, int, std::string_view, BorderType) {}
 void DrawMessageLine(std::string_view, bool) {}

@@ -8,6 +8,7 @@
 #include "runtime/core/properties/property_access.h"
 #include "runtime/core/repeat/row_buffers.h"
 #include "runtime/core/seams/display/requests.h"
+#include "runtime/core/seams/display/painting_calls.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/screen_adapter.h"
 #include "runtime/core/store/colors.h"
@@ -170,6 +171,10 @@ constexpr Row kRows[] = {
     {FunctionCode::ShowMessageBox, AlwaysSucceeding<display::ShowMessageBoxBlock>},
     {FunctionCode::QueueKeys, AlwaysSucceeding<display::SetTypeAheadKeys>},
     {FunctionCode::SetHostWindow, LeavingBlockUntouched<display::SetHostWindow>},
+
+    // The pointer, and painting onto a device
+    {FunctionCode::SetMousePointer, display::OnSetMousePointer},
+    {FunctionCode::PaintPanel, LeavingBlockUntouched<display::PaintPanelToDC>},
 
     // The editor and the screen adapter
     {FunctionCode::RunPanelEditor, hooks::RunPanelEditor},

@@ -55,7 +55,7 @@ void DrawGroupFrame(Group group) {
     if (!IsVisible(frame)) return;
     const BorderType style = StyleOf(frame.border, BorderType::GroupDefault);
     display::SelectDefaultFont(Pitch::Variable);
-    display::DrawItemBorder(frame.area, style, frame.color);
+    display::DrawItemBorder(group, frame.area, style, frame.color);
     if (ShowsTitle(frame)) display::DrawGroupTitle(frame.area.row, frame.area.column, *frame.title, style);
 }
 
@@ -64,14 +64,14 @@ void EraseGroupFrame(Group group, const GroupFrame& frame) {
     const BorderType style = StyleOf(frame.border, BorderType::GroupDefault);
     const BorderHidden hidden(group);
     if (ShowsTitle(frame)) display::EraseGroupTitle(frame.area.row, frame.area.column, *frame.title, style);
-    display::EraseItemBorder(frame.area, style);
+    display::EraseItemBorder(group, frame.area, style);
 }
 
 void DrawRepeatGroupFrame(RepeatGroup group) {
     const BorderType style = StyleOf(group.attributes().border, BorderType::RepeatGroupDefault);
     if (style != BorderType::None) {
         display::SelectDefaultFont(Pitch::Variable);
-        display::DrawItemBorder(AreaInWindow(group.panel(), group.layout()), style, 0);
+        display::DrawItemBorder(group, AreaInWindow(group.panel(), group.layout()), style, 0);
     }
     RedisplayRepeatGroup(group);
 }
@@ -79,7 +79,7 @@ void DrawRepeatGroupFrame(RepeatGroup group) {
 void EraseRepeatGroupFrame(RepeatGroup group, BorderType border) {
     if (border == BorderType::None) return;
     const BorderHidden hidden(group);
-    display::EraseItemBorder(AreaInWindow(group.panel(), group.layout()),
+    display::EraseItemBorder(group, AreaInWindow(group.panel(), group.layout()),
                              StyleOf(border, BorderType::RepeatGroupDefault));
 }
 

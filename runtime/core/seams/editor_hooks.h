@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "runtime/core/records/groups.h"
+#include "runtime/core/records/resources.h"
 #include "runtime/core/records/static_item.h"
 
 namespace runtime::hooks {
@@ -17,8 +19,8 @@ Result RunPanelEditor(ParameterBlock block);
 /// with printer escapes as text.
 bool IsEditorBuild();
 
-/// 0, or the colour slot being previewed as colour 6.
-int PreviewColorHook(bool foreground);
+/// Nothing, or the colour being previewed as colour 6.
+std::optional<ColorPair> PreviewColorHook();
 
 /// Nothing, or the font record being previewed as font -2.
 Record PreviewFontHook();

@@ -1,5 +1,5 @@
-// What the form printer is told while a panel is drawn, so that its preview can find text.
-// In a library without the printer these do nothing.
+// What the form printer is told while a panel is drawn, so that its preview can find text, and what it draws
+// on a device. In a library without the printer these do nothing.
 #pragma once
 
 #include <string_view>
@@ -18,5 +18,25 @@ void vmt_PreviewMarkFound();
 
 /// One line for the printer's step log.
 void vmt_xlog(std::string_view line);
+
+/// The system's handle of a device context.
+using DeviceContext = void*;
+
+/// That of the print job under way, or null.
+DeviceContext vmt_GetHdc();
+
+/// In the device's units.
+struct DeviceArea {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+void vmt_DoCheckBox(DeviceContext context, DeviceArea area, bool checked);
+
+/// These stretch a bitmap file over the area. `file` is from `OpenLegacyFile`, and they always close it.
+void vmt_DoBitmap(DeviceContext context, DeviceArea area, int file);
+void vmt_DoRadioButton(DeviceContext context, DeviceArea area, int file, bool checked);
 
 }  // namespace runtime::printer

@@ -55,6 +55,7 @@ void DrawCheckRadioField(Field field) {
     if (!IsDisplayed(field) || now != before || TableOf(field) || IsShowingRepeatRows()) {
         display::SetFieldCheckState(field, now != 0);
     }
+    if (display::IsPaintingOnDevice()) display::DrawCheckRadioOnDevice(field, now != 0);
     FinishControl(field);
 }
 
@@ -103,7 +104,7 @@ void DrawControlFrame(Field field) {
     const BorderType border = field.attributes().border;
     if (!NeedsFullDrawing(field) || (border != BorderType::Old3D && border != BorderType::Thin3D)) return;
     const BorderType style = border == BorderType::Old3D ? BorderType::FieldOld3D : BorderType::FieldThin3D;
-    display::DrawItemBorder(AreaInWindow(field), style, 0);
+    display::DrawItemBorder(field, AreaInWindow(field), style, 0);
 }
 
 std::string MaskedIfSecure(Field field, std::string_view text) {

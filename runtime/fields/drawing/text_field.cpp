@@ -80,7 +80,7 @@ void DrawTextField(Field field, std::string_view text, const FieldDrawing& drawi
     const BorderType border = field.attributes().border;
     const bool needsBorder = shown.changed || drawing.withBorder || NeedsFullDrawing(field);
     if (needsBorder && border != BorderType::None && StyleOf(field) != TextStyle::PrinterEscape) {
-        display::DrawItemBorder(AreaInWindow(field), border, 0);
+        display::DrawItemBorder(field, AreaInWindow(field), border, 0);
     }
     const std::size_t length =
         IsMultiLine(field) ? text.size() : std::min(FieldDisplayLength(field), kLongestPicture);

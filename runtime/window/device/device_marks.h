@@ -1,11 +1,13 @@
-// A device has no controls, so check boxes and radio buttons are drawn on it.
+// What the form printer draws on a device for the window layer.
 #pragma once
 
-#include "runtime/core/records/field.h"
+#include <windows.h>
+
+#include <string>
 
 namespace runtime::display {
 
-/// Draws the field's mark and caption. For `SetFieldCheckState`, while `IsPaintingOnDevice`.
-void DrawCheckRadioOnDevice(Field field, bool checked);
+/// Stretches a bitmap file of the search path over the rectangle. One that cannot be read draws nothing.
+void DrawBitmapFileOnDevice(const std::string& name, HDC context, const RECT& rect);
 
 }  // namespace runtime::display

@@ -10,6 +10,14 @@ namespace runtime::display {
 
 enum class ColorPart { Foreground, Background };
 
+/// The built-in colours that frames are drawn in, besides the black of `kWindowColor`.
+inline constexpr ColorNumber kWhiteOnGreyColor = 5;
+inline constexpr ColorNumber kButtonColor = 8;
+inline constexpr ColorNumber kButtonEdgeColor = 9;
+
+/// The side of the dotted pattern that is the background of `kWindowColor`, in pixels.
+inline constexpr int kPatternSize = 8;
+
 /// An undefined colour is colour 1. The first use of a program's colour reads the colour list, which moves
 /// the fonts' records and the windows' menus.
 COLORREF GetColorValue(ColorNumber number, ColorPart part);

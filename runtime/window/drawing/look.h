@@ -2,6 +2,8 @@
 // `WindowSizeToPixels` is defined here too.
 #pragma once
 
+#include <windows.h>
+
 #include "runtime/core/records/window.h"
 
 namespace runtime::display {
@@ -23,9 +25,17 @@ bool IsScaledToScreen();
 int ScaleToScreenX(int pixels);
 int ScaleToScreenY(int pixels);
 
-/// The other way.
+/// For a font of the screen, which is scaled even if it is first made while a device is painted.
+bool HasDesignScreen();
+SIZE ScaleFontCell(SIZE cell);
+
+/// From pixels of the real screen to those of the design screen.
 int ScaleToDesignX(int pixels);
 int ScaleToDesignY(int pixels);
+
+/// Cells are measured this many at a time, so that one may be a fraction of pixels.
+inline constexpr int kColumnsPerMeasure = 8;
+inline constexpr int kRowsPerMeasure = 16;
 
 /// A window's `pixelsPer8Columns` and `pixelsPer16Rows`.
 struct CellMetrics {

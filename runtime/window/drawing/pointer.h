@@ -1,4 +1,4 @@
-// The shape of the mouse pointer. See also `SetMouseCursor`.
+// The shape of the mouse pointer. The program chooses it through `OnSetMousePointer`.
 #pragma once
 
 namespace runtime::display {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "common/gdi_handles.h"
 #include "runtime/core/seams/display/drawing.h"
 
 namespace runtime::display {
@@ -32,6 +33,18 @@ public:
 
 private:
     HeldWindowDC held_;
+    HDC context_;
+};
+
+/// The context on which fonts and colours are tried out: the screen's, or the one that came with a device.
+class ReferenceDC {
+public:
+    ReferenceDC();
+
+    operator HDC() const { return context_; }
+
+private:
+    common::WindowDC screen_;
     HDC context_;
 };
 

@@ -9,7 +9,11 @@
 
 namespace runtime::display {
 
-/// In the font that is selected into the context.
+/// The width of a font is judged by this.
+inline constexpr std::string_view kMeasuringText = "0123456789";
+
+/// Both are of the font that is selected into the context.
+TEXTMETRICA TextMetricsOf(HDC context);
 SIZE TextExtent(HDC context, std::string_view text);
 
 /// In pixels of the screen, in the current font.
@@ -19,6 +23,8 @@ struct JustifiedText {
     std::string_view text;
     /// In pixels from the left edge.
     int offset;
+    /// How many leading blanks it has lost.
+    std::size_t skipped;
 };
 
 /// A right-justified or centred text loses the blanks at both its ends. Any other stays as it is.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/gdi_handles.h"
 #include "runtime/core/records/resources.h"
 
 namespace runtime::display {
@@ -33,8 +34,17 @@ inline HFONT CurrentFontHandle() {
     return CurrentFont().handle;
 }
 
-/// The height of its cell on the real screen.
+/// The height of its cell on the real screen, or on the device that is being painted.
 int CurrentFontHeight();
+
+/// Keeps the current font selected into a context: on a device, one that is fitted to that.
+class FontSelection {
+public:
+    explicit FontSelection(HDC context);
+
+private:
+    common::Selection selection_;
+};
 
 /// One of the fonts below `kPreviewFont`, without selecting it.
 const PanelFont& StockFont(FontId id);

@@ -91,14 +91,16 @@ void DrawVerticalLine(CellArea, ColorNumber, bool) {}
 void DrawHorizontalLine(CellArea, ColorNumber, bool) {}
 void DrawBoxCharacter(int, int, std::uint8_t, ColorNumber) {}
 
-void DrawItemBorder(CellArea area, BorderType style, ColorNumber) {
+void DrawItemBorder(FramedItem, CellArea area, BorderType style, ColorNumber) {
     ItemAt(area.row, area.column).border = style;
     ++ItemAt(area.row, area.column).bordersDrawn;
 }
 
-void EraseItemBorder(CellArea area, BorderType) {
+void EraseItemBorder(FramedItem, CellArea area, BorderType) {
     ItemAt(area.row, area.column).border = BorderType::None;
 }
+
+void DrawCheckRadioOnDevice(Field, bool) {}
 
 void DrawGroupTitle(int row, int column, std::string_view title, BorderType) {
     ItemAt(row, column).text = title;

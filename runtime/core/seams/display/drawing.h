@@ -3,8 +3,9 @@
 
 #include <optional>
 #include <string_view>
+#include <variant>
 
-#include "runtime/core/records/field.h"
+#include "runtime/core/records/groups.h"
 
 namespace runtime::display {
 
@@ -80,9 +81,15 @@ void DrawHorizontalLine(CellArea area, ColorNumber color, bool in3D);
 /// A corner or junction, by its character of code page 437.
 void DrawBoxCharacter(int row, int column, std::uint8_t character, ColorNumber color);
 
+/// What a border surrounds. Some follow a field's control, or take in a repeat group's scroll bar.
+using FramedItem = std::variant<Field, Group, RepeatGroup>;
+
 /// Fills the area too, unless `fill` is 0.
-void DrawItemBorder(CellArea area, BorderType style, ColorNumber fill);
-void EraseItemBorder(CellArea area, BorderType style);
+void DrawItemBorder(FramedItem item, CellArea area, BorderType style, ColorNumber fill);
+void EraseItemBorder(FramedItem item, CellArea area, BorderType style);
+
+/// A device has no controls, so the mark and the caption of a check box or radio button are drawn on it.
+void DrawCheckRadioOnDevice(Field field, bool checked);
 
 void DrawGroupTitle(int row, int column, std::string_view title, BorderType style);
 void EraseGroupTitle(int row, int column, std::string_view title, BorderType style);

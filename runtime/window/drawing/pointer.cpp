@@ -1,0 +1,45 @@
+#include "runtime/window/drawing/pointer.h"
+
+#include <windows.h>
+
+#include "runtime/core/seams/display/painting_calls.h"
+
+namespace runtime::display {
+namespace {
+
+/// By their numbers, from 1.
+const LPCSTR kShapes[] = {IDC_UPARROW, IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE,
+                          IDC_WAIT,    IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE};
+
+struct {
+    bool chosenByProgram = false;
+} state;
+
+void ShowShape(LPCSTR shape) {
+    ::SetCursor(::LoadCursorA(nullptr, shape));
+}
+
+}  // namespace
+
+bool HasProgramCursor() {
+    return state.chosenByProgram;
+}
+
+void ResetMouseCursor() {
+    if (!HasProgramCursor()) ShowShape(IDC_ARROW);
+}
+
+Result OnSetMousePointer(ParameterBlock block) {
+    const int shape = block.as<PointerBlock>().shape;
+    if (shape > std::ssize(kShapes)) return Result::Failed;
+    if (shape == PointerBlock::kQuery) return HasProgramCursor() ? Result::Failed : Result::Ok;
+    if (shape != PointerBlock::kArrowUnlessChosen) state.chosenByProgram = shape > PointerBlock::kArrow;
+    if (shape > PointerBlock::kArrow) {
+        ShowShape(kShapes[shape - 1]);
+    } else {
+        ResetMouseCursor();
+    }
+    return Result::Ok;
+}
+
+}  // namespace runtime::display
