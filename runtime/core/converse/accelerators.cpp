@@ -9,8 +9,6 @@
 namespace runtime {
 namespace {
 
-constexpr char kMnemonicMark = '~';
-
 bool IsGreyed(Field field) {
     return GetFieldDrawState(field) == Protection::Greyed;
 }

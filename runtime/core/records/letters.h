@@ -28,6 +28,9 @@ inline constexpr int kTenths = 10;
 inline constexpr int kDefaultCellWidth = 8;
 inline constexpr int kDefaultCellHeight = 16;
 
+/// In a caption, it stands before the letter that chooses the item.
+inline constexpr char kMnemonicMark = '~';
+
 /// A setting whose zero leaves the decision to the panel, or to the default.
 enum class YesNo : char { Default = 0, Yes = 'y', No = 'n' };
 

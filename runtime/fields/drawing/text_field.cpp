@@ -14,8 +14,6 @@ namespace {
 using display::ControlState;
 using display::TextStyle;
 
-constexpr char kMnemonicMark = '~';
-
 bool IsMultiLine(Field field) {
     return field.attributes().usage == Usage::MultiLine;
 }

@@ -62,8 +62,10 @@ void EraseDrawnField(Field field, display::CellArea area) {
 
 void EraseControl(Field field) {
     const BorderType border = field.attributes().border;
-    if (border == BorderType::Old3D) display::EraseItemBorder(field, AreaInWindow(field), BorderType::FieldOld3D);
-    if (border == BorderType::Thin3D) display::EraseItemBorder(field, AreaInWindow(field), BorderType::FieldThin3D);
+    if (border == BorderType::Old3D)
+        display::EraseItemBorder(field, AreaInWindow(field), BorderType::FieldOld3D);
+    if (border == BorderType::Thin3D)
+        display::EraseItemBorder(field, AreaInWindow(field), BorderType::FieldThin3D);
     display::DestroyFieldControl(field);
 }
 

@@ -36,11 +36,13 @@ bool IsPaintingOnDevice() {
 }
 
 int ScaleToDeviceX(int pixels) {
-    return state.device ? ScaleNumber(pixels, state.device->pixelsPerInch().cx, kScreenPixelsPerInch) : pixels;
+    return state.device ? ScaleNumber(pixels, state.device->pixelsPerInch().cx, kScreenPixelsPerInch)
+                        : pixels;
 }
 
 int ScaleToDeviceY(int pixels) {
-    return state.device ? ScaleNumber(pixels, state.device->pixelsPerInch().cy, kScreenPixelsPerInch) : pixels;
+    return state.device ? ScaleNumber(pixels, state.device->pixelsPerInch().cy, kScreenPixelsPerInch)
+                        : pixels;
 }
 
 }  // namespace runtime::display

@@ -51,8 +51,9 @@ struct ScreenMeasures {
 
 ScreenMeasures MeasureOnScreen(const PanelFont& font, std::string_view sample) {
     // Paper takes its measures from the design screen.
-    const common::Font unscaled =
-        HasDesignScreen() ? CreateFontFromDesign(font.design, {font.design.cell, false}).font : common::Font();
+    const common::Font unscaled = HasDesignScreen()
+                                      ? CreateFontFromDesign(font.design, {font.design.cell, false}).font
+                                      : common::Font();
     const ReferenceDC context;
     const common::Selection selection = common::Select(context, unscaled ? unscaled.get() : font.handle);
     const TEXTMETRICA metrics = TextMetricsOf(context);
@@ -61,13 +62,15 @@ ScreenMeasures MeasureOnScreen(const PanelFont& font, std::string_view sample) {
     const int spacing = spreads ? std::max<int>(font.design.cell.cx - metrics.tmAveCharWidth, 0) : 0;
     const int width = metrics.tmAveCharWidth + spacing;
     int sampleWidth = TextExtent(context, sample).cx + kSampleLength * spacing;
-    if (spreads && font.design.style.pitch == Pitch::Fixed) sampleWidth = std::max(sampleWidth, kSampleLength * width);
+    if (spreads && font.design.style.pitch == Pitch::Fixed)
+        sampleWidth = std::max(sampleWidth, kSampleLength * width);
     return {{width, metrics.tmHeight - metrics.tmInternalLeading}, sampleWidth, metrics.tmCharSet};
 }
 
 LOGFONTA DescribeDeviceFont(const FontDesign& design, const ScreenMeasures& screen) {
     const int width = ScaleToDeviceX(screen.character.cx);
-    const int adjustment = (ScaleToDeviceX(screen.character.cx + 1) - width) * design.widthAdjustment / kPercent;
+    const int adjustment =
+        (ScaleToDeviceX(screen.character.cx + 1) - width) * design.widthAdjustment / kPercent;
     // A negative height is that of the characters, not of their cells.
     LOGFONTA description = DescribeFont(design, {width + adjustment, -ScaleToDeviceY(screen.character.cy)});
     description.lfCharSet = screen.characterSet;
@@ -85,15 +88,16 @@ int RoomForSample(const FontDesign& design, const ScreenMeasures& screen, int sh
     int room = ScaleToDeviceX(screen.sampleWidth);
     room -= room * shrinkPercent / kPercent;
     const int hundredths = screen.character.cx * kPercent;
-    return design.widthAdjustment != 0 ? ScaleNumber(room, hundredths + design.widthAdjustment, hundredths) : room;
+    return design.widthAdjustment != 0 ? ScaleNumber(room, hundredths + design.widthAdjustment, hundredths)
+                                       : room;
 }
 
 void LogFont(const FontDesign& design, SIZE sampleExtent, int extraSpacing) {
     constexpr std::size_t kFaceWidth = 20;
     const auto twoDigits = [](int number) { return FormatNumber(number, 2); };
     printer::vmt_xlog("Font id=" + twoDigits(design.id) + " nm=" + Fitted(design.face, kFaceWidth) +
-                      " wd=" + twoDigits(sampleExtent.cx / kSampleLength) + " ht=" + twoDigits(sampleExtent.cy) +
-                      " xt=" + twoDigits(extraSpacing));
+                      " wd=" + twoDigits(sampleExtent.cx / kSampleLength) +
+                      " ht=" + twoDigits(sampleExtent.cy) + " xt=" + twoDigits(extraSpacing));
 }
 
 SIZE ExtentIn(HDC context, HFONT font, std::string_view text) {

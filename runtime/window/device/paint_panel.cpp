@@ -1,4 +1,6 @@
 // Painting a window's panels onto a caller's device, with the same code that draws them on the screen.
+#include <optional>
+
 #include "runtime/core/records/cell.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/painting_calls.h"

@@ -14,7 +14,8 @@ constexpr char kEscape = '\\';
 std::optional<std::uint8_t> LeadingHexByte(std::string_view text) {
     constexpr int kHexadecimal = 16;
     const std::string_view digits = text.substr(0, 2);
-    if (digits.size() < 2 || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) return {};
+    if (digits.size() < 2 || digits.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+        return {};
     std::uint8_t byte = 0;
     std::from_chars(digits.begin(), digits.end(), byte, kHexadecimal);
     return byte;

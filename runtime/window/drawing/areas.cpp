@@ -13,7 +13,8 @@ namespace {
 RECT PixelsOfDesignArea(PixelArea area) {
     const Window window = CurrentWindow();
     const auto across = [window](int pixels) {
-        return ScaleNumber(pixels, ColumnsToPixels(kColumnsPerMeasure), window.cellWidth() * kColumnsPerMeasure);
+        return ScaleNumber(pixels, ColumnsToPixels(kColumnsPerMeasure),
+                           window.cellWidth() * kColumnsPerMeasure);
     };
     const auto down = [window](int pixels) {
         return ScaleNumber(pixels, RowsToPixels(kRowsPerMeasure), window.cellHeight() * kRowsPerMeasure);

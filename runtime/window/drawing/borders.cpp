@@ -59,7 +59,8 @@ constexpr BorderLook kBorderLooks[] = {
 BorderType StyleInLook(BorderType style) {
     if (!HasFull3DLook()) return style;
     if (style == BorderType::GroupDefault) return BorderType::Engraved;
-    return style == BorderType::Default || style == BorderType::RepeatGroupDefault ? BorderType::System3D : style;
+    return style == BorderType::Default || style == BorderType::RepeatGroupDefault ? BorderType::System3D
+                                                                                   : style;
 }
 
 BorderLook LookOf(BorderType style) {
@@ -84,12 +85,14 @@ void DrawOutline(HDC context, RECT rect, const BorderLook& look, ColorNumber fil
     if (look.thickening) {
         const auto [left, top, right, bottom] = rect;
         DrawLines(context, *look.thickening, {{left, bottom - 1}, {left, top}, {right, top}});
-        DrawLines(context, *look.thickening, {{left + 2, bottom - 2}, {right - 2, bottom - 2}, {right - 2, top + 1}});
+        DrawLines(context, *look.thickening,
+                  {{left + 2, bottom - 2}, {right - 2, bottom - 2}, {right - 2, top + 1}});
         ++rect.left;
         ++rect.top;
     }
     const auto pen = common::Select(context, GetColorPen(look.outline->color, look.outline->part));
-    const auto brush = common::Select(context, fill != 0 ? PrepareBackgroundBrush(context, fill) : GetHollowBrush());
+    const auto brush =
+        common::Select(context, fill != 0 ? PrepareBackgroundBrush(context, fill) : GetHollowBrush());
     ::Rectangle(context, rect.left, rect.top, rect.right, rect.bottom);
 }
 

@@ -39,8 +39,10 @@ BoxShape ShapeOf(std::uint8_t character) {
 void DrawStraightLine(POINT from, POINT to, SIZE aside, ColorNumber color, bool in3D) {
     const Canvas canvas;
     if (!in3D || !HasFull3DLook()) return DrawLines(canvas, {ResolveWindowColor(color)}, {from, to});
-    DrawLines(canvas, ink::kShadow, {{from.x - aside.cx, from.y - aside.cy}, {to.x - aside.cx, to.y - aside.cy}});
-    DrawLines(canvas, ink::kLight, {{from.x + aside.cx, from.y + aside.cy}, {to.x + aside.cx, to.y + aside.cy}});
+    DrawLines(canvas, ink::kShadow,
+              {{from.x - aside.cx, from.y - aside.cy}, {to.x - aside.cx, to.y - aside.cy}});
+    DrawLines(canvas, ink::kLight,
+              {{from.x + aside.cx, from.y + aside.cy}, {to.x + aside.cx, to.y + aside.cy}});
 }
 
 }  // namespace

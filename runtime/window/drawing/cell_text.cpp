@@ -66,8 +66,11 @@ TextBox TextBoxOf(CellArea area, const TextLook& look) {
 TextRun LayOutText(HDC context, CellArea area, std::string_view text, const TextLook& look) {
     const TextBox box = TextBoxOf(area, look);
     const POINT corner = PixelsOfCell(area.row, area.column);
-    const JustifiedText justified = JustifyText(context, text, look.justify, WidthOf(box.rect) - box.offset.x);
-    TextRun run{justified.text, {corner.x + box.offset.x + justified.offset, corner.y + box.offset.y}, box.rect,
+    const JustifiedText justified =
+        JustifyText(context, text, look.justify, WidthOf(box.rect) - box.offset.x);
+    TextRun run{justified.text,
+                {corner.x + box.offset.x + justified.offset, corner.y + box.offset.y},
+                box.rect,
                 look.color};
     if (!look.mark) return run;
 
@@ -91,8 +94,11 @@ bool NeedsBrush(const TextLook& look) {
 }
 
 void DrawWrapped(HDC context, std::string_view text, RECT rect, Justify justify) {
-    const UINT alignment = justify == Justify::Right ? DT_RIGHT : justify == Justify::Centre ? DT_CENTER : DT_LEFT;
-    if (!text.empty()) ::DrawTextA(context, text.data(), text.size(), &rect, DT_NOPREFIX | DT_WORDBREAK | alignment);
+    const UINT alignment = justify == Justify::Right    ? DT_RIGHT
+                           : justify == Justify::Centre ? DT_CENTER
+                                                        : DT_LEFT;
+    if (!text.empty())
+        ::DrawTextA(context, text.data(), text.size(), &rect, DT_NOPREFIX | DT_WORDBREAK | alignment);
 }
 
 void PaintText(CellArea area, std::string_view text, const TextLook& look) {

@@ -43,11 +43,11 @@ constexpr ColorPair kBuiltInColors[] = {
     {System(5), System(6)},                      // Text in a menu.
     {kBlack, {.kind = ColorKind::GreyPattern}},  // A grid of dots.
     {kWhite, kGrey},
-    {System(1), System(2)},                      // While nothing is previewed.
-    {System(1), System(2)},                      // Text in an entry field.
-    {System(7), System(8)},                      // Text on a button.
-    {System(9), System(10)},                     // The edges of a button.
-    {System(11), System(kTransparent)},          // Greyed text.
+    {System(1), System(2)},              // While nothing is previewed.
+    {System(1), System(2)},              // Text in an entry field.
+    {System(7), System(8)},              // Text on a button.
+    {System(9), System(10)},             // The edges of a button.
+    {System(11), System(kTransparent)},  // Greyed text.
 };
 
 struct Slot {

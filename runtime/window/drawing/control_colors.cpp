@@ -23,7 +23,8 @@ Field FieldOf(HWND control, FieldId id) {
 }
 
 ColorNumber OwnColorOf(Field field) {
-    const ColorNumber focusColor = field == state.activeField ? GetFocusColor(field.attributes().focusColor) : 0;
+    const ColorNumber focusColor =
+        field == state.activeField ? GetFocusColor(field.attributes().focusColor) : 0;
     return focusColor != 0 ? focusColor : GetFieldColor(field);
 }
 

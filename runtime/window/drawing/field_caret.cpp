@@ -23,7 +23,8 @@ struct Caret {
 
 Caret CaretFor(CursorShape shape) {
     const Field field = CurrentField();
-    if (!field || CurrentWindow().definition().noFieldMode) return {{kCaretWidth, 1}, {0, RowsToPixels(1) - 1}};
+    if (!field || CurrentWindow().definition().noFieldMode)
+        return {{kCaretWidth, 1}, {0, RowsToPixels(1) - 1}};
 
     const int height = CurrentFontHeight();
     Caret caret{{kCaretWidth, 1}, {0, height - 1}};
@@ -81,7 +82,8 @@ int CharIndexAtMouse(CellArea area, std::string_view text, Justify justify) {
     const int target = mouse - ColumnsToPixels(area.column) - shown.offset;
 
     std::size_t index = 0;
-    while (index < shown.text.size() && TextExtent(context, shown.text.substr(0, index + 1)).cx <= target) ++index;
+    while (index < shown.text.size() && TextExtent(context, shown.text.substr(0, index + 1)).cx <= target)
+        ++index;
     if (justify != Justify::None) index = std::min(index + 1, shown.text.size());
     return shown.skipped + index;
 }

@@ -1,5 +1,7 @@
 #include "runtime/window/drawing/look.h"
 
+#include <limits>
+
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/seams/display/fonts.h"
@@ -38,7 +40,8 @@ void ReadScreens() {
     const SIZE design{NumberOption("?OWD"), NumberOption("?OHT")};
     if (design.cx <= 0 || design.cy <= 0) return;
     const common::WindowDC screen = common::BorrowDC(nullptr);
-    state.screens = {design, {::GetDeviceCaps(screen.get(), HORZRES), ::GetDeviceCaps(screen.get(), VERTRES)}};
+    state.screens = {design,
+                     {::GetDeviceCaps(screen.get(), HORZRES), ::GetDeviceCaps(screen.get(), VERTRES)}};
     if (HasDesignScreen()) DeleteAllFontObjects();
 }
 
@@ -143,7 +146,8 @@ void WindowSizeToPixels(WindowState& window, WindowDefinition& definition) {
         definition.cellWidthDivision = definition.cellHeightDivision = 0;
     } else if (IsScaledToScreen()) {
         // The window's cells of one pixel will be scaled in their turn.
-        window.width = DivideRoundingUp(window.width * kColumnsPerMeasure, ScaleToScreenX(kColumnsPerMeasure));
+        window.width =
+            DivideRoundingUp(window.width * kColumnsPerMeasure, ScaleToScreenX(kColumnsPerMeasure));
         window.height = DivideRoundingUp(window.height * kRowsPerMeasure, ScaleToScreenY(kRowsPerMeasure));
     }
 }

@@ -20,7 +20,8 @@ Window WindowWithStatusBar(bool outermost) {
     Window window = CurrentWindow();
     if (!outermost) return window.livesInParentWindow() ? window.parent() : window;
     // Counted, since a program can make the parent ids run in a circle.
-    for (std::size_t steps = OpenWindows().size(); steps > 0 && window.parent(); --steps) window = window.parent();
+    for (std::size_t steps = OpenWindows().size(); steps > 0 && window.parent(); --steps)
+        window = window.parent();
     return window;
 }
 

@@ -27,7 +27,8 @@ Hold TakeHold() {
     if (const PaintedDevice* device = PaintedDevice::current()) return {nullptr, device->context()};
     const HWND window = CurrentWindowHandle();
     if (!window) return {};
-    if (!state.holds.empty() && state.holds.back().window == window) return {window, state.holds.back().context};
+    if (!state.holds.empty() && state.holds.back().window == window)
+        return {window, state.holds.back().context};
     common::WindowDC owner = common::BorrowDC(window);
     return {window, owner.get(), std::move(owner)};
 }

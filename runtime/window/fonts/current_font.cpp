@@ -30,7 +30,8 @@ constexpr FontId kFirstStockFont = -3;
 constexpr FontId kBoldStockFont = -4;
 constexpr FontId kOtherBoldStockFont = -8;
 /// By their ids, from the first on downwards.
-constexpr int kStockObjects[] = {SYSTEM_FONT, ANSI_VAR_FONT, ANSI_VAR_FONT, OEM_FIXED_FONT, SYSTEM_FIXED_FONT};
+constexpr int kStockObjects[] = {SYSTEM_FONT, ANSI_VAR_FONT, ANSI_VAR_FONT, OEM_FIXED_FONT,
+                                 SYSTEM_FIXED_FONT};
 
 struct {
     std::optional<PanelFont> current;

@@ -59,7 +59,8 @@ public:
         const bool lostPitch = pitch() == Pitch::Fixed && own.measures.isVariable;
         const SIZE reached = lostPitch ? SIZE{} : own.measures.character;
         Trial standard = shrink(standardDesign(), OneLarger(cell_));
-        const bool ownIsLarger = std::pair(reached.cx, reached.cy) > std::pair(standard.size.cx, standard.size.cy);
+        const bool ownIsLarger =
+            std::pair(reached.cx, reached.cy) > std::pair(standard.size.cx, standard.size.cy);
         if (!ownIsLarger || reached.cx > cell_.cx || reached.cy > cell_.cy) return std::move(standard.font);
         return shrink(design_, OneLarger(reached)).font;
     }
