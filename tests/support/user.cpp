@@ -63,13 +63,23 @@ User::User(HMODULE runtime) : watch_(runtime, "WaitMessage", WatchedWaitMessage)
 
 void User::during(const std::function<void()>& program, const std::function<void()>& actions) {
     returned_ = false;
+    std::atomic<bool> finished = false;
     std::thread user([&] {
         act([] {});
         actions();
+        finished = true;
         Require(WaitUntil([&] { return hasProgramReturned(); }), "make the program's call return");
     });
     program();
     returned_ = true;
+
+    // The user may still be reading windows of this thread, which takes sent messages.
+    const auto serveUser = [&] {
+        MSG message{};
+        ::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        return finished.load();
+    };
+    Require(WaitUntil(serveUser), "see the user finish");
     user.join();
 }
 

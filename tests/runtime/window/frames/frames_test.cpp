@@ -108,6 +108,20 @@ TEST(Frames, AChangedRecordMovesRenamesAndHidesTheWindow) {
     EXPECT_FALSE(::IsWindowVisible(form.frame()));
 }
 
+TEST(Frames, OptionHidShowsAWindowOnlyWithItsControls) {
+    for (const ShowMode show : {ShowMode::Normal, ShowMode::Hidden, ShowMode::Minimised}) {
+        SCOPED_TRACE(static_cast<int>(show));
+        ShownPanel form(
+            std::string(kMainPanel) + "\npanel LATE size=20x4 window=main\n edit 1,1 length=3\n end",
+            "PLDHID=1");
+        const HWND window = Open(form, {.definition{.name = "LATE", .panelName = "LATE", .show = show}});
+        EXPECT_FALSE(::IsWindowVisible(window));
+        form.library.call(FunctionCode::DisplayWindow);
+        EXPECT_EQ(::IsWindowVisible(window) != FALSE, show != ShowMode::Hidden);
+        EXPECT_NE(::GetTopWindow(window), nullptr);
+    }
+}
+
 TEST(Resizing, TheProgramIsToldAndTheScrollBarsComeAndGo) {
     ShownPanel form(kMainPanel);
     form.control.returnOnResize = 'y';

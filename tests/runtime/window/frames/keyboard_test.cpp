@@ -69,7 +69,6 @@ TEST(Keyboard, TabAndBackTabWalkOverFieldsOfEveryKindAndEnterReturns) {
         form.user.press({VK_SHIFT, VK_TAB});
         EXPECT_EQ(form.user.focus(), form.controlOf(3));
         form.user.type(" \r");
-        support::SaveScreenshot(form.frame(), "form.bmp");
     });
     EXPECT_EQ(key, key::kEnter);
     EXPECT_EQ(form.values(), "ab cd Yef ");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/child_process.h"
+#include "tests/support/panel_file_client.h"
 
 namespace runtime {
 namespace {
@@ -81,6 +83,27 @@ end)");
     });
     EXPECT_EQ(key, key::kEnter);
     EXPECT_EQ(form.values(), "ok");
+}
+
+constexpr DWORD kEndedInOrder = 42;
+
+void WINAPI ExitWithVerdict(UINT, const char* text) {
+    const bool inOrder = support::WindowTitled("Main") == nullptr &&
+                         std::string_view(text) == "Your application will now be closed";
+    std::_Exit(inOrder ? kEndedInOrder : EXIT_FAILURE);
+}
+
+TEST(RuntimeMessage, YesToAQuestionClosesTheWindowsAndEndsTheProcess) {
+    if (support::Role().empty()) {
+        EXPECT_EQ(support::StartAs("program").wait(), kEndedInOrder);
+        return;
+    }
+    const support::ShippedRuntime library("pld");
+    const support::ImportPatch fatalExit(library.module(), "FatalAppExitA", ExitWithVerdict);
+    library.call(FunctionCode::NoOperation);  // Settles that failures prompt.
+    ShownPanel form(kPanel);
+    form.user.during([&] { support::OpenPanelFile(library, "missing.pan"); },
+                     [&] { form.user.answerMessageBox(support::TextOf(form.user.activeWindow()), IDYES); });
 }
 
 }  // namespace
