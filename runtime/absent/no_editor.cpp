@@ -45,16 +45,14 @@ void PanelWriteHook(Panel) {}
 void StopMediaSlots(DataType) {}
 void PlayMediaField(Field, std::string_view) {}
 
-bool ArmPanelSplitter(std::span<const Pane>) {
-    return false;
+PaneSpan ArmPanelSplitter(Window, int, int height) {
+    return {.top = 0, .height = height, .neighbour = {}};
 }
 
-bool BeginSplitterDrag(int) {
-    return false;
-}
+void BeginSplitterDrag(int) {}
 
-Point ClampSplitterPoint(Point point, const Pane&) {
-    return point;
+PanePoint ClampSplitterPoint(int y, const PaneSpan&, bool) {
+    return {.y = y, .inNeighbour = false};
 }
 
 bool EndSplitterDrag(const Point*) {

@@ -31,7 +31,7 @@ enum class SwitchReporting : char {
     KeepingInput = 'x',
 };
 
-enum class MouseReporting : char { Off = 0, On = 'y', AlsoOn = 'o' };
+enum class MouseReporting : char { Off = 0, On = 'y', RightButton = 'r', BothButtons = 'o' };
 
 enum class CaptureRequest : char {
     None = 0,
@@ -112,7 +112,10 @@ struct PanelControlRecord {
     std::uint8_t timeoutSeconds;
 
     bool returnsOnMouse() const {
-        return mouseReporting == MouseReporting::On || mouseReporting == MouseReporting::AlsoOn;
+        return mouseReporting == MouseReporting::On || mouseReporting == MouseReporting::BothButtons;
+    }
+    bool returnsOnRightButton() const {
+        return mouseReporting == MouseReporting::RightButton || mouseReporting == MouseReporting::BothButtons;
     }
 };
 static_assert(sizeof(PanelControlRecord) == 106);

@@ -62,22 +62,26 @@ struct Point {
     int y;
 };
 
-/// A child window whose border may be dragged, in the pixels of its parent.
-struct Pane {
-    Window window;
-    Point topLeft;
-    Point bottomRight;
+/// The rows of pixels, from the top of a child window's client area, over which its mouse capture reaches.
+struct PaneSpan {
+    int top;
+    int height;
+    /// The pane above or below that they take in, if any.
+    Window neighbour;
 };
 
-/// False, or true when the pointer is on a border between these panes and a drag may start there.
-bool ArmPanelSplitter(std::span<const Pane> neighbours);
+struct PanePoint {
+    int y;
+    bool inNeighbour;
+};
 
-/// False, or true when a drag has started at this coordinate of the pointer.
-bool BeginSplitterDrag(int coordinate);
-
-/// `point` itself, or the nearest one that leaves both panes their least size.
-Point ClampSplitterPoint(Point point, const Pane& limits);
-
+/// Just the pane's own rows; or with those of a neighbour, whose border may then be dragged. `top` is the
+/// pane's within its parent.
+PaneSpan ArmPanelSplitter(Window pane, int top, int height);
+/// The button has gone down outside the rows of the pane that holds the capture.
+void BeginSplitterDrag(int y);
+/// `y` itself, or where the button counts in the pane or its neighbour. A release stays in the pane.
+PanePoint ClampSplitterPoint(int y, const PaneSpan& span, bool isRelease);
 /// False, or true when a drag was under way. Ends it at `drop`; null only asks.
 bool EndSplitterDrag(const Point* drop);
 

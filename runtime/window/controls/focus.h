@@ -3,14 +3,10 @@
 
 namespace runtime::display {
 
-/// Windows clicks a radio button that gains the focus. Whether the runtime has caused such a click since
-/// this was last asked.
-bool TakeRadioFocusClick();
+/// True while the runtime moves the focus to a control. Windows clicks a radio button that gains it.
+bool IsRuntimeMovingFocus();
 
 /// Closes the list of the current field, if that is a combo box which has the input.
 void CloseComboDropDown();
-
-/// The frame of `ShowControlFocusFrame` is out of sight while the application is inactive.
-void OnApplicationActivate(bool active);
 
 }  // namespace runtime::display

@@ -3,9 +3,9 @@
 
 #include <windows.h>
 
-namespace runtime::display {
+#include "runtime/window/mouse/capture.h"
 
-enum class ButtonPhase { Press, Release, DoubleClick };
+namespace runtime::display {
 
 void OnPanelLeftButton(HWND window, POINT point, ButtonPhase phase);
 void OnPanelRightButton(HWND window, POINT point, ButtonPhase phase);
