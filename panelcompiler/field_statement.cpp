@@ -117,6 +117,11 @@ void ReadItems(Statement& statement, FieldDraft& field) {
 
 void ReadComboBox(Statement& statement, FieldDraft& field) {
     ReadItems(statement, field);
+    // A combo box's initial value is stored before its items.
+    std::string& items = field.text(FieldText::Value);
+    const std::size_t length = common::AsLength(field.layout.itemLength);
+    const Value initial = statement.value("value").value_or(Value());
+    items.insert(0, runtime::Fitted(initial.empty() ? items : PaddedItems(statement, initial, length), length));
     ReadValidation(statement, field);
     statement.choice("type", field.attributes.dataType,
                      {{"entry", DataType::DropDown},

@@ -54,10 +54,6 @@ std::string GetListMultiSelection(Field) {
 void SelectAllListItems(Field) {}
 
 void SetScrollPosition(Field, int) {}
-void LoadFieldImage(Field, std::string_view) {}
-void DrawImageField(Field, std::string_view, bool) {}
-void UnloadImageByName(std::string_view) {}
 void NotifyCustomControl(Field) {}
-void SendCustomControlEvent(FieldId&, int, common::Bytes) {}
 
 }  // namespace runtime::display

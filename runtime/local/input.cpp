@@ -2,7 +2,6 @@
 
 namespace runtime::display {
 
-void SetMouseCapture(CaptureMode, Window) {}
 void TrackItemDrag(bool) {}
 
 TabControlStop CheckTabControlStop(bool) {

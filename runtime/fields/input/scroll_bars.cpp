@@ -77,8 +77,9 @@ Action InputScrollBar(Field field) {
     return ApplyProgramControl(field, action, modified);
 }
 
-void MoveScrollBarValue(Field field, ActionCode action) {
-    const int position = std::clamp(StoredPosition(field) + StepOf(action), 0, kLastPosition);
+void MoveScrollBarValue(Field field, ActionCode action, int percent) {
+    const bool byThumb = action == ActionCode::VerticalThumb || action == ActionCode::HorizontalThumb;
+    const int position = std::clamp(byThumb ? percent : StoredPosition(field) + StepOf(action), 0, kLastPosition);
     SetPosition(field, position);
     if (const common::Bytes selection = SelectionBytesOf(field); !selection.empty())
         selection.front() = position;

@@ -12,7 +12,8 @@ void DisplayScrollBarField(Field field);
 
 Action InputScrollBar(Field field);
 
-/// Moves by a step or a page, and gives the new position to the control and to the program.
-void MoveScrollBarValue(Field field, ActionCode action);
+/// Moves by a step or a page, or to `percent` for a thumb, and gives the new position to the control and to
+/// the program.
+void MoveScrollBarValue(Field field, ActionCode action, int percent = 0);
 
 }  // namespace runtime

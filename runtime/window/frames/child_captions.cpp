@@ -32,6 +32,10 @@ void SetChildCaptionsActive(HWND window) {
     }
 }
 
+bool HasActiveChildCaption() {
+    return state.active != nullptr;
+}
+
 void LeaveActiveChildCaption(HWND next) {
     if (state.active != next) SetChildCaptionsActive(nullptr);
 }

@@ -8,6 +8,8 @@ namespace runtime::display {
 /// Draws the window and all the child windows around it active; for null, those that were so drawn inactive.
 void SetChildCaptionsActive(HWND window);
 
+bool HasActiveChildCaption();
+
 /// Draws those inactive, unless `next` is the innermost of them.
 void LeaveActiveChildCaption(HWND next);
 
