@@ -3,6 +3,7 @@
 #include "panelcompiler/field_values.h"
 #include "panelcompiler/vocabulary.h"
 #include "runtime/fields/pictures/picture.h"
+#include "runtime/fields/pictures/text_helpers.h"
 
 namespace panelcompiler {
 
@@ -121,7 +122,8 @@ void ReadComboBox(Statement& statement, FieldDraft& field) {
     std::string& items = field.text(FieldText::Value);
     const std::size_t length = common::AsLength(field.layout.itemLength);
     const Value initial = statement.value("value").value_or(Value());
-    items.insert(0, runtime::Fitted(initial.empty() ? items : PaddedItems(statement, initial, length), length));
+    items.insert(0,
+                 Fitted(initial.empty() ? items : PaddedItems(statement, initial, length), length));
     ReadValidation(statement, field);
     statement.choice("type", field.attributes.dataType,
                      {{"entry", DataType::DropDown},

@@ -79,7 +79,8 @@ Action InputScrollBar(Field field) {
 
 void MoveScrollBarValue(Field field, ActionCode action, int percent) {
     const bool byThumb = action == ActionCode::VerticalThumb || action == ActionCode::HorizontalThumb;
-    const int position = std::clamp(byThumb ? percent : StoredPosition(field) + StepOf(action), 0, kLastPosition);
+    const int position =
+        std::clamp(byThumb ? percent : StoredPosition(field) + StepOf(action), 0, kLastPosition);
     SetPosition(field, position);
     if (const common::Bytes selection = SelectionBytesOf(field); !selection.empty())
         selection.front() = position;

@@ -14,7 +14,8 @@ std::string ConvertMnemonicText(std::string_view caption, MnemonicMark mark) {
     for (std::size_t index = 0; index < caption.size(); ++index) {
         const char character = caption[index];
         if (character != '~') converted += character;
-        if (character == '~' ? mark == MnemonicMark::Converted : character == '&' && StandsAlone(caption, index)) {
+        if (character == '~' ? mark == MnemonicMark::Converted
+                             : character == '&' && StandsAlone(caption, index)) {
             converted += '&';
         }
     }

@@ -20,7 +20,8 @@ std::string PrepareButtonCaption(std::string_view text) {
 }
 
 std::string CaptionOf(Field field, std::string_view text) {
-    return field.is(ControlType::PushButton) ? PrepareButtonCaption(text) : ConvertMnemonicText(common::Trimmed(text));
+    return field.is(ControlType::PushButton) ? PrepareButtonCaption(text)
+                                             : ConvertMnemonicText(common::Trimmed(text));
 }
 
 /// In the 3-D look a button without a colour must blend with its panel.
@@ -40,7 +41,8 @@ HWND CreateButton(Field field, std::string_view text, DWORD style, int usualHeig
 
 void CreatePushButton(Field field, std::string_view caption) {
     caption = caption.substr(0, common::AsLength(field.layout().maximumLength));
-    ::UpdateWindow(CreateButton(field, caption, BS_PUSHBUTTON, kTallLineHeight, ResolveItemColor(GetFieldColor(field))));
+    ::UpdateWindow(
+        CreateButton(field, caption, BS_PUSHBUTTON, kTallLineHeight, ResolveItemColor(GetFieldColor(field))));
 }
 
 void CreateCheckRadioButton(Field field, std::string_view caption) {

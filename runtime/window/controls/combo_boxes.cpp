@@ -19,8 +19,8 @@ struct ComboState {
 DWORD ComboKindOf(Field field) {
     const FieldAttributes& attributes = field.attributes();
     if (attributes.dataType == DataType::FixedDropDown) return CBS_SIMPLE;
-    const bool onlyChooses =
-        attributes.dataType == DataType::DropDownWithoutEntry || attributes.protection == Protection::Protected;
+    const bool onlyChooses = attributes.dataType == DataType::DropDownWithoutEntry ||
+                             attributes.protection == Protection::Protected;
     return onlyChooses ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
 }
 
@@ -43,7 +43,8 @@ bool AsksForColors(UINT message) {
 /// The parts of a combo box ask it for their colours, and not the panel window.
 LRESULT CALLBACK ComboSubclassProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
     if (AsksForColors(message)) {
-        if (const HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), combo)) return reinterpret_cast<LRESULT>(brush);
+        if (const HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), combo))
+            return reinterpret_cast<LRESULT>(brush);
     }
     return ::CallWindowProcA(state.classProcedure, combo, message, wParam, lParam);
 }
@@ -68,8 +69,10 @@ void CreateComboControl(Field field, std::string_view items) {
     const DWORD kind = ComboKindOf(field);
     const DWORD order = field.attributes().usage == Usage::SortedComboBox ? CBS_SORT : 0;
     const bool colored = HasOwnColor(field) || (kind == CBS_DROPDOWN && Uses3DLibrary());
-    const HWND combo = CreateFieldControl(
-        field, {.className = "COMBOBOX", .style = WS_VSCROLL | kind | order, .place = ComboPlaceOf(field), .colored = colored});
+    const HWND combo = CreateFieldControl(field, {.className = "COMBOBOX",
+                                                  .style = WS_VSCROLL | kind | order,
+                                                  .place = ComboPlaceOf(field),
+                                                  .colored = colored});
     if (combo == nullptr) return;
 
     const bool isSubclassedByLibrary = Uses3DLibrary() && field.attributes().border == BorderType::Default;

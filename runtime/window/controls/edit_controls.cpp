@@ -28,7 +28,8 @@ DWORD StyleForUsage(const FieldAttributes& attributes) {
     switch (attributes.usage) {
         case Usage::MultiLine: return lines;
         case Usage::MultiLineScrolling: return lines | ES_AUTOVSCROLL | WS_VSCROLL;
-        case Usage::HorizontalScrolling: return lines | ES_AUTOVSCROLL | WS_VSCROLL | ES_AUTOHSCROLL | WS_HSCROLL;
+        case Usage::HorizontalScrolling:
+            return lines | ES_AUTOVSCROLL | WS_VSCROLL | ES_AUTOHSCROLL | WS_HSCROLL;
         default: return ES_AUTOHSCROLL;
     }
 }
@@ -59,8 +60,9 @@ int EditHeightOf(Field field) {
         if (border == BorderType::Default) return ScaleToScreenY(combo + (HasFull3DLook() ? 2 : 0));
         if (border == BorderType::Thin3D) return ScaleToScreenY(combo - 2);
     }
-    return TenthRowsToPixels(border == BorderType::Default ? HeightInTenths(kTallLineHeight)
-                                                           : kHeightWithoutBorder / CurrentWindow().cellHeight());
+    return TenthRowsToPixels(border == BorderType::Default
+                                 ? HeightInTenths(kTallLineHeight)
+                                 : kHeightWithoutBorder / CurrentWindow().cellHeight());
 }
 
 int LargestNumberOf(int digits) {
@@ -73,9 +75,9 @@ void CreateUpDownControl(Field field, ControlPlace edit) {
     const int inset = !IsBeforeWindows4() && HasFull3DLook() ? 2 : 0;
     ::InitCommonControls();
     const OwnTextChange change;
-    const HWND upDown = CreateChild(UPDOWN_CLASSA, "", WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS,
-                                    {edit.x + edit.width, edit.y, edit.height, edit.height - inset},
-                                    kUpDownControlIds + field.id());
+    const HWND upDown = CreateChild(
+        UPDOWN_CLASSA, "", WS_VISIBLE | UDS_SETBUDDYINT | UDS_AUTOBUDDY | UDS_ARROWKEYS,
+        {edit.x + edit.width, edit.y, edit.height, edit.height - inset}, kUpDownControlIds + field.id());
     ::SendMessageA(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(HandleOf(field)), 0);
     ::SendMessageA(upDown, UDM_SETRANGE32, 0, LargestNumberOf(field.layout().programLength));
     ::SendMessageA(upDown, UDM_SETPOS, 0, 0);
@@ -85,7 +87,8 @@ void CreateUpDownControl(Field field, ControlPlace edit) {
 std::size_t LongestTextOf(Field field) {
     if (!IsScrollingEntry(field)) return kLongestLine;
     const FieldLayout& layout = field.layout();
-    return common::AsLength((ProgramValueOf(field).empty() ? layout.maximumLength : layout.programLength) - 1);
+    return common::AsLength((ProgramValueOf(field).empty() ? layout.maximumLength : layout.programLength) -
+                            1);
 }
 
 }  // namespace
@@ -107,20 +110,24 @@ void CreateEditControl(Field field) {
     place.height = EditHeightOf(field);
     const DWORD style = EditStyleOf(field);
     const bool colored = GetFieldColor(field) != 0 || GetFocusColor(field.attributes().focusColor) != 0;
-    const HWND control = CreateFieldControl(field, {.className = "EDIT", .style = style, .place = place, .colored = colored});
+    const HWND control =
+        CreateFieldControl(field, {.className = "EDIT", .style = style, .place = place, .colored = colored});
 
     if (field.attributes().usage == Usage::SpinButton) CreateUpDownControl(field, place);
     if ((style & ES_MULTILINE) == 0) ::UpdateWindow(control);
 }
 
 void RefreshEditControl(Field field) {
-    if (field.is(ControlType::Edit) && HasStyle(HandleOf(field), ES_MULTILINE)) ::UpdateWindow(HandleOf(field));
+    if (field.is(ControlType::Edit) && HasStyle(HandleOf(field), ES_MULTILINE))
+        ::UpdateWindow(HandleOf(field));
 }
 
 void SetFieldControlText(Field field, std::string_view text) {
-    if (IsScrollingEntry(field) && !ProgramValueOf(field).empty()) text = text.substr(0, LongestTextOf(field));
+    if (IsScrollingEntry(field) && !ProgramValueOf(field).empty())
+        text = text.substr(0, LongestTextOf(field));
     std::string shown(common::Trimmed(text));
-    if (AwayFromLeftEdge(field.attributes().justify) != Justify::None) shown.erase(0, shown.find_first_not_of(' '));
+    if (AwayFromLeftEdge(field.attributes().justify) != Justify::None)
+        shown.erase(0, shown.find_first_not_of(' '));
 
     const OwnTextChange change;
     ::SetWindowTextA(HandleOf(field), shown.c_str());

@@ -121,7 +121,8 @@ private:
 void OnEditUpdate(Field field) {
     if (EditOptions().bits() == 0 || OwnTextChange::isUnderWay()) return;
     const bool deleted = TakeEditDeleteKey();
-    const int limit = IsScrollingEntry(field) ? field.layout().programLength - 1 : field.layout().maximumLength;
+    const int limit =
+        IsScrollingEntry(field) ? field.layout().programLength - 1 : field.layout().maximumLength;
     if (limit >= 0) Correction(field, limit).apply(deleted);
 }
 

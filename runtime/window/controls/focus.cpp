@@ -36,7 +36,8 @@ void MoveFocusTo(HWND control) {
 }
 
 void ShowChildWindowActive() {
-    if (CurrentWindow().state().parentId != 0 && !HasActiveChildCaption()) SetChildCaptionsActive(CurrentWindowHandle());
+    if (CurrentWindow().state().parentId != 0 && !HasActiveChildCaption())
+        SetChildCaptionsActive(CurrentWindowHandle());
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ bool IsRuntimeMovingFocus() {
 }
 
 void CloseComboDropDown() {
-    if (IsInFieldMode() && CurrentField().is(ControlType::ComboBox)) SendTo(CurrentField(), CB_SHOWDROPDOWN, FALSE);
+    if (IsInFieldMode() && CurrentField().is(ControlType::ComboBox))
+        SendTo(CurrentField(), CB_SHOWDROPDOWN, FALSE);
 }
 
 }  // namespace runtime::display

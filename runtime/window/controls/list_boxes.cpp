@@ -15,14 +15,16 @@ namespace {
 
 bool ScrollsSideways(Field field) {
     const SpecialFormat format = field.attributes().specialFormat;
-    return format == SpecialFormat::HorizontalScrolling || format == SpecialFormat::HorizontalScrollingWithoutTabs;
+    return format == SpecialFormat::HorizontalScrolling ||
+           format == SpecialFormat::HorizontalScrollingWithoutTabs;
 }
 
 DWORD ListStyleOf(Field field) {
     const Usage usage = field.attributes().usage;
     DWORD style = WS_VSCROLL | LBS_NOTIFY | LBS_WANTKEYBOARDINPUT | LBS_USETABSTOPS;
     if (usage != Usage::UnsortedList && usage != Usage::MultipleUnsorted) style |= LBS_SORT;
-    if (usage == Usage::MultipleSorted || usage == Usage::MultipleUnsorted) style |= LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
+    if (usage == Usage::MultipleSorted || usage == Usage::MultipleUnsorted)
+        style |= LBS_MULTIPLESEL | LBS_EXTENDEDSEL;
     if (ScrollsSideways(field)) style |= WS_HSCROLL;
     if (field.attributes().border == BorderType::Default) style |= WS_BORDER;
     return style;
@@ -30,7 +32,8 @@ DWORD ListStyleOf(Field field) {
 
 ControlPlace ListPlaceOf(Field field) {
     const BorderType border = field.attributes().border;
-    const bool hasThinEdge = border == BorderType::Thin3D || (border == BorderType::Default && !HasFull3DLook());
+    const bool hasThinEdge =
+        border == BorderType::Thin3D || (border == BorderType::Default && !HasFull3DLook());
     ControlPlace place = PlaceOf(field);
     if (hasThinEdge && GetComboBoxHeight() != 0) ++place.x;
     if (border == BorderType::Thin3D) ++place.y;
@@ -47,7 +50,8 @@ void FillFontList(Field field) {
 }
 
 void AddListEntries(Field field, std::string_view items) {
-    for (const std::string& item : SplitItems(field, items)) SendTextTo(field, LB_ADDSTRING, 0, EntryOf(field, item));
+    for (const std::string& item : SplitItems(field, items))
+        SendTextTo(field, LB_ADDSTRING, 0, EntryOf(field, item));
 }
 
 /// Makes the list overflow for a moment, so that it lays itself out inside a frame that the runtime draws.
@@ -90,7 +94,8 @@ std::string ReadListItem(Field field, WPARAM index) {
 void CreateListControl(Field field, std::string_view items) {
     const ControlPlace place = ListPlaceOf(field);
     const HWND list = CreateFieldControl(
-        field, {.className = "LISTBOX", .style = ListStyleOf(field), .place = place, .colored = HasOwnColor(field)});
+        field,
+        {.className = "LISTBOX", .style = ListStyleOf(field), .place = place, .colored = HasOwnColor(field)});
     if (list == nullptr) return;
 
     // Files and directories are listed when the field is drawn, since its value names the path.
@@ -99,9 +104,11 @@ void CreateListControl(Field field, std::string_view items) {
 
     const int entryHeight = std::max<int>(SendTo(field, LB_GETITEMHEIGHT), 1);
     const BorderType border = field.attributes().border;
-    if (border == BorderType::Old3D || border == BorderType::Thin3D) StretchInsideFrame(field, place.height / entryHeight);
+    if (border == BorderType::Old3D || border == BorderType::Thin3D)
+        StretchInsideFrame(field, place.height / entryHeight);
     GrowToOneEntry(list, place, entryHeight);
-    if (ScrollsSideways(field)) SendTo(field, LB_SETHORIZONTALEXTENT, MeasureTextWidth("A") * ItemLengthOf(field));
+    if (ScrollsSideways(field))
+        SendTo(field, LB_SETHORIZONTALEXTENT, MeasureTextWidth("A") * ItemLengthOf(field));
 
     ::ShowWindow(list, SW_SHOWNA);
     ::UpdateWindow(list);
@@ -115,7 +122,8 @@ void FillListBox(Field field, std::string_view items) {
 void FillFileListBox(Field field, std::string_view path, bool directories) {
     const std::string pattern = std::string(path) + (path.empty() || path.ends_with('\\') ? "*.*" : "");
     SendTo(field, LB_RESETCONTENT);
-    SendTextTo(field, LB_DIR, directories ? DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE : DDL_READWRITE, pattern);
+    SendTextTo(field, LB_DIR, directories ? DDL_DIRECTORY | DDL_DRIVES | DDL_EXCLUSIVE : DDL_READWRITE,
+               pattern);
 }
 
 void SelectListItem(Field field, std::string_view item) {

@@ -13,8 +13,8 @@ namespace runtime::display {
 namespace {
 
 /// The numbers overlap between the kinds of control: a list box's change of selection is a combo box's too.
-constexpr int kHeededNotifications[] = {BN_CLICKED,   LBN_SELCHANGE, LBN_DBLCLK,   CBN_SETFOCUS, LBN_SETFOCUS,
-                                        CBN_DROPDOWN, CBN_CLOSEUP,   EN_SETFOCUS,  EN_KILLFOCUS, EN_UPDATE};
+constexpr int kHeededNotifications[] = {BN_CLICKED,   LBN_SELCHANGE, LBN_DBLCLK,  CBN_SETFOCUS, LBN_SETFOCUS,
+                                        CBN_DROPDOWN, CBN_CLOSEUP,   EN_SETFOCUS, EN_KILLFOCUS, EN_UPDATE};
 
 /// Whether it says that the user has gone to the field.
 bool IsArrival(Field field, int notification) {

@@ -44,11 +44,13 @@ ControlPlace ScrollBarPlaceOf(Field field) {
     const RECT area = PixelsOfArea(AreaInWindow(field.panel(), group.layout()));
     if (field.is(ControlType::VerticalScrollBar)) {
         GroupFrame frame{RowsToPixels(1), ColumnsToPixels(1), area.right, {}};
-        if (const Field other{field.panel(), group.layout().horizontalScrollBar}) frame.otherBar = PlaceOf(other).height;
+        if (const Field other{field.panel(), group.layout().horizontalScrollBar})
+            frame.otherBar = PlaceOf(other).height;
         return FittedInto(frame, PlaceOf(field));
     }
     GroupFrame frame{ColumnsToPixels(1), RowsToPixels(1), area.bottom, {}};
-    if (const Field other{field.panel(), group.layout().verticalScrollBar}) frame.otherBar = PlaceOf(other).width;
+    if (const Field other{field.panel(), group.layout().verticalScrollBar})
+        frame.otherBar = PlaceOf(other).width;
     return Transposed(FittedInto(frame, Transposed(PlaceOf(field))));
 }
 

@@ -37,7 +37,8 @@ ActionCode ActionOfRequest(int request, ScrollBar bar) {
 /// The bound record says how far the group that has the input is scrolled. Any other group borrows it, unless
 /// its rows come from the program, which must hear of the user's arrival there first.
 void ScrollGroup(const InputWindow& window, RepeatGroup group, Scroll scroll) {
-    if (RepeatGroupOf(window.inputField()) == group) return MoveInRepeatGroup(group, scroll.action, scroll.percent);
+    if (RepeatGroupOf(window.inputField()) == group)
+        return MoveInRepeatGroup(group, scroll.action, scroll.percent);
     if (group.layout().bufferSlot != 0) return;
 
     const std::int16_t top = BoundRecord().nextTop;

@@ -12,7 +12,8 @@ bool LeavesWithoutInput(Field button, Field left) {
     if (!button.isButton() || key == key::kNone) return false;
 
     const PanelGeometry& geometry = button.panel().geometry();
-    const bool asksForHelp = IsInFieldMode() && !left.is(ControlType::PushButton) && key == left.layout().helpKey;
+    const bool asksForHelp =
+        IsInFieldMode() && !left.is(ControlType::PushButton) && key == left.layout().helpKey;
     return asksForHelp || key == geometry.helpKey || key == geometry.overrideKey ||
            PanelKeyFlags(key).has(ActionFlag::Cancel);
 }

@@ -43,7 +43,8 @@ void ComputeCaptureArea(Window window) {
     state.width = WidthOf(client);
     state.span = {.top = 0, .height = HeightOf(client), .neighbour = {}};
     if (window.state().parentId != 0) {
-        state.span = hooks::ArmPanelSplitter(window, WindowRectIn(handle, ::GetParent(handle)).top, state.span.height);
+        state.span =
+            hooks::ArmPanelSplitter(window, WindowRectIn(handle, ::GetParent(handle)).top, state.span.height);
     }
 }
 
@@ -66,7 +67,8 @@ void ResumeOver(HWND window) {
     if (window == HandleOf(state.second)) {
         ::SetCapture(window);
         Mouse().captureMode = CaptureMode::Held;
-    } else if (window == CaptureHandle() || window == HandleOf(state.span.neighbour) || ::IsChild(CaptureHandle(), window)) {
+    } else if (window == CaptureHandle() || window == HandleOf(state.span.neighbour) ||
+               ::IsChild(CaptureHandle(), window)) {
         HoldIfMouseIsInside();
     }
 }
@@ -77,7 +79,8 @@ ActionCode AutoScrollDirection(POINT point) {
     const auto onlyIf = [](bool possible, ActionCode code) { return possible ? code : ActionCode::None; };
     if (point.x < 0) return onlyIf(window.firstShownColumn > 0, ActionCode::Left);
     if (point.y < state.span.top) return onlyIf(window.firstShownRow > 0, ActionCode::Up);
-    if (point.x >= state.width) return onlyIf(window.firstShownColumn < window.virtualWidth - window.width, ActionCode::Right);
+    if (point.x >= state.width)
+        return onlyIf(window.firstShownColumn < window.virtualWidth - window.width, ActionCode::Right);
     return onlyIf(window.firstShownRow < window.virtualHeight - window.height, ActionCode::Down);
 }
 
@@ -92,12 +95,14 @@ void ScrollTowards(POINT point) {
 
 void NotePress(POINT point) {
     state.pressedInside = IsInCaptureArea(point);
-    if (point.y < 0 || point.y >= RowsToPixels(CurrentWindow().state().height)) hooks::BeginSplitterDrag(point.y);
+    if (point.y < 0 || point.y >= RowsToPixels(CurrentWindow().state().height))
+        hooks::BeginSplitterDrag(point.y);
 }
 
 MouseSpot RouteBetweenPanes(MouseSpot spot, ButtonPhase phase) {
     if (!state.span.neighbour) return spot;
-    const hooks::PanePoint routed = hooks::ClampSplitterPoint(spot.point.y, state.span, phase == ButtonPhase::Release);
+    const hooks::PanePoint routed =
+        hooks::ClampSplitterPoint(spot.point.y, state.span, phase == ButtonPhase::Release);
     return {routed.inNeighbour ? HandleOf(state.span.neighbour) : spot.window, {spot.point.x, routed.y}};
 }
 

@@ -47,7 +47,8 @@ bool GoToField(const InputWindow& window, Field field) {
 }
 
 void ReleaseImage(Field image, bool doubleClick) {
-    const bool reportsValue = GetFieldDrawState(image) == Protection::DisplayOnly && image.layout().helpKey != key::kNone;
+    const bool reportsValue =
+        GetFieldDrawState(image) == Protection::DisplayOnly && image.layout().helpKey != key::kNone;
     if (doubleClick && !reportsValue) {
         Pending().key = event::kDoubleClick;
         return;
@@ -59,7 +60,8 @@ void ReleaseImage(Field image, bool doubleClick) {
 
 void ClickPanel(const InputWindow& window, POINT point, ButtonPhase phase) {
     Field field = FieldAt(point);
-    const bool movesFocus = window.isOther() || (field != window.inputField() && CurrentWindow().definition().noFieldMode == 0);
+    const bool movesFocus =
+        window.isOther() || (field != window.inputField() && CurrentWindow().definition().noFieldMode == 0);
     if (field && movesFocus && phase != ButtonPhase::Press && !GoToField(window, field)) field = {};
 
     const bool isLiveImage = field.is(ControlType::Image) && GetFieldDrawState(field) != Protection::Greyed;

@@ -1,0 +1,80 @@
+// Stands in for a person where there is no display: starts orders.exe, types an order into it, saves that,
+// and photographs the window as order-entry.bmp.
+#include <windows.h>
+
+#include <array>
+
+#include "tests/support/child_process.h"
+#include "tests/support/require.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace {
+
+using namespace support;
+
+constexpr std::array<const char*, 3> kOrderLines[] = {
+    {"Oak shelf, 80 cm", "12", "34.5"},
+    {"Steel bracket", "24", "2.95"},
+    {"Wood screws, box of 200", "3", "8.4"},
+    {"Workbench", "1", "1249"},
+};
+
+/// In whichever program is in front.
+HWND Focus() {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return ::GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
+}
+
+bool IsControl(HWND window) {
+    return window != nullptr && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
+}
+
+/// Presses a key that leads to another control, and waits until it has.
+void MoveOn(int key = VK_TAB) {
+    const HWND left = Focus();
+    PressKeys({key});
+    Require(WaitUntil([left] { return Focus() != left && IsControl(Focus()); }), "reach the next field");
+}
+
+void Fill(std::string_view text) {
+    TypeText(text);
+    MoveOn();
+}
+
+void TypeOrder() {
+    Fill("Harbour Street Joinery");
+    Fill("15.01.2027");
+    PressKeys({VK_DOWN});
+    MoveOn();
+    Fill("250");
+    MoveOn(VK_RIGHT);
+    MoveOn();
+    Fill(" ");
+    for (const auto& line : kOrderLines) {
+        for (const char* text : line) Fill(text);
+    }
+}
+
+bool Shows(HWND window, std::string_view text) {
+    for (HWND control = ::GetTopWindow(window); control != nullptr; control = ::GetWindow(control, GW_HWNDNEXT)) {
+        if (TextOf(control) == text) return !::GetUpdateRect(control, nullptr, FALSE);
+    }
+    return false;
+}
+
+}  // namespace
+
+int main() {
+    const ChildProcess program("orders.exe");
+    Require(WaitUntil([] { return IsControl(Focus()); }), "find the program's window");
+    const HWND window = ::GetParent(Focus());
+
+    TypeOrder();
+    PressKeys({VK_RETURN});
+    Require(WaitUntil([window] { return Shows(window, "Order 1001 is saved."); }), "save the order");
+    SaveScreenshot(window, "order-entry.bmp");
+
+    PressKeys({VK_ESCAPE});
+    return static_cast<int>(program.wait().value_or(1));
+}

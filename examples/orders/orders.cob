@@ -1,0 +1,103 @@
+      * Takes orders on the panel of orders.panels. It works out the
+      * amounts as the user types, and prints each order that is saved.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. orders.
+
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       COPY "function-codes.cpy".
+       COPY "converse-block.cpy".
+       01  FILE-BLOCK.
+           05  FILE-RESULT         PIC S9(4) COMP-5.
+           05  FILLER              PIC S9(4) COMP-5 VALUE 10.
+           05  FILLER              PIC S9(4) COMP-5 VALUE 0.
+           05  FILLER              PIC S9(4) COMP-5 VALUE 2.
+           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
+           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
+           05  FILE-ACCESS         PIC X VALUE LOW-VALUE.
+           05  FILE-LOCKING        PIC X VALUE LOW-VALUE.
+           05  FILE-NAME           PIC X(80) VALUE "orders.pan".
+       01  SESSION-RESULT          PIC S9(4) COMP-5.
+
+      * The panel's fields, in the order in which it names them.
+       01  ORDER-VALUES.
+           05  CUSTOMER            PIC X(30).
+           05  DELIVERY            PIC 9(8).
+           05  PAYMENT             PIC X(16) VALUE "Invoice".
+           05  DEPOSIT             PIC 9(5)V99.
+           05  SHIP-BY             PIC X VALUE "R".
+           05  INSURED             PIC X VALUE "N".
+           05  ORDER-LINE          OCCURS 20 INDEXED BY L.
+               10  ARTICLE         PIC X(24).
+               10  QUANTITY        PIC 9(3).
+               10  PRICE           PIC 9(4)V99.
+               10  AMOUNT          PIC 9(7)V99.
+           05  TO-PAY              PIC S9(9)V99.
+           05  STATUS-TEXT         PIC X(40).
+
+       01  ORDER-NUMBER            PIC 9(4) VALUE 1000.
+       01  SHOWN-QUANTITY          PIC ZZ9.
+       01  SHOWN-PRICE             PIC Z,ZZ9.99.
+       01  SHOWN-AMOUNT            PIC ----,---,--9.99.
+
+       PROCEDURE DIVISION.
+           PERFORM OPEN-PANEL
+           PERFORM UNTIL CV-KEY-ESCAPE OR CV-CLOSE-REQUEST
+               PERFORM CONVERSE
+               PERFORM ADD-UP
+               IF CV-KEY-ENTER
+                   PERFORM SAVE-ORDER
+               END-IF
+           END-PERFORM
+           CALL "pld" USING FC-END-SESSION SESSION-RESULT
+           STOP RUN RETURNING 0.
+
+       OPEN-PANEL.
+           ACCEPT DELIVERY FROM DATE YYYYMMDD
+           CALL "pld" USING FC-OPEN-FILE FILE-BLOCK
+           MOVE "ORDER" TO CV-PANEL
+           SET CV-OPEN-WINDOW CV-OPEN-ONLY TO TRUE
+           PERFORM CONVERSE
+           MOVE LOW-VALUES TO CV-OPTIONS
+           CALL "pld" USING FC-SET-VALUE-AREA ORDER-VALUES.
+
+       CONVERSE.
+           CALL "pld" USING FC-CONVERSE-PANEL CONVERSE-BLOCK
+           IF CV-RETURN-CODE NOT = 0
+               DISPLAY "The panel cannot be shown." UPON SYSERR
+               STOP RUN RETURNING 1
+           END-IF.
+
+       ADD-UP.
+           COMPUTE TO-PAY = 0 - DEPOSIT
+           PERFORM VARYING L FROM 1 BY 1 UNTIL L > 20
+               COMPUTE AMOUNT (L) = QUANTITY (L) * PRICE (L)
+               ADD AMOUNT (L) TO TO-PAY
+           END-PERFORM.
+
+       SAVE-ORDER.
+           ADD 1 TO ORDER-NUMBER
+           DISPLAY "Order " ORDER-NUMBER " for "
+               FUNCTION TRIM (CUSTOMER)
+           DISPLAY "  delivery " DELIVERY ", ship by " SHIP-BY
+               ", insured " INSURED ", payment " FUNCTION TRIM (PAYMENT)
+           PERFORM VARYING L FROM 1 BY 1 UNTIL L > 20
+               IF QUANTITY (L) > 0
+                   PERFORM PRINT-LINE
+               END-IF
+           END-PERFORM
+           MOVE DEPOSIT TO SHOWN-AMOUNT
+           DISPLAY "  deposit                              "
+               SHOWN-AMOUNT
+           MOVE TO-PAY TO SHOWN-AMOUNT
+           DISPLAY "  to pay                               "
+               SHOWN-AMOUNT
+           STRING "Order " ORDER-NUMBER " is saved."
+               DELIMITED BY SIZE INTO STATUS-TEXT.
+
+       PRINT-LINE.
+           MOVE QUANTITY (L) TO SHOWN-QUANTITY
+           MOVE PRICE (L) TO SHOWN-PRICE
+           MOVE AMOUNT (L) TO SHOWN-AMOUNT
+           DISPLAY "  " ARTICLE (L) SHOWN-QUANTITY " x" SHOWN-PRICE
+               SHOWN-AMOUNT.
