@@ -180,8 +180,8 @@ HWND WindowTitled(const std::string& title) {
 }
 
 std::string TextOf(HWND window) {
-    std::string text(::GetWindowTextLengthA(window), '\0');
-    text.resize(::GetWindowTextA(window, text.data(), static_cast<int>(text.size()) + 1));
+    std::string text(::SendMessageA(window, WM_GETTEXTLENGTH, 0, 0), '\0');
+    text.resize(::SendMessageA(window, WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data())));
     return text;
 }
 
