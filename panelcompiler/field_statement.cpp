@@ -122,8 +122,7 @@ void ReadComboBox(Statement& statement, FieldDraft& field) {
     std::string& items = field.text(FieldText::Value);
     const std::size_t length = common::AsLength(field.layout.itemLength);
     const Value initial = statement.value("value").value_or(Value());
-    items.insert(0,
-                 Fitted(initial.empty() ? items : PaddedItems(statement, initial, length), length));
+    items.insert(0, Fitted(initial.empty() ? items : PaddedItems(statement, initial, length), length));
     ReadValidation(statement, field);
     statement.choice("type", field.attributes.dataType,
                      {{"entry", DataType::DropDown},

@@ -57,7 +57,8 @@ void TypeOrder() {
 }
 
 bool Shows(HWND window, std::string_view text) {
-    for (HWND control = ::GetTopWindow(window); control != nullptr; control = ::GetWindow(control, GW_HWNDNEXT)) {
+    for (HWND control = ::GetTopWindow(window); control != nullptr;
+         control = ::GetWindow(control, GW_HWNDNEXT)) {
         if (TextOf(control) == text) return !::GetUpdateRect(control, nullptr, FALSE);
     }
     return false;

@@ -9,8 +9,6 @@
 namespace runtime {
 namespace {
 
-constexpr int kLastPosition = 100;
-
 RepeatBufferSlot* MappedSlotOf(RepeatGroup group) {
     RepeatBufferSlot* const slot = BufferSlotOf(group);
     return slot && slot->isMapped ? slot : nullptr;
@@ -25,12 +23,13 @@ std::int64_t HighestTableTop(RepeatGroup group) {
 }
 
 int TableTopAt(RepeatGroup group, int position) {
-    return static_cast<int>(HighestTableTop(group) * position / kLastPosition);
+    return static_cast<int>(HighestTableTop(group) * position / display::kLastScrollPosition);
 }
 
 int AsPosition(std::int64_t part, std::int64_t whole) {
     if (whole <= 0) return 0;
-    return static_cast<int>(std::clamp<std::int64_t>(part * kLastPosition / whole, 0, kLastPosition));
+    return static_cast<int>(std::clamp<std::int64_t>(part * display::kLastScrollPosition / whole, 0,
+                                                     display::kLastScrollPosition));
 }
 
 void SetScrollBar(Field bar, int position) {
@@ -63,7 +62,7 @@ void MoveStretchToPosition(RepeatGroup group, int position) {
 }
 
 int RepeatOffsetFromPosition(int maximumLength, int position) {
-    return ScaleNumber(maximumLength - 1, position, kLastPosition);
+    return ScaleNumber(maximumLength - 1, position, display::kLastScrollPosition);
 }
 
 void UpdateRepeatVerticalBar(RepeatGroup group, int position) {

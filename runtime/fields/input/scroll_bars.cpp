@@ -12,7 +12,6 @@
 namespace runtime {
 namespace {
 
-constexpr int kLastPosition = 100;
 constexpr int kPage = 10;
 
 int StepOf(ActionCode action) {
@@ -46,7 +45,7 @@ void WriteProgramPosition(Field field, int position) {
 /// A program whose value is still empty is given the stored position.
 int WantedPosition(Field field) {
     if (const common::Bytes selection = SelectionBytesOf(field); !selection.empty()) {
-        return selection.front() <= kLastPosition ? selection.front() : 0;
+        return selection.front() <= display::kLastScrollPosition ? selection.front() : 0;
     }
     if (const common::Bytes value = ProgramValueOf(field); !IsEmptyValue(value)) {
         return ParseNumber(common::AsText(value));
@@ -79,8 +78,8 @@ Action InputScrollBar(Field field) {
 
 void MoveScrollBarValue(Field field, ActionCode action, int percent) {
     const bool byThumb = action == ActionCode::VerticalThumb || action == ActionCode::HorizontalThumb;
-    const int position =
-        std::clamp(byThumb ? percent : StoredPosition(field) + StepOf(action), 0, kLastPosition);
+    const int position = std::clamp(byThumb ? percent : StoredPosition(field) + StepOf(action), 0,
+                                    display::kLastScrollPosition);
     SetPosition(field, position);
     if (const common::Bytes selection = SelectionBytesOf(field); !selection.empty())
         selection.front() = position;

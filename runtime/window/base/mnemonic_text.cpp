@@ -1,5 +1,7 @@
 #include "runtime/window/base/mnemonic_text.h"
 
+#include "runtime/core/records/letters.h"
+
 namespace runtime::display {
 namespace {
 
@@ -9,15 +11,11 @@ bool StandsAlone(std::string_view text, std::size_t index) {
 
 }  // namespace
 
-std::string ConvertMnemonicText(std::string_view caption, MnemonicMark mark) {
+std::string ConvertMnemonicText(std::string_view caption) {
     std::string converted;
     for (std::size_t index = 0; index < caption.size(); ++index) {
-        const char character = caption[index];
-        if (character != '~') converted += character;
-        if (character == '~' ? mark == MnemonicMark::Converted
-                             : character == '&' && StandsAlone(caption, index)) {
-            converted += '&';
-        }
+        converted += caption[index] == kMnemonicMark ? '&' : caption[index];
+        if (caption[index] == '&' && StandsAlone(caption, index)) converted += '&';
     }
     return converted;
 }

@@ -9,8 +9,6 @@
 namespace runtime::display {
 namespace {
 
-constexpr int kLastPosition = 100;
-
 constexpr ControlPlace Transposed(ControlPlace place) {
     return {place.y, place.x, place.height, place.width};
 }
@@ -61,7 +59,7 @@ void CreateScrollBarControl(Field field) {
     const HWND bar = CreateChild("SCROLLBAR", "", WS_VISIBLE | direction, ScrollBarPlaceOf(field),
                                  ControlIdOf(field.id(), HasOwnColor(field)));
     StoreControlHandle(field, bar);
-    ::SetScrollRange(bar, SB_CTL, 0, kLastPosition, FALSE);
+    ::SetScrollRange(bar, SB_CTL, 0, kLastScrollPosition, FALSE);
     ::UpdateWindow(bar);
 }
 

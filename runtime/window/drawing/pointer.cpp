@@ -12,7 +12,7 @@ const LPCSTR kShapes[] = {IDC_UPARROW, IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, I
                           IDC_WAIT,    IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE};
 
 struct {
-    bool chosenByProgram = false;
+    LPCSTR programShape = nullptr;
 } state;
 
 void ShowShape(LPCSTR shape) {
@@ -22,7 +22,12 @@ void ShowShape(LPCSTR shape) {
 }  // namespace
 
 bool HasProgramCursor() {
-    return state.chosenByProgram;
+    return state.programShape != nullptr;
+}
+
+bool RestoreProgramCursor() {
+    if (HasProgramCursor()) ShowShape(state.programShape);
+    return HasProgramCursor();
 }
 
 void ResetMouseCursor() {
@@ -33,12 +38,11 @@ Result OnSetMousePointer(ParameterBlock block) {
     const int shape = block.as<PointerBlock>().shape;
     if (shape > std::ssize(kShapes)) return Result::Failed;
     if (shape == PointerBlock::kQuery) return HasProgramCursor() ? Result::Failed : Result::Ok;
-    if (shape != PointerBlock::kArrowUnlessChosen) state.chosenByProgram = shape > PointerBlock::kArrow;
-    if (shape > PointerBlock::kArrow) {
-        ShowShape(kShapes[shape - 1]);
-    } else {
-        ResetMouseCursor();
+    if (shape != PointerBlock::kArrowUnlessChosen) {
+        state.programShape = shape > PointerBlock::kArrow ? kShapes[shape - 1] : nullptr;
+        RestoreProgramCursor();
     }
+    ResetMouseCursor();
     return Result::Ok;
 }
 

@@ -6,6 +6,9 @@ namespace runtime::display {
 /// Whether the program has chosen a shape.
 bool HasProgramCursor();
 
+/// Shows that shape again, if it has, and answers the same.
+bool RestoreProgramCursor();
+
 /// Shows the arrow, unless it has.
 void ResetMouseCursor();
 

@@ -8,6 +8,7 @@
 #include "runtime/fields/input/images.h"
 #include "runtime/fields/validation/protection.h"
 #include "runtime/window/controls/focus.h"
+#include "runtime/window/drawing/look.h"
 #include "runtime/window/drawing/pointer.h"
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/frames/host_window.h"
@@ -136,14 +137,12 @@ bool OnPanelMouseMove(HWND window, WPARAM keys, POINT point) {
 void MouseToDesignPoint(POINT point) {
     const Window window = CurrentWindow();
     const WindowState& view = window.state();
-    const auto toDesign = [](int pixels, int cellSize, int cellsPerScale, int scale) {
-        return scale != 0 ? cellSize * pixels * cellsPerScale / scale : pixels;
+    const auto toDesign = [](int pixels, int cellSize, int cellsPerMeasure, int scale) {
+        return scale != 0 ? cellSize * pixels * cellsPerMeasure / scale : pixels;
     };
-    constexpr int kColumnsPerScale = 8;
-    constexpr int kRowsPerScale = 16;
-    Mouse().x = toDesign(point.x, window.cellWidth(), kColumnsPerScale, view.pixelsPer8Columns) +
+    Mouse().x = toDesign(point.x, window.cellWidth(), kColumnsPerMeasure, view.pixelsPer8Columns) +
                 view.firstShownColumn * window.cellWidth();
-    Mouse().y = toDesign(point.y, window.cellHeight(), kRowsPerScale, view.pixelsPer16Rows) +
+    Mouse().y = toDesign(point.y, window.cellHeight(), kRowsPerMeasure, view.pixelsPer16Rows) +
                 view.firstShownRow * window.cellHeight();
 }
 

@@ -78,7 +78,8 @@ void SelectAllListItems(Field field);
 /// The height in pixels that a combo box takes, if option "?ALN" had it measured; else 0.
 int GetComboBoxHeight();
 
-/// From 0 to 100.
+inline constexpr int kLastScrollPosition = 100;
+/// From 0 to that.
 void SetScrollPosition(Field field, int position);
 
 /// Loads the image into the cache, or makes the custom control, that `value` names.

@@ -69,8 +69,9 @@ TEST(CheckAndRadio, AFieldThatAsksForItReturnsWhenSelected) {
 }
 
 TEST(Controls, AClickInAnotherWindowNamesItsPanelAndField) {
-    ShownPanel form(Form("edit 1,1 length=2\nedit 3,1 length=2 width=9") +
-                    "panel OTHER size=20x5 row=20 column=340 window=main title=Other keys=Enter\nedit 1,1 length=2\nend");
+    ShownPanel form(
+        Form("edit 1,1 length=2\nedit 3,1 length=2 width=9") +
+        "panel OTHER size=20x5 row=20 column=340 window=main title=Other keys=Enter\nedit 1,1 length=2\nend");
     form.display();
     const HWND target = form.controlOf(2);
     form.open("OTHER");

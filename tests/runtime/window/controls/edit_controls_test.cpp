@@ -49,7 +49,8 @@ TEST(EditControl, InvalidInputKeepsTheFocusAgainstAClickButNotAgainstACancelButt
 }
 
 TEST(EditControl, StylesAndHeightsFollowTheDefinitionAndASecretIsNeverMultiLine) {
-    constexpr DWORD kWatched = ES_MULTILINE | ES_PASSWORD | ES_RIGHT | ES_CENTER | ES_WANTRETURN | ES_READONLY | WS_VSCROLL;
+    constexpr DWORD kWatched =
+        ES_MULTILINE | ES_PASSWORD | ES_RIGHT | ES_CENTER | ES_WANTRETURN | ES_READONLY | WS_VSCROLL;
     const struct {
         std::string properties;
         DWORD style;
@@ -66,7 +67,8 @@ TEST(EditControl, StylesAndHeightsFollowTheDefinitionAndASecretIsNeverMultiLine)
     };
     std::string items;
     int row = 0;
-    for (const auto& edit : cases) items += "edit " + std::to_string(row += 2) + ",1 length=9 " + edit.properties + "\n";
+    for (const auto& edit : cases)
+        items += "edit " + std::to_string(row += 2) + ",1 length=9 " + edit.properties + "\n";
     ShownPanel form(Form(items));
     form.display();
 

@@ -8,8 +8,8 @@ namespace support {
 
 /// The source of a panel with these items, which Enter and F2 end.
 inline std::string Form(const std::string& items, const std::string& properties = "") {
-    return "panel FORM size=60x20 row=20 column=40 title=Form window=dialog keys=Enter,F2 " + properties + "\n" +
-           items + "\nend\n";
+    return "panel FORM size=60x20 row=20 column=40 title=Form window=dialog keys=Enter,F2 " + properties +
+           "\n" + items + "\nend\n";
 }
 
 inline DWORD StyleOf(HWND window) {

@@ -1,3 +1,4 @@
+#include "runtime/core/records/field_record.h"
 #include "tests/runtime/window/controls/form.h"
 #include "tests/support/files.h"
 
@@ -27,7 +28,8 @@ POINT EntryNamed(HWND list, const char* name) {
 /// The block of the field codes, as far as the field's value.
 struct FieldBlock {
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[6]{sizeof lengths + sizeof valueLength, sizeof layout, sizeof attributes, sizeof value};
+    std::uint16_t lengths[6]{sizeof lengths + sizeof valueLength, sizeof layout, sizeof attributes,
+                             sizeof value};
     std::uint16_t valueLength = sizeof value;
     FieldLayout layout{};
     FieldAttributes attributes{};
@@ -57,7 +59,8 @@ TEST(ListBox, ClicksAndKeysSelectAndTabsComeBackAsBlanks) {
 
 TEST(ListBox, ADoubleClickChoosesAndReturns) {
     ShownPanel form(Form("edit 9,1 length=1\nlist 1,1 items=one,two", "double-click-returns"));
-    EXPECT_EQ(form.converse([&] { form.user.doubleClick(EntryOf(form.controlOf(2), 1)); }), event::kDoubleClick);
+    EXPECT_EQ(form.converse([&] { form.user.doubleClick(EntryOf(form.controlOf(2), 1)); }),
+              event::kDoubleClick);
     EXPECT_EQ(form.values(), " two");
 }
 
@@ -105,7 +108,9 @@ TEST(ListBox, AnItemLengthOfZeroGivesAnEmptyList) {
     ShownPanel form(Form("edit 1,1 length=1"));
     FieldId id = 1;
     for (const ControlType kind : {ControlType::ListBox, ControlType::ComboBox}) {
-        FieldBlock block{.layout{.head{.id = ++id, .row = 3, .column = static_cast<std::int16_t>(id * 10)}, .width = 80, .height = 40},
+        FieldBlock block{.layout{.head{.id = ++id, .row = 3, .column = static_cast<std::int16_t>(id * 10)},
+                                 .width = 80,
+                                 .height = 40},
                          .attributes{.controlType = kind},
                          .value{"some items"}};
         ASSERT_EQ(form.library.call(FunctionCode::SetFieldDef, &block), 0);

@@ -33,7 +33,8 @@ TEST(Mouse, ClicksOnThePanelAreReportedWithTheirCellWhenAskedFor) {
 
     form.control.mouseReporting = MouseReporting::RightButton;
     EXPECT_EQ(form.converse([&] { form.user.doubleClick(form.cell(5, 5)); }), event::kDoubleClick);
-    EXPECT_EQ(form.converse([&] { form.user.click(form.cell(4, 12), MouseButton::Right); }), event::kRightClick);
+    EXPECT_EQ(form.converse([&] { form.user.click(form.cell(4, 12), MouseButton::Right); }),
+              event::kRightClick);
     EXPECT_EQ(+form.record.endedRow, 4);
     EXPECT_EQ(+form.record.endedColumn, 12);
 }
@@ -54,7 +55,9 @@ TEST(MouseCapture, FollowsTheMouseAndScrollsTowardsADragOutside) {
     ShownPanel form("panel TALL size=30x8 virtual-size=30x11 row=20 column=40 window=main keys=Enter\nend");
     form.control.mouseReporting = MouseReporting::On;
     form.control.capture = CaptureRequest::Capture;
-    const auto moveTo = [&](int row, int column) { form.user.act([&] { MoveMouse(form.cell(row, column)); }); };
+    const auto moveTo = [&](int row, int column) {
+        form.user.act([&] { MoveMouse(form.cell(row, column)); });
+    };
     const auto captureGoesTo = [&](HWND window) {
         return WaitUntil([&] { return form.user.threadInfo().hwndCapture == window; });
     };

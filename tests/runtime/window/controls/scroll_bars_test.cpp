@@ -13,7 +13,8 @@ constexpr char kTable[] = R"(
     end)";
 
 TEST(ScrollBarField, ArrowsPagesAndTheThumbMoveItsValue) {
-    ShownPanel form(Form("edit 1,1 length=1\nhscroll 3,1 size=40x1 program-length=3\nvscroll 5,1 height=9 program-length=3"));
+    ShownPanel form(Form(
+        "edit 1,1 length=1\nhscroll 3,1 size=40x1 program-length=3\nvscroll 5,1 height=9 program-length=3"));
     form.setValues(" 020050");
     form.converse([&] {
         form.user.click(ForwardArrowOf(form.controlOf(2)));
