@@ -1,7 +1,8 @@
-// The scroll bars that are fields, as the display's seam declares them.
+// The scroll bars of fields and windows, as the display's seam declares them.
 #include "runtime/core/items/item_area.h"
 #include "runtime/core/records/groups.h"
 #include "runtime/core/seams/display/controls.h"
+#include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/window/controls/field_control.h"
 #include "runtime/window/drawing/look.h"
 #include "runtime/window/drawing/surface.h"
@@ -65,6 +66,10 @@ void CreateScrollBarControl(Field field) {
 
 void SetScrollPosition(Field field, int position) {
     ::SetScrollPos(HandleOf(field), SB_CTL, position, TRUE);
+}
+
+void SetScrollPosition(Window window, ScrollBar bar, int position) {
+    ::SetScrollPos(HandleOf(window), bar == ScrollBar::Vertical ? SB_VERT : SB_HORZ, position, TRUE);
 }
 
 }  // namespace runtime::display
