@@ -49,6 +49,21 @@ int Picture::count(COLORREF color) const {
     return std::ranges::count(pixels_, color, ColorOf);
 }
 
+RECT Picture::boundsOf(COLORREF color, const RECT& area) const {
+    RECT bounds{};
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const RECT pixel{x, y, x + 1, y + 1};
+            if (at(x, y) == color) ::UnionRect(&bounds, &bounds, &pixel);
+        }
+    }
+    return bounds;
+}
+
+bool Picture::operator==(const Picture& other) const {
+    return width_ == other.width_ && std::ranges::equal(pixels_, other.pixels_, {}, ColorOf, ColorOf);
+}
+
 std::string Picture::sketch(std::initializer_list<std::pair<COLORREF, char>> legend) const {
     std::string text;
     for (int y = 0; y < height_; ++y) {

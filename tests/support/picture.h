@@ -23,6 +23,11 @@ public:
     COLORREF at(int x, int y) const;
     int count(COLORREF color) const;
 
+    /// The smallest rectangle around the pixels of this colour in the area; all 0 when there are none.
+    RECT boundsOf(COLORREF color, const RECT& area) const;
+
+    bool operator==(const Picture& other) const;
+
     /// One line for each row, one character for each pixel; '?' for a colour that is not listed.
     std::string sketch(std::initializer_list<std::pair<COLORREF, char>> legend) const;
 
