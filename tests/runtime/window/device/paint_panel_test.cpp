@@ -10,7 +10,7 @@ using namespace support;
 using Calls = std::vector<std::string>;
 
 TEST(Printer, DrawsTheMarksOfCheckBoxesAndRadioButtonsAtEveryPainting) {
-    WriteFile("ron.bmp", "button on");
+    PutFile("ron.bmp", "button on");
     LinkedWindow form(R"(
 panel P size=40x12
   check 1,1 "~One" value=Y
