@@ -11,7 +11,7 @@ panel P size=50x12 3d message=Ready message-length=-1
   group 2,2 "Order" size=40x6 border=engraved
     text  3,3 "Customer" font=1 aligned
     entry 3,14 length=20 border=default color=11
-    edit  5,14 length=20 border=old-3d color=11
+    edit  5,14 length=20 border=3d color=11
     check 7,14 "~Urgent"
   end
   line 9,2 shape=horizontal width=40 3d

@@ -5,7 +5,6 @@
 #include "runtime/fields/values/field_values.h"
 #include "runtime/window/base/mnemonic_text.h"
 #include "runtime/window/controls/field_control.h"
-#include "runtime/window/device/device_marks.h"
 #include "runtime/window/drawing/look.h"
 
 namespace runtime::display {
@@ -72,7 +71,6 @@ void SetDefaultButtonStyle(Field field, bool isDefault) {
 }
 
 void SetFieldCheckState(Field field, bool checked) {
-    if (IsPaintingOnDevice()) return DrawCheckRadioOnDevice(field, checked);
     SendTo(field, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED);
 }
 

@@ -41,7 +41,7 @@ color 11 "Red" text=255,0,0 back=0,0,255
 panel P size=40x8 font=7
   text  1,1 "One" color=11
   text  2,1 "Two"
-  entry 4,1 length=5 border=old-3d
+  entry 4,1 length=5 border=3d
 end)",
                       "PLDFON=0001");
     const MemoryPage page;

@@ -46,7 +46,7 @@ void ExpectSections(const std::string& look, const std::vector<BorderCase>& case
 
 TEST(Borders, EachStyleHasItsEdgesAndItsFill) {
     ExpectSections("", {{"border=default", "#.......#"},
-                        {"border=old-3d", "#G.....W#"},
+                        {"border=3d", "#G.....W#"},
                         {"border=thin-3d", ".#....W.."},
                         {"border=system-3d", "S#.....FL"},
                         {"border=line", "#.......#"},
@@ -66,7 +66,7 @@ TEST(Borders, EachStyleHasItsEdgesAndItsFill) {
 TEST(Borders, LieAroundFieldsAndLinesRunThroughTheMiddleOfTheirCells) {
     ShownPanel form(kColors + R"(
 panel P size=40x12 color=11
-  entry 2,5 length=10 width=10 border=old-3d protection=protected
+  entry 2,5 length=10 width=10 border=3d protection=protected
   entry 4,5 length=10 width=10 border=default protection=protected
   line 7,2 shape=horizontal width=3
   line 7,10 shape=vertical height=2
@@ -84,14 +84,14 @@ end)");
 
 // The pictures are for the eye: see WORK_FOLDER in tools/on-desktop.
 TEST(Borders, APanelOfAllStylesIsPaintedAgainJustAsItWasDisplayed) {
-    const char* const styles[] = {"default", "old-3d",        "thin-3d",  "system-3d",
+    const char* const styles[] = {"default", "3d",        "thin-3d",  "system-3d",
                                   "line",    "thick-line",    "raised",   "thick-raised",
                                   "lowered", "thick-lowered", "engraved", "thick-engraved",
                                   "rimmed",  "thick-rimmed"};
     std::string items = R"(
   text  17,2 "Fields" aligned
   entry 17,10 length=10 value=default border=default protection=protected
-  entry 17,24 length=10 value="old 3d" border=old-3d protection=protected
+  entry 17,24 length=10 value="old 3d" border=3d protection=protected
   entry 17,38 length=10 value="thin 3d" border=thin-3d protection=protected
   entry 17,52 length=10 value=right justify=right border=default color=12 protection=protected
   line  19,2 shape=horizontal width=70 3d

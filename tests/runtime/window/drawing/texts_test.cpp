@@ -139,7 +139,7 @@ TEST(Messages, ShowInABandAtTheBottomOrInThePartsOfTheStatusBar) {
     ShownPanel form(kColors + R"(
 panel BAND size=30x6 message=Ready message-length=-1 message-color=11
 end
-panel BAR size=50x6 window=main status-bar message="/200/n/Ready/-/ /Line 1/50/n/Lost/"
+panel BAR size=50x6 window=main status-bar message-length=-1 message="/200/n/Ready/-/ /Line 1/50/n/Lost/"
 end)");
     const Picture picture = Displayed(form);
     EXPECT_EQ(Bounds(picture, kBlue, {0, 0, 240, 96}), "0,77 to 240,96");
