@@ -15,15 +15,15 @@ struct {
     LPCSTR programShape = nullptr;
 } state;
 
+bool HasProgramCursor() {
+    return state.programShape != nullptr;
+}
+
 void ShowShape(LPCSTR shape) {
     ::SetCursor(::LoadCursorA(nullptr, shape));
 }
 
 }  // namespace
-
-bool HasProgramCursor() {
-    return state.programShape != nullptr;
-}
 
 bool RestoreProgramCursor() {
     if (HasProgramCursor()) ShowShape(state.programShape);

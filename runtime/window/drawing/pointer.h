@@ -3,13 +3,10 @@
 
 namespace runtime::display {
 
-/// Whether the program has chosen a shape.
-bool HasProgramCursor();
-
-/// Shows that shape again, if it has, and answers the same.
+/// Shows the shape that the program has chosen again. False when it has chosen none.
 bool RestoreProgramCursor();
 
-/// Shows the arrow, unless it has.
+/// Shows the arrow, unless it has chosen one.
 void ResetMouseCursor();
 
 }  // namespace runtime::display

@@ -84,18 +84,18 @@ end)");
 
 // The pictures are for the eye: see WORK_FOLDER in tools/on-desktop.
 TEST(Borders, APanelOfAllStylesIsPaintedAgainJustAsItWasDisplayed) {
-    const char* const styles[] = {"default", "3d",        "thin-3d",  "system-3d",
-                                  "line",    "thick-line",    "raised",   "thick-raised",
-                                  "lowered", "thick-lowered", "engraved", "thick-engraved",
-                                  "rimmed",  "thick-rimmed"};
+    const char* const styles[] = {
+        "default", "3d",           "thin-3d", "system-3d",     "line",     "thick-line",
+        "raised",  "thick-raised", "lowered", "thick-lowered", "engraved", "thick-engraved",
+        "rimmed",  "thick-rimmed"};
     std::string items = R"(
   text  17,2 "Fields" aligned
-  entry 17,10 length=10 value=default border=default protection=protected
-  entry 17,24 length=10 value="old 3d" border=3d protection=protected
-  entry 17,38 length=10 value="thin 3d" border=thin-3d protection=protected
-  entry 17,52 length=10 value=right justify=right border=default color=12 protection=protected
+  entry 17,10 length=10 border=default protection=protected
+  entry 17,24 length=10 border=3d protection=protected
+  entry 17,38 length=10 border=thin-3d protection=protected
+  entry 17,52 length=10 justify=right border=default color=12 protection=protected
   line  19,2 shape=horizontal width=70 3d
-  text  20,2 "Times, bold" font=1 width=20
+  text  20,2 "Font 1, bold" font=1 width=20
   text  20,24 "Fixed pitch" font=-1 width=20
   text  20,46 "A text that is wrapped at its blanks" multi-line size=16x2 justify=centre color=11
 end)";
@@ -107,6 +107,7 @@ end)";
     for (const std::string look : {"", "3d"}) {
         ShownPanel form(kColors + "font 1 \"Times New Roman\" cell=8x16 bold\n" +
                         "panel P size=75x24 message=Ready message-length=-1 " + look + "\n" + items);
+        form.setValues("default   3d        thin-3d   right");
         const Picture displayed = Displayed(form);
         displayed.save("borders" + look + ".bmp");
         ::PatBlt(common::BorrowDC(form.frame()).get(), 0, 0, 1000, 1000, BLACKNESS);

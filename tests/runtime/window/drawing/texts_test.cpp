@@ -1,4 +1,5 @@
 #include "runtime/core/records/definition_block.h"
+#include "runtime/core/records/field_record.h"
 #include "runtime/core/records/resources.h"
 #include "runtime/core/seams/display/painting_calls.h"
 #include "runtime/window/base/system_windows.h"
@@ -133,6 +134,39 @@ TEST(Texts, TheCaretFollowsTypingAndTheMouse) {
         form.user.type("X\r");
     });
     EXPECT_EQ(form.values(), "aXbcd     ");
+}
+
+TEST(Texts, AHighlightCoversJustItsCharactersWhereverTheyAreJustified) {
+    ShownPanel form(kColors + R"(
+panel P size=40x5 font=-1
+  entry 1,2 length=10 width=10
+  entry 3,2 length=10 width=10 justify=right
+end)");
+    form.setValues("abcdef    abcdef");
+    form.display();
+    for (const auto& [id, bounds] :
+         {std::pair<FieldId, const char*>(1, "24,16 to 40,32"), {2, "56,48 to 72,64"}}) {
+        const FieldLayout secondAndThird{.head = {.id = id, .programOffset = 1}, .programLength = 2};
+        const FieldAttributes attributes{.color = 11};
+        auto block = MakeDefinitionBlock(common::BytesOf(secondAndThird), common::BytesOf(attributes));
+        ASSERT_EQ(form.library.call(FunctionCode::HighlightFieldText, block.data()), 0);
+        EXPECT_EQ(Bounds(Picture::ofClient(form.frame()), kBlue, {0, 0, 320, 80}), bounds);
+    }
+}
+
+TEST(FocusFrame, SurroundsACheckBoxWithoutCaptionSurvivesAPaintAndLeavesNoTrace) {
+    ShownPanel form("panel P size=20x5 keys=Enter\n check 1,2 \"\" width=2\n edit 3,2 length=4\nend");
+    const auto isFramed = [&] {
+        return Picture::ofClient(form.frame()).boundsOf(kBlack, {0, 0, 160, 16}).top == 15;
+    };
+    form.converse([&] {
+        EXPECT_TRUE(WaitUntil(isFramed));
+        ::RedrawWindow(form.frame(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_TRUE(WaitUntil(isFramed));
+        form.user.type("\t");
+        EXPECT_TRUE(WaitUntil([&] { return !isFramed(); }));
+        form.user.type("\r");
+    });
 }
 
 TEST(Messages, ShowInABandAtTheBottomOrInThePartsOfTheStatusBar) {
