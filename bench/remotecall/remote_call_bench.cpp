@@ -23,6 +23,7 @@ constexpr std::size_t kFileSize = 50'000'000;
 constexpr std::size_t kBlockMessage = 5007;
 constexpr std::size_t kBlockAnswer = 3;
 constexpr int kBlocks = kFileSize / 5000;
+constexpr int kCopyRounds = 3;
 constexpr int kClients = 50;
 
 /// What the bare peer is to do next: so many times, take one size and answer the other.
@@ -87,9 +88,9 @@ void CompareCopies(const Package& package, SOCKET bare) {
         Require(package.copy("back", 'I', "big") == "0000 0", "get the file");
     };
     bench::CompareTimes("50 MB send / bare blocks", 1.5, send,
-                        BareExchange(bare, {kBlocks, kBlockMessage, kBlockAnswer}));
+                        BareExchange(bare, {kBlocks, kBlockMessage, kBlockAnswer}), kCopyRounds);
     bench::CompareTimes("50 MB get / bare blocks", 1.5, get,
-                        BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}));
+                        BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}), kCopyRounds);
 
     PROCESS_MEMORY_COUNTERS before{}, during{};
     ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);

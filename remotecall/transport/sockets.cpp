@@ -127,7 +127,11 @@ Socket AcceptClient(const Socket& listener) {
 
 Socket AdoptInheritedSocket(SOCKET inherited) {
     Socket own = Duplicate(inherited);
-    if (!own) return Failed("The start-up argument does not name a socket");
+    if (!own) {
+        // A wrong number may well be the handle of something else, which must not be closed.
+        if (!common::BytesWaiting(inherited)) return Failed("The start-up argument does not name a socket");
+        return Prepared(Socket(inherited), Side::Server);
+    }
     // Where the system did not know it for a socket, it is closed as any other handle.
     if (::closesocket(inherited) != 0) ::CloseHandle(reinterpret_cast<HANDLE>(inherited));
     return Prepared(std::move(own), Side::Server);
