@@ -11,16 +11,25 @@ constexpr std::size_t kReadAheadSize = 64 * 1024;
 /// Windows may fail a single transfer of many megabytes for want of buffer space.
 constexpr std::size_t kLongestTransfer = 1024 * 1024;
 
-constexpr milliseconds kDispatchInterval = 100ms;
+constexpr milliseconds kDispatchInterval = 50ms;
+constexpr milliseconds kWaitSlice = 100ms;
 
 int TransferLength(common::ConstBytes bytes) {
     return static_cast<int>(std::min(bytes.size(), kLongestTransfer));
 }
 
+/// A receive that succeeds without a byte means that the peer has closed.
+Arrival ArrivalOf(std::size_t count) {
+    return {count, count > 0 ? Ending::Complete : Ending::Closed};
+}
+
 }  // namespace
 
 SocketChannel::SocketChannel(common::Socket socket)
-    : socket_(socket.get()), owned_(std::move(socket)), readAhead_(kReadAheadSize) {}
+    : socket_(socket.get()),
+      owned_(std::move(socket)),
+      arrived_(::CreateEventA(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)),
+      readAhead_(kReadAheadSize) {}
 
 SocketChannel::~SocketChannel() {
     if (owned_) close();
@@ -67,29 +76,51 @@ void SocketChannel::close() {
     owned_.reset();
 }
 
-Ending SocketChannel::await(common::Readiness wanted, std::optional<milliseconds> limit) {
-    // The waits of a long copy from a quick peer are all too short to dispatch anything by themselves.
-    const bool mayWait = !limit || *limit > 0ms;
-    if (mayWait && Clock::now() - lastDispatch_ > kDispatchInterval) {
-        common::DispatchWaitingMessages();
-        lastDispatch_ = Clock::now();
-    }
+void SocketChannel::dispatchIfDue() {
+    if (Clock::now() - lastDispatch_ < kDispatchInterval) return;
+    common::DispatchWaitingMessages();
+    lastDispatch_ = Clock::now();
+}
+
+Ending SocketChannel::await(common::Readiness wanted, Limit limit) {
     const common::WaitResult result = common::WaitForSocket(*socket_, wanted, limit);
     if (result == common::WaitResult::Ready) return Ending::Complete;
     return result == common::WaitResult::TimedOut ? Ending::TimedOut : Ending::SocketError;
 }
 
 Arrival SocketChannel::receiveSome(common::Bytes bytes, Patience patience) {
+    if (patience.dispatchesMessages) {
+        // The waits of a long copy from a quick peer are all too short to dispatch anything by themselves.
+        dispatchIfDue();
+        if (arrived_) return receiveOverlapped(bytes, patience.limit);
+    }
     for (bool waitsFirst = patience.limit || patience.dispatchesMessages;; waitsFirst = true) {
         const Ending ending =
             waitsFirst ? await(common::Readiness::Readable, patience.limit) : Ending::Complete;
         if (ending != Ending::Complete) return {0, ending};
 
         const int count = ::recv(*socket_, common::AsChars(bytes).data(), TransferLength(bytes), 0);
-        if (count > 0) return {static_cast<std::size_t>(count), Ending::Complete};
-        if (count == 0) return {0, Ending::Closed};
+        if (count != SOCKET_ERROR) return ArrivalOf(count);
         if (!common::WouldBlock()) return {0, Ending::SocketError};
     }
+}
+
+// One request to the system where waiting and then receiving makes two, which is a quarter of a short call's
+// time. Only for our own sockets: a caller's may not be made for it, and may be used on after a time-out.
+Arrival SocketChannel::receiveOverlapped(common::Bytes bytes, Limit limit) {
+    WSABUF buffer{static_cast<ULONG>(TransferLength(bytes)), common::AsChars(bytes).data()};
+    WSAOVERLAPPED request{.hEvent = arrived_.get()};
+    DWORD count = 0, flags = 0;
+    if (::WSARecv(*socket_, &buffer, 1, &count, &flags, &request, nullptr) == 0) return ArrivalOf(count);
+    if (::WSAGetLastError() != WSA_IO_PENDING) return {0, Ending::SocketError};
+
+    const Clock::time_point start = Clock::now();
+    while (::WaitForSingleObject(arrived_.get(), kWaitSlice.count()) == WAIT_TIMEOUT) {
+        if (limit && Clock::now() - start >= *limit) ::CancelIo(reinterpret_cast<HANDLE>(*socket_));
+        dispatchIfDue();
+    }
+    if (::WSAGetOverlappedResult(*socket_, &request, &count, /*fWait=*/TRUE, &flags)) return ArrivalOf(count);
+    return {0, ::WSAGetLastError() == WSA_OPERATION_ABORTED ? Ending::TimedOut : Ending::SocketError};
 }
 
 std::size_t SocketChannel::takeUnread(common::Bytes bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/handles.h"
 #include "common/socket.h"
 #include "remotecall/transport/channel.h"
 
@@ -28,13 +29,17 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Limit = std::optional<std::chrono::milliseconds>;
 
-    Ending await(common::Readiness wanted, std::optional<std::chrono::milliseconds> limit);
+    void dispatchIfDue();
+    Ending await(common::Readiness wanted, Limit limit);
     Arrival receiveSome(common::Bytes bytes, Patience patience);
+    Arrival receiveOverlapped(common::Bytes bytes, Limit limit);
     std::size_t takeUnread(common::Bytes bytes);
 
     std::optional<SOCKET> socket_;
     common::Socket owned_;
+    common::KernelHandle arrived_;
     common::ByteBuffer readAhead_;
     /// The part of `readAhead_` that nobody has asked for yet.
     common::ConstBytes unread_;
