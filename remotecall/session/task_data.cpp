@@ -17,9 +17,10 @@ struct Process {
 bool InitializeSockets() {
     if (!GetSettings().startsSockets) return true;
     state.startedSockets = common::StartSockets();
-    return state.startedSockets || Fail(
-                                       "Cannot initialize sockets in InitializeSockets\n"
-                                       "WINSOCK.DLL may be missing or does not support required version");
+    if (state.startedSockets) return true;
+    return Fail(
+        "Cannot initialize sockets in InitializeSockets\n"
+        "WINSOCK.DLL may be missing or does not support required version");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(RemoteEndToEnd, CallsSurviveARestartOfTheServerBetweenThem) {
     std::string item = Noise(60000);
     for (int round = 0; round < 4; ++round) {
         if (round == 2) server.endServers();
-        ASSERT_EQ(package.callServer("BUMP", item), 0);
+        ASSERT_EQ(package.callServer("BUMP", item), 0) << round << TakeErrors() << TakeErrors("server");
     }
     EXPECT_TRUE(item == Noise(60000).replace(0, 1, "\4"));
     EXPECT_EQ(server.connectionCount(), 2);

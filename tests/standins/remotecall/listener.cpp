@@ -62,6 +62,7 @@ Listener::Listener(std::string program, std::string folder)
     thread_ = std::jthread([this](std::stop_token stop) {
         while (!stop.stop_requested()) {
             if (common::Socket connection = port_.accept(200ms)) startServer(std::move(connection));
+            forgetEndedServers();
         }
     });
 }
@@ -72,14 +73,27 @@ void Listener::endServers() {
 }
 
 void Listener::startServer(common::Socket connection) {
-    connection = Inheritable(std::move(connection), true);
     ConsumePrefix(connection.get());
     ++connectionCount_;
-    const std::string directory = std::filesystem::absolute(folder_).string();
     const std::scoped_lock lock(mutex_);
-    servers_.emplace_back(program_ + " " + std::to_string(connection.get()) + " " + directory, folder_);
-    // Under the lock, so that the connection ends when its server does.
-    connection.reset();
+    servers_.emplace_back(program_, std::filesystem::absolute(folder_).string(), std::move(connection));
+}
+
+void Listener::forgetEndedServers() {
+    const std::scoped_lock lock(mutex_);
+    servers_.remove_if([](const Server& server) {
+        return ::WaitForSingleObject(server.process.handle(), 0) == WAIT_OBJECT_0;
+    });
+}
+
+Listener::Server::Server(const std::string& program, const std::string& folder, common::Socket socket)
+    : connection(Inheritable(std::move(socket), true)),
+      process(program + " " + std::to_string(connection.get()) + " " + folder, folder) {
+    connection = Inheritable(std::move(connection), false);
+}
+
+Listener::Server::~Server() {
+    ::shutdown(connection.get(), SD_SEND);
 }
 
 }  // namespace support

@@ -42,14 +42,25 @@ public:
     void endServers();
 
 private:
+    /// The listener keeps a handle to the connection and ends it together with the process. Left to
+    /// itself, Wine closes the socket of a killed process late, and sometimes never.
+    struct Server {
+        Server(const std::string& program, const std::string& folder, common::Socket socket);
+        ~Server();
+
+        common::Socket connection;
+        ChildProcess process;
+    };
+
     void startServer(common::Socket connection);
+    void forgetEndedServers();
 
     std::string program_;
     std::string folder_;
     LoopbackPort port_;
     std::atomic<int> connectionCount_ = 0;
     std::mutex mutex_;
-    std::list<ChildProcess> servers_;
+    std::list<Server> servers_;
     std::jthread thread_;
 };
 
