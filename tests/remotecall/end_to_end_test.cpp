@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "tests/remotecall/support/raw_peer.h"
+#include "tests/support/wait.h"
 
 namespace support {
 namespace {
@@ -12,9 +13,11 @@ TEST(RemoteEndToEnd, CallsSurviveARestartOfTheServerBetweenThem) {
     Configure(server.port(), {.client = kAllPacking});
     const Package package;
     std::string item = Noise(60000);
-    for (int round = 0; round < 4; ++round) {
-        if (round == 2) server.endServers();
-        ASSERT_EQ(package.callServer("BUMP", item), 0) << round << TakeErrors() << TakeErrors("server");
+    for (int restarts = 0; restarts < 2; ++restarts) {
+        for (const char* program : {"BUMP", "BUMP", "LAST"}) {
+            ASSERT_EQ(package.callServer(program, item), 0) << TakeErrors();
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !server.isServing(); }));
     }
     EXPECT_TRUE(item == Noise(60000).replace(0, 1, "\4"));
     EXPECT_EQ(server.connectionCount(), 2);

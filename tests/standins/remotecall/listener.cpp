@@ -67,9 +67,9 @@ Listener::Listener(std::string program, std::string folder)
     });
 }
 
-void Listener::endServers() {
+bool Listener::isServing() {
     const std::scoped_lock lock(mutex_);
-    servers_.clear();
+    return !servers_.empty();
 }
 
 void Listener::startServer(common::Socket connection) {

@@ -38,12 +38,12 @@ public:
     std::uint16_t port() const { return port_.number(); }
     int connectionCount() const { return connectionCount_; }
 
-    /// Ends every server process, as a restart of the server's machine would.
-    void endServers();
+    /// Whether a server process still runs, or its connection is still open.
+    bool isServing();
 
 private:
-    /// The listener keeps a handle to the connection and ends it together with the process. Left to
-    /// itself, Wine closes the socket of a killed process late, and sometimes never.
+    /// The listener keeps a handle to the connection and ends it together with the process, since
+    /// Wine closes the sockets of an ended process only some time later.
     struct Server {
         Server(const std::string& program, const std::string& folder, common::Socket socket);
         ~Server();

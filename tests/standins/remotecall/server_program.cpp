@@ -2,6 +2,7 @@
 //
 //   ECHO    changes nothing
 //   BUMP    adds 1 to the first byte of the first argument
+//   LAST    is ECHO, after which the server ends
 //   PAGE    answers a CGI request with a greeting
 //
 // With a file "raw.mode" in its directory it takes no calls. It pushes that file to its client, says
@@ -27,6 +28,7 @@ int ServeCalls(const Package& package) {
     auto* returnData = package.entry<int(char*)>("ReturnDataToClient");
     while (getRequest(program.data(), data.data(), information.data()) == 0) {
         if (program.starts_with(' ')) return EXIT_SUCCESS;
+        if (program.starts_with("LAST")) return returnData(data.data());
         if (program.starts_with("BUMP")) ++data.front();
 
         if (program.starts_with("ECHO") || program.starts_with("BUMP")) {
