@@ -99,4 +99,13 @@ WaitResult WaitForSocket(SOCKET socket, Readiness wanted, std::optional<millisec
     }
 }
 
+void DispatchWaitingMessages() {
+    // Limited, since a window procedure may post a new message for each one that it gets.
+    constexpr int kMostMessages = 100;
+    MessagePump pump;
+    for (int i = 0; i < kMostMessages; ++i) {
+        if (!pump.dispatchOne()) return;
+    }
+}
+
 }  // namespace common

@@ -45,4 +45,7 @@ enum class WaitResult { Ready, TimedOut, Failed };
 [[nodiscard]] WaitResult WaitForSocket(SOCKET socket, Readiness wanted,
                                        std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
+/// Dispatches the window messages that are waiting, for long work whose waits are all short.
+void DispatchWaitingMessages();
+
 }  // namespace common

@@ -17,7 +17,6 @@
 namespace bench {
 namespace {
 
-constexpr int kTimingRounds = 9;
 constexpr double kFlatMemory = 1.02;
 
 double ElapsedMs(const Work& work) {
@@ -54,10 +53,11 @@ void MeasureGrowth(std::string_view name, int rounds, const Work& round, double 
 
 }  // namespace
 
-void CompareTimes(std::string_view name, double goal, const Work& measured, const Work& baseline) {
+void CompareTimes(std::string_view name, double goal, const Work& measured, const Work& baseline,
+                  int rounds) {
     double bestMeasured = std::numeric_limits<double>::max();
     double bestBaseline = bestMeasured;
-    for (int i = 0; i < kTimingRounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         bestMeasured = std::min(bestMeasured, ElapsedMs(measured));
         bestBaseline = std::min(bestBaseline, ElapsedMs(baseline));
     }

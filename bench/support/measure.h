@@ -9,9 +9,10 @@ namespace bench {
 
 using Work = std::function<void()>;
 
-/// Times the two in turn, several times over, and compares their best times. Each should take
+/// Times the two in turn, `rounds` times over, and compares their best times. Each should take
 /// some tens of milliseconds at least.
-void CompareTimes(std::string_view name, double goal, const Work& measured, const Work& baseline);
+void CompareTimes(std::string_view name, double goal, const Work& measured, const Work& baseline,
+                  int rounds = 9);
 
 /// Compares the processor time that this process uses during `work` with the time that passes.
 void MeasureProcessorShare(std::string_view name, double goal, const Work& work);

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct {
+struct LibraryState {
     HINSTANCE module = nullptr;
 } state;
 

@@ -19,7 +19,7 @@ constexpr std::size_t kBriefDumpSize = 50;
 constexpr std::size_t kDumpRowSize = 10;
 constexpr int kDumpValuesWidth = 3 * kDumpRowSize;
 
-struct {
+struct LogState {
     bool debug = false;
     bool verbose = false;
     /// Guards the rest, since a program may serve its sockets from several threads.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kCommTypeNames[] = {"CommTypeDefault", "CommTypeUseTelnetEOR", "CommTypeUseETX"};
 
-struct {
+struct Line {
     Framer framer;
     bool translateEbcdic = false;
 } state;

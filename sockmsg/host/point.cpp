@@ -20,7 +20,7 @@ constexpr std::string_view kTelnetPort = "23";
 /// More than any address needs, and little enough to leave a name that a file can have.
 constexpr std::size_t kLongestAddressInLogName = 64;
 
-struct {
+struct Point {
     /// Keeps a surplus disconnect from stopping Windows Sockets under the program's other sockets.
     int socketStarts = 0;
 } state;

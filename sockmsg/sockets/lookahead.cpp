@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kFirstReadSize = 8 * 1024;
 constexpr std::size_t kMostGathered = 1024 * 1024;
 
-struct {
+struct Lookahead {
     /// Guards the map only. One socket is received from by one thread at a time.
     std::mutex mutex;
     std::map<SOCKET, GlobalBuffer> held;

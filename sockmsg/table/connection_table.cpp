@@ -9,7 +9,7 @@
 namespace sockmsg {
 namespace {
 
-struct {
+struct ConnectionTable {
     GlobalBuffer entries;
 } state;
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr DWORD kBusyPauseMs = 10;
 
-struct {
+struct Queues {
     std::atomic<bool> busy = false;
 } state;
 

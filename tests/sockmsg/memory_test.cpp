@@ -1,5 +1,5 @@
 #include "tests/sockmsg/conversation_fixture.h"
-#include "tests/sockmsg/support/replaced_import.h"
+#include "tests/support/import_patch.h"
 
 namespace sockmsg::test {
 namespace {
@@ -14,8 +14,8 @@ HGLOBAL WINAPI FailReAlloc(HGLOBAL, SIZE_T, UINT) {
 
 struct SockMsgMemory : Conversation {
     auto withoutMemory(auto call) const {
-        const ReplacedImport alloc(library.getLibInstance(), "GlobalAlloc", FailAlloc);
-        const ReplacedImport reAlloc(library.getLibInstance(), "GlobalReAlloc", FailReAlloc);
+        const support::ImportPatch alloc(library.getLibInstance(), "GlobalAlloc", FailAlloc);
+        const support::ImportPatch reAlloc(library.getLibInstance(), "GlobalReAlloc", FailReAlloc);
         return call();
     }
 

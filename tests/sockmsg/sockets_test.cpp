@@ -2,7 +2,7 @@
 
 #include "sockmsg/sockets/socket_errors.h"
 #include "tests/sockmsg/conversation_fixture.h"
-#include "tests/sockmsg/support/replaced_import.h"
+#include "tests/support/import_patch.h"
 
 namespace sockmsg::test {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(SockMsgSockets, AClientConnectsByNameOrAddressAndLearnsTheHostsName) {
         {kLoopback, "", kLoopback},
         {kLoopback, std::string(300, 'n'), std::string(255, 'n')},
     };
-    const ReplacedImport resolver(library.getLibInstance(), "gethostbyaddr", LookUpAddress);
+    const support::ImportPatch resolver(library.getLibInstance(), "gethostbyaddr", LookUpAddress);
     for (const auto& test : cases) {
         EXPECT_EQ(library.pollSocketAccept(host.listener()), 0);
         reverseEntry = test.reverseEntry;

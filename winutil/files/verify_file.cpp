@@ -203,6 +203,11 @@ Answer CheckAndPerform(FileOperation operation, const Request& request, std::int
     return Perform(operation, request);
 }
 
+bool TakesPath(FileOperation operation) {
+    return operation < FileOperation::WorkingDirectory || operation == FileOperation::FirstFile ||
+           operation == FileOperation::FirstListEntry;
+}
+
 bool TakesSecondPath(FileOperation operation) {
     return operation == FileOperation::Rename || operation == FileOperation::Copy ||
            operation == FileOperation::Move;
@@ -214,7 +219,8 @@ FileResult WINAPI vfVerifyFile(FileOperation operation, const char* path, const 
                                char* shortName, char* shortPath, std::int32_t* length, std::int32_t* hasSpace,
                                VfFileInfo* info) {
     // An item that the operation does not use need not hold a terminated text.
-    const Request request{OrEmpty(path), TakesSecondPath(operation) ? OrEmpty(secondPath) : ""};
+    const Request request{TakesPath(operation) ? OrEmpty(path) : "",
+                          TakesSecondPath(operation) ? OrEmpty(secondPath) : ""};
     const Answer answer = CheckAndPerform(operation, request, hasSpace);
     PutText(text, answer.text);
     Put(length, answer.text.size());
