@@ -129,6 +129,9 @@ TEST(Panels, TextsComeBackWholeOrOneByOneInTheProgramsCharacterSet) {
     Block older = Header("P", {"????", "??", "", "", ""});
     EXPECT_EQ(older.call(GetPanelDef), 0);
     EXPECT_EQ(older.variable(), "d\x82??ti");
+
+    EXPECT_EQ(Header("P", {"", "a longer title", "", "", ""}).call(SetPanelDef), 0);
+    EXPECT_EQ(common::AsText(CurrentPanel().text(PanelText::Message)), "m\xE9") << "an older block keeps it";
     EXPECT_EQ(Header("MISSING", {}).call(GetPanelDef), 1);
 }
 
