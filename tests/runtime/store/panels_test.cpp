@@ -96,7 +96,7 @@ TEST(Panels, AHeaderGrowsWithoutHarmToTheRestAndNeverShrinks) {
     ASSERT_EQ(Call(kLoad, "A"), 0);
     const std::string fields(common::AsText(CurrentPanel().section(Section::Fields).bytes()));
 
-    EXPECT_EQ(Header("A", {"about", std::string(300, 't')}).call(SetPanelDef), 0);
+    EXPECT_EQ(Header("A", {"about", std::string(300, 't'), "", "", "", "", "", ""}).call(SetPanelDef), 0);
     EXPECT_EQ(Header("A", {"", "t"}).call(SetPanelDef), 0);
     EXPECT_EQ(CurrentPanel().header().shape().variable, 306u);
     EXPECT_EQ(common::AsText(CurrentPanel().section(Section::Fields).bytes()), fields);
