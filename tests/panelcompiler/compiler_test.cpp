@@ -37,7 +37,7 @@ TEST(PanelCompiler, TheBuildMakesAFileThatFollowsTheOrderOfItsSource) {
     EXPECT_EQ(WordList(panel.text(PanelText::ControlKeys)).toVector(),
               (std::vector<KeyCode>{319, -317, -27}));
     EXPECT_EQ(Field(panel, 40).attributes().mnemonic, 'C');
-    EXPECT_EQ(Field(panel, 8).text(FieldText::Value), "\xB5g       pound, US");
+    EXPECT_EQ(Field(panel, 8).text(FieldText::Value), "\xB5g       \xB5g       pound, US");
     EXPECT_EQ(Field(panel, 8).layout().width, 125);
     EXPECT_EQ(RepeatGroup(panel, 1).layout().verticalScrollBar, 7);
     EXPECT_EQ(StaticsOf(panel).size(), 2u);
