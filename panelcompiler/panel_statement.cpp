@@ -105,6 +105,27 @@ RepeatAttributes ReadRepeatAttributes(Statement& statement) {
     return attributes;
 }
 
+/// The ids of one kind of item. The runtime takes a second definition of an id for a change of the first.
+class IdSet {
+public:
+    void claim(const Statement& statement, std::int16_t id) {
+        if (id < 0 || !ids_.insert(id).second)
+            statement.fail("id " + std::to_string(id) + " is taken or negative");
+    }
+
+    /// An id of 0 becomes the lowest free one.
+    std::int16_t claimOrAssign(const Statement& statement, std::int16_t id) {
+        for (std::int16_t free = 1; id == 0; ++free) {
+            if (!ids_.contains(free)) id = free;
+        }
+        claim(statement, id);
+        return id;
+    }
+
+private:
+    std::set<std::int16_t> ids_;
+};
+
 /// Gives fields their ids, tab stops and places in the program's areas in the order in which they are
 /// written.
 class PanelReader {
@@ -181,6 +202,7 @@ private:
         ReadJustify(statement, attributes.justify);
         statement.flags(attributes.flags,
                         {{"3d", StaticFlag::Line3D}, {"printer-escape", StaticFlag::PrinterEscape}});
+        if (layout.id != 0) staticIds_.claim(statement, layout.id);
         if (!staticCells_.emplace(layout.row, layout.column).second && layout.id == 0) {
             statement.fail("another static starts in this cell, so this one needs an id");
         }
@@ -191,8 +213,7 @@ private:
     FieldDraft addField(const Statement& statement, FieldDraft field, Within within) {
         FieldHead& head = field.layout.head;
         head.id = lastId_ = head.id != 0 ? head.id : lastId_ + 1;
-        if (head.id < 0 || !ids_.insert(head.id).second)
-            statement.fail("id " + std::to_string(head.id) + " is taken or negative");
+        fieldIds_.claim(statement, head.id);
 
         if (within == Within::RepeatGroup && IsScrollBar(field)) {
             field.attributes.protection = Protection::DisplayOnly;
@@ -248,6 +269,7 @@ private:
                                return field.layout.programLength;
                            }).layout.programLength;
         }
+        layout.id = groupIds_.claimOrAssign(statement, layout.id);
         layout.memberCount = members.size();
         items_.push_back(
             {&statement, FunctionCode::SetGroupDef,
@@ -258,6 +280,7 @@ private:
     void addRepeatGroup(Block& block) {
         Statement& statement = block.statement;
         RepeatLayout layout = ReadRepeatLayout(statement);
+        layout.id = repeatGroupIds_.claimOrAssign(statement, layout.id);
         const RepeatAttributes attributes = ReadRepeatAttributes(statement);
         std::string file;
         statement.text("file", file);
@@ -295,7 +318,10 @@ private:
     HeaderDraft header_;
     std::vector<Call> items_;
     std::vector<Call> repeatGroups_;
-    std::set<FieldId> ids_;
+    IdSet fieldIds_;
+    IdSet staticIds_;
+    IdSet groupIds_;
+    IdSet repeatGroupIds_;
     std::set<std::pair<int, int>> staticCells_;
     FieldId lastId_ = 0;
     std::int16_t lastTabNumber_ = 0;

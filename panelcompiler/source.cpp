@@ -7,10 +7,14 @@ namespace panelcompiler {
 namespace {
 
 constexpr std::array<std::string_view, 5> kKeywordsWithBody{"panel", "group", "repeat", "menu", "submenu"};
+constexpr std::string_view kItemEnds = " \t\r\n,=\"";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Parser {
 public:
-    Parser(const Source& source, Errors& errors) : name_(source.name), rest_(source.text), errors_(errors) {}
+    Parser(const Source& source, Errors& errors) : name_(source.name), rest_(source.text), errors_(errors) {
+        skip(kByteOrderMark);
+    }
 
     /// The statements up to the `end` of `opener`, or up to the end of the source for null.
     std::vector<Block> body(const Statement* opener) {
@@ -54,10 +58,9 @@ private:
 
     std::string item() {
         if (skip("\"")) return quotedText();
-        const std::size_t length = std::min(rest_.find_first_of(" \t\r\n,=\""), rest_.size());
-        if (length == 0) fail("a name or value is missing");
-        const std::string text(rest_.substr(0, length));
-        rest_.remove_prefix(length);
+        std::string text;
+        while (!rest_.empty() && kItemEnds.find(rest_.front()) == kItemEnds.npos) text += character();
+        if (text.empty()) fail("a name or value is missing");
         return text;
     }
 
@@ -78,11 +81,18 @@ private:
                                kUpperStep = 0x40;
         const std::uint8_t lead = takeByte();
         if (lead < kFirstMultiByte) return static_cast<char>(lead);
-        if ((lead == kLeadOfLower || lead == kLeadOfUpper) && !rest_.empty()) {
+        if ((lead == kLeadOfLower || lead == kLeadOfUpper) && continuesCharacter()) {
             return static_cast<char>(takeByte() + (lead == kLeadOfUpper ? kUpperStep : 0));
         }
-        if (lead > kLeadOfUpper) fail("a text holds a character that is not in ISO 8859-1");
+        fail(continuesCharacter() ? "a text holds a character that is not in ISO 8859-1"
+                                  : "a text is not in UTF-8");
+        while (continuesCharacter()) takeByte();
         return '?';
+    }
+
+    bool continuesCharacter() const {
+        constexpr std::uint8_t kKindBits = 0xC0, kContinuation = 0x80;
+        return !rest_.empty() && (rest_.front() & kKindBits) == kContinuation;
     }
 
     /// Comments and continued lines count as blanks.

@@ -37,7 +37,7 @@ TEST(PanelCompiler, TheBuildMakesAFileThatFollowsTheOrderOfItsSource) {
     EXPECT_EQ(WordList(panel.text(PanelText::ControlKeys)).toVector(),
               (std::vector<KeyCode>{319, -317, -27}));
     EXPECT_EQ(Field(panel, 40).attributes().mnemonic, 'C');
-    EXPECT_EQ(Field(panel, 8).text(FieldText::Value), "kg       pound, US");
+    EXPECT_EQ(Field(panel, 8).text(FieldText::Value), "\xB5g       \xB5g       pound, US");
     EXPECT_EQ(Field(panel, 8).layout().width, 125);
     EXPECT_EQ(RepeatGroup(panel, 1).layout().verticalScrollBar, 7);
     EXPECT_EQ(StaticsOf(panel).size(), 2u);
@@ -61,6 +61,9 @@ TEST(PanelCompiler, EveryErrorHasItsFileLineAndReasonAndNoFileIsTouched) {
         {inPanel("edit 1,1 length=3 case=title"), "2: case must be one of: upper, lower, first"},
         {inPanel("edit 1,1 length=3 color=256"), "2: \"256\" is not a number from 0 to 255"},
         {inPanel("edit 1,1 length=3\nedit 2,1 length=3 id=1"), "3: id 1 is taken or negative"},
+        {inPanel("group 1,1\nend\ngroup 2,1 id=1\nend"), "4: id 1 is taken or negative"},
+        {inPanel("text 1,1 \"a\" id=7\ntext 2,1 \"b\" id=7"), "3: id 7 is taken or negative"},
+        {inPanel("text 1,1 \"\xA3 5\""), "2: a text is not in UTF-8"},
         {inPanel("button 1,1 \"OK\" key=F13"), "2: there is no key \"F13\""},
         {inPanel("text 1,1 \"open"), "2: a text lacks its closing quote"},
         {inPanel("text 1,1 \"\xE2\x82\xAC\""), "2: a text holds a character that is not in ISO 8859-1"},

@@ -9,6 +9,24 @@ RecordShape ShapeToHoldTexts(Record definition, RecordShape standard) {
     return ShapeToHold(definition.shape(), standard);
 }
 
+RecordCopy WithLaterTextsOf(Record stored, Record definition) {
+    const std::size_t known = definition.extraWordCount();
+    common::ByteBuffer later;
+    for (std::size_t index = known; index < stored.extraWordCount(); ++index)
+        common::Append(later, stored.text(index));
+    if (later.empty()) return RecordCopy(definition);
+
+    const std::size_t offset = definition.textOffset(known);
+    RecordShape shape = definition.shape();
+    shape.header = stored.shape().header;
+    shape.variable = std::clamp(offset + later.size(), shape.variable, kLongestObject);
+    RecordCopy copy(definition, shape);
+    for (std::size_t index = known; index < stored.extraWordCount(); ++index)
+        copy.record().setExtraWord(index, stored.text(index).size());
+    common::CopyClipped(common::Slice(copy.record().part(Part::Variable), offset), later);
+    return copy;
+}
+
 Record StoreDefinition(Region section, std::size_t offset, hooks::TreeChange change, Record definition,
                        RecordShape shape) {
     const bool isNew = change == hooks::TreeChange::Added;

@@ -54,6 +54,10 @@ inline bool AcceptsItems(Panel panel) {
 /// Like `ShapeToHold`, with room for all the texts that the definition's header announces.
 RecordShape ShapeToHoldTexts(Record definition, RecordShape standard);
 
+/// The definition, followed by those texts of the stored record that its older header has no lengths for.
+/// It cannot speak of them, so storing it must not change them.
+RecordCopy WithLaterTextsOf(Record stored, Record definition);
+
 /// Makes a record at `offset` (`Added`) or lengthens the one there (`Changed`) to this shape, and copies
 /// the definition over it. Answers that record; or nothing, with nothing changed, when there is no room.
 [[nodiscard]] Record StoreDefinition(Region section, std::size_t offset, hooks::TreeChange change,

@@ -137,10 +137,12 @@ Result ApplyRequest(const Request& request) {
     const Record stored = FindPropertyRecord(request.name.object, request.item);
     if (!PartNamed(stored, request.name)) return Result::Failed;
     if (request.name.part == PropertyPart::Lengths) return Result::Refused;
-    if (stored.bytes().size() + request.end() > kLongestObject) return Result::NoMemory;
 
-    const bool fits = LengthAfterSetting(request, stored) == BytesNamed(stored, request.name).size();
-    const bool inPlace = fits && !request.storesAgain();
+    const std::size_t before = BytesNamed(stored, request.name).size();
+    const std::size_t after = LengthAfterSetting(request, stored);
+    if (stored.bytes().size() - before + after > kLongestObject) return Result::NoMemory;
+
+    const bool inPlace = after == before && !request.storesAgain();
     // Storing a field under a tab number that is out of date would move it there.
     if (!inPlace && request.name.object == PropertyObject::FieldRecord)
         RefreshFieldNumbers(FieldOf(request.item));

@@ -55,7 +55,8 @@ std::optional<ColorPair> FindUserColor(ColorNumber number) {
 Result OnSetColorDef(ParameterBlock block) {
     const Record color(block);
     if (color.part(Part::Numbers).size() < kWordSize) return Result::Failed;
-    if (ResourceId(color) != 0) return StoreResource(ResourceKind::Colors, color);
+    if (ResourceId(color) >= kFirstUserColor) return StoreResource(ResourceKind::Colors, color);
+    if (ResourceId(color) != 0) return Result::Ok;
 
     const std::optional<std::int16_t> known = KnownNumberOf(PairOf(color));
     const auto number = known ? known : FreeResourceId(ResourceKind::Colors, kFirstUserColor, kLastUserColor);

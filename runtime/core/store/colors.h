@@ -12,6 +12,7 @@ namespace runtime {
 std::optional<ColorPair> FindUserColor(ColorNumber number);
 
 /// A colour record. A number of 0 is replaced by that of an equal colour, or else by the lowest free one.
+/// The built-in colours stay as they are.
 Result OnSetColorDef(ParameterBlock block);
 
 /// A colour record. For a built-in colour only its RGB values are filled in.

@@ -128,6 +128,14 @@ const DirectoryEntry& PanelDirectory::firstInFile() const {
     return *std::ranges::min_element(entries(), {}, [](const DirectoryEntry& entry) { return entry.offset; });
 }
 
+bool PanelDirectory::canGrowOverFirstBlock() const {
+    if (entries().empty()) return false;
+    const Extent block = firstInFile().block();
+    const auto startsInIt = [&](const DirectoryEntry& entry) { return entry.offset < block.end(); };
+    return block.offset >= std::ssize(bytes_) && block.size > 0 &&
+           std::ranges::count_if(entries(), startsInIt) == 1;
+}
+
 void PanelDirectory::growOverFirstBlock() {
     const Extent left = firstInFile().block();
     edit(firstInFile()).offset = endOffset();

@@ -33,7 +33,7 @@ struct DirectoryEntry {
     std::int32_t offset;
     std::uint16_t length;  // Of a member's data, or of the whole of a free block.
 
-    bool isFree() const { return name.whole().front() == '\0'; }
+    bool isFree() const { return IsUnset(name); }
     Extent block() const { return {offset, length + (isFree() ? 0 : std::int32_t{sizeof(MemberHeader)})}; }
 };
 static_assert(sizeof(DirectoryEntry) == 14);
@@ -91,6 +91,9 @@ public:
 
     /// The entry of the block that lies right behind the directory. There must be entries.
     const DirectoryEntry& firstInFile() const;
+
+    /// Whether that block can be taken over without harm. A damaged entry may claim a neighbour's space.
+    bool canGrowOverFirstBlock() const;
 
     /// Records that this block has moved to the end offset, and takes over the space that it leaves.
     void growOverFirstBlock();

@@ -74,16 +74,17 @@ std::optional<common::ByteBuffer> PanelFile::read(const Name& member, std::size_
 }
 
 std::optional<Name> PanelFile::next(const Name& member) {
+    // Another process may have deleted the member since the walk reached it, which must not end the walk.
+    const bool wasKnown = IsUnset(member) || directory_.find(member) != nullptr;
     const Access access(*this);
-    const bool fromStart = member.whole().front() == '\0';
-    if (!access || (!fromStart && access.find(member) == nullptr)) return std::nullopt;
+    if (!access || !(wasKnown || access.find(member) != nullptr)) return std::nullopt;
     const DirectoryEntry* entry = directory_.after(member);
     return entry != nullptr ? std::optional(entry->name) : std::nullopt;
 }
 
 bool PanelFile::write(const Name& member, common::ConstBytes data) {
     const Access access(*this);
-    if (!access || DirectoryEntry{member}.isFree() || data.size() > UINT16_MAX) return false;
+    if (!access || IsUnset(member) || data.size() > UINT16_MAX) return false;
     if (!directory_.hasSoundEnd(FileSize(file_))) return false;
 
     // An entry that does not lead to its member may lead into another one, so its place is left alone.
@@ -169,10 +170,9 @@ bool PanelFile::makeRoomForEntry() {
 }
 
 bool PanelFile::growDirectory() {
-    if (directory_.entries().empty()) return false;
-    const Extent block = directory_.firstInFile().block();
-    if (block.offset < std::ssize(directory_.bytes()) || block.size == 0) return false;
+    if (!directory_.canGrowOverFirstBlock()) return false;
 
+    const Extent block = directory_.firstInFile().block();
     common::ByteBuffer contents(block.size);
     PanelDirectory changed = directory_;
     changed.growOverFirstBlock();

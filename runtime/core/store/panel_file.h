@@ -32,7 +32,7 @@ public:
     std::optional<common::ByteBuffer> read(const Name& member, std::size_t limit = SIZE_MAX);
 
     /// Adds or replaces a member. When a write is refused the answer is false, and every member is
-    /// still as it was.
+    /// still as it was. Only a shorter member can be lost, if the write that undoes it is refused too.
     [[nodiscard]] bool write(const Name& member, common::ConstBytes data);
 
     /// False when there is no such member, or the file cannot be written.

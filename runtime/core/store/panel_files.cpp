@@ -41,11 +41,13 @@ void RegisterPanelFile(PanelFileSlot* slot) {
     if (state.stem.empty()) state.stem = name.substr(0, name.rfind('.')) + '.';
 }
 
-/// Opening the current file again changes its mode, though never so that it cannot be written any more.
+/// Opening the current file again can add writing or locking. It takes neither away, since other parts of
+/// the program, and other processes, count on them.
 Result SelectOpenFile(PanelFileSlot* slot, OpenMode wanted) {
     if (std::exchange(state.current, slot) != slot) return Result::Ok;
     const OpenMode present = (*slot)->mode();
     wanted.writable |= present.writable;
+    wanted.shared |= present.shared;
     const bool same = wanted.writable == present.writable && wanted.shared == present.shared;
     return same || (*slot)->reopen(wanted) ? Result::Ok : Result::Refused;
 }

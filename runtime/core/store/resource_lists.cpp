@@ -16,13 +16,20 @@ struct ListHead {
 };
 #pragma pack(pop)
 
+/// What decides whether a loaded list may replace the stored one.
+struct ListHistory {
+    /// The font file was there but would not open, so the list lacks whatever that holds.
+    bool missedFile = false;
+    bool emptiedByDeletion = false;
+};
+
 struct ResourceLists {
-    bool fontsEmptied = false;
-    bool colorsEmptied = false;
+    ListHistory fonts;
+    ListHistory colors;
 } state;
 
-bool& EmptiedByDeletion(ResourceKind kind) {
-    return kind == ResourceKind::Fonts ? state.fontsEmptied : state.colorsEmptied;
+ListHistory& HistoryOf(ResourceKind kind) {
+    return kind == ResourceKind::Fonts ? state.fonts : state.colors;
 }
 
 Name MemberNameOf(ResourceKind kind) {
@@ -61,10 +68,8 @@ Region LoadedList(ResourceKind kind) {
 }
 
 /// None when the member is missing or damaged.
-common::ByteBuffer ReadStoredRecords(ResourceKind kind) {
-    const BorrowedPanelFile file(FontFileName(), {});
-    std::optional<common::ByteBuffer> member =
-        file.get() ? file.get()->read(MemberNameOf(kind)) : std::nullopt;
+common::ByteBuffer ReadStoredRecords(PanelFile& file, ResourceKind kind) {
+    std::optional<common::ByteBuffer> member = file.read(MemberNameOf(kind));
     if (!member || common::Load<std::uint16_t>(*member) != member->size()) return {};
 
     const common::Bytes records = common::Slice(common::Bytes(*member), kWordSize);
@@ -78,7 +83,11 @@ common::ByteBuffer ReadStoredRecords(ResourceKind kind) {
 }
 
 void LoadList(ResourceKind kind) {
-    const common::ByteBuffer records = ReadStoredRecords(kind);
+    const BorrowedPanelFile file(FontFileName(), {});
+    const common::ByteBuffer records =
+        file.get() ? ReadStoredRecords(*file.get(), kind) : common::ByteBuffer();
+    HistoryOf(kind) = {.missedFile = !file.get() && FileFindOnPath(FontFileName())};
+
     const PoolObject lists = ResourceListRecord();
     const std::size_t offset = lists.bytes().size();
     if (!GrowObject(lists, offset, sizeof(ListHead) + records.size())) return;
@@ -86,7 +95,6 @@ void LoadList(ResourceKind kind) {
     common::Store(lists.bytes(), offset,
                   ListHead{kind, static_cast<std::uint16_t>(kWordSize + records.size())});
     common::CopyClipped(LoadedList(kind).bytes(), records);
-    EmptiedByDeletion(kind) = false;
 }
 
 Region FindResourceList(ResourceKind kind) {
@@ -164,14 +172,15 @@ Result DeleteResource(ResourceKind kind, int id) {
     const std::optional<std::size_t> offset = OffsetOf(list, id);
     if (!offset) return Result::Failed;
     list.eraseRecord(*offset);
-    EmptiedByDeletion(kind) = list.bytes().empty();
+    HistoryOf(kind).emptiedByDeletion = list.bytes().empty();
     return Result::Ok;
 }
 
 Result SaveResourceTable(ResourceKind kind) {
     const common::Bytes records = FindResourceList(kind).bytes();
+    ListHistory& history = HistoryOf(kind);
     if (records.empty()) {
-        if (!EmptiedByDeletion(kind)) return Result::Ok;
+        if (!history.emptiedByDeletion) return Result::Ok;
         if (!FileOpen(FontFileName(), {.shared = true})) return Result::Ok;
     }
     common::ByteBuffer member(kWordSize);
@@ -180,7 +189,10 @@ Result SaveResourceTable(ResourceKind kind) {
 
     const BorrowedPanelFile file(FontFileName(), {.writable = true});
     if (!file.get()) return Result::Failed;
-    if (records.empty() && !file.get()->has(MemberNameOf(kind))) return Result::Ok;
+    const bool isStored = file.get()->has(MemberNameOf(kind));
+    if (isStored && history.missedFile) return Result::Failed;
+    history.missedFile = false;
+    if (records.empty() && !isStored) return Result::Ok;
     return file.get()->write(MemberNameOf(kind), member) ? Result::Ok : Result::Failed;
 }
 

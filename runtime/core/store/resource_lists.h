@@ -32,8 +32,8 @@ Result FetchResource(ResourceKind kind, Record block);
 
 Result DeleteResource(ResourceKind kind, int id);
 
-/// Writes the list to the font file. An empty list is written only if deletions emptied it, so that a
-/// program which merely failed to find the file cannot wipe it.
+/// Writes the list to the font file. A program that failed to read the file cannot wipe it: an empty list
+/// is written only if deletions emptied it, and replacing a list that could not be opened is `Failed`.
 Result SaveResourceTable(ResourceKind kind);
 
 /// Forgets the list, so that it is read again when next needed.

@@ -31,25 +31,12 @@ bool NamesUsableBase(Panel panel, const FieldHead& copy) {
     return copy.baseId != copy.id && base && !base.isCopy();
 }
 
-/// The stored texts that a definition with an older header cannot speak of, and so does not change.
-common::ByteBuffer TextsUnknownTo(Record definition, Record stored) {
-    common::ByteBuffer texts;
-    for (std::size_t index = definition.extraWordCount(); index < kFieldTextCount; ++index) {
-        common::Append(texts, stored.text(index));
-    }
-    return texts;
-}
-
 [[nodiscard]] bool WriteOwnRecord(Field field, Record definition, const FieldHead& head) {
-    const common::ByteBuffer keptTexts = TextsUnknownTo(definition, field.record());
-    const std::size_t keptOffset = definition.textOffset(kFieldTextCount);
-    RecordShape shape = ShapeToHoldTexts(definition, kFieldShape);
-    shape.variable = std::max(shape.variable, RoundUpToEven(keptOffset + keptTexts.size()));
-    if (!GrowFieldRecord(field, shape)) return false;
+    const RecordCopy whole = WithLaterTextsOf(field.record(), definition);
+    if (!GrowFieldRecord(field, ShapeToHoldTexts(whole.record(), kFieldShape))) return false;
 
     const Record stored = field.record();
-    CopyDefinition(stored, definition);
-    common::CopyClipped(common::Slice(stored.part(Part::Variable), keptOffset), keptTexts);
+    CopyDefinition(stored, whole.record());
     common::Overlay<FieldHead>(stored.part(Part::Numbers)) = head;
     if (field.is(ControlType::ListBox, ControlType::ComboBox) && field.layout().itemLength == 0) {
         field.layout().itemLength = 1;

@@ -76,6 +76,7 @@ TEST(Fonts, AreReplacedAndDeletedWithoutDisturbingOtherLists) {
 TEST(Colors, NumberZeroFindsABuiltInOrEqualColourOrTheLowestFreeNumber) {
     const auto set = [](const common::ByteBuffer& color) { return Set(FunctionCode::SetColorDef, color); };
     EXPECT_EQ(set(Color(0, {{.systemColor = 3}, {.systemColor = 4}})), 2);
+    EXPECT_EQ(set(Color(7, Red(12))), 7) << "a built-in number is not stored, so it is not found below";
     EXPECT_EQ(set(Color(0, {{.systemColor = 4}, {.systemColor = 3}})), 11);
     for (int red = 12; red <= 255; ++red) ASSERT_EQ(set(Color(0, Red(red))), red);
     EXPECT_EQ(set(Color(0, Red(77))), 77);
@@ -120,6 +121,9 @@ TEST(FontFile, AnEmptyListIsSavedOnlyAfterADeletion) {
         EXPECT_EQ(FaceOf(1), "(none)");
     }
     LinkedRuntime().call(FunctionCode::SaveFonts);
+    Call(FunctionCode::SetFontDef, Font(2, "Roman"));
+    EXPECT_EQ(LinkedRuntime().call(FunctionCode::SaveFonts), 1)
+        << "it would replace a list that it never read";
     LinkedRuntime().call(FunctionCode::EndSession);
 
     EXPECT_EQ(Call(FunctionCode::DeleteFont, Font(1)), 0);

@@ -184,6 +184,32 @@ TEST(PanelFile, ADamagedEntryOrEndOffsetCannotDestroyOtherMembers) {
     EXPECT_EQ(openWith(kEntryCount, 101), 2);
 }
 
+TEST(PanelFile, TheDirectoryDoesNotGrowOverWhatADamagedEntryClaims) {
+    Create("a.pan");
+    Fill(100, "data");
+    ClosePanelFile();
+    constexpr std::size_t kLengthOfFirst = 28;
+    PutFile("a.pan", FileContents("a.pan").replace(kLengthOfFirst, 1, 1, 40));
+
+    ASSERT_EQ(Open("a.pan", "w"), 0);
+    EXPECT_FALSE(Write("ONEMORE", "x"));
+    EXPECT_EQ(Read("M0001") + Read("M0002"), "datadata");
+}
+
+TEST(PanelFiles, AnotherWriterNeitherEndsAWalkNorIsShutOut) {
+    constexpr OpenMode kLocking{.writable = true, .shared = true};
+    ASSERT_EQ(support::CreatePanelFile(LinkedRuntime(), "a.pan", "wy"), 0);
+    Fill(3, "data");
+    std::optional<PanelFile> other = PanelFile::adopt(FileOpen("a.pan", kLocking), "a.pan", kLocking);
+    ASSERT_TRUE(other);
+
+    EXPECT_EQ(Open("a.pan", "r"), 0);
+    EXPECT_EQ(NextMemberName({}), Name("M0000"));
+    ASSERT_TRUE(other->remove("M0000") && other->remove("M0001"));
+    EXPECT_EQ(NextMemberName("M0000"), Name("M0002"));
+    EXPECT_EQ(NextMemberName("M0001"), std::nullopt);
+}
+
 TEST(PanelFiles, AFailedOpenOrCreateLeavesTheCurrentFile) {
     PutFile("text.pan", "This is no panel file at all.");
     PutFile("sub/other.txt", "");

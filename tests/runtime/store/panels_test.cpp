@@ -96,7 +96,7 @@ TEST(Panels, AHeaderGrowsWithoutHarmToTheRestAndNeverShrinks) {
     ASSERT_EQ(Call(kLoad, "A"), 0);
     const std::string fields(common::AsText(CurrentPanel().section(Section::Fields).bytes()));
 
-    EXPECT_EQ(Header("A", {"about", std::string(300, 't')}).call(SetPanelDef), 0);
+    EXPECT_EQ(Header("A", {"about", std::string(300, 't'), "", "", "", "", "", ""}).call(SetPanelDef), 0);
     EXPECT_EQ(Header("A", {"", "t"}).call(SetPanelDef), 0);
     EXPECT_EQ(CurrentPanel().header().shape().variable, 306u);
     EXPECT_EQ(common::AsText(CurrentPanel().section(Section::Fields).bytes()), fields);
@@ -129,6 +129,9 @@ TEST(Panels, TextsComeBackWholeOrOneByOneInTheProgramsCharacterSet) {
     Block older = Header("P", {"????", "??", "", "", ""});
     EXPECT_EQ(older.call(GetPanelDef), 0);
     EXPECT_EQ(older.variable(), "d\x82??ti");
+
+    EXPECT_EQ(Header("P", {"", "a longer title", "", "", ""}).call(SetPanelDef), 0);
+    EXPECT_EQ(common::AsText(CurrentPanel().text(PanelText::Message)), "m\xE9") << "an older block keeps it";
     EXPECT_EQ(Header("MISSING", {}).call(GetPanelDef), 1);
 }
 

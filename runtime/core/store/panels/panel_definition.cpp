@@ -1,8 +1,7 @@
 #include "runtime/core/store/panels/panel_definition.h"
 
 #include "runtime/core/base/code_page.h"
-#include "runtime/core/records/current.h"
-#include "runtime/core/records/record_copy.h"
+#include "runtime/core/items/definitions.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/panels/scratch_file.h"
 #include "runtime/core/store/windows/window_opening.h"
@@ -28,18 +27,8 @@ common::ByteBuffer EmptyDefinition(RecordShape header) {
     return bytes;
 }
 
-/// The panel, with a header that can hold the block; nothing when there is no room.
-Panel MakeRoomFor(Record block, Panel existing) {
-    if (!existing)
-        return CreatePanel(NameIn(block), EmptyDefinition(ShapeToHold(block.shape(), kPanelHeaderShape)));
-    const bool hasRoom = RestorePanelBody(existing) &&
-                         existing.section(Section::Header).growRecord(0, ShapeToHold(block.shape(), {}));
-    return hasRoom ? existing : Panel();
-}
-
 void StoreHeader(Record stored, Record block) {
-    stored.copyPartFrom(block, Part::Numbers);
-    stored.copyPartFrom(block, Part::Letters);
+    CopyFixedParts(stored, block);
     stored.copyPartFrom(block, Part::Variable);
     for (std::size_t text = 0; text < block.extraWordCount(); ++text) {
         // As much as the block really holds, so that no stored length points beyond the record.
@@ -56,14 +45,9 @@ RecordCopy InAnsi(Record block) {
     return copy;
 }
 
-void GetAllTexts(Record block, Record stored) {
-    block.copyPartFrom(stored, Part::Variable);
-    block.setPartLength(Part::Variable, std::min(block.shape().variable, stored.shape().variable));
-    block.copyExtraWordsFrom(stored);
-}
-
 void GetTexts(Record block, Record stored) {
-    if (!block.part(Part::Variable).empty() && block.allExtraWordsAreZero()) GetAllTexts(block, stored);
+    if (!block.part(Part::Variable).empty() && block.allExtraWordsAreZero())
+        CopyAllTexts(block, stored, kPanelTextCount);
     for (std::size_t text = 0; text < kPanelTextCount; ++text) {
         if (IsTranslated(static_cast<PanelText>(text))) {
             AnsiToOemText(block.text(text), stored.text(text));
@@ -80,18 +64,21 @@ bool IsTranslated(PanelText text) {
 }
 
 Result StorePanelHeader(Panel panel, Record header) {
-    if (!MakeRoomFor(header, panel)) return Result::NoMemory;
-    StoreHeader(panel.header(), header);
+    if (!RestorePanelBody(panel)) return Result::NoMemory;
+    const RecordCopy whole = WithLaterTextsOf(panel.header(), header);
+    if (!panel.section(Section::Header).growRecord(0, ShapeToHold(whole.record().shape(), {})))
+        return Result::NoMemory;
+    StoreHeader(panel.header(), whole.record());
     SelectNoField();
     return Result::Ok;
 }
 
 Result SetPanelDefinition(Record header) {
     const Panel existing = FindPanel(CurrentWindow(), NameIn(header));
-    const Panel panel = MakeRoomFor(header, existing);
-    if (!panel) return Result::NoMemory;
+    const RecordShape shape = ShapeToHold(header.shape(), kPanelHeaderShape);
+    const Panel panel = existing ? existing : CreatePanel(NameIn(header), EmptyDefinition(shape));
+    if (!panel || StorePanelHeader(panel, InAnsi(header).record()) != Result::Ok) return Result::NoMemory;
 
-    StoreHeader(panel.header(), InAnsi(header).record());
     if (!existing) panel.properties().redrawInFull = true;
     MakeWindowPanel(panel);
     return Result::Ok;
@@ -110,8 +97,7 @@ Result OnGetPanelDef(ParameterBlock parameters) {
     if (!SelectPanelByName(NameIn(block)) || !CurrentPanel().hasDefinition()) return Result::Failed;
 
     const Record stored = CurrentPanel().header();
-    block.copyPartFrom(stored, Part::Numbers);
-    block.copyPartFrom(stored, Part::Letters);
+    CopyFixedParts(block, stored);
     GetTexts(block, stored);
     return Result::Ok;
 }
