@@ -11,10 +11,11 @@ namespace support {
 /// A DLL of build/dist/, reached only through its exports, as a user's program reaches it.
 class ShippedLibrary {
 public:
-    /// A name with a folder, as in "./copy.dll", is taken as it stands.
+    /// A name with a folder, as in "./copy.dll" or a `BuildPath`, is taken as it stands.
     explicit ShippedLibrary(const std::string& fileName)
         : library_(::LoadLibraryA(
-              (fileName.find('/') == fileName.npos ? BuildPath("dist/" + fileName) : fileName).c_str())) {
+              (fileName.find_first_of("/\\") == fileName.npos ? BuildPath("dist/" + fileName) : fileName)
+                  .c_str())) {
         Require(static_cast<bool>(library_), "load " + fileName);
     }
 

@@ -74,10 +74,13 @@ std::string GetInputErrorText(InputError error) {
 }
 
 void ShowInputError(Field field, InputError error) {
-    if (field.panel().properties().showInputErrors == YesNo::No) return;
-    if (error == InputError::NotNumeric && National().beepNumericError) return display::SoundBeep();
-
-    display::RuntimeMessageBox(GetInputErrorText(error), Texts().title);
+    if (field.panel().properties().showInputErrors == YesNo::No) {
+        // Silenced, the check still keeps the user in the field, whose control a click may have left.
+    } else if (error == InputError::NotNumeric && National().beepNumericError) {
+        display::SoundBeep();
+    } else {
+        display::RuntimeMessageBox(GetInputErrorText(error), Texts().title);
+    }
     if (field.is(ControlType::Edit)) {
         display::FocusFieldControl(field);
     } else {

@@ -35,7 +35,22 @@ struct FieldBlock {
     FieldAttributes attributes{};
     common::PaddedText<12> value{""};
 };
+
+/// The block of `set-property` for one 16-bit number of a field's record.
+struct PropertyBlock {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths, sizeof id, sizeof descriptor, sizeof value};
+    FieldId id;
+    common::PaddedText<16> descriptor;
+    common::PaddedText<7> value;
+};
 #pragma pack(pop)
+
+/// Addresses one 16-bit number of a field's numbers part, at `offset`, in the number format.
+std::string NumberDescriptor(std::size_t offset) {
+    std::string digits = std::to_string(offset);
+    return "FN " + std::string(5 - digits.size(), '0') + digits + "00002N";
+}
 
 TEST(ListBox, ClicksAndKeysSelectAndTabsComeBackAsBlanks) {
     ShownPanel form(Form(R"(
@@ -114,6 +129,10 @@ TEST(ListBox, AnItemLengthOfZeroGivesAnEmptyList) {
                          .attributes{.controlType = kind},
                          .value{"some items"}};
         ASSERT_EQ(form.library.call(FunctionCode::SetFieldDef, &block), 0);
+        // A definition makes the item length at least 1; a stored record or a changed byte need not.
+        PropertyBlock zeroItemLength{
+            .id = id, .descriptor{NumberDescriptor(offsetof(FieldLayout, itemLength))}, .value{"00000  "}};
+        ASSERT_EQ(form.library.call(FunctionCode::SetProperty, &zeroItemLength), 0);
     }
     form.display();
     ASSERT_TRUE(form.controlOf(2) && form.controlOf(3));

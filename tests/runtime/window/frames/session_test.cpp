@@ -80,7 +80,8 @@ TEST(Session, BeforeWindows4ControlsAreHandedToThe3DLibrary) {
     const support::ShippedLibrary runtime("pld.dll");
     {
         const support::ImportPatch version(runtime.module(), "GetVersion", Windows3);
-        ShownPanel form("panel P size=30x8 window=dialog keys=Enter 3d\n edit 1,1 length=5\n end");
+        ShownPanel form(
+            "panel P size=30x8 window=dialog keys=Enter 3d\n edit 1,1 length=5 border=default\n end");
         ExpectTypingToWork(form, "older");
         EXPECT_EQ(registeredModule(), runtime.module());
         EXPECT_NE(::GetPropA(form.controlOf(1), "Subclassed3D"), nullptr);
