@@ -100,6 +100,19 @@ void User::click(POINT point, MouseButton button) {
     });
 }
 
+void User::clickHolding(int key, POINT point) {
+    // The key goes down only once the pointer is there: Wine takes the state of the modifier keys from
+    // the display's own at each move of the pointer, and would let the key go.
+    approach(point);
+    act([&] {
+        ::keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+        PressMouse();
+        ReleaseMouse();
+        ::keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+        lastClickTime_ = ::GetTickCount();
+    });
+}
+
 void User::doubleClick(POINT point, MouseButton button) {
     approach(point);
     act([&] {

@@ -37,6 +37,8 @@ public:
     void click(POINT point, MouseButton button = MouseButton::Left);
     void click(HWND window) { click(CenterOf(window)); }
     void doubleClick(POINT point, MouseButton button = MouseButton::Left);
+    /// A click while a key such as VK_CONTROL is held.
+    void clickHolding(int key, POINT point);
     void drag(POINT from, POINT to);
     void clickCloseBox(HWND window);
 

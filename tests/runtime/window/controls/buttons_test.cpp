@@ -35,7 +35,7 @@ TEST(CheckAndRadio, ClicksAndKeysChangeTheMarksAndTheValues) {
         check 1,1 "One"
         check 2,1 "Two"
         check 3,1 "Shown" protection=display
-        group 5,1 size=20x3 select=single
+        group 5,1 size=20x3 select=single one-stop
           radio 5,1 "Road" values=R
           radio 6,1 "Sea" values=S
           radio 7,1 "Air" values=A

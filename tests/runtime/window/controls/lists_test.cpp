@@ -85,9 +85,7 @@ TEST(ListBox, SeveralEntriesAreSelectedByTheProgramAndReadBack) {
     FieldBlock block{.layout{.head{.id = 1}}, .value{"tennot"}};
     ASSERT_EQ(form.library.call(FunctionCode::DisplayField, &block), 0);
     form.converse([&] {
-        form.user.act([&] { ::keybd_event(VK_CONTROL, 0, 0, 0); });
-        form.user.click(EntryOf(form.controlOf(1), 1));
-        form.user.act([&] { ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0); });
+        form.user.clickHolding(VK_CONTROL, EntryOf(form.controlOf(1), 1));
         form.user.press({VK_F2});
     });
     ASSERT_EQ(form.library.call(FunctionCode::ReadFieldText, &block), 0);
