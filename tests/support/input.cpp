@@ -34,8 +34,15 @@ POINT CenterOf(HWND window) {
 }
 
 void MoveMouse(POINT onScreen) {
-    ::SetCursorPos(onScreen.x, onScreen.y);
-    ::mouse_event(MOUSEEVENTF_MOVE, 0, 0, 0, 0);
+    // As input, not by placing the pointer: Wine would take the state of the buttons and of the modifier
+    // keys from the display at the warp, and so let go of a button that a drag holds down.
+    constexpr int kAbsoluteRange = 65536;
+    const auto scaled = [](LONG pixel, int metric) {
+        const int size = ::GetSystemMetrics(metric);
+        return static_cast<DWORD>((pixel * kAbsoluteRange + size / 2) / size);
+    };
+    ::mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled(onScreen.x, SM_CXSCREEN),
+                  scaled(onScreen.y, SM_CYSCREEN), 0, 0);
 }
 
 void PressMouse(MouseButton button) {
