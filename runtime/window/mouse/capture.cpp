@@ -15,6 +15,8 @@ constexpr DWORD kMillisecondsPerScrollStep = 50;
 
 struct CaptureState {
     int width = 0;
+    /// Of the rows that the window shows whole. A scroll bar may leave part of one more row below them.
+    int rowsHeight = 0;
     /// In the editor this may reach over a neighbouring pane.
     hooks::PaneSpan span{};
     /// Clicks in this window count as inside.
@@ -41,6 +43,7 @@ void ComputeCaptureArea(Window window) {
     const HWND handle = HandleOf(window);
     const RECT client = ClientRectOf(handle);
     state.width = WidthOf(client);
+    state.rowsHeight = RowsToPixels(window.state().height);
     state.span = {.top = 0, .height = HeightOf(client), .neighbour = {}};
     if (window.state().parentId != 0) {
         state.span =
@@ -48,8 +51,13 @@ void ComputeCaptureArea(Window window) {
     }
 }
 
+/// A release below the window's rows counts on the last of them, never on a row that the panel lacks.
+/// A span that takes in a neighbouring pane is the editor's, and holds as it is.
 POINT ClampedToArea(POINT point) {
-    const int bottom = state.span.top + state.span.height;
+    const bool isOwnSpan = !state.span.neighbour;
+    const int height =
+        isOwnSpan ? std::min(state.span.height, std::max(state.rowsHeight, 1)) : state.span.height;
+    const int bottom = state.span.top + height;
     return {std::max<int>(std::min<int>(point.x, state.width - 1), 0),
             std::max<int>(std::min<int>(point.y, bottom - 1), state.span.top)};
 }
