@@ -1,5 +1,7 @@
 #include "sockmsg/base/global_buffer.h"
 
+#include <tuple>
+
 #include "sockmsg/base/log.h"
 
 namespace sockmsg {
@@ -37,8 +39,12 @@ bool GlobalBuffer::reserve(std::size_t capacity) {
         Log(" ***** ZLWSOCK Error");
         return false;
     }
-    // A movable block keeps its handle for life, and its address until it is next resized.
-    if (!block_) block_ = common::GlobalMemory(resized);
+    // A movable block keeps its address until it is next resized. Its handle usually stays too, but
+    // the system may answer another one, and has then freed the old.
+    if (resized != block_.get()) {
+        std::ignore = block_.detach();
+        block_ = common::GlobalMemory(resized);
+    }
     storage_ = common::LockedMemory(resized).bytes();
     return true;
 }
