@@ -84,7 +84,11 @@ void Picture::save(const std::string& path) const {
     common::ByteBuffer bytes;
     common::Append(bytes, common::BytesOf(file));
     common::Append(bytes, common::BytesOf(info));
-    for (const RGBQUAD& pixel : pixels_) common::Append(bytes, common::BytesOf(pixel));
+    // Drawing leaves the fourth byte 0, which viewers would take for a transparent pixel.
+    for (RGBQUAD pixel : pixels_) {
+        pixel.rgbReserved = UINT8_MAX;
+        common::Append(bytes, common::BytesOf(pixel));
+    }
     PutFile(path, common::AsText(bytes));
 }
 

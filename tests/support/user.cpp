@@ -205,9 +205,8 @@ RECT ScreenRectOf(HWND window) {
 }
 
 void SaveScreenshot(HWND window, const std::string& path) {
-    const RECT frame = ScreenRectOf(window);
-    const common::WindowDC context(::GetDCEx(window, nullptr, DCX_CACHE | DCX_WINDOW), {window});
-    Picture(context.get(), {0, 0, frame.right - frame.left, frame.bottom - frame.top}).save(path);
+    // From the screen, as a person sees it: a window's own context leaves out its child controls.
+    Picture::ofScreen(ScreenRectOf(window)).save(path);
 }
 
 }  // namespace support
