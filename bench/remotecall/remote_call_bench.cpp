@@ -80,6 +80,22 @@ void CompareCalls(const Package& package, SOCKET bare, std::size_t size, double 
                         BareExchange(bare, {kCalls, size, size}));
 }
 
+/// The largest working set of this process while `work` runs.
+SIZE_T PeakWorkingSet(const bench::Work& work) {
+    SIZE_T most = 0;
+    {
+        const std::jthread watcher([&](std::stop_token stop) {
+            for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
+                PROCESS_MEMORY_COUNTERS counters{};
+                ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+                most = std::max(most, counters.WorkingSetSize);
+            }
+        });
+        work();
+    }
+    return most;
+}
+
 void CompareCopies(const Package& package, SOCKET bare) {
     PutFile("big", std::string(kFileSize, 'x'));
     const auto send = [&] { Require(package.copy("big", 'O', "big") == "0000 0", "send the file"); };
@@ -92,21 +108,13 @@ void CompareCopies(const Package& package, SOCKET bare) {
     bench::CompareTimes("50 MB get / bare blocks", 1.5, get,
                         BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}), kCopyRounds);
 
-    PROCESS_MEMORY_COUNTERS before{}, during{};
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
-    SIZE_T most = 0;
-    {
-        const std::jthread watcher([&](std::stop_token stop) {
-            for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
-                ::GetProcessMemoryInfo(::GetCurrentProcess(), &during, sizeof during);
-                most = std::max(most, during.WorkingSetSize);
-            }
-        });
+    // The watcher thread takes memory of its own, so the baseline is taken while it watches too.
+    const SIZE_T idle = PeakWorkingSet([] { std::this_thread::sleep_for(500ms); });
+    const SIZE_T copying = PeakWorkingSet([&] {
         send();
         get();
-    }
-    bench::Report("most memory during 50 MB copies / before", most / 1024.0, before.WorkingSetSize / 1024.0,
-                  "KB", 1.05);
+    });
+    bench::Report("most memory during 50 MB copies / idle", copying / 1024.0, idle / 1024.0, "KB", 1.05);
 }
 
 /// Each client keeps its connection until all have one, and checks that the answers are its own.
