@@ -96,25 +96,37 @@ SIZE_T PeakWorkingSet(const bench::Work& work) {
     return most;
 }
 
+void SendFile(const Package& package, const char* file) {
+    Require(package.copy(file, 'O', file) == "0000 0", "send the file");
+}
+
+void GetFile(const Package& package, const char* file) {
+    ::DeleteFileA("back");
+    Require(package.copy("back", 'I', file) == "0000 0", "get the file");
+}
+
 void CompareCopies(const Package& package, SOCKET bare) {
     PutFile("big", std::string(kFileSize, 'x'));
-    const auto send = [&] { Require(package.copy("big", 'O', "big") == "0000 0", "send the file"); };
-    const auto get = [&] {
-        ::DeleteFileA("back");
-        Require(package.copy("back", 'I', "big") == "0000 0", "get the file");
-    };
-    bench::CompareTimes("50 MB send / bare blocks", 1.5, send,
-                        BareExchange(bare, {kBlocks, kBlockMessage, kBlockAnswer}), kCopyRounds);
-    bench::CompareTimes("50 MB get / bare blocks", 1.5, get,
-                        BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}), kCopyRounds);
+    PutFile("small", std::string(kFileSize / 50, 'x'));
+    bench::CompareTimes(
+        "50 MB send / bare blocks", 1.5, [&] { SendFile(package, "big"); },
+        BareExchange(bare, {kBlocks, kBlockMessage, kBlockAnswer}), kCopyRounds);
+    bench::CompareTimes(
+        "50 MB get / bare blocks", 1.5, [&] { GetFile(package, "big"); },
+        BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}), kCopyRounds);
 
-    // The watcher thread takes memory of its own, so the baseline is taken while it watches too.
-    const SIZE_T idle = PeakWorkingSet([] { std::this_thread::sleep_for(500ms); });
-    const SIZE_T copying = PeakWorkingSet([&] {
-        send();
-        get();
-    });
-    bench::Report("most memory during 50 MB copies / idle", copying / 1024.0, idle / 1024.0, "KB", 1.05);
+    // Memory is flat when a long copy needs no more of it than a short one. The first long copy after other
+    // work raises the working set by about a megabyte, once: later copies of any size stay at that.
+    const auto both = [&](const char* file) {
+        return PeakWorkingSet([&] {
+            SendFile(package, file);
+            GetFile(package, file);
+        });
+    };
+    both("big");
+    const SIZE_T small = both("small");
+    bench::Report("most memory, 50 MB copies / 1 MB copies", both("big") / 1024.0, small / 1024.0, "KB",
+                  1.05);
 }
 
 /// Each client keeps its connection until all have one, and checks that the answers are its own.
