@@ -80,33 +80,53 @@ void CompareCalls(const Package& package, SOCKET bare, std::size_t size, double 
                         BareExchange(bare, {kCalls, size, size}));
 }
 
-void CompareCopies(const Package& package, SOCKET bare) {
-    PutFile("big", std::string(kFileSize, 'x'));
-    const auto send = [&] { Require(package.copy("big", 'O', "big") == "0000 0", "send the file"); };
-    const auto get = [&] {
-        ::DeleteFileA("back");
-        Require(package.copy("back", 'I', "big") == "0000 0", "get the file");
-    };
-    bench::CompareTimes("50 MB send / bare blocks", 1.5, send,
-                        BareExchange(bare, {kBlocks, kBlockMessage, kBlockAnswer}), kCopyRounds);
-    bench::CompareTimes("50 MB get / bare blocks", 1.5, get,
-                        BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}), kCopyRounds);
-
-    PROCESS_MEMORY_COUNTERS before{}, during{};
-    ::GetProcessMemoryInfo(::GetCurrentProcess(), &before, sizeof before);
+/// The largest working set of this process while `work` runs.
+SIZE_T PeakWorkingSet(const bench::Work& work) {
     SIZE_T most = 0;
     {
         const std::jthread watcher([&](std::stop_token stop) {
             for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
-                ::GetProcessMemoryInfo(::GetCurrentProcess(), &during, sizeof during);
-                most = std::max(most, during.WorkingSetSize);
+                PROCESS_MEMORY_COUNTERS counters{};
+                ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+                most = std::max(most, counters.WorkingSetSize);
             }
         });
-        send();
-        get();
+        work();
     }
-    bench::Report("most memory during 50 MB copies / before", most / 1024.0, before.WorkingSetSize / 1024.0,
-                  "KB", 1.05);
+    return most;
+}
+
+void SendFile(const Package& package, const char* file) {
+    Require(package.copy(file, 'O', file) == "0000 0", "send the file");
+}
+
+void GetFile(const Package& package, const char* file) {
+    ::DeleteFileA("back");
+    Require(package.copy("back", 'I', file) == "0000 0", "get the file");
+}
+
+void CompareCopies(const Package& package, SOCKET bare) {
+    PutFile("big", std::string(kFileSize, 'x'));
+    PutFile("small", std::string(kFileSize / 50, 'x'));
+    bench::CompareTimes(
+        "50 MB send / bare blocks", 1.5, [&] { SendFile(package, "big"); },
+        BareExchange(bare, {kBlocks, kBlockMessage, kBlockAnswer}), kCopyRounds);
+    bench::CompareTimes(
+        "50 MB get / bare blocks", 1.5, [&] { GetFile(package, "big"); },
+        BareExchange(bare, {kBlocks, kBlockAnswer, kBlockMessage}), kCopyRounds);
+
+    // Memory is flat when a long copy needs no more of it than a short one. The first long copy after other
+    // work raises the working set by about a megabyte, once: later copies of any size stay at that.
+    const auto both = [&](const char* file) {
+        return PeakWorkingSet([&] {
+            SendFile(package, file);
+            GetFile(package, file);
+        });
+    };
+    both("big");
+    const SIZE_T small = both("small");
+    bench::Report("most memory, 50 MB copies / 1 MB copies", both("big") / 1024.0, small / 1024.0, "KB",
+                  1.05);
 }
 
 /// Each client keeps its connection until all have one, and checks that the answers are its own.

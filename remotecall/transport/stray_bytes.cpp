@@ -9,7 +9,8 @@ namespace {
 constexpr std::size_t kMostBehindFirst = 110;
 constexpr std::size_t kMostSkipped = 255;
 constexpr std::size_t kMostWhileIdle = 39;
-constexpr std::size_t kMostServerOutput = 350;
+/// A report of the server's output has this many characters at most, its heading included.
+constexpr std::size_t kLongestOutputReport = 499;
 
 constexpr Patience kForOneSecond{std::chrono::seconds(1)};
 
@@ -48,7 +49,8 @@ void ShowUnexpectedData(Link link, std::uint8_t first) {
 }
 
 void ShowServerOutput(Link link, std::string_view expected) {
-    ShowError(Heading(link.side, expected, "\r\n") + TakeText(link, kMostServerOutput, kForOneSecond));
+    const std::string heading = Heading(link.side, expected, "\r\n");
+    ShowError(heading + TakeText(link, kLongestOutputReport - heading.size(), kForOneSecond));
 }
 
 bool SkipUnexpectedData(Exchange& exchange) {

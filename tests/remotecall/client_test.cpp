@@ -227,6 +227,36 @@ TEST_F(RemoteClient, HandshakesFailCleanlyAndCannotForceOptions) {
     EXPECT_EQ(call(forceEverything, blanks), 0);
 }
 
+TEST_F(RemoteClient, SendsCommandsInTheirFrameAndTakesTheDigitsAsTheyAre) {
+    load();
+    const std::string command = Framed(Hex("29") + Field("C:\\app", 250) + Field("prog arg", 250) + "y");
+    const std::pair<std::string, const char*> answers[] = {
+        {Framed("0001"), "0001#0"},
+        {Framed("9x9x"), "9x9x#0"},
+        {Hex("7F") + "00", "????#207"},
+        {Hex("7F") + "0000?", "????#208"},
+    };
+    bool connected = false;
+    for (const auto& [answer, outcome] : answers) {
+        SCOPED_TRACE(outcome);
+        std::string result = "????#";
+        const auto script = [&] {
+            if (!std::exchange(connected, true)) acceptAndAgree();
+            peer.answer(command, answer);
+            if (answer.ends_with('\x7F')) return;
+            peer.stopSending();
+            peer.expectClose();
+            connected = false;
+        };
+        const int code = During(script, [&] {
+            return package->callWith("RemoteCommand", result, Padded("127.0.0.1", 80), "C:\\app \t"s,
+                                     Padded("prog arg", 300), "yes"s);
+        });
+        EXPECT_EQ(result + std::to_string(code), outcome);
+    }
+    TakeErrors();
+}
+
 TEST_F(RemoteClient, AWindowProcedureCannotDisturbAWaitingCall) {
     load();
     static const Package* library;
