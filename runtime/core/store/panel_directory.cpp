@@ -54,6 +54,17 @@ const DirectoryEntry* PanelDirectory::after(const Name& member) const {
     return next != all.end() ? &*next : nullptr;
 }
 
+const DirectoryEntry* PanelDirectory::freeAfter(std::int64_t offset) const {
+    const auto all = entries();
+    const auto freeBlocks = all.first(std::ranges::find_if_not(all, &DirectoryEntry::isFree) - all.begin());
+    auto next = freeBlocks.begin();
+    if (offset != 0) {
+        next = std::ranges::find(freeBlocks, offset, &DirectoryEntry::offset);
+        if (next != freeBlocks.end()) ++next;
+    }
+    return next != freeBlocks.end() ? &*next : nullptr;
+}
+
 bool PanelDirectory::hasSoundEnd(std::int64_t fileSize) const {
     const auto wouldBeOverwritten = [&](const DirectoryEntry& entry) {
         return entry.block().end() > endOffset() && entry.block().end() <= fileSize;

@@ -65,6 +65,10 @@ public:
     /// The first member whose name is greater, or null.
     const DirectoryEntry* after(const Name& member) const;
 
+    /// The free block listed after the one at `offset`, or the first for an offset of 0. Null when there
+    /// is none, or no free block lies at `offset`.
+    const DirectoryEntry* freeAfter(std::int64_t offset) const;
+
     /// Whether something may be written at the end offset of a file of this size without harm.
     bool hasSoundEnd(std::int64_t fileSize) const;
 

@@ -82,6 +82,18 @@ std::optional<Name> PanelFile::next(const Name& member) {
     return entry != nullptr ? std::optional(entry->name) : std::nullopt;
 }
 
+std::optional<MemberStart> PanelFile::nextWithStart(const Name& member, std::size_t limit) {
+    const std::optional<Name> name = next(member);
+    if (!name) return std::nullopt;
+    return MemberStart{*name, read(*name, limit).value_or(common::ByteBuffer())};
+}
+
+std::optional<Extent> PanelFile::nextFreeBlock(std::int64_t offset) {
+    const Access access(*this);
+    const DirectoryEntry* entry = access ? directory_.freeAfter(offset) : nullptr;
+    return entry != nullptr ? std::optional(entry->block()) : std::nullopt;
+}
+
 bool PanelFile::write(const Name& member, common::ConstBytes data) {
     const Access access(*this);
     if (!access || IsUnset(member) || data.size() > UINT16_MAX) return false;

@@ -9,6 +9,12 @@
 
 namespace runtime {
 
+/// A member's name and the beginning of its data, which tells a panel from a menu.
+struct MemberStart {
+    Name name;
+    common::ByteBuffer data;
+};
+
 /// A file opened `shared` is in lock mode: each operation locks it and reads the directory afresh, so
 /// that several processes can use it at once.
 class PanelFile {
@@ -40,6 +46,13 @@ public:
 
     /// The member after this one, or the first for a name that begins with a zero byte.
     std::optional<Name> next(const Name& member);
+
+    /// The same, with the first `limit` bytes of its data, or all that it has. A member that does not
+    /// match its entry comes without data.
+    std::optional<MemberStart> nextWithStart(const Name& member, std::size_t limit);
+
+    /// The free block listed after the one at `offset`, or the first for 0. Nothing at the end.
+    std::optional<Extent> nextFreeBlock(std::int64_t offset);
 
 private:
     class Access;

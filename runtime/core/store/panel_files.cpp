@@ -10,6 +10,7 @@ namespace runtime {
 namespace {
 
 constexpr std::size_t kMostPanelFiles = 4;
+constexpr std::size_t kMemberStartSize = 200;
 
 using PanelFileSlot = std::optional<PanelFile>;
 
@@ -139,6 +140,15 @@ bool WriteMember(const Name& name, common::ConstBytes data) {
 
 std::optional<Name> NextMemberName(const Name& name) {
     return state.current != nullptr ? CurrentPanelFile()->next(name) : std::nullopt;
+}
+
+std::optional<MemberStart> NextMemberWithStart(const Name& name) {
+    return state.current != nullptr ? CurrentPanelFile()->nextWithStart(name, kMemberStartSize)
+                                    : std::nullopt;
+}
+
+std::optional<Extent> NextFreeBlock(std::int64_t offset) {
+    return state.current != nullptr ? CurrentPanelFile()->nextFreeBlock(offset) : std::nullopt;
 }
 
 std::string DerivedFileName(std::string_view extension) {

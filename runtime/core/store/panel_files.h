@@ -38,6 +38,13 @@ std::optional<common::ByteBuffer> LoadMember(const Name& name);
 /// Nothing at the end, or when `name` is not in the file.
 std::optional<Name> NextMemberName(const Name& name);
 
+/// The same, with the first bytes of the member's data: as many as a listing of the file shows.
+std::optional<MemberStart> NextMemberWithStart(const Name& name);
+
+/// The free blocks of the current file, from the first for an offset of 0 to the one listed after the
+/// block at `offset`. Nothing at the end, where a walk goes on with the members.
+std::optional<Extent> NextFreeBlock(std::int64_t offset);
+
 /// The name of the program's help, icon or cursor file: the stem, which is set by `set-file-stem` or
 /// else taken from the first panel file, followed by `extension`.
 std::string DerivedFileName(std::string_view extension);

@@ -210,6 +210,33 @@ TEST(PanelFiles, AnotherWriterNeitherEndsAWalkNorIsShutOut) {
     EXPECT_EQ(NextMemberName("M0001"), std::nullopt);
 }
 
+TEST(PanelFiles, WalksGiveTheMembersWithTheirStartAndTheFreeBlocks) {
+    EXPECT_EQ(NextMemberWithStart({}), std::nullopt);
+    EXPECT_EQ(NextFreeBlock(0), std::nullopt);
+    Create("a.pan");
+    for (const auto& [name, data] : Members{{"A", "a"}, {"B", std::string(300, 'b')}, {"C", "c"}, {"D", "d"}})
+        ASSERT_TRUE(Write(name, data));
+    ASSERT_EQ(Delete("A"), 0);
+    ASSERT_EQ(Delete("C"), 0);
+
+    std::vector<std::string> walked;
+    Name name{};
+    while (const std::optional<MemberStart> next = NextMemberWithStart(name)) {
+        name = next->name;
+        walked.push_back(std::string(name.trimmed()) + "=" + std::string(common::AsText(next->data)));
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"B=" + std::string(200, 'b'), "D=d"}));
+
+    const auto freeAfter = [](std::int64_t offset) {
+        const std::optional<Extent> block = NextFreeBlock(offset);
+        return block ? std::to_string(block->offset) + "+" + std::to_string(block->size) : "(none)";
+    };
+    EXPECT_EQ(freeAfter(0), "1416+11");
+    EXPECT_EQ(freeAfter(1416), "1737+11");
+    EXPECT_EQ(freeAfter(1737), "(none)");
+    EXPECT_EQ(freeAfter(1427), "(none)") << "no free block lies there";
+}
+
 TEST(PanelFiles, AFailedOpenOrCreateLeavesTheCurrentFile) {
     PutFile("text.pan", "This is no panel file at all.");
     PutFile("sub/other.txt", "");
