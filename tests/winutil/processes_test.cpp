@@ -1,5 +1,7 @@
 #include "winutil/system/processes.h"
 
+#include <tlhelp32.h>
+
 #include "common/environment.h"
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
@@ -28,6 +30,34 @@ BOOL WINAPI PretendVersion(OSVERSIONINFOA* version) {
     *version = pretendedVersion;
     return TRUE;
 }
+
+/// An older system: the one entry named here is missing, and process entries hold the whole path
+/// of the program in capitals, as Windows 9x gives them.
+struct OlderSystem {
+    static inline std::string missingEntry;
+
+    static BOOL WINAPI widen(BOOL found, PROCESSENTRY32* process) {
+        std::string path = "C:\\PROGRAMS\\" + std::string(process->szExeFile);
+        ::CharUpperA(path.data());
+        path.resize(std::min(path.size(), sizeof process->szExeFile - 1));
+        path.copy(process->szExeFile, path.size());
+        process->szExeFile[path.size()] = '\0';
+        return found;
+    }
+    static BOOL WINAPI first(HANDLE snapshot, PROCESSENTRY32* process) {
+        return widen(::Process32First(snapshot, process), process);
+    }
+    static BOOL WINAPI next(HANDLE snapshot, PROCESSENTRY32* process) {
+        return widen(::Process32Next(snapshot, process), process);
+    }
+    static FARPROC WINAPI find(HMODULE module, LPCSTR name) {
+        const std::string_view wanted = IS_INTRESOURCE(name) ? "" : name;
+        if (wanted == missingEntry) return nullptr;
+        if (wanted == "Process32First") return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(first));
+        if (wanted == "Process32Next") return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(next));
+        return ::GetProcAddress(module, name);
+    }
+};
 
 TEST(WinUtilProcesses, AChildGetsTheDirectoryBeforeAWholeLongPath) {
     InstallChild("tools/tool.exe");
@@ -87,10 +117,18 @@ TEST(WinUtilProcesses, ARunningTaskIsFoundAndActivated) {
     EXPECT_TRUE(::IsWindowVisible(window));
     EXPECT_EQ(isRunning(name, TRUE), 1);
 
+    const support::ImportPatch older = Divert("GetProcAddress", OlderSystem::find);
+    OlderSystem::missingEntry = "zlGetNTProcessId";
+    EXPECT_EQ(isRunning("tool.exe", FALSE), 0) << "without its outside library";
+    OlderSystem::missingEntry = "AllowSetForegroundWindow";
+    EXPECT_EQ(ZL(zlAllowSetFGWin)(0), 1);
+
     pretendedVersion = {.dwPlatformId = VER_PLATFORM_WIN32_WINDOWS};
     const support::ImportPatch windows9x = Divert("GetVersionExA", PretendVersion);
     EXPECT_EQ(isRunning("TOOL.exe", FALSE), 1);
     EXPECT_EQ(isRunning("winutil_test.exe", FALSE), 0) << "the snapshot leaves the caller out";
+    OlderSystem::missingEntry = "Process32Next";
+    EXPECT_EQ(isRunning("tool.exe", FALSE), 0) << "without the tool-help functions";
 }
 
 TEST(WinUtilProcesses, TheHiddenProgramEditorIsRepresentedByThePanelEditor) {
