@@ -80,8 +80,8 @@ protected:
     }
 
     /// Answers the commands posted since the last time.
-    std::string release() {
-        support::ReleaseMouse();
+    std::string release(MouseButton which = MouseButton::Left) {
+        support::ReleaseMouse(which);
         support::PumpMessages();
         return std::exchange(commands, "");
     }
@@ -171,6 +171,16 @@ TEST_F(WinUtilToolBar, APushButtonFiresOnlyWhenReleasedInside) {
         enter(command);
         EXPECT_TRUE(shows(command, kUp));
     }
+
+    // A release that the toolbar never hears of, as over another program's window.
+    press(kPush, MouseButton::Right);
+    leave();
+    EXPECT_EQ(release(MouseButton::Right), "");
+    enter(kPush);
+    ::UpdateWindow(button(kPush));
+    EXPECT_TRUE(shows(kPush, kUp));
+    press(kPush);
+    EXPECT_EQ(release(), "101:0 ");
 }
 
 TEST_F(WinUtilToolBar, AToggleChangesOnlyWhenReleasedInside) {
