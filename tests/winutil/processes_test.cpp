@@ -1,5 +1,6 @@
 #include "winutil/system/processes.h"
 
+#include <shobjidl.h>
 #include <tlhelp32.h>
 
 #include "common/environment.h"
@@ -185,6 +186,56 @@ TEST(WinUtilProcesses, TheSystemInformationToolIsNotMistakenForItsPathUpToABlank
     PutFile("my.exe", "a decoy");
     EXPECT_EQ(ZL(zlAboutSystemInfo)(), 1);
     EXPECT_TRUE(support::WaitUntil([] { return FileExists("path.txt"); }));
+}
+
+/// Plays the shell's list of taskbar buttons, and notes what it is told.
+struct TaskbarList : ITaskbarList {
+    static constexpr GUID kClass{
+        0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+    static constexpr GUID kInterface{
+        0x56FDF342, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+    static inline std::string log;
+
+    static HRESULT WINAPI create(REFCLSID classId, IUnknown*, DWORD, REFIID interfaceId, void** object) {
+        static TaskbarList list;
+        if (classId != kClass || interfaceId != kInterface) return REGDB_E_CLASSNOTREG;
+        *object = &list;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return note("released "), 1; }
+    HRESULT STDMETHODCALLTYPE HrInit() override { return note("init "); }
+    HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return note("add "); }
+    HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return note("delete "); }
+    HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return note("activate "); }
+    HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return note("alt "); }
+
+    static HRESULT note(const char* event) {
+        log += event;
+        return S_OK;
+    }
+};
+
+TEST(WinUtilProcesses, OnlyAShellThatKnowsTheTaskbarListIsAskedToChangeIt) {
+    const support::ImportPatch shell = Divert("CoCreateInstance", TaskbarList::create);
+    const AppWindow app;
+    ZL(zlAddTaskbarTab)(app.get());
+    ZL(zlDeleteTaskbarTab)(app.get());
+    EXPECT_EQ(TaskbarList::log, "init add released init delete released ");
+
+    TaskbarList::log.clear();
+    ::ShowWindow(app.get(), SW_HIDE);
+    ZL(zlAddTaskbarTab)(app.get());
+    ::ShowWindow(app.get(), SW_SHOWNA);
+    const support::ImportPatch windows95 = Divert("GetProcAddress", OlderSystem::find);
+    OlderSystem::missingEntry = "DllGetVersion";
+    ZL(zlDeleteTaskbarTab)(app.get());
+    EXPECT_EQ(TaskbarList::log, "");
 }
 
 TEST(WinUtilProcesses, WindowsVersionsHaveTheirCodes) {
