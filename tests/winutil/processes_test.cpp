@@ -116,7 +116,12 @@ TEST(WinUtilProcesses, ARunningTaskIsFoundAndActivated) {
     EXPECT_NE(ZL(ActivatePrevInstance)(0x7FFFFFF0), 0);
     EXPECT_EQ(ZL(ActivatePrevInstance)(::GetProcessId(child.handle())), 0);
     EXPECT_TRUE(::IsWindowVisible(window));
+    ::ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(support::WaitUntil([&] { return ::IsIconic(window); }));
+    EXPECT_EQ(isRunning(name, FALSE), 1);
+    EXPECT_TRUE(::IsIconic(window));
     EXPECT_EQ(isRunning(name, TRUE), 1);
+    EXPECT_TRUE(support::WaitUntil([&] { return !::IsIconic(window); }));
 
     const support::ImportPatch older = Divert("GetProcAddress", OlderSystem::find);
     OlderSystem::missingEntry = "zlGetNTProcessId";
