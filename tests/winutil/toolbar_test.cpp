@@ -296,14 +296,19 @@ TEST_F(WinUtilToolBar, GoesInEitherOrderAndGivesItsHookSlotBack) {
     EXPECT_EQ(commands, "");
     ::DestroyWindow(window);
 
-    int moves = 0;
+    int moves = 0, releases = 0;
     app.onMessage = [&](UINT message, WPARAM, LPARAM point) {
         moves += message == 1124 && point == MAKELPARAM(300, 200);
+        releases += message == 1126 && point == MAKELPARAM(7, 8);
     };
     for (int i = 0; i < 256; ++i) ASSERT_TRUE(ZL(SetMouseHook)(app.get())) << i;
     EXPECT_FALSE(ZL(SetMouseHook)(app.get()));
     support::MoveMouse({300, 200});
     EXPECT_TRUE(PumpUntil([&] { return moves >= 256; }));
+    MOUSEHOOKSTRUCT release{.pt = {7, 8}};
+    EXPECT_EQ(ZL(MHMouseProc)(HC_ACTION, WM_LBUTTONUP, reinterpret_cast<LPARAM>(&release)), 0);
+    EXPECT_EQ(releases, 256);
+    EXPECT_TRUE(ZL(UnsetMouseHook)(::GetDesktopWindow()));
     ZL(UnsetMouseHook)(app.get());
 
     toolBar = ZL(LoadToolBar)(app.get(), Instance(), "MAIN");
