@@ -90,6 +90,9 @@ TEST_F(WinUtilSettings, IniRoundTrip) {
     EXPECT_TRUE(ZL_EX(SetNumValue)("S", "n", &lowest, file));
     EXPECT_EQ(ZL_EX(GetNumValue)("S", "n", &fallback, &number, file), 11);
     EXPECT_EQ(number, lowest);
+    EXPECT_TRUE(ZL_EX(SetStringValue)("S", "n", " +99999999999 tons", file));
+    EXPECT_EQ(ZL_EX(GetNumValue)("S", "n", &fallback, &number, file), 17);
+    EXPECT_EQ(number, INT32_MAX);
 
     TextItem text{};
     EXPECT_EQ(ZL_EX(GetStringValue)("S", "t", "none", text.data(), file), 4);
