@@ -1,5 +1,8 @@
 #include "winutil/system/processes.h"
 
+#include <shobjidl.h>
+#include <tlhelp32.h>
+
 #include "common/environment.h"
 #include "tests/support/child_process.h"
 #include "tests/support/wait.h"
@@ -28,6 +31,34 @@ BOOL WINAPI PretendVersion(OSVERSIONINFOA* version) {
     *version = pretendedVersion;
     return TRUE;
 }
+
+/// An older system: the one entry named here is missing, and process entries hold the whole path
+/// of the program in capitals, as Windows 9x gives them.
+struct OlderSystem {
+    static inline std::string missingEntry;
+
+    static BOOL WINAPI widen(BOOL found, PROCESSENTRY32* process) {
+        std::string path = "C:\\PROGRAMS\\" + std::string(process->szExeFile);
+        ::CharUpperA(path.data());
+        path.resize(std::min(path.size(), sizeof process->szExeFile - 1));
+        path.copy(process->szExeFile, path.size());
+        process->szExeFile[path.size()] = '\0';
+        return found;
+    }
+    static BOOL WINAPI first(HANDLE snapshot, PROCESSENTRY32* process) {
+        return widen(::Process32First(snapshot, process), process);
+    }
+    static BOOL WINAPI next(HANDLE snapshot, PROCESSENTRY32* process) {
+        return widen(::Process32Next(snapshot, process), process);
+    }
+    static FARPROC WINAPI find(HMODULE module, LPCSTR name) {
+        const std::string_view wanted = IS_INTRESOURCE(name) ? "" : name;
+        if (wanted == missingEntry) return nullptr;
+        if (wanted == "Process32First") return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(first));
+        if (wanted == "Process32Next") return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(next));
+        return ::GetProcAddress(module, name);
+    }
+};
 
 TEST(WinUtilProcesses, AChildGetsTheDirectoryBeforeAWholeLongPath) {
     InstallChild("tools/tool.exe");
@@ -85,12 +116,25 @@ TEST(WinUtilProcesses, ARunningTaskIsFoundAndActivated) {
     EXPECT_NE(ZL(ActivatePrevInstance)(0x7FFFFFF0), 0);
     EXPECT_EQ(ZL(ActivatePrevInstance)(::GetProcessId(child.handle())), 0);
     EXPECT_TRUE(::IsWindowVisible(window));
+    ::ShowWindow(window, SW_MINIMIZE);
+    ASSERT_TRUE(support::WaitUntil([&] { return ::IsIconic(window); }));
+    EXPECT_EQ(isRunning(name, FALSE), 1);
+    EXPECT_TRUE(::IsIconic(window));
     EXPECT_EQ(isRunning(name, TRUE), 1);
+    EXPECT_TRUE(support::WaitUntil([&] { return !::IsIconic(window); }));
+
+    const support::ImportPatch older = Divert("GetProcAddress", OlderSystem::find);
+    OlderSystem::missingEntry = "zlGetNTProcessId";
+    EXPECT_EQ(isRunning("tool.exe", FALSE), 0) << "without its outside library";
+    OlderSystem::missingEntry = "AllowSetForegroundWindow";
+    EXPECT_EQ(ZL(zlAllowSetFGWin)(0), 1);
 
     pretendedVersion = {.dwPlatformId = VER_PLATFORM_WIN32_WINDOWS};
     const support::ImportPatch windows9x = Divert("GetVersionExA", PretendVersion);
     EXPECT_EQ(isRunning("TOOL.exe", FALSE), 1);
     EXPECT_EQ(isRunning("winutil_test.exe", FALSE), 0) << "the snapshot leaves the caller out";
+    OlderSystem::missingEntry = "Process32Next";
+    EXPECT_EQ(isRunning("tool.exe", FALSE), 0) << "without the tool-help functions";
 }
 
 TEST(WinUtilProcesses, TheHiddenProgramEditorIsRepresentedByThePanelEditor) {
@@ -147,6 +191,56 @@ TEST(WinUtilProcesses, TheSystemInformationToolIsNotMistakenForItsPathUpToABlank
     PutFile("my.exe", "a decoy");
     EXPECT_EQ(ZL(zlAboutSystemInfo)(), 1);
     EXPECT_TRUE(support::WaitUntil([] { return FileExists("path.txt"); }));
+}
+
+/// Plays the shell's list of taskbar buttons, and notes what it is told.
+struct TaskbarList : ITaskbarList {
+    static constexpr GUID kClass{
+        0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+    static constexpr GUID kInterface{
+        0x56FDF342, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
+    static inline std::string log;
+
+    static HRESULT WINAPI create(REFCLSID classId, IUnknown*, DWORD, REFIID interfaceId, void** object) {
+        static TaskbarList list;
+        if (classId != kClass || interfaceId != kInterface) return REGDB_E_CLASSNOTREG;
+        *object = &list;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return note("released "), 1; }
+    HRESULT STDMETHODCALLTYPE HrInit() override { return note("init "); }
+    HRESULT STDMETHODCALLTYPE AddTab(HWND) override { return note("add "); }
+    HRESULT STDMETHODCALLTYPE DeleteTab(HWND) override { return note("delete "); }
+    HRESULT STDMETHODCALLTYPE ActivateTab(HWND) override { return note("activate "); }
+    HRESULT STDMETHODCALLTYPE SetActiveAlt(HWND) override { return note("alt "); }
+
+    static HRESULT note(const char* event) {
+        log += event;
+        return S_OK;
+    }
+};
+
+TEST(WinUtilProcesses, OnlyAShellThatKnowsTheTaskbarListIsAskedToChangeIt) {
+    const support::ImportPatch shell = Divert("CoCreateInstance", TaskbarList::create);
+    const AppWindow app;
+    ZL(zlAddTaskbarTab)(app.get());
+    ZL(zlDeleteTaskbarTab)(app.get());
+    EXPECT_EQ(TaskbarList::log, "init add released init delete released ");
+
+    TaskbarList::log.clear();
+    ::ShowWindow(app.get(), SW_HIDE);
+    ZL(zlAddTaskbarTab)(app.get());
+    ::ShowWindow(app.get(), SW_SHOWNA);
+    const support::ImportPatch windows95 = Divert("GetProcAddress", OlderSystem::find);
+    OlderSystem::missingEntry = "DllGetVersion";
+    ZL(zlDeleteTaskbarTab)(app.get());
+    EXPECT_EQ(TaskbarList::log, "");
 }
 
 TEST(WinUtilProcesses, WindowsVersionsHaveTheirCodes) {

@@ -140,8 +140,6 @@ TEST(WinUtilServices, SmallServicesAnswerAsPromised) {
     EXPECT_EQ(ZL(GetChildWindowByID)(app.get(), 5), child);
     EXPECT_EQ(ZL(GetChildWindowByClass)(app.get(), "eDIT"), child);
     EXPECT_EQ(ZL(GetChildWindowByClass)(app.get(), "Edi"), nullptr);
-    ZL(zlDeleteTaskbarTab)(app.get());
-    ZL(zlAddTaskbarTab)(app.get());
     EXPECT_TRUE(ZL(zlAllowSetFGWin)(::GetCurrentProcessId()));
 }
 

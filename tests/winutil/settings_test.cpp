@@ -30,9 +30,12 @@ protected:
 
     int applyToControl(int whitespace) {
         control.log.clear();
-        return Shipped().entry<decltype(GetCodeMaxWinProps)>("?GetCodeMaxWinProps@@YGHPAUHWND__@@PADH@Z")(
-            control.window(), kKey, whitespace);
+        return Shipped().entry<decltype(GetCodeMaxWinProps)>(kApplyEntry)(control.window(), kKey, whitespace);
     }
+
+    /// These two have the names that a C++ compiler of the platform gives, in place of "_Name@n".
+    static constexpr char kApplyEntry[] = "?GetCodeMaxWinProps@@YGHPAUHWND__@@PADH@Z";
+    static constexpr char kWhitespaceEntry[] = "?GetCodeMaxShowWhitespace@@YGHPAUHWND__@@H@Z";
 
     standins::EditorControl control;
 };
@@ -87,6 +90,9 @@ TEST_F(WinUtilSettings, IniRoundTrip) {
     EXPECT_TRUE(ZL_EX(SetNumValue)("S", "n", &lowest, file));
     EXPECT_EQ(ZL_EX(GetNumValue)("S", "n", &fallback, &number, file), 11);
     EXPECT_EQ(number, lowest);
+    EXPECT_TRUE(ZL_EX(SetStringValue)("S", "n", " +99999999999 tons", file));
+    EXPECT_EQ(ZL_EX(GetNumValue)("S", "n", &fallback, &number, file), 17);
+    EXPECT_EQ(number, INT32_MAX);
 
     TextItem text{};
     EXPECT_EQ(ZL_EX(GetStringValue)("S", "t", "none", text.data(), file), 4);
@@ -98,6 +104,18 @@ TEST_F(WinUtilSettings, IniRoundTrip) {
 TEST_F(WinUtilSettings, TheEditorControlGetsDefaultsAndNoBlockOfAWrongSize) {
     EXPECT_EQ(applyToControl(1), 0);
     EXPECT_EQ(control.log, "2634(1,0) ");
+
+    const auto showWhitespace = Shipped().entry<decltype(GetCodeMaxShowWhitespace)>(kWhitespaceEntry);
+    for (const int flag : {1, 2}) EXPECT_EQ(showWhitespace(control.window(), flag), 1);
+    EXPECT_EQ(showWhitespace(nullptr, 1), 0);
+    EXPECT_EQ(control.log, "2634(1,0) 2824(1,0) 2824(0,0) ");
+    for (const auto& [mangled, plain] :
+         {std::pair(kApplyEntry, "GetCodeMaxWinProps"), {kWhitespaceEntry, "GetCodeMaxShowWhitespace"}}) {
+        EXPECT_EQ(Shipped().entry<void()>(mangled),
+                  Shipped().entry<void()>(("ex" + std::string(plain)).c_str()));
+        EXPECT_FALSE(Shipped().exports(('_' + std::string(plain) + "@8").c_str()) ||
+                     Shipped().exports(('_' + std::string(plain) + "@12").c_str()));
+    }
 
     for (const auto& [name, size] : {std::pair("Colors", 123), {"CMFont", 28}, {"LineNumbering", 13}}) {
         ZL(SetRegistryBinValue)(kKey, name, TextItem{}.data(), size, 0);

@@ -23,6 +23,13 @@ TEST(WinUtilStatusBar, PanesStayPackedAgainstTheRightEnd) {
     StatusBar* bar = ZL(LoadStatusBar)(app.get(), Instance());
     const HWND window = ::GetDlgItem(app.get(), 2000);
     EXPECT_EQ(PanesOf(window), "2001:4+392 ");
+    const auto procedureOf = [](HWND each) { return ::GetClassLongPtrA(each, GCLP_WNDPROC); };
+    EXPECT_EQ(procedureOf(window), reinterpret_cast<LONG_PTR>(ZL(StatusBarWndProc)));
+    EXPECT_EQ(procedureOf(::GetDlgItem(window, 2001)), reinterpret_cast<LONG_PTR>(ZL(StatusBarMsgWndProc)));
+    TextItem className{};
+    ::GetClassNameA(window, className.data(), className.size());
+    EXPECT_STREQ(ZL(GetStatusBarClass)(), "StatusBarClass");
+    EXPECT_STREQ(className.data(), "StatusBarClass");
 
     ZL(CreateStatusPane)(bar, "STATIC", 60);
     const HWND middle = ZL(CreateStatusPane)(bar, "STATIC", 40);

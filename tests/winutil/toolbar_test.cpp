@@ -7,6 +7,7 @@
 #include "winutil/bars/mouse_hook.h"
 #include "winutil/bars/status_bar.h"
 #include "winutil/bars/tooltip.h"
+#include "winutil/bars/tooltip_text.h"
 
 namespace winutil {
 namespace {
@@ -21,6 +22,11 @@ constexpr char kIniFile[] = ".\\tips.ini";
 
 HWND Tooltip() {
     return ::FindWindowA("TTipClass", nullptr);
+}
+
+/// The procedure of the window's class, to compare with the library's export of it.
+WNDPROC ProcedureOf(HWND window) {
+    return reinterpret_cast<WNDPROC>(::GetClassLongPtrA(window, GCLP_WNDPROC));
 }
 
 /// The width of the tooltip that shows `text`.
@@ -74,8 +80,8 @@ protected:
     }
 
     /// Answers the commands posted since the last time.
-    std::string release() {
-        support::ReleaseMouse();
+    std::string release(MouseButton which = MouseButton::Left) {
+        support::ReleaseMouse(which);
         support::PumpMessages();
         return std::exchange(commands, "");
     }
@@ -100,6 +106,8 @@ protected:
                 [&] { return ::IsWindowVisible(dialog = ::FindWindowA(nullptr, "Tooltip")); }));
             TextItem text{};
             ::GetDlgItemTextA(dialog, 100, text.data(), text.size());
+            EXPECT_EQ(reinterpret_cast<DLGPROC>(::GetWindowLongPtrA(dialog, DWLP_DLGPROC)),
+                      ZL(TBParamsDlgProc));
             act(dialog);
             return std::string(text.data());
         });
@@ -122,6 +130,8 @@ TEST_F(WinUtilToolBar, IsLaidOutFromItsResource) {
     EXPECT_EQ(PlaceOf(button(kPush)), "2,2 22x20");
     EXPECT_EQ(PlaceOf(button(kToggle)), "32,2 22x20");
     EXPECT_EQ(::GetWindow(button(kFileToggle), GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(ProcedureOf(window), ZL(ToolBWinProc));
+    EXPECT_EQ(ProcedureOf(button(kPush)), ZL(BMPButtonProc));
     EXPECT_FALSE(ZL(SetToolBarState)(toolBar, 0, ButtonState{3})) << "a separator is no button";
 
     app.resize(500, 200);
@@ -161,6 +171,16 @@ TEST_F(WinUtilToolBar, APushButtonFiresOnlyWhenReleasedInside) {
         enter(command);
         EXPECT_TRUE(shows(command, kUp));
     }
+
+    // A release that the toolbar never hears of, as over another program's window.
+    press(kPush, MouseButton::Right);
+    leave();
+    EXPECT_EQ(release(MouseButton::Right), "");
+    enter(kPush);
+    ::UpdateWindow(button(kPush));
+    EXPECT_TRUE(shows(kPush, kUp));
+    press(kPush);
+    EXPECT_EQ(release(), "101:0 ");
 }
 
 TEST_F(WinUtilToolBar, AToggleChangesOnlyWhenReleasedInside) {
@@ -249,8 +269,17 @@ TEST_F(WinUtilToolBar, ATooltipStaysOnTheScreen) {
     const POINT corner{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
     RECT rect{};
     support::MoveMouse({50, 60});
-    ::GetWindowRect(ZL(CreateToolTip)(Instance(), "Below"), &rect);
+    ASSERT_TRUE(ZL(RegisterToolTip)(ShippedModule()));
+    const HWND below = ZL(CreateToolTip)(ShippedModule(), "Below");
+    EXPECT_EQ(ProcedureOf(below), ZL(ToolTipProc));
+    ::GetWindowRect(below, &rect);
     EXPECT_EQ(std::pair(rect.left, rect.top), std::pair(50L, 78L));
+    EXPECT_EQ(MessageFrom("ToolTip Module Error",
+                          [] {
+                              ZL(RegisterToolTip)
+                              (ShippedModule());
+                          }),
+              "Unable to register ToolTip class");
 
     support::MoveMouse(corner);
     ::GetWindowRect(ZL(CreateToolTip)(Instance(), "Above and to the left"), &rect);
@@ -267,14 +296,19 @@ TEST_F(WinUtilToolBar, GoesInEitherOrderAndGivesItsHookSlotBack) {
     EXPECT_EQ(commands, "");
     ::DestroyWindow(window);
 
-    int moves = 0;
+    int moves = 0, releases = 0;
     app.onMessage = [&](UINT message, WPARAM, LPARAM point) {
         moves += message == 1124 && point == MAKELPARAM(300, 200);
+        releases += message == 1126 && point == MAKELPARAM(7, 8);
     };
     for (int i = 0; i < 256; ++i) ASSERT_TRUE(ZL(SetMouseHook)(app.get())) << i;
     EXPECT_FALSE(ZL(SetMouseHook)(app.get()));
     support::MoveMouse({300, 200});
     EXPECT_TRUE(PumpUntil([&] { return moves >= 256; }));
+    MOUSEHOOKSTRUCT release{.pt = {7, 8}};
+    EXPECT_EQ(ZL(MHMouseProc)(HC_ACTION, WM_LBUTTONUP, reinterpret_cast<LPARAM>(&release)), 0);
+    EXPECT_EQ(releases, 256);
+    EXPECT_TRUE(ZL(UnsetMouseHook)(::GetDesktopWindow()));
     ZL(UnsetMouseHook)(app.get());
 
     toolBar = ZL(LoadToolBar)(app.get(), Instance(), "MAIN");

@@ -98,7 +98,12 @@ ToolBar* WINAPI LoadToolBar(HWND parent, HINSTANCE instance, const char* name) {
 int WINAPI UnLoadToolBar(ToolBar* toolBar) {
     if (toolBar == nullptr) return 0;
     AttachRecord(toolBar->window, nullptr);
-    for (const ToolButton& button : toolBar->buttons) AttachRecord(button.window, nullptr);
+    for (const ToolButton& button : toolBar->buttons) {
+        if (button.window == nullptr) continue;
+        // A hover that has not ended yet would otherwise go on ticking for as long as the window.
+        ::KillTimer(button.window, button.command());
+        AttachRecord(button.window, nullptr);
+    }
     delete toolBar;
     return 0;
 }

@@ -57,7 +57,7 @@ void RemoveTooltip(ToolButton& button, TooltipState newState) {
     ::InvalidateRect(button.toolBar.parent, &covered, TRUE);
 }
 
-void OnPaint(ToolButton& button, LPARAM) {
+void OnPaint(ToolButton& button, WPARAM, LPARAM) {
     const Painting painting(button.window);
     const std::optional<std::string> image = ImageFor(button.definition, button.states.paint());
     if (!image) return;
@@ -68,8 +68,13 @@ void OnPaint(ToolButton& button, LPARAM) {
     }
 }
 
-void OnMouseOver(ToolButton& button, LPARAM) {
-    button.repaintIf(button.states.cursorReturned());
+void OnMouseOver(ToolButton& button, WPARAM heldButtons, LPARAM) {
+    // The hook never hears of a release over another program's window, nor of a right release.
+    if (heldButtons & (MK_LBUTTON | MK_RBUTTON)) {
+        button.repaintIf(button.states.cursorReturned());
+    } else {
+        button.states.releasedElsewhere();
+    }
     if (GetStatusBarLastUser() != button.window) {
         TellStatusBar(button.toolBar, button.window, button.definition.statusText.c_str());
     }
@@ -77,7 +82,7 @@ void OnMouseOver(ToolButton& button, LPARAM) {
         ::SetTimer(button.window, button.command(), kHoverMs, nullptr);
 }
 
-void OnHover(ToolButton& button, LPARAM) {
+void OnHover(ToolButton& button, WPARAM, LPARAM) {
     ::KillTimer(button.window, button.command());
     const ToolBar& toolBar = button.toolBar;
     if (toolBar.tooltipsOff || button.tooltipState != TooltipState::Idle) return;
@@ -90,42 +95,42 @@ void OnHover(ToolButton& button, LPARAM) {
     button.tooltip = OwnedWindow(CreateToolTip(toolBar.instance, text.c_str()));
 }
 
-void OnPress(ToolButton& button, LPARAM) {
+void OnPress(ToolButton& button, WPARAM, LPARAM) {
     RemoveTooltip(button, TooltipState::MouseDown);
     button.repaintIf(button.states.press());
 }
 
-void OnLeftRelease(ToolButton& button, LPARAM) {
+void OnLeftRelease(ToolButton& button, WPARAM, LPARAM) {
     const bool clicked = button.states.release();
     button.repaintIf(clicked);
     if (clicked)
         ::PostMessageA(button.toolBar.parent, WM_COMMAND, button.command(), button.states.checksOnRelease());
 }
 
-void OnRightRelease(ToolButton& button, LPARAM) {
+void OnRightRelease(ToolButton& button, WPARAM, LPARAM) {
     button.repaintIf(button.states.cancel());
     EditToolTipText(button.window, button.toolBar.tooltipTexts, button.command(), button.definition.tooltip);
 }
 
-void OnMouseMovedAnywhere(ToolButton& button, LPARAM point) {
+void OnMouseMovedAnywhere(ToolButton& button, WPARAM, LPARAM point) {
     if (Contains(button, PointIn(point))) return;
     if (GetStatusBarLastUser() == button.window) TellStatusBar(button.toolBar, nullptr, nullptr);
     RemoveTooltip(button, TooltipState::Idle);
     button.repaintIf(button.states.cursorLeft());
 }
 
-void OnReleaseAnywhere(ToolButton& button, LPARAM point) {
+void OnReleaseAnywhere(ToolButton& button, WPARAM, LPARAM point) {
     if (!Contains(button, PointIn(point))) button.states.releasedElsewhere();
 }
 
-void OnDestroy(ToolButton& button, LPARAM) {
+void OnDestroy(ToolButton& button, WPARAM, LPARAM) {
     button.tooltip.reset();
     AttachRecord(std::exchange(button.window, nullptr), nullptr);
 }
 
 struct Handler {
     UINT message;
-    void (*handle)(ToolButton&, LPARAM);
+    void (*handle)(ToolButton&, WPARAM, LPARAM);
     bool isInput = true;
 };
 
@@ -153,7 +158,7 @@ LRESULT CALLBACK BMPButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         // States change on paint, but input overtakes paints: a quick click would be lost.
         if (handler->isInput) ::UpdateWindow(window);
         if (auto* button = RecordOf<ToolButton>(window)) {
-            handler->handle(*button, lParam);
+            handler->handle(*button, wParam, lParam);
             return 0;
         }
     }

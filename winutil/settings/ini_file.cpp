@@ -18,7 +18,9 @@ int WINAPI GetNumValue(const char* section, const char* key, const std::int32_t*
     constexpr std::size_t kLongestNumber = 32;
     const std::string text =
         ReadIniText(section, key, std::to_string(OrZero(fallback)).c_str(), file, kLongestNumber);
-    Put(number, std::atoi(text.c_str()));
+    // Unlike `atoi`, this has an answer for every text: a number too large becomes the largest.
+    constexpr int kDecimal = 10;
+    Put(number, std::strtol(text.c_str(), nullptr, kDecimal));
     return text.size();
 }
 

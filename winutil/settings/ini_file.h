@@ -15,6 +15,7 @@ std::string ReadIniText(const char* section, const char* key, const char* fallba
 extern "C" {
 
 /// These answer the length of the text that was read: at most 32 characters for a number, 255 for a text.
+/// A number is read as far as its digits go, and one beyond 32 bits becomes the nearest that fits.
 int WINAPI GetNumValue(const char* section, const char* key, const std::int32_t* fallback,
                        std::int32_t* number, const char* file);
 int WINAPI GetStringValue(const char* section, const char* key, const char* fallback, char* text,
