@@ -1,1 +1,225 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
+
+#include "common/padded_text.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/repeat/occurrences.h"
+#include "runtime/core/store/panel_file.h"
+#include "screenadapter/scrolled_list.h"
+#include "tests/runtime/support/linked_runtime.h"
+#include "tests/runtime/support/panel_source.h"
+#include "tests/screenadapter/parameter_list.h"
+#include "tests/support/files.h"
+#include "tests/support/user.h"
+
+namespace {
+
+using runtime::FunctionCode;
+using screenadapter::Parameter;
+using support::AdapterCall;
+using support::WindowTitled;
+
+constexpr const char* kScreens = R"(
+panel MAIN size=40x8 title="Main screen" keys=Enter
+  text 0,1 "Orders"
+  entry 2,2 length=5
+  entry 3,2 length=3 protection=secure
+end
+panel DTL size=30x5 title="Detail" keys=Enter
+  entry 1,1 length=4
+end
+)";
+
+/// A program written for a character screen, and the user in front of it.
+class ScreenProgram {
+public:
+    explicit ScreenProgram(const std::string& source, std::string_view options = "") {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::CompilePanels(library, source);
+        // The compiler's window is no screen's. Ending the session drops the options too.
+        library.call(FunctionCode::EndSession);
+        library.setOptions(options);
+        AdapterCall begin;
+        begin.command("beg").give(Parameter::PanelFile, file_.data());
+        EXPECT_EQ(run(begin), "beg");
+    }
+    ScreenProgram(const ScreenProgram&) = delete;
+    ScreenProgram& operator=(const ScreenProgram&) = delete;
+    ~ScreenProgram() {
+        AdapterCall end;
+        run(end.command("end"));
+    }
+
+    std::string run(AdapterCall& call) {
+        library.call(FunctionCode::CallScreenAdapter, call.block());
+        return call.commandItem();
+    }
+
+    /// While the user acts.
+    std::string run(AdapterCall& call, const std::function<void()>& actions) {
+        user.during([&] { run(call); }, actions);
+        return call.commandItem();
+    }
+
+    const support::RuntimeClient library = support::LinkedRuntime();
+    support::User user{::GetModuleHandleA(nullptr)};
+
+private:
+    std::string file_ = std::string("test.pan").append(1, '\0');
+};
+
+/// The items of one screen call.
+struct Screen {
+    explicit Screen(const std::string& command, const std::string& name) {
+        call.command(command)
+            .screen(name)
+            .give(Parameter::Values, values.data())
+            .give(Parameter::ReturnKey, &key);
+    }
+
+    /// In place, since the runtime keeps the area's address.
+    void setValues(std::string_view text) { common::CopyPadded(values, text); }
+
+    AdapterCall call;
+    std::string values = std::string(40, ' ');
+    std::int16_t key = -1;
+};
+
+TEST(ScreenLevels, SavedLevelsOpenWindowsAboveTheFirstAndRestoreCloses) {
+    ScreenProgram program(kScreens);
+    Screen main("co ", "MAIN");
+    EXPECT_EQ(program.run(main.call, [&] { program.user.type("abc\r"); }), "co ");
+    EXPECT_EQ(main.key, 13);
+    EXPECT_EQ(main.values.substr(0, 5), "abc  ");
+    const HWND first = WindowTitled("Main screen");
+    ASSERT_TRUE(first);
+
+    // The first level came without "sav", so this is ignored.
+    AdapterCall restore;
+    EXPECT_EQ(program.run(restore.command("res")), "res");
+    EXPECT_TRUE(::IsWindow(first));
+
+    AdapterCall save;
+    EXPECT_EQ(program.run(save.command("sav")), "sav");
+    Screen detail("co ", "DTL");
+    EXPECT_EQ(program.run(detail.call, [&] { program.user.type("xy\r"); }), "co ");
+    EXPECT_EQ(detail.values.substr(0, 4), "xy  ");
+    const HWND second = WindowTitled("Detail");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+
+    EXPECT_EQ(program.run(restore), "res");
+    EXPECT_FALSE(::IsWindow(second));
+    EXPECT_TRUE(::IsWindow(first));
+
+    // A level that "sav" only reserved has no window of its own: "res" leaves the first one alone.
+    EXPECT_EQ(program.run(save), "sav");
+    EXPECT_EQ(program.run(restore), "res");
+    EXPECT_TRUE(::IsWindow(first));
+
+    EXPECT_EQ(program.run(save), "sav");
+    AdapterCall end;
+    EXPECT_EQ(program.run(end.command("end")), "end");
+    EXPECT_FALSE(::IsWindow(first));
+}
+
+TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
+    ScreenProgram program(kScreens);
+    std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {316, 0};
+    Screen main("co ", "MAIN");
+    main.setValues("old");
+    main.call.give(Parameter::ControlKeys, controlKeys).give(Parameter::CancelKeys, cancelKeys);
+    EXPECT_EQ(program.run(main.call,
+                          [&] {
+                              program.user.type("new\r");
+                              EXPECT_FALSE(program.user.hasProgramReturned());
+                              program.user.press({VK_F2});
+                          }),
+              "co ");
+    EXPECT_EQ(main.key, 316);
+    EXPECT_EQ(main.values.substr(0, 5), "old  ") << "a cancel key takes no input";
+
+    // The lists held for that call only: the panel's own keys count again.
+    Screen again("co ", "MAIN");
+    EXPECT_EQ(program.run(again.call, [&] { program.user.press({VK_RETURN}); }), "co ");
+    EXPECT_EQ(again.key, 13);
+
+    std::int16_t everyKey[] = {513, 0};
+    Screen any("co ", "MAIN");
+    any.call.give(Parameter::ControlKeys, everyKey);
+    EXPECT_EQ(program.run(any.call, [&] { program.user.press({VK_F5}); }), "co ");
+    EXPECT_EQ(any.key, 319);
+}
+
+TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
+    ScreenProgram program(kScreens);
+    {
+        auto messages = runtime::PanelFile::create("msgs.PLD", {.writable = true});
+        ASSERT_TRUE(messages);
+        ASSERT_TRUE(messages->write(runtime::Name("004"), common::AsBytes("Order is closed")));
+    }
+    Screen first("co ", "MAIN");
+    program.run(first.call, [&] { program.user.press({VK_RETURN}); });
+
+    std::int16_t message = 4;
+    Screen second("co ", "MAIN");
+    second.call.give(Parameter::MessageNumber, &message);
+    std::string shown;
+    program.run(second.call, [&] {
+        shown = program.user.answerMessageBox("Message");
+        program.user.press({VK_RETURN});
+    });
+    EXPECT_EQ(shown, "Order is closed");
+    EXPECT_EQ(second.key, 13);
+}
+
+TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
+    ScreenProgram program(kScreens, "PLDQSA=y");
+    Screen main("co ", "MAIN");
+    main.setValues("name pin");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    const std::string log = support::FileContents("qsa.dbg");
+    EXPECT_NE(log.find("FLDS=name ***"), std::string::npos) << log;
+    EXPECT_EQ(log.find("pin"), std::string::npos);
+    EXPECT_NE(log.find("RKEY=013"), std::string::npos);
+}
+
+constexpr const char* kList = R"(
+panel LIST size=20x5 title="List" keys=Enter
+  repeat 1,1 size=10x3 rows=20
+    entry 1,1 length=4
+  end
+end
+)";
+
+TEST(ScrolledList, ScrollingPastBothBuffersAsksForRowsAtTheNewOffset) {
+    ScreenProgram program(kList);
+    std::string first = "r000r001r002", second = "r003r004r005";
+    screenadapter::ScrollBlock scroll{
+        .groupIndex = 0,
+        .totalLength = 20 * 4,
+        .bufferedOffset = 0,
+        .shownOffset = 0,
+        .firstBuffer = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(first.data())),
+        .firstLength = 12,
+        .secondBuffer = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(second.data())),
+        .secondLength = 12,
+    };
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::ScrollBlock, &scroll);
+    std::vector<std::string> shown;
+    program.run(list.call, [&] {
+        for (int step = 0; step < 6; ++step) program.user.press({VK_DOWN});
+    });
+    EXPECT_EQ(list.key, 0);
+    EXPECT_EQ(scroll.mark, screenadapter::ScrollBlock::kOffsetRecomputed);
+    EXPECT_EQ(scroll.bufferedOffset + scroll.shownOffset, 4 * 4) << "the fifth row is the first to be shown";
+
+    // The rows that were shown came from both buffers.
+    const runtime::Panel panel = runtime::CurrentPanel();
+    const runtime::Field top(panel, 1);
+    EXPECT_EQ(common::AsText(screenadapter::RowInBuffers(top, 0)).substr(0, 4), "r004");
+}
+
+}  // namespace
