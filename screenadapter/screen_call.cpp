@@ -5,11 +5,14 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/converse/classify_key.h"
 #include "runtime/core/converse/conversation_state.h"
+#include "runtime/core/converse/start_field.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/value_mode.h"
 #include "runtime/core/view/scrolling.h"
+#include "runtime/fields/pictures/picture.h"
+#include "runtime/fields/values/field_values.h"
 #include "screenadapter/adapter_options.h"
 #include "screenadapter/debug_log.h"
 #include "screenadapter/key_lists.h"
@@ -42,6 +45,10 @@ constexpr KeyCode kCloseKey = key::kF1 + 2;  // F3
 /// A screen that replaces the top level starts the call again; it cannot do so more often than this.
 constexpr int kMostRestarts = 3;
 constexpr char kSecureMask = '*';
+/// A cursor field of this asks for field 1 to be defined by the picture that follows in the item.
+constexpr std::int16_t kPictureField = -2;
+constexpr std::size_t kPictureLength = 15;
+constexpr int kTenths = 10;
 
 #pragma pack(push, 1)
 
@@ -268,8 +275,19 @@ void RegisterArea(const Screen& screen, Parameter parameter, FunctionCode code) 
     if (void* const area = screen.parameters.address(parameter)) std::ignore = RequestWithItem(code, area);
 }
 
-Field FieldNumbered(Panel panel, int number) {
-    return runtime::FindField(panel, [number](Field field) { return field.head().fieldNumber == number; });
+/// The first field takes the picture, and its length and width from that.
+void DefineFieldByPicture(Panel panel, std::string_view picture) {
+    const Field field = runtime::FindField(panel, [](Field each) { return each.head().fieldNumber == 1; });
+    if (!field) return;
+    runtime::FieldFormat format = runtime::FormatOf(field);
+    format.picture = std::string(common::Trimmed(picture));
+    const auto length = static_cast<std::int16_t>(runtime::ParsePicture(format).dataLength);
+    std::ignore = runtime::SelectField(field.id());
+    SetFirstText(PropertyObject::FieldRecord, format.picture, field.id());
+    SetNumbers(PropertyObject::FieldRecord, offsetof(runtime::FieldLayout, programLength), {length},
+               field.id());
+    SetNumbers(PropertyObject::FieldRecord, offsetof(runtime::FieldLayout, width),
+               {static_cast<std::int16_t>((length + 1) * kTenths)}, field.id());
 }
 
 void SetAttributeBit(bool on) {
@@ -301,7 +319,14 @@ void PrepareConversation(Screen& screen) {
     RegisterArea(screen, Parameter::Types, FunctionCode::SetStateArea);
 
     const std::int16_t* const cursorField = screen.word(Parameter::CursorField);
-    if (cursorField != nullptr && *cursorField > 0) record.next.fieldNumber = *cursorField;
+    if (cursorField != nullptr && *cursorField == kPictureField && panel) {
+        DefineFieldByPicture(
+            panel, std::string_view(reinterpret_cast<const char*>(cursorField + 1), kPictureLength));
+        record.next.fieldNumber = 1;
+        screen.removeAtEnd = true;
+    } else if (cursorField != nullptr && *cursorField > 0) {
+        record.next.fieldNumber = *cursorField;
+    }
     WindowActionBlock origin{.step = WindowStep::SetOrigin};
     const int width = panel.geometry().width;
     if (const std::int16_t* const offset = screen.word(Parameter::CursorOffset); offset && width > 0) {
@@ -324,22 +349,28 @@ void PrepareConversation(Screen& screen) {
                         screen.parameters.bytes(Parameter::RepeatTable, 20 * sizeof(RepeatTableEntry)));
 
     const bool givesNoField = record.next.fieldNumber == 0 && record.next.tabNumber == 0;
+    Field start;
+    if (panel) {
+        runtime::BindConverseBlock(runtime::ParameterBlock(&state.block));
+        start = runtime::PrepareConverseInput(runtime::Pass::First);
+    }
     if (givesNoField && screen.has(Parameter::Types) && panel) {
         const auto types =
             screen.parameters.bytes(Parameter::Types, common::AsLength(panel.geometry().programCount));
-        if (const Field field = FieldFromTypeLetters(panel, types))
-            record.next.fieldNumber = field.head().fieldNumber;
-    }
-    if (state.cursorNext != 0) {
-        if (runtime::CurrentField().id() == state.cursorNext) {
-            std::ignore = RequestWindowStep(WindowStep::ClearPendingEvent);
-        } else {
-            record.next.id = state.cursorNext;
-            record.next.fieldNumber = 0;
+        if (const Field typed = FieldFromTypeLetters(panel, types, start)) {
+            record.next.fieldNumber = typed.head().fieldNumber;
+            start = typed;
+            std::ignore = runtime::SelectField(typed.id());
         }
     }
-    const Field start =
-        record.next.id != 0 ? Field(panel, record.next.id) : FieldNumbered(panel, record.next.fieldNumber);
+    if (state.cursorNext != 0) {
+        if (start.id() == state.cursorNext) {
+            std::ignore = RequestWindowStep(WindowStep::ClearPendingEvent);
+        } else if (runtime::SelectField(state.cursorNext)) {
+            record.next = {.id = state.cursorNext};
+            start = runtime::CurrentField();
+        }
+    }
     if (const runtime::RepeatGroup group = runtime::RepeatGroupOf(start); start && group) {
         record.next.occurrence = static_cast<std::int16_t>(start.occurrence() + group.layout().top);
     }

@@ -242,13 +242,15 @@ void FillNameArea(Panel panel, common::Bytes area) {
     common::CopyClipped(common::Slice(area, 2, 4), common::AsBytes(panel.properties().menuName.whole()));
 }
 
-Field FieldFromTypeLetters(Panel panel, common::ConstBytes types) {
-    return runtime::FindField(panel, [types](Field field) {
+Field FieldFromTypeLetters(Panel panel, common::ConstBytes types, Field start) {
+    for (const Field field : runtime::FieldsOf(panel)) {
+        if (start && field.head().fieldNumber >= start.head().fieldNumber) break;
         const int number = field.layout().programNumber;
-        if (field.isCopy() || number < 1 || !common::Holds(types, number - 1, 1)) return false;
+        if (field.isCopy() || number < 1 || !common::Holds(types, number - 1, 1)) continue;
         const std::uint8_t letter = types[number - 1];
-        return letter != 0 && letter != kOutOnlyType;
-    });
+        if (letter != 0 && letter != kOutOnlyType) return field;
+    }
+    return {};
 }
 
 }  // namespace screenadapter

@@ -73,7 +73,8 @@ void FillFieldDescription(runtime::Field field, common::Bytes description);
 /// The four bytes of the panel's properties that follow its name, at +2.
 void FillNameArea(runtime::Panel panel, common::Bytes area);
 
-/// The first field, in field order, whose type letter is neither 0 nor 'o'. Nothing when there is none.
-runtime::Field FieldFromTypeLetters(runtime::Panel panel, common::ConstBytes types);
+/// The first field, in field order and before `start`, whose type letter is neither 0 nor 'o'. Nothing
+/// when there is none.
+runtime::Field FieldFromTypeLetters(runtime::Panel panel, common::ConstBytes types, runtime::Field start);
 
 }  // namespace screenadapter
