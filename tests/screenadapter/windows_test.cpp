@@ -5,7 +5,10 @@
 #include "common/padded_text.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/repeat/occurrences.h"
+#include "runtime/core/store/menus.h"
 #include "runtime/core/store/panel_file.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "screenadapter/panel_fitting.h"
 #include "screenadapter/scrolled_list.h"
 #include "tests/runtime/support/linked_runtime.h"
 #include "tests/runtime/support/panel_source.h"
@@ -175,7 +178,7 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
 }
 
 TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
-    ScreenProgram program(kScreens, "PLDQSA=y");
+    ScreenProgram program(kScreens);
     Screen main("co ", "MAIN");
     main.setValues("name pin");
     program.run(main.call, [&] { program.user.press({VK_RETURN}); });
@@ -220,6 +223,114 @@ TEST(ScrolledList, ScrollingPastBothBuffersAsksForRowsAtTheNewOffset) {
     const runtime::Panel panel = runtime::CurrentPanel();
     const runtime::Field top(panel, 1);
     EXPECT_EQ(common::AsText(screenadapter::RowInBuffers(top, 0)).substr(0, 4), "r004");
+}
+
+constexpr const char* kMenuScreens = R"(
+menu MENU
+  submenu 1 "~File"
+    item 2 "~Open" greyed
+    item 3 "~Save  F2" key=F2
+    item 4 "~Print"
+  end
+end
+panel MAIN size=40x8 title="Main screen" keys=Enter menu=MENU
+  entry 2,2 length=5
+end
+panel OVER size=40x8 keys=Enter
+  entry 3,3 length=2
+end
+)";
+
+/// The window of the first screen, with the menu that the program loads for it.
+void ShowWithMenu(ScreenProgram& program) {
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    ASSERT_EQ(program.library.callWithName(FunctionCode::LoadWindowMenu, runtime::Name("MENU")), 0);
+    // So that the item's key chooses it.
+    runtime::CurrentWindow().definition().flags.set(runtime::WindowFlag::HasMenuKeys);
+}
+
+TEST(ScreenMenus, AMenuChoiceEndsTheScreenAndAnswersTheMenuScreen) {
+    ScreenProgram program(kMenuScreens);
+    ShowWithMenu(program);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_F2}); });
+    EXPECT_EQ(main.key, 324);
+
+    // The menu's own screen is answered at once, with the item and its index among the items not greyed.
+    std::int16_t item = 0, index = 0;
+    Screen menu("co ", "MENU");
+    menu.call.give(Parameter::CursorField, &item).give(Parameter::TableIndex, &index);
+    EXPECT_EQ(program.run(menu.call), "co ");
+    EXPECT_EQ(menu.key, 13);
+    EXPECT_EQ(item, 3);
+    EXPECT_EQ(index, 2);
+}
+
+TEST(ScreenMenus, TypeLettersGreyItemsAndGiveThemBack) {
+    ScreenProgram program(kMenuScreens);
+    ShowWithMenu(program);
+    const auto stateOf = [](std::int16_t id) {
+        const runtime::Menu menu = runtime::MenuOf(runtime::CurrentWindow());
+        for (const runtime::MenuItem& item : menu.items()) {
+            if (item.numbers().id == id) return item.state();
+        }
+        return runtime::MenuItemState::Checked;
+    };
+    std::string types = {0, 'x', 'o', 0};
+    screenadapter::SetMenuStates(common::AsBytes(types));
+    EXPECT_EQ(stateOf(2), runtime::MenuItemState::Normal);
+    EXPECT_EQ(stateOf(3), runtime::MenuItemState::Greyed);
+    EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+
+    types = std::string(4, '\0');
+    screenadapter::SetMenuStates(common::AsBytes(types));
+    EXPECT_EQ(stateOf(2), runtime::MenuItemState::Greyed);
+    EXPECT_EQ(stateOf(3), runtime::MenuItemState::Normal);
+    // Those that were not changed stay as they are.
+    EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+}
+
+TEST(ScreenPanels, AScreenAtAnOlderOnesPlaceTakesItsPlaceInTheWindow) {
+    ScreenProgram program(kMenuScreens);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Window window = runtime::CurrentWindow();
+    Screen over("co ", "OVER");
+    program.run(over.call, [&] { program.user.press({VK_RETURN}); });
+    EXPECT_EQ(runtime::CurrentWindow(), window);
+    EXPECT_TRUE(runtime::FindPanel(window, runtime::Name("OVER")));
+    EXPECT_FALSE(runtime::FindPanel(window, runtime::Name("MAIN")));
+}
+
+TEST(ScreenPanels, ATallScreenGetsAVirtualWindow) {
+    ScreenProgram program("panel TALL size=80x30 keys=Enter\n entry 1,1 length=2\nend", "PLDQSA=nnnny");
+    AdapterCall save;
+    program.run(save.command("sav"));
+    Screen tall("pr ", "TALL");
+    program.run(tall.call);
+    // The window was opened at the screen's size; as one of 80 x 20 it is fitted again.
+    const runtime::Window window = runtime::CurrentWindow();
+    window.state().width = 80;
+    window.state().height = 20;
+    screenadapter::FitWindowToScreen(runtime::CurrentPanel(), nullptr);
+    EXPECT_EQ(window.state().width, 79);
+    EXPECT_EQ(window.state().height, 21);
+    EXPECT_EQ(window.state().virtualHeight, 30);
+}
+
+TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
+    ScreenProgram program(kScreens);
+    std::string value = "hey  ";
+    std::int16_t field = 1;
+    Screen main("co ", "MAIN");
+    main.call.give(Parameter::CurrentValue, value.data()).give(Parameter::CursorField, &field);
+    program.run(main.call, [&] {
+        program.user.press({VK_END});
+        program.user.type("h\r");
+    });
+    EXPECT_EQ(main.values.substr(0, 5), "heyh ");
+    EXPECT_EQ(value, "heyh ");
 }
 
 }  // namespace
