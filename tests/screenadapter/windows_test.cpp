@@ -178,7 +178,7 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
 }
 
 TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
-    ScreenProgram program(kScreens);
+    ScreenProgram program(kScreens, "PLDQSA=y");
     Screen main("co ", "MAIN");
     main.setValues("name pin");
     program.run(main.call, [&] { program.user.press({VK_RETURN}); });

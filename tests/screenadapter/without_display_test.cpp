@@ -102,6 +102,18 @@ TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
     EXPECT_NE(log.find("ignoring res"), std::string::npos);
 }
 
+TEST_F(WithoutDisplay, LevelsBeyondTheTableAreIgnored) {
+    library.setOptions("KV3QSA=y");
+    for (int level = 0; level < 60; ++level) ASSERT_EQ(run("sav"), "sav");
+    AdapterCall screen;
+    screen.command("co ").screen("ORDR");
+    EXPECT_EQ(run(screen), "co ");
+    for (int level = 0; level < 60; ++level) ASSERT_EQ(run("res"), "res");
+    const std::string log = support::FileContents("qsa.dbg");
+    EXPECT_NE(log.find("ignoring sav"), std::string::npos);
+    EXPECT_NE(log.find("ignoring res"), std::string::npos);
+}
+
 TEST_F(WithoutDisplay, AMessageComesFromTheMessageFile) {
     {
         std::optional<runtime::PanelFile> file = runtime::PanelFile::create("msgs.KV3", {.writable = true});
