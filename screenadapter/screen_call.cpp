@@ -1,6 +1,8 @@
 #include "screenadapter/screen_call.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/converse/classify_key.h"
@@ -81,7 +83,12 @@ struct Screen {
     bool isNew = false;
     bool usesSubstitute = false;
     bool openedWindow = false;
+    /// The window was opened for a level that "sav" reserved.
+    bool openedForSave = false;
+    bool definedByPicture = false;
     bool removeAtEnd = false;
+    /// The message of parameter 24, while it waits for the screen to be displayed.
+    std::optional<std::int16_t> message;
 
     char variant() const { return command.size() > 2 ? command[2] : ' '; }
     bool presents() const { return command.starts_with("pr"); }
@@ -188,6 +195,7 @@ Status OpenWindow(Screen& screen) {
         std::ignore = Request(FunctionCode::DisplayWindow);
     state.displayed = false;
 
+    screen.openedForSave = IsTopLevelReserved();
     WindowActionBlock block{
         .step = WindowStep::OpenForPanel, .panel = screen.name, .position = LocationOf(screen)};
     const bool resizing = state.resizing;
@@ -259,14 +267,15 @@ Next SettleLoadedPanel(Screen& screen) {
         return Next::Prepare;
     }
     const bool isDialog = panel && panel.properties().windowStyle == runtime::WindowStyle{'d'};
-    if (LevelCount() <= 1 && IsOn(Switch::CloseTopAndPresentDialogs) && isDialog && !screen.presents()) {
+    if (LevelCount() <= 1 && IsOn(Switch::CloseTopAndPresentDialogs) && isDialog &&
+        screen.variant() != kOwnWindow) {
         LogLine("changing to " + screen.command);
         std::ignore = RequestWithName(FunctionCode::RemovePanel, screen.shownName());
         RecordLevel();
         return Next::Restart;
     }
     ClearCoveredPanels(panel);
-    if (screen.openedWindow && !screen.usesSubstitute)
+    if (screen.openedForSave && !screen.usesSubstitute)
         FitWindowToScreen(panel, screen.parameters.as<WordPair>(Parameter::VirtualSize));
     return Next::Prepare;
 }
@@ -299,6 +308,11 @@ void SetAttributeBit(bool on) {
                std::string(1, static_cast<char>(options.bits())));
 }
 
+/// Its first rows are a heading, which becomes the window's title.
+bool IsHeadingPanel(Panel panel) {
+    return panel && panel.properties().options.has(runtime::PanelOption::OldWindowTitle);
+}
+
 bool AreasOnlyInConversation() {
     return runtime::ValueMode().has(runtime::ValueFlag::AreasOnlyInConversation);
 }
@@ -323,6 +337,7 @@ void PrepareConversation(Screen& screen) {
         DefineFieldByPicture(
             panel, std::string_view(reinterpret_cast<const char*>(cursorField + 1), kPictureLength));
         record.next.fieldNumber = 1;
+        screen.definedByPicture = true;
         screen.removeAtEnd = true;
     } else if (cursorField != nullptr && *cursorField > 0) {
         record.next.fieldNumber = *cursorField;
@@ -371,6 +386,9 @@ void PrepareConversation(Screen& screen) {
             start = runtime::CurrentField();
         }
     }
+    // The first row shown of a scrolled list is the one that its buffers say.
+    if (auto* const scroll = screen.parameters.as<ScrollBlock>(Parameter::ScrollBlock))
+        AttachScrollBlock(*scroll);
     if (const runtime::RepeatGroup group = runtime::RepeatGroupOf(start); start && group) {
         record.next.occurrence = static_cast<std::int16_t>(start.occurrence() + group.layout().top);
     }
@@ -378,14 +396,17 @@ void PrepareConversation(Screen& screen) {
         TakeCurrentValue(start, screen.parameters.bytes(Parameter::CurrentValue,
                                                         common::AsLength(start.layout().programLength)));
     }
-    if (const std::int16_t* const message = screen.word(Parameter::MessageNumber); message && state.displayed)
-        ShowMessage(*message);
+    if (const std::int16_t* const message = screen.word(Parameter::MessageNumber)) {
+        // A screen that is not on show yet gets its message once it is.
+        if (state.displayed) {
+            ShowMessage(*message);
+        } else {
+            screen.message = *message;
+        }
+    }
     RegisterArea(screen, Parameter::CancelKeys, FunctionCode::SetCancelKeys);
     RegisterArea(screen, Parameter::SelectArea, FunctionCode::SetSelectArea);
-    if (auto* const scroll = screen.parameters.as<ScrollBlock>(Parameter::ScrollBlock))
-        AttachScrollBlock(*scroll);
-    if (panel && panel.properties().options.has(runtime::PanelOption::OldWindowTitle) && !screen.hidden)
-        TakeHeadingAsTitle(panel);
+    if (IsHeadingPanel(panel) && !screen.hidden && !screen.definedByPicture) TakeHeadingAsTitle(panel);
 }
 
 /// The program's value area as the log shows it: secure fields are masked.
@@ -459,10 +480,15 @@ std::optional<KeyCode> AcceptedKey(const Screen& screen, KeyCode key) {
     return key;
 }
 
-Status Converse(const Screen& screen) {
+void ShowWaitingMessage(Screen& screen) {
+    if (screen.message) ShowMessage(*std::exchange(screen.message, std::nullopt));
+}
+
+Status Converse(Screen& screen) {
     if (!screen.withoutDisplay()) {
         std::ignore = Request(FunctionCode::DisplayWindow);
         state.displayed = true;
+        ShowWaitingMessage(screen);
         LogAreas(screen, runtime::CurrentPanel());
         TakeTitle(screen);
     }
@@ -483,10 +509,6 @@ Status Converse(const Screen& screen) {
     return Status::Done;
 }
 
-bool IsHeadingPanel(Panel panel) {
-    return panel && panel.properties().options.has(runtime::PanelOption::OldWindowTitle);
-}
-
 void Present(Screen& screen) {
     if (screen.withoutDisplay()) return;
     const Panel panel = runtime::CurrentPanel();
@@ -495,7 +517,10 @@ void Present(Screen& screen) {
         return;
     }
     state.displayed = false;
-    if (!IsOn(Switch::PresentWithoutDisplay)) std::ignore = Request(FunctionCode::DisplayWindow);
+    if (!IsOn(Switch::PresentWithoutDisplay)) {
+        std::ignore = Request(FunctionCode::DisplayWindow);
+        ShowWaitingMessage(screen);
+    }
 }
 
 void UnregisterKeys(const Screen& screen) {
@@ -535,7 +560,9 @@ Field EndedField(Panel panel) {
     const bool ownValue =
         current.is(runtime::ControlType::PushButton) && current.layout().helpKey == record.key;
     if (ownValue) {
-        record.ended = record.next;
+        record.ended.id = record.next.id;
+        record.ended.fieldNumber = record.next.fieldNumber;
+        record.ended.tabNumber = record.next.tabNumber;
         return current;
     }
     return field;

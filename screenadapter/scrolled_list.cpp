@@ -75,7 +75,9 @@ void AttachScrollBlock(const ScrollBlock& block) {
     if (current) std::ignore = runtime::SelectField(current.id());
 
     if (const runtime::Window window = runtime::CurrentWindow()) {
-        state.windows[window.id()] = {.block = block, .highestRow = firstHeld + held};
+        KeptScroll& kept = state.windows[window.id()];
+        kept.block = block;
+        kept.highestRow = std::max(kept.highestRow, firstHeld + held);
     }
 }
 

@@ -162,19 +162,20 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
         ASSERT_TRUE(messages);
         ASSERT_TRUE(messages->write(runtime::Name("004"), common::AsBytes("Order is closed")));
     }
-    Screen first("co ", "MAIN");
-    program.run(first.call, [&] { program.user.press({VK_RETURN}); });
-
-    std::int16_t message = 4;
-    Screen second("co ", "MAIN");
-    second.call.give(Parameter::MessageNumber, &message);
-    std::string shown;
-    program.run(second.call, [&] {
-        shown = program.user.answerMessageBox("Message");
-        program.user.press({VK_RETURN});
-    });
-    EXPECT_EQ(shown, "Order is closed");
-    EXPECT_EQ(second.key, 13);
+    // The first screen gets its message once it is displayed, the next at once.
+    for (const std::int16_t number : {4, 7}) {
+        SCOPED_TRACE(number);
+        std::int16_t message = number;
+        Screen main("co ", "MAIN");
+        main.call.give(Parameter::MessageNumber, &message);
+        std::string shown;
+        program.run(main.call, [&] {
+            shown = program.user.answerMessageBox("Message");
+            program.user.press({VK_RETURN});
+        });
+        EXPECT_EQ(shown, number == 4 ? "Order is closed" : "message 007 not found");
+        EXPECT_EQ(main.key, 13);
+    }
 }
 
 TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
@@ -239,6 +240,8 @@ end
 panel OVER size=40x8 keys=Enter
   entry 3,3 length=2
 end
+panel $$$$MENU size=2x1 row=20
+end
 )";
 
 /// The window of the first screen, with the menu that the program loads for it.
@@ -289,6 +292,25 @@ TEST(ScreenMenus, TypeLettersGreyItemsAndGiveThemBack) {
     EXPECT_EQ(stateOf(3), runtime::MenuItemState::Normal);
     // Those that were not changed stay as they are.
     EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+}
+
+TEST(ScreenMenus, AScreenOfOnlyAMenuBringsItsMenuWithTheSubstitutePanel) {
+    ScreenProgram program(kMenuScreens);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    // Nobody types: the substitute panel is not conversed.
+    Screen menu("co ", "MENU");
+    EXPECT_EQ(program.run(menu.call), "co ");
+    EXPECT_EQ(menu.key, 0);
+    const runtime::Window window = runtime::CurrentWindow();
+    EXPECT_EQ(window.definition().menuName, runtime::Name("MENU"));
+    EXPECT_TRUE(runtime::MenuOf(window));
+    EXPECT_TRUE(runtime::FindPanel(window, runtime::Name("MAIN")));
+    EXPECT_FALSE(runtime::FindPanel(window, runtime::Name("$$$$MENU")));
+
+    // Without either panel, the screen cannot be shown.
+    Screen missing("co ", "NONE");
+    EXPECT_EQ(program.run(missing.call), "PAN");
 }
 
 TEST(ScreenPanels, AScreenAtAnOlderOnesPlaceTakesItsPlaceInTheWindow) {
