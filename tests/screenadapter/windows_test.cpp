@@ -8,6 +8,7 @@
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/panel_file.h"
 #include "runtime/core/store/panels/panel_store.h"
+#include "screenadapter/cell_attribute.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/scrolled_list.h"
 #include "tests/runtime/support/linked_runtime.h"
@@ -339,6 +340,52 @@ TEST(ScreenPanels, ATallScreenGetsAVirtualWindow) {
     EXPECT_EQ(window.state().width, 79);
     EXPECT_EQ(window.state().height, 21);
     EXPECT_EQ(window.state().virtualHeight, 30);
+}
+
+TEST(ScreenPanels, TheHeadingBecomesTheWindowsTitle) {
+    ScreenProgram program(
+        "panel HEAD size=40x8 keys=Enter\n text 0,3 \"Order entry\"\n text 1,3 \"more\"\n"
+        " entry 4,1 length=2\nend");
+    Screen head("co ", "HEAD");
+    program.run(head.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Panel panel = runtime::CurrentPanel();
+    panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
+    screenadapter::TakeHeadingAsTitle(panel);
+    EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "Order entry");
+}
+
+TEST(ScreenAttributes, TheProgramsBytesHideAndGreyFields) {
+    ScreenProgram program(
+        "panel ATTR size=40x8 keys=Enter check-hidden\n entry 1,1 length=3\n"
+        " entry 2,1 length=3 border=default protection=display\nend",
+        "PLDQSA=nnnnnnnnnnny");
+    Screen screen("co ", "ATTR");
+    program.run(screen.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Panel panel = runtime::CurrentPanel();
+    std::string colors(2, '\0'), types(2, '\0');
+    panel.runtime().colorArea = {reinterpret_cast<std::uint8_t*>(colors.data())};
+    panel.runtime().stateArea = {reinterpret_cast<std::uint8_t*>(types.data())};
+    common::CopyPadded(screen.values, "abc");
+    using runtime::adapter::AttributeKind;
+    const struct {
+        runtime::FieldId field;
+        char color, type, found;
+        AttributeKind kind;
+        char answer;
+    } cases[] = {
+        {1, '\x33', 0, 'x', AttributeKind::State, 'h'},   {1, '\x18', 0, 'x', AttributeKind::State, 'g'},
+        {1, '\x12', 0, 'x', AttributeKind::State, 'x'},   {2, '\x12', 0, 'o', AttributeKind::State, 'h'},
+        {1, '?', 0, 'x', AttributeKind::Color, 2},        {1, '?', 'i', 'x', AttributeKind::Color, 0},
+        {1, '\x12', 'i', 'x', AttributeKind::State, 'x'},
+    };
+    for (const auto& [field, color, type, found, kind, answer] : cases) {
+        SCOPED_TRACE(testing::Message() << field << " " << int{color} << " " << type);
+        colors[field - 1] = color;
+        types[field - 1] = type;
+        const auto got =
+            screenadapter::CellAttribute({panel, field}, static_cast<std::uint8_t>(found), 0, kind);
+        EXPECT_EQ(got, static_cast<std::uint8_t>(answer));
+    }
 }
 
 TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
