@@ -10,6 +10,7 @@
 #include "runtime/core/store/panels/panel_store.h"
 #include "screenadapter/cell_attribute.h"
 #include "screenadapter/panel_fitting.h"
+#include "screenadapter/screen_tables.h"
 #include "screenadapter/scrolled_list.h"
 #include "tests/runtime/support/linked_runtime.h"
 #include "tests/runtime/support/panel_source.h"
@@ -386,6 +387,35 @@ TEST(ScreenAttributes, TheProgramsBytesHideAndGreyFields) {
             screenadapter::CellAttribute({panel, field}, static_cast<std::uint8_t>(found), 0, kind);
         EXPECT_EQ(got, static_cast<std::uint8_t>(answer));
     }
+}
+
+TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
+    ScreenProgram program(kList);
+    screenadapter::RepeatTableEntry table[2]{{.firstShown = 2 * 4, .rowsHeld = 20 * 4}};
+    screenadapter::CursorDescription cursor{};
+    std::string screen(161, '\0'), field(70, '\0');
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::RepeatTable, table)
+        .give(Parameter::CursorDescription, &cursor)
+        .give(Parameter::ScreenDescription, screen.data())
+        .give(Parameter::FieldDescription, field.data());
+    program.run(list.call, [&] {
+        program.user.press({VK_DOWN});
+        program.user.press({VK_RETURN});
+    });
+    EXPECT_EQ(table[0].firstShown, 2 * 4);
+    EXPECT_EQ(table[0].holdsCursor, 'x');
+    EXPECT_EQ(table[0].rowsShown, 3);
+    EXPECT_EQ(table[0].rowLength, 4);
+    EXPECT_EQ(table[0].lastField - table[0].firstField, 2);
+    // The second occurrence shown, one row below the group's first.
+    EXPECT_EQ(cursor.row, 2);
+    EXPECT_EQ(cursor.column, 1);
+    EXPECT_EQ(cursor.dataLength, 4);
+    EXPECT_EQ(cursor.occurrence, 2);
+    EXPECT_EQ(screen.substr(0, 1), "p");
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 4), 4) << "the bottom row";
+    EXPECT_EQ(screen[160], '\0');
 }
 
 TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
