@@ -17,7 +17,7 @@
        01  SCREEN-VALUES           PIC X(40) VALUE "ORDER 17".
        01  CURSOR-FIELD            PIC S9(4) COMP-5 VALUE 2.
        01  RETURN-KEY              PIC S9(4) COMP-5 VALUE -1.
-       01  PANEL-FILE              PIC X(12) VALUE "orders.pan".
+       01  PANEL-FILE              PIC X(80) VALUE "orders.pan".
        01  EXPECTED                PIC X(3).
        01  FAILURES                PIC 9(2) VALUE 0.
 

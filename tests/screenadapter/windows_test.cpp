@@ -46,7 +46,7 @@ public:
         library.call(FunctionCode::EndSession);
         library.setOptions(options);
         AdapterCall begin;
-        begin.command("beg").give(Parameter::PanelFile, file_.data());
+        begin.command("beg").give(Parameter::PanelFile, file_.characters().data());
         EXPECT_EQ(run(begin), "beg");
     }
     ScreenProgram(const ScreenProgram&) = delete;
@@ -71,7 +71,7 @@ public:
     support::User user{::GetModuleHandleA(nullptr)};
 
 private:
-    std::string file_ = std::string("test.pan").append(1, '\0');
+    common::PaddedText<80> file_{"test.pan"};
 };
 
 /// The items of one screen call.

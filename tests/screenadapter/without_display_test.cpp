@@ -44,7 +44,8 @@ TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
     std::int16_t cursorField = 3, offset = 85, key = -1, tableIndex = 0, message = 7;
     std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {27, 0};
     std::int16_t location[] = {2, 4}, virtualSize[] = {80, 30};
-    std::string values(40, 'v'), types(10, '\0'), attributes(10, '\0'), file("order.pan"), flags("I");
+    std::string values(40, 'v'), types(10, '\0'), attributes(10, '\0'),
+        file("order.pan" + std::string(71, ' ')), flags("I");
     std::string descriptions(200, '\0'), tables(400, '\0'), title("*Orders"), name(6, '\0');
     std::array<std::uint8_t, 36> scroll{};
 
