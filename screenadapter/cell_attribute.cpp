@@ -15,6 +15,8 @@ constexpr std::uint8_t kGreyed = 'g';
 constexpr std::uint8_t kAskedColor = 2;
 constexpr char kAskingByte = '?';
 constexpr std::uint8_t kGreyedLowHalf = 8;
+constexpr int kHalfBits = 4;
+constexpr std::uint8_t kLowHalf = 0x0F;
 
 enum class TypeLetter : char { None = 0, Inverse = 'i', Reverse = 'r' };
 
@@ -33,14 +35,14 @@ bool ValueBeginsWithBlank(Field field) {
 }
 
 std::uint8_t StateOf(Field field, std::uint8_t found, std::uint8_t attribute, TypeLetter type) {
-    const bool halvesEqual = attribute != 0 && (attribute >> 4) == (attribute & 0x0F);
+    const bool halvesEqual = attribute != 0 && (attribute >> kHalfBits) == (attribute & kLowHalf);
     const bool inverse = type == TypeLetter::Inverse || type == TypeLetter::Reverse;
     if (halvesEqual || (inverse && ValueBeginsWithBlank(field))) return kHidden;
 
     const bool framed = field.attributes().border == runtime::BorderType::Default;
     const bool displayOnly = field.attributes().protection == runtime::Protection::DisplayOnly;
     const bool inactive = found == 'o' || found == 'y' || (found == 0 && displayOnly);
-    if ((attribute & 0x0F) == kGreyedLowHalf || (framed && inactive)) {
+    if ((attribute & kLowHalf) == kGreyedLowHalf || (framed && inactive)) {
         return IsOn(Switch::BlankFieldsHidden) && ValueIsBlank(field) ? kHidden : kGreyed;
     }
     return found;

@@ -182,8 +182,7 @@ void PrepareConversation(Screen& screen) {
     RegisterArea(screen, Parameter::ControlKeys, FunctionCode::SetControlKeys);
     if (const std::int16_t* const index = screen.word(Parameter::TableIndex)) record.next.tabNumber = *index;
     if (screen.has(Parameter::RepeatTable))
-        TakeRepeatTable(panel,
-                        screen.parameters.bytes(Parameter::RepeatTable, 20 * sizeof(RepeatTableEntry)));
+        TakeRepeatTable(panel, screen.parameters.bytes(Parameter::RepeatTable, kRepeatTableLength));
 
     const bool givesNoField = record.next.fieldNumber == 0 && record.next.tabNumber == 0;
     Field start;

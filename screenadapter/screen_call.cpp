@@ -38,6 +38,9 @@ constexpr char kKeepDrawing = '2';
 constexpr std::string_view kSubstitutePrefix = "$$$$";
 /// A screen that replaces the top level starts the call again; it cannot do so more often than this.
 constexpr int kMostRestarts = 3;
+/// A window's position counts in quarters of a cell.
+constexpr int kPositionUnitsPerCell = 4;
+constexpr std::string_view kRedrawInFull = "y";
 
 /// The index that a program's control table has for a menu item: greyed items before it under the same
 /// parent have none.
@@ -98,8 +101,8 @@ runtime::ConversePosition LocationOf(const Screen& screen) {
     if (location == nullptr) return {};
     LogLine("sloc1 " + runtime::FormatNumber(location->first, 3));
     return {.mode = runtime::OriginMode::Set,
-            .row = static_cast<std::int16_t>(location->first * 4),
-            .column = static_cast<std::int16_t>(location->second * 4)};
+            .row = static_cast<std::int16_t>(location->first * kPositionUnitsPerCell),
+            .column = static_cast<std::int16_t>(location->second * kPositionUnitsPerCell)};
 }
 
 /// A window that opened hidden for the screen after "sav" is shown after all, at the panel's height.
@@ -175,7 +178,8 @@ Next SettleLoadedPanel(Screen& screen) {
             Session().keptScrollWindow = 0;
         }
         if (screen.variant() != kKeepDrawing)
-            SetLetters(PropertyObject::PanelRecord, offsetof(runtime::PanelProperties, redrawInFull), "y");
+            SetLetters(PropertyObject::PanelRecord, offsetof(runtime::PanelProperties, redrawInFull),
+                       kRedrawInFull);
         return Next::Prepare;
     }
     Session().keptScrollWindow = 0;

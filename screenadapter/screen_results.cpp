@@ -97,8 +97,7 @@ void FillResults(const Screen& screen) {
         FillFieldDescription(field,
                              screen.parameters.bytes(Parameter::FieldDescription, kFieldDescriptionLength));
     if (screen.has(Parameter::RepeatTable))
-        FillRepeatTable(panel, screen.parameters.bytes(Parameter::RepeatTable, 20 * sizeof(RepeatTableEntry)),
-                        record);
+        FillRepeatTable(panel, screen.parameters.bytes(Parameter::RepeatTable, kRepeatTableLength), record);
 
     const bool buttonValue = record.key == event::kButtonValue;
     const bool notes =

@@ -32,6 +32,7 @@ constexpr std::size_t kRowsOffset = offsetof(runtime::RepeatLayout, rows);
 constexpr std::size_t kTopOffset = offsetof(runtime::RepeatLayout, top);
 
 constexpr char kSubstituteMark = 'm';
+constexpr char kDescriptionKind = 'p';
 constexpr char kOutOnlyType = 'o';
 
 /// The words of the panel's key table that the screen description holds, in its order.
@@ -186,7 +187,7 @@ void FillScreenDescription(Panel panel, bool isSubstitute, common::Bytes target)
     const runtime::PanelProperties& properties = panel.properties();
     const auto byte = [](auto letter) { return static_cast<std::uint8_t>(letter); };
     ScreenDescription description{};
-    description.kind = 'p';
+    description.kind = kDescriptionKind;
     description.top = geometry.row;
     description.bottom = static_cast<std::int16_t>(geometry.row + geometry.height - 1);
     description.left = geometry.column;
@@ -196,11 +197,11 @@ void FillScreenDescription(Panel panel, bool isSubstitute, common::Bytes target)
     description.properties1[1] = byte(properties.cursorShape);
     description.properties1[2] = byte(properties.cursorSkip);
     description.properties1[3] = byte(properties.cursorMovement);
-    description.no = 'n';
+    description.no = static_cast<char>(runtime::YesNo::No);
     description.properties2[0] = byte(properties.formatNumerics);
     description.properties2[1] = byte(properties.cursorWrap);
     description.properties2[2] = byte(properties.initializeNumerics);
-    description.yes = 'y';
+    description.yes = static_cast<char>(runtime::YesNo::Yes);
     const runtime::WordList keys(panel.text(runtime::PanelText::CursorKeys));
     for (std::size_t place = 0; place < kKeyTableOrder.size(); ++place) {
         if (kKeyTableOrder[place] < keys.size()) description.keyTable[place] = keys[kKeyTableOrder[place]];

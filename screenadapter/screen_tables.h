@@ -54,6 +54,8 @@ static_assert(sizeof(CursorDescription) == kCursorDescriptionLength);
 
 #pragma pack(pop)
 
+inline constexpr std::size_t kRepeatTableLength = kHighestTableGroup * sizeof(RepeatTableEntry);
+
 /// Whether the panel keeps the repeat-group table in rows, in place of bytes.
 bool CountsInRows(runtime::Panel panel);
 
