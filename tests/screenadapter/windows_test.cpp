@@ -129,6 +129,26 @@ TEST(ScreenLevels, SavedLevelsOpenWindowsAboveTheFirstAndRestoreCloses) {
     EXPECT_FALSE(::IsWindow(first));
 }
 
+TEST(ScreenLevels, AHiddenScreenInAWindowOfItsOwnClosesItAgain) {
+    ScreenProgram program(kScreens);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Window first = runtime::CurrentWindow();
+
+    std::string flags = "I";
+    Screen hidden("prp", "DTL");
+    hidden.call.give(Parameter::Processing, flags.data());
+    EXPECT_EQ(program.run(hidden.call), "prp");
+    EXPECT_FALSE(WindowTitled("Detail"));
+    EXPECT_EQ(runtime::OpenWindows().size(), 1u);
+    EXPECT_EQ(runtime::CurrentWindow(), first);
+
+    // The level it had is gone too: "res" is ignored, as for the first screen.
+    AdapterCall restore;
+    program.run(restore.command("res"));
+    EXPECT_TRUE(first);
+}
+
 TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
     ScreenProgram program(kScreens);
     std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {316, 0};
