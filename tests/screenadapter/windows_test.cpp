@@ -246,6 +246,9 @@ TEST(ScrolledList, ScrollingPastBothBuffersAsksForRowsAtTheNewOffset) {
     const runtime::Panel panel = runtime::CurrentPanel();
     const runtime::Field top(panel, 1);
     EXPECT_EQ(common::AsText(screenadapter::RowInBuffers(top, 0)).substr(0, 4), "r004");
+    // A row above the first held lies in neither buffer.
+    panel.runtime().bufferSlots[0].firstRowHeld = 10;
+    EXPECT_TRUE(screenadapter::RowInBuffers(top, 0).empty());
 }
 
 constexpr const char* kMenuScreens = R"(
@@ -436,6 +439,24 @@ TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
     EXPECT_EQ(screen.substr(0, 1), "p");
     EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 4), 4) << "the bottom row";
     EXPECT_EQ(screen[160], '\0');
+}
+
+TEST(ScreenPanels, NothingIsDividedByAWidthOrARowLengthOfNought) {
+    ScreenProgram program(
+        "panel ZERO size=0x0 keys=Enter\nend\n"
+        "panel LIST size=20x5 keys=Enter\n repeat 1,1 size=10x3 rows=20\n"
+        "  text 1,1 \"-\"\n end\nend");
+    std::int16_t offset = 85;
+    Screen zero("co ", "ZERO");
+    zero.call.give(Parameter::CursorOffset, &offset);
+    EXPECT_EQ(program.run(zero.call, [&] { program.user.press({VK_RETURN}); }), "co ");
+
+    // A group without fields holds no bytes of a row.
+    screenadapter::RepeatTableEntry table[1]{{.firstShown = 8, .rowsHeld = 80}};
+    screenadapter::ScrollBlock scroll{.totalLength = 80, .firstLength = 12, .secondLength = 12};
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::RepeatTable, table).give(Parameter::ScrollBlock, &scroll);
+    EXPECT_EQ(program.run(list.call, [&] { program.user.press({VK_RETURN}); }), "co ");
 }
 
 TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
