@@ -350,6 +350,25 @@ TEST(ScreenPanels, AScreenAtAnOlderOnesPlaceTakesItsPlaceInTheWindow) {
     EXPECT_FALSE(runtime::FindPanel(window, runtime::Name("MAIN")));
 }
 
+TEST(ScreenPanels, AScreenOverSixOthersRemovesThemAll) {
+    std::string source = "panel BIG size=40x8 keys=Enter\n entry 7,1 length=2\nend\n";
+    for (int row = 1; row <= 6; ++row) {
+        source += "panel ROW" + std::to_string(row) + " size=20x1 row=" + std::to_string(row) +
+                  " keys=Enter\n entry 0,1 length=2\nend\n";
+    }
+    ScreenProgram program(source);
+    for (int row = 1; row <= 6; ++row) {
+        Screen screen("co ", "ROW" + std::to_string(row));
+        program.run(screen.call, [&] { program.user.press({VK_RETURN}); });
+    }
+    ASSERT_EQ(runtime::PanelsOf(runtime::CurrentWindow()).size(), 6u);
+    Screen big("co ", "BIG");
+    program.run(big.call, [&] { program.user.press({VK_RETURN}); });
+    const std::vector<runtime::Panel> panels = runtime::PanelsOf(runtime::CurrentWindow());
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].name(), runtime::Name("BIG"));
+}
+
 TEST(ScreenPanels, ATallScreenGetsAVirtualWindow) {
     ScreenProgram program("panel TALL size=80x30 keys=Enter\n entry 1,1 length=2\nend", "PLDQSA=nnnny");
     AdapterCall save;
