@@ -397,6 +397,18 @@ TEST(ScreenPanels, TheHeadingBecomesTheWindowsTitle) {
     EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "Order entry");
 }
 
+TEST(ScreenPanels, AHeadingEndsWithItsLine) {
+    ScreenProgram program(
+        "panel WIDE size=220x4 keys=Enter\n text 0,190 \"abcdefghijklmnopqrst\"\n"
+        " entry 2,1 length=2\nend");
+    Screen wide("co ", "WIDE");
+    program.run(wide.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Panel panel = runtime::CurrentPanel();
+    panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
+    screenadapter::TakeHeadingAsTitle(panel);
+    EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "abcdefghij");
+}
+
 TEST(ScreenAttributes, TheProgramsBytesHideAndGreyFields) {
     ScreenProgram program(
         "panel ATTR size=40x8 keys=Enter check-hidden\n entry 1,1 length=3\n"
