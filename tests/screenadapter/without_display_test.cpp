@@ -48,6 +48,8 @@ TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
         file("order.pan" + std::string(71, ' ')), flags("I");
     std::string descriptions(200, '\0'), tables(400, '\0'), title("*Orders"), name(6, '\0');
     std::array<std::uint8_t, 36> scroll{};
+    std::string value(10, 'c');
+    MessageRequest request{{'z', 'z', 'z', 'm'}, 3, -1, {}};
 
     const struct {
         const char* command;
@@ -87,7 +89,9 @@ TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
                 .give(Parameter::VirtualSize, virtualSize)
                 .give(Parameter::SelectArea, types.data())
                 .give(Parameter::ScrollBlock, scroll.data())
-                .give(Parameter::NameArea, name.data());
+                .give(Parameter::NameArea, name.data())
+                .give(Parameter::CurrentValue, value.data())
+                .give(Parameter::MessageRequest, &request);
             if (std::string(command).starts_with("pr")) call.give(Parameter::Processing, flags.data());
         }
         EXPECT_EQ(run(call), after);
@@ -95,9 +99,11 @@ TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
     // Nothing was conversed, so the key is the one that no conversation gave.
     EXPECT_EQ(key, 0);
     EXPECT_EQ(values, std::string(40, 'v'));
+    EXPECT_EQ(value, std::string(10, 'c'));
+    EXPECT_EQ(request.length, -1) << "a request is answered only without a screen";
 
     const std::string log = support::FileContents("qsa.dbg");
-    EXPECT_NE(log.find("parms=ABCDEFGHIJMOQSUXYdejklm"), std::string::npos) << log;
+    EXPECT_NE(log.find("parms=ABCDEFGHIJMOQSUWXY[dejklm"), std::string::npos) << log;
     EXPECT_NE(log.find("\r\nFUN\r\n"), std::string::npos);
     // The first screen made a level of its own, which "res" leaves; the reserved one above it went.
     EXPECT_NE(log.find("ignoring res"), std::string::npos);
