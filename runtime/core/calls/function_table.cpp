@@ -54,6 +54,13 @@ Result ReportingLostValues(ParameterBlock block) {
     return TakeLostValueMark() && result == Result::Ok ? Result::NoMemory : result;
 }
 
+/// From the first window step on, the screen adapter drives the conversations, and each of them lets go
+/// of its converse records when it ends.
+Result OnControlWindow(ParameterBlock block) {
+    DropBindingAfterConversations(true);
+    return adapter::QsaSubCommand(block);
+}
+
 struct Row {
     FunctionCode code;
     Handler handler;
@@ -181,6 +188,7 @@ constexpr Row kRows[] = {
     {FunctionCode::CallScreenAdapter, LeavingBlockUntouched<adapter::QsaEntry>},
     {FunctionCode::SetControlKeys, LeavingBlockUntouched<adapter::QsaSetControlKeys>},
     {FunctionCode::SetCancelKeys, LeavingBlockUntouched<adapter::QsaSetCancelKeys>},
+    {FunctionCode::ControlWindow, OnControlWindow},
 };
 
 constexpr FunctionTable MakeTable() {

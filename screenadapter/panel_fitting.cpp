@@ -1,0 +1,215 @@
+#include "screenadapter/panel_fitting.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "runtime/core/base/number_text.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/records/static_item.h"
+#include "runtime/core/repeat/occurrences.h"
+#include "runtime/core/seams/display/menus.h"
+#include "runtime/core/store/menus.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "screenadapter/adapter_options.h"
+#include "screenadapter/debug_log.h"
+#include "screenadapter/property_changes.h"
+#include "screenadapter/runtime_requests.h"
+
+namespace screenadapter {
+namespace {
+
+using runtime::Panel;
+using runtime::PropertyObject;
+using runtime::Window;
+
+/// A screen that starts in the first row and is higher than this takes the window's menu's place.
+constexpr int kMenuCoveringHeight = 5;
+constexpr int kFullScreenRows = 20;
+constexpr int kVirtualScreenRows = 26;
+constexpr std::int16_t kVirtualWindowWidth = 79;
+constexpr std::int16_t kVirtualWindowHeight = 21;
+constexpr std::size_t kHeadingLength = 200;
+constexpr std::size_t kLongestTitle = 80;
+constexpr int kHeadingLimitRow = 2;
+constexpr runtime::WindowStyle kDialogStyle{'d'};
+constexpr std::uint8_t kChangedMark = 0x80;
+constexpr char kGreyingType = 'o';
+
+struct Span {
+    int start;
+    int length;
+    int countedLength;
+};
+
+/// Whether `other` lies under a panel at `start` of `length`, in one direction.
+bool Covers(int start, int length, Span other) {
+    return other.start == start ||
+           (start <= other.start && other.start + other.countedLength <= start + length) ||
+           (other.countedLength == 0 && other.start < start && start < other.start + other.length);
+}
+
+bool IsCovered(Panel panel, Panel other) {
+    const runtime::PanelGeometry& mine = panel.geometry();
+    const runtime::PanelGeometry& theirs = other.geometry();
+    const bool positionsOnly = IsOn(Switch::CoverByPositionOnly);
+    const Span rows{theirs.row, theirs.height, positionsOnly ? 0 : theirs.height};
+    const Span columns{theirs.column, theirs.width, positionsOnly ? 0 : theirs.width};
+    return Covers(mine.row, mine.height, rows) && Covers(mine.column, mine.width, columns);
+}
+
+void SetWindowNumbers(std::size_t offset, std::int16_t first, std::int16_t second) {
+    SetNumbers(PropertyObject::WindowRecord, offset, {first, second});
+}
+
+/// Places a text in the heading, as far as the heading reaches.
+void Place(std::string& heading, int column, std::string_view text) {
+    if (column < 0 || static_cast<std::size_t>(column) >= heading.size()) return;
+    const std::string_view trimmed = common::Trimmed(text);
+    heading.replace(static_cast<std::size_t>(column), std::min(trimmed.size(), heading.size() - column),
+                    trimmed.substr(0, heading.size() - column));
+}
+
+}  // namespace
+
+void ClearCoveredPanels(Panel panel) {
+    const Window window = runtime::CurrentWindow();
+    if (!panel || !window) return;
+    std::vector<runtime::Name> covered;
+    bool othersRemain = false;
+    for (const Panel other : runtime::PanelsOf(window)) {
+        if (other == panel) continue;
+        if (IsCovered(panel, other)) {
+            covered.push_back(other.name());
+        } else {
+            othersRemain = true;
+        }
+    }
+    const runtime::Name name = panel.name();
+    for (auto each = covered.rbegin(); each != covered.rend(); ++each) {
+        LogLine("cleared2 " + std::string(each->trimmed()));
+        std::ignore = RequestWithName(FunctionCode::RemovePanel, *each);
+    }
+    if (panel.geometry().row == 0 && panel.geometry().height > kMenuCoveringHeight)
+        std::ignore = Request(FunctionCode::RemoveMenu);
+    std::ignore = RequestWindowStep(WindowStep::ProcessMessages);
+    if (othersRemain) {
+        std::ignore =
+            RequestWithName(covered.empty() ? FunctionCode::DisplayPanel : FunctionCode::LoadPanel, name);
+    }
+}
+
+void FitWindowToScreen(Panel panel, const WordPair* virtualSize) {
+    const Window window = runtime::CurrentWindow();
+    if (!panel || !window) return;
+    runtime::WindowState sizes = window.state();
+    const runtime::PanelGeometry& geometry = panel.geometry();
+    int rows = geometry.row + geometry.height;
+    int columns = geometry.column + geometry.width;
+    bool changed = false;
+
+    if (virtualSize == nullptr || virtualSize->first <= 0 || virtualSize->second <= 0) {
+        const bool narrower = columns < sizes.virtualWidth && sizes.width < sizes.virtualWidth;
+        const bool lower = rows < sizes.virtualHeight && sizes.height < sizes.virtualHeight;
+        if (narrower || lower) {
+            if (rows >= kFullScreenRows) {
+                sizes.width = sizes.virtualWidth = static_cast<std::int16_t>(columns);
+                sizes.height = sizes.virtualHeight = static_cast<std::int16_t>(rows);
+                changed = true;
+            }
+        } else if (kFullScreenRows < rows && rows < sizes.virtualHeight) {
+            sizes.virtualHeight = static_cast<std::int16_t>(rows);
+        }
+    } else {
+        LogLine("virtual");
+        rows = virtualSize->second + geometry.row;
+        columns = virtualSize->first + geometry.column;
+        sizes.virtualWidth = geometry.width;
+        sizes.virtualHeight = geometry.height;
+        changed = true;
+    }
+
+    if (sizes.height < rows || sizes.width < columns) {
+        changed = true;
+        if (rows < kVirtualScreenRows || !IsOn(Switch::AutoVirtualWindow)) {
+            if (sizes.height < rows) {
+                LogLine("changing height" + runtime::FormatNumber(rows, 2));
+                sizes.height = static_cast<std::int16_t>(rows);
+                sizes.virtualHeight = std::max(sizes.virtualHeight, sizes.height);
+            }
+            if (sizes.width < columns) {
+                sizes.width = static_cast<std::int16_t>(columns);
+                sizes.virtualWidth = std::max(sizes.virtualWidth, sizes.width);
+            }
+        } else {
+            LogLine("auto-virtual");
+            if (sizes.height <= kFullScreenRows) {
+                sizes.width = kVirtualWindowWidth;
+                sizes.height = kVirtualWindowHeight;
+            }
+            sizes.virtualHeight = static_cast<std::int16_t>(std::max<int>(sizes.virtualHeight, rows));
+            sizes.virtualWidth = static_cast<std::int16_t>(std::max<int>(sizes.virtualWidth, columns));
+        }
+    }
+    if (!changed) return;
+    SetWindowNumbers(offsetof(runtime::WindowState, width), sizes.width, sizes.height);
+    SetWindowNumbers(offsetof(runtime::WindowState, virtualWidth), sizes.virtualWidth, sizes.virtualHeight);
+    std::ignore = RequestWindowStep(WindowStep::SizeWindow);
+}
+
+void TakeHeadingAsTitle(Panel panel) {
+    const Window window = runtime::CurrentWindow();
+    if (!panel || !window || panel.geometry().row != 0) return;
+    const int limit = window.definition().style == kDialogStyle ? 0 : kHeadingLimitRow;
+    std::string heading(kHeadingLength, ' ');
+    std::optional<int> headingRow;
+    for (const runtime::StaticItem item : runtime::StaticsOf(panel)) {
+        const int row = item.layout().row;
+        if (!headingRow && row >= limit) break;
+        if (headingRow && row != *headingRow) break;
+        if (item.attributes().type == runtime::StaticType::Line) continue;
+        headingRow = row;
+        Place(heading, item.layout().column, item.text());
+    }
+    for (const runtime::Field field : runtime::FieldsOf(panel)) {
+        const int row = field.head().row;
+        if (headingRow ? row != *headingRow : row >= limit) break;
+        const bool outputOnly = field.layout().programNumber == 0 &&
+                                field.attributes().protection == runtime::Protection::DisplayOnly;
+        if (!outputOnly) continue;
+        headingRow = row;
+        Place(heading, field.head().column, common::AsText(runtime::FieldValueAddress(field)));
+    }
+    if (!headingRow) return;
+    const std::size_t first = std::min(heading.find_first_not_of(' '), heading.size());
+    std::string title = heading.substr(first, kLongestTitle);
+    title.resize(std::max(title.size(), window.title().size()), ' ');
+    SetFirstText(PropertyObject::WindowRecord, title);
+}
+
+void SetMenuStates(common::ConstBytes types) {
+    const Window window = runtime::CurrentWindow().menuOwner();
+    const runtime::Menu menu = runtime::MenuOf(window);
+    if (!menu) return;
+    for (const runtime::MenuItem& item : menu.items()) {
+        const std::int16_t id = item.numbers().id;
+        if (id <= 0 || !common::Holds(types, id - 1, 1) || item.letterBytes().size() < 2) continue;
+        const std::uint8_t letter = types[id - 1];
+        std::uint8_t& stateLetter = item.letterBytes()[1];
+        const bool greyed = item.state() == runtime::MenuItemState::Greyed;
+        const bool marked = (stateLetter & kChangedMark) != 0;
+        bool greyNow = greyed;
+        if (letter == kGreyingType) {
+            greyNow = true;
+        } else if (letter != 0) {
+            greyNow = false;
+        } else if (marked) {
+            greyNow = !greyed;
+        }
+        if (greyNow == greyed) continue;
+        const std::uint8_t base = greyNow ? static_cast<std::uint8_t>(runtime::MenuItemState::Greyed) : 0;
+        stateLetter = static_cast<std::uint8_t>(base | (marked ? 0 : kChangedMark));
+        runtime::display::ModifyMenuBarItem(window, item);
+    }
+}
+
+}  // namespace screenadapter

@@ -1,0 +1,507 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "common/padded_text.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/repeat/occurrences.h"
+#include "runtime/core/store/menus.h"
+#include "runtime/core/store/panel_file.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "screenadapter/cell_attribute.h"
+#include "screenadapter/panel_fitting.h"
+#include "screenadapter/screen_tables.h"
+#include "screenadapter/scrolled_list.h"
+#include "tests/runtime/support/linked_runtime.h"
+#include "tests/runtime/support/panel_source.h"
+#include "tests/screenadapter/parameter_list.h"
+#include "tests/support/files.h"
+#include "tests/support/user.h"
+
+namespace {
+
+using runtime::FunctionCode;
+using screenadapter::Parameter;
+using support::AdapterCall;
+using support::WindowTitled;
+
+constexpr const char* kScreens = R"(
+panel MAIN size=40x8 title="Main screen" keys=Enter
+  text 0,1 "Orders"
+  entry 2,2 length=5
+  entry 3,2 length=3 protection=secure
+end
+panel DTL size=30x5 title="Detail" keys=Enter
+  entry 1,1 length=4
+end
+)";
+
+/// A program written for a character screen, and the user in front of it.
+class ScreenProgram {
+public:
+    explicit ScreenProgram(const std::string& source, std::string_view options = "") {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::CompilePanels(library, source);
+        // The compiler's window is no screen's. Ending the session drops the options too.
+        library.call(FunctionCode::EndSession);
+        library.setOptions(options);
+        AdapterCall begin;
+        begin.command("beg").give(Parameter::PanelFile, file_.characters().data());
+        EXPECT_EQ(run(begin), "beg");
+    }
+    ScreenProgram(const ScreenProgram&) = delete;
+    ScreenProgram& operator=(const ScreenProgram&) = delete;
+    ~ScreenProgram() {
+        AdapterCall end;
+        run(end.command("end"));
+    }
+
+    std::string run(AdapterCall& call) {
+        library.call(FunctionCode::CallScreenAdapter, call.block());
+        return call.commandItem();
+    }
+
+    /// While the user acts.
+    std::string run(AdapterCall& call, const std::function<void()>& actions) {
+        user.during([&] { run(call); }, actions);
+        return call.commandItem();
+    }
+
+    const support::RuntimeClient library = support::LinkedRuntime();
+    support::User user{::GetModuleHandleA(nullptr)};
+
+private:
+    common::PaddedText<80> file_{"test.pan"};
+};
+
+/// The items of one screen call.
+struct Screen {
+    explicit Screen(const std::string& command, const std::string& name) {
+        call.command(command)
+            .screen(name)
+            .give(Parameter::Values, values.data())
+            .give(Parameter::ReturnKey, &key);
+    }
+
+    /// In place, since the runtime keeps the area's address.
+    void setValues(std::string_view text) { common::CopyPadded(values, text); }
+
+    AdapterCall call;
+    std::string values = std::string(40, ' ');
+    std::int16_t key = -1;
+};
+
+TEST(ScreenLevels, SavedLevelsOpenWindowsAboveTheFirstAndRestoreCloses) {
+    ScreenProgram program(kScreens);
+    Screen main("co ", "MAIN");
+    EXPECT_EQ(program.run(main.call, [&] { program.user.type("abc\r"); }), "co ");
+    EXPECT_EQ(main.key, 13);
+    EXPECT_EQ(main.values.substr(0, 5), "abc  ");
+    const HWND first = WindowTitled("Main screen");
+    ASSERT_TRUE(first);
+
+    // The first level came without "sav", so this is ignored.
+    AdapterCall restore;
+    EXPECT_EQ(program.run(restore.command("res")), "res");
+    EXPECT_TRUE(::IsWindow(first));
+
+    AdapterCall save;
+    EXPECT_EQ(program.run(save.command("sav")), "sav");
+    Screen detail("co ", "DTL");
+    EXPECT_EQ(program.run(detail.call, [&] { program.user.type("xy\r"); }), "co ");
+    EXPECT_EQ(detail.values.substr(0, 4), "xy  ");
+    const HWND second = WindowTitled("Detail");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+
+    EXPECT_EQ(program.run(restore), "res");
+    EXPECT_FALSE(::IsWindow(second));
+    EXPECT_TRUE(::IsWindow(first));
+
+    // A level that "sav" only reserved has no window of its own: "res" leaves the first one alone.
+    EXPECT_EQ(program.run(save), "sav");
+    EXPECT_EQ(program.run(restore), "res");
+    EXPECT_TRUE(::IsWindow(first));
+
+    EXPECT_EQ(program.run(save), "sav");
+    AdapterCall end;
+    EXPECT_EQ(program.run(end.command("end")), "end");
+    EXPECT_FALSE(::IsWindow(first));
+}
+
+TEST(ScreenLevels, AHiddenScreenInAWindowOfItsOwnClosesItAgain) {
+    ScreenProgram program(kScreens);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Window first = runtime::CurrentWindow();
+
+    std::string flags = "I";
+    Screen hidden("prp", "DTL");
+    hidden.call.give(Parameter::Processing, flags.data());
+    EXPECT_EQ(program.run(hidden.call), "prp");
+    EXPECT_FALSE(WindowTitled("Detail"));
+    EXPECT_EQ(runtime::OpenWindows().size(), 1u);
+    EXPECT_EQ(runtime::CurrentWindow(), first);
+
+    // The level it had is gone too: "res" is ignored, as for the first screen.
+    AdapterCall restore;
+    program.run(restore.command("res"));
+    EXPECT_TRUE(first);
+}
+
+TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
+    ScreenProgram program(kScreens);
+    std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {316, 0};
+    Screen main("co ", "MAIN");
+    main.setValues("old");
+    main.call.give(Parameter::ControlKeys, controlKeys).give(Parameter::CancelKeys, cancelKeys);
+    EXPECT_EQ(program.run(main.call,
+                          [&] {
+                              program.user.type("new\r");
+                              EXPECT_FALSE(program.user.hasProgramReturned());
+                              program.user.press({VK_F2});
+                          }),
+              "co ");
+    EXPECT_EQ(main.key, 316);
+    EXPECT_EQ(main.values.substr(0, 5), "old  ") << "a cancel key takes no input";
+
+    // The lists held for that call only: the panel's own keys count again.
+    Screen again("co ", "MAIN");
+    EXPECT_EQ(program.run(again.call, [&] { program.user.press({VK_RETURN}); }), "co ");
+    EXPECT_EQ(again.key, 13);
+
+    std::int16_t everyKey[] = {513, 0};
+    Screen any("co ", "MAIN");
+    any.call.give(Parameter::ControlKeys, everyKey);
+    EXPECT_EQ(program.run(any.call, [&] { program.user.press({VK_F5}); }), "co ");
+    EXPECT_EQ(any.key, 319);
+}
+
+TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
+    ScreenProgram program(kScreens);
+    {
+        auto messages = runtime::PanelFile::create("msgs.PLD", {.writable = true});
+        ASSERT_TRUE(messages);
+        ASSERT_TRUE(messages->write(runtime::Name("004"), common::AsBytes("Order is closed")));
+    }
+    // The first screen gets its message once it is displayed, the next at once.
+    for (const std::int16_t number : {4, 7}) {
+        SCOPED_TRACE(number);
+        std::int16_t message = number;
+        Screen main("co ", "MAIN");
+        main.call.give(Parameter::MessageNumber, &message);
+        std::string shown;
+        program.run(main.call, [&] {
+            shown = program.user.answerMessageBox("Message");
+            program.user.press({VK_RETURN});
+        });
+        EXPECT_EQ(shown, number == 4 ? "Order is closed" : "message 007 not found");
+        EXPECT_EQ(main.key, 13);
+    }
+}
+
+TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
+    ScreenProgram program(kScreens, "PLDQSA=y");
+    Screen main("co ", "MAIN");
+    main.setValues("name pin");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    const std::string log = support::FileContents("qsa.dbg");
+    EXPECT_NE(log.find("FLDS=name ***"), std::string::npos) << log;
+    EXPECT_EQ(log.find("pin"), std::string::npos);
+    EXPECT_NE(log.find("RKEY=013"), std::string::npos);
+}
+
+constexpr const char* kList = R"(
+panel LIST size=20x5 title="List" keys=Enter
+  repeat 1,1 size=10x3 rows=20
+    entry 1,1 length=4
+  end
+end
+)";
+
+TEST(ScrolledList, ScrollingPastBothBuffersAsksForRowsAtTheNewOffset) {
+    ScreenProgram program(kList);
+    std::string first = "r000r001r002", second = "r003r004r005";
+    screenadapter::ScrollBlock scroll{
+        .groupIndex = 0,
+        .totalLength = 20 * 4,
+        .bufferedOffset = 0,
+        .shownOffset = 0,
+        .firstBuffer = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(first.data())),
+        .firstLength = 12,
+        .secondBuffer = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(second.data())),
+        .secondLength = 12,
+    };
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::ScrollBlock, &scroll);
+    std::vector<std::string> shown;
+    program.run(list.call, [&] {
+        for (int step = 0; step < 6; ++step) program.user.press({VK_DOWN});
+    });
+    EXPECT_EQ(list.key, 0);
+    EXPECT_EQ(scroll.mark, screenadapter::ScrollBlock::kOffsetRecomputed);
+    EXPECT_EQ(scroll.bufferedOffset + scroll.shownOffset, 4 * 4) << "the fifth row is the first to be shown";
+
+    // The rows that were shown came from both buffers.
+    const runtime::Panel panel = runtime::CurrentPanel();
+    const runtime::Field top(panel, 1);
+    EXPECT_EQ(common::AsText(screenadapter::RowInBuffers(top, 0)).substr(0, 4), "r004");
+    // A row above the first held lies in neither buffer.
+    panel.runtime().bufferSlots[0].firstRowHeld = 10;
+    EXPECT_TRUE(screenadapter::RowInBuffers(top, 0).empty());
+}
+
+constexpr const char* kMenuScreens = R"(
+menu MENU
+  submenu 1 "~File"
+    item 2 "~Open" greyed
+    item 3 "~Save  F2" key=F2
+    item 4 "~Print"
+  end
+end
+panel MAIN size=40x8 title="Main screen" keys=Enter menu=MENU
+  entry 2,2 length=5
+end
+panel OVER size=40x8 keys=Enter
+  entry 3,3 length=2
+end
+panel $$$$MENU size=2x1 row=20
+end
+)";
+
+/// The window of the first screen, with the menu that the program loads for it.
+void ShowWithMenu(ScreenProgram& program) {
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    ASSERT_EQ(program.library.callWithName(FunctionCode::LoadWindowMenu, runtime::Name("MENU")), 0);
+    // So that the item's key chooses it.
+    runtime::CurrentWindow().definition().flags.set(runtime::WindowFlag::HasMenuKeys);
+}
+
+TEST(ScreenMenus, AMenuChoiceEndsTheScreenAndAnswersTheMenuScreen) {
+    ScreenProgram program(kMenuScreens);
+    ShowWithMenu(program);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_F2}); });
+    EXPECT_EQ(main.key, 324);
+
+    // The menu's own screen is answered at once, with the item and its index among the items not greyed.
+    std::int16_t item = 0, index = 0;
+    Screen menu("co ", "MENU");
+    menu.call.give(Parameter::CursorField, &item).give(Parameter::TableIndex, &index);
+    EXPECT_EQ(program.run(menu.call), "co ");
+    EXPECT_EQ(menu.key, 13);
+    EXPECT_EQ(item, 3);
+    EXPECT_EQ(index, 2);
+}
+
+TEST(ScreenMenus, TypeLettersGreyItemsAndGiveThemBack) {
+    ScreenProgram program(kMenuScreens);
+    ShowWithMenu(program);
+    const auto stateOf = [](std::int16_t id) {
+        const runtime::Menu menu = runtime::MenuOf(runtime::CurrentWindow());
+        for (const runtime::MenuItem& item : menu.items()) {
+            if (item.numbers().id == id) return item.state();
+        }
+        return runtime::MenuItemState::Checked;
+    };
+    std::string types = {0, 'x', 'o', 0};
+    screenadapter::SetMenuStates(common::AsBytes(types));
+    EXPECT_EQ(stateOf(2), runtime::MenuItemState::Normal);
+    EXPECT_EQ(stateOf(3), runtime::MenuItemState::Greyed);
+    EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+
+    types = std::string(4, '\0');
+    screenadapter::SetMenuStates(common::AsBytes(types));
+    EXPECT_EQ(stateOf(2), runtime::MenuItemState::Greyed);
+    EXPECT_EQ(stateOf(3), runtime::MenuItemState::Normal);
+    // Those that were not changed stay as they are.
+    EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+}
+
+TEST(ScreenMenus, AScreenOfOnlyAMenuBringsItsMenuWithTheSubstitutePanel) {
+    ScreenProgram program(kMenuScreens);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    // Nobody types: the substitute panel is not conversed.
+    Screen menu("co ", "MENU");
+    EXPECT_EQ(program.run(menu.call), "co ");
+    EXPECT_EQ(menu.key, 0);
+    const runtime::Window window = runtime::CurrentWindow();
+    EXPECT_EQ(window.definition().menuName, runtime::Name("MENU"));
+    EXPECT_TRUE(runtime::MenuOf(window));
+    EXPECT_TRUE(runtime::FindPanel(window, runtime::Name("MAIN")));
+    EXPECT_FALSE(runtime::FindPanel(window, runtime::Name("$$$$MENU")));
+
+    // Without either panel, the screen cannot be shown.
+    Screen missing("co ", "NONE");
+    EXPECT_EQ(program.run(missing.call), "PAN");
+}
+
+TEST(ScreenPanels, AScreenAtAnOlderOnesPlaceTakesItsPlaceInTheWindow) {
+    ScreenProgram program(kMenuScreens);
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Window window = runtime::CurrentWindow();
+    Screen over("co ", "OVER");
+    program.run(over.call, [&] { program.user.press({VK_RETURN}); });
+    EXPECT_EQ(runtime::CurrentWindow(), window);
+    EXPECT_TRUE(runtime::FindPanel(window, runtime::Name("OVER")));
+    EXPECT_FALSE(runtime::FindPanel(window, runtime::Name("MAIN")));
+}
+
+TEST(ScreenPanels, AScreenOverSixOthersRemovesThemAll) {
+    std::string source = "panel BIG size=40x8 keys=Enter\n entry 7,1 length=2\nend\n";
+    for (int row = 1; row <= 6; ++row) {
+        source += "panel ROW" + std::to_string(row) + " size=20x1 row=" + std::to_string(row) +
+                  " keys=Enter\n entry 0,1 length=2\nend\n";
+    }
+    ScreenProgram program(source);
+    for (int row = 1; row <= 6; ++row) {
+        Screen screen("co ", "ROW" + std::to_string(row));
+        program.run(screen.call, [&] { program.user.press({VK_RETURN}); });
+    }
+    ASSERT_EQ(runtime::PanelsOf(runtime::CurrentWindow()).size(), 6u);
+    Screen big("co ", "BIG");
+    program.run(big.call, [&] { program.user.press({VK_RETURN}); });
+    const std::vector<runtime::Panel> panels = runtime::PanelsOf(runtime::CurrentWindow());
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0].name(), runtime::Name("BIG"));
+}
+
+TEST(ScreenPanels, ATallScreenGetsAVirtualWindow) {
+    ScreenProgram program("panel TALL size=80x30 keys=Enter\n entry 1,1 length=2\nend", "PLDQSA=nnnny");
+    AdapterCall save;
+    program.run(save.command("sav"));
+    Screen tall("pr ", "TALL");
+    program.run(tall.call);
+    // The window was opened at the screen's size; as one of 80 x 20 it is fitted again.
+    const runtime::Window window = runtime::CurrentWindow();
+    window.state().width = 80;
+    window.state().height = 20;
+    screenadapter::FitWindowToScreen(runtime::CurrentPanel(), nullptr);
+    EXPECT_EQ(window.state().width, 79);
+    EXPECT_EQ(window.state().height, 21);
+    EXPECT_EQ(window.state().virtualHeight, 30);
+}
+
+TEST(ScreenPanels, TheHeadingBecomesTheWindowsTitle) {
+    ScreenProgram program(
+        "panel HEAD size=40x8 keys=Enter\n text 0,3 \"Order entry\"\n text 1,3 \"more\"\n"
+        " entry 4,1 length=2\nend");
+    Screen head("co ", "HEAD");
+    program.run(head.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Panel panel = runtime::CurrentPanel();
+    panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
+    screenadapter::TakeHeadingAsTitle(panel);
+    EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "Order entry");
+}
+
+TEST(ScreenPanels, AHeadingEndsWithItsLine) {
+    ScreenProgram program(
+        "panel WIDE size=220x4 keys=Enter\n text 0,190 \"abcdefghijklmnopqrst\"\n"
+        " entry 2,1 length=2\nend");
+    Screen wide("co ", "WIDE");
+    program.run(wide.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Panel panel = runtime::CurrentPanel();
+    panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
+    screenadapter::TakeHeadingAsTitle(panel);
+    EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "abcdefghij");
+}
+
+TEST(ScreenAttributes, TheProgramsBytesHideAndGreyFields) {
+    ScreenProgram program(
+        "panel ATTR size=40x8 keys=Enter check-hidden\n entry 1,1 length=3\n"
+        " entry 2,1 length=3 border=default protection=display\nend",
+        "PLDQSA=nnnnnnnnnnny");
+    Screen screen("co ", "ATTR");
+    program.run(screen.call, [&] { program.user.press({VK_RETURN}); });
+    const runtime::Panel panel = runtime::CurrentPanel();
+    std::string colors(2, '\0'), types(2, '\0');
+    panel.runtime().colorArea = {reinterpret_cast<std::uint8_t*>(colors.data())};
+    panel.runtime().stateArea = {reinterpret_cast<std::uint8_t*>(types.data())};
+    common::CopyPadded(screen.values, "abc");
+    using runtime::adapter::AttributeKind;
+    const struct {
+        runtime::FieldId field;
+        char color, type, found;
+        AttributeKind kind;
+        char answer;
+    } cases[] = {
+        {1, '\x33', 0, 'x', AttributeKind::State, 'h'},   {1, '\x18', 0, 'x', AttributeKind::State, 'g'},
+        {1, '\x12', 0, 'x', AttributeKind::State, 'x'},   {2, '\x12', 0, 'o', AttributeKind::State, 'h'},
+        {1, '?', 0, 'x', AttributeKind::Color, 2},        {1, '?', 'i', 'x', AttributeKind::Color, 0},
+        {1, '\x12', 'i', 'x', AttributeKind::State, 'x'},
+    };
+    for (const auto& [field, color, type, found, kind, answer] : cases) {
+        SCOPED_TRACE(testing::Message() << field << " " << int{color} << " " << type);
+        colors[field - 1] = color;
+        types[field - 1] = type;
+        const auto got =
+            screenadapter::CellAttribute({panel, field}, static_cast<std::uint8_t>(found), 0, kind);
+        EXPECT_EQ(got, static_cast<std::uint8_t>(answer));
+    }
+}
+
+TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
+    ScreenProgram program(kList);
+    screenadapter::RepeatTableEntry table[2]{{.firstShown = 2 * 4, .rowsHeld = 20 * 4}};
+    screenadapter::CursorDescription cursor{};
+    std::string screen(161, '\0'), field(70, '\0');
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::RepeatTable, table)
+        .give(Parameter::CursorDescription, &cursor)
+        .give(Parameter::ScreenDescription, screen.data())
+        .give(Parameter::FieldDescription, field.data());
+    program.run(list.call, [&] {
+        program.user.press({VK_DOWN});
+        program.user.press({VK_RETURN});
+    });
+    EXPECT_EQ(table[0].firstShown, 2 * 4);
+    EXPECT_EQ(table[0].holdsCursor, 'x');
+    EXPECT_EQ(table[0].rowsShown, 3);
+    EXPECT_EQ(table[0].rowLength, 4);
+    EXPECT_EQ(table[0].lastField - table[0].firstField, 2);
+    // The second occurrence shown, one row below the group's first.
+    EXPECT_EQ(cursor.row, 2);
+    EXPECT_EQ(cursor.column, 1);
+    EXPECT_EQ(cursor.dataLength, 4);
+    EXPECT_EQ(cursor.occurrence, 2);
+    EXPECT_EQ(screen.substr(0, 1), "p");
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 4), 4) << "the bottom row";
+    EXPECT_EQ(screen[160], '\0');
+}
+
+TEST(ScreenPanels, NothingIsDividedByAWidthOrARowLengthOfNought) {
+    ScreenProgram program(
+        "panel ZERO size=0x0 keys=Enter\nend\n"
+        "panel LIST size=20x5 keys=Enter\n repeat 1,1 size=10x3 rows=20\n"
+        "  text 1,1 \"-\"\n end\nend");
+    std::int16_t offset = 85;
+    Screen zero("co ", "ZERO");
+    zero.call.give(Parameter::CursorOffset, &offset);
+    EXPECT_EQ(program.run(zero.call, [&] { program.user.press({VK_RETURN}); }), "co ");
+
+    // A group without fields holds no bytes of a row.
+    screenadapter::RepeatTableEntry table[1]{{.firstShown = 8, .rowsHeld = 80}};
+    screenadapter::ScrollBlock scroll{.totalLength = 80, .firstLength = 12, .secondLength = 12};
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::RepeatTable, table).give(Parameter::ScrollBlock, &scroll);
+    EXPECT_EQ(program.run(list.call, [&] { program.user.press({VK_RETURN}); }), "co ");
+}
+
+TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
+    ScreenProgram program(kScreens);
+    std::string value = "hey  ";
+    std::int16_t field = 1;
+    Screen main("co ", "MAIN");
+    main.call.give(Parameter::CurrentValue, value.data()).give(Parameter::CursorField, &field);
+    program.run(main.call, [&] {
+        program.user.press({VK_END});
+        program.user.type("h\r");
+    });
+    EXPECT_EQ(main.values.substr(0, 5), "heyh ");
+    EXPECT_EQ(value, "heyh ");
+}
+
+}  // namespace
