@@ -41,9 +41,10 @@ extern "C" int vmtd(const std::int16_t* code, void* block) {
 
 /// The rectangle is left, top, width and height.
 extern "C" int vmt_DoBitmap(std::int32_t kind, std::int32_t file, std::uint32_t context, DrawingRect* rect) {
-    const printer::DeviceRect place = rect ? printer::DeviceRect{rect->left, rect->top, rect->third, rect->fourth}
-                                           : printer::DeviceRect{};
-    return static_cast<int>(printer::DoBitmap(static_cast<char>(kind & 0xFF), file, ContextOf(context), place));
+    const printer::DeviceRect place =
+        rect ? printer::DeviceRect{rect->left, rect->top, rect->third, rect->fourth} : printer::DeviceRect{};
+    return static_cast<int>(
+        printer::DoBitmap(static_cast<char>(kind & 0xFF), file, ContextOf(context), place));
 }
 
 /// The rectangle is left, top, right and bottom.

@@ -87,7 +87,8 @@ void Stretch(HDC context, const common::Dib& dib, DeviceRect rect) {
     const common::ByteBuffer info = dib.info();
     ::SetStretchBltMode(context, COLORONCOLOR);
     ::StretchDIBits(context, rect.left, rect.top, rect.width, rect.height, 0, 0, dib.width(), dib.height(),
-                    dib.pixels.data(), reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, SRCCOPY);
+                    dib.pixels.data(), reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
+                    SRCCOPY);
 }
 
 int NaturalSize(int pixels, HDC context, int index) {

@@ -59,8 +59,8 @@ int BindRuntime(std::string_view libraryName) {
     } else {
         state.runtimeLetter = libraryName.front();
         common::Library library(::LoadLibraryA(std::string(libraryName).c_str()));
-        auto* const entry = library ? common::FindEntry<runtime::RuntimeEntry>(library.get(), kRuntimeEntryName)
-                                    : nullptr;
+        auto* const entry =
+            library ? common::FindEntry<runtime::RuntimeEntry>(library.get(), kRuntimeEntryName) : nullptr;
         if (!entry) {
             ShowErrorBox("Required dll missing");
             return 1;

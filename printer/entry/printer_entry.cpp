@@ -31,9 +31,9 @@ struct EntryState {
 EntryState state;
 
 /// Calls that would show or converse are skipped in redirect mode: the panels are only built.
-constexpr std::array kSkippedInRedirectMode{FunctionCode::DisplayWindow, FunctionCode::GetInput,
-                                            FunctionCode::ConversePanel, FunctionCode::ShowMessageBox,
-                                            FunctionCode::DisplayField,  FunctionCode::DisplayPanel,
+constexpr std::array kSkippedInRedirectMode{FunctionCode::DisplayWindow,      FunctionCode::GetInput,
+                                            FunctionCode::ConversePanel,      FunctionCode::ShowMessageBox,
+                                            FunctionCode::DisplayField,       FunctionCode::DisplayPanel,
                                             FunctionCode::DisplayParentWindow};
 
 int CallInRedirectMode(std::int16_t code, void* block) {
@@ -41,7 +41,8 @@ int CallInRedirectMode(std::int16_t code, void* block) {
         state.redirect = false;
         return 0;
     }
-    if (std::ranges::find(kSkippedInRedirectMode, FunctionCode{code}) != kSkippedInRedirectMode.end()) return 0;
+    if (std::ranges::find(kSkippedInRedirectMode, FunctionCode{code}) != kSkippedInRedirectMode.end())
+        return 0;
     return CallBuiltInRuntime(&code, block);
 }
 
@@ -58,7 +59,8 @@ int About(AboutBlock& block) {
     if (version.size() < kVersionRun) version.resize(kVersionRun, ' ');
     if (block.quiet == ' ' || block.quiet == '\0') {
         const std::string text = "Version " + version + "\n" + std::string(kNotice);
-        ::MessageBoxA(OwnWindowInFront(), text.c_str(), "About Vmt", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        ::MessageBoxA(OwnWindowInFront(), text.c_str(), "About Vmt",
+                      MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     } else {
         const std::string line = std::string(common::Trimmed(version)) + " " + std::string(kNotice);
         std::copy_n(line.begin(), std::min(line.size(), sizeof block.version - 1), block.version);

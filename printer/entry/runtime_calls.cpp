@@ -87,7 +87,8 @@ int NextFieldDefinition(FieldBlock& field, Iteration iteration) {
         field.header = FieldBlock::kRestartHeader;
         field.returnCode = kRestartWord;
     } else {
-        std::copy(FieldBlock::kRestartHeader.begin() + 3, FieldBlock::kRestartHeader.end(), field.header.begin() + 3);
+        std::copy(FieldBlock::kRestartHeader.begin() + 3, FieldBlock::kRestartHeader.end(),
+                  field.header.begin() + 3);
     }
     return CallRuntime(FunctionCode::GetNextFieldDef, &field);
 }

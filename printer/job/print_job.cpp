@@ -167,7 +167,8 @@ DeviceModeBytes MergeWithDriver(const std::string& device, DeviceModeBytes built
         return built;
     }
     DeviceModeBytes driver(std::max<std::size_t>(size, kDeviceModeBuffer));
-    if (::DocumentPropertiesA(nullptr, printer.get(), name, &ModeOf(driver), nullptr, DM_OUT_BUFFER) != IDOK) {
+    if (::DocumentPropertiesA(nullptr, printer.get(), name, &ModeOf(driver), nullptr, DM_OUT_BUFFER) !=
+        IDOK) {
         return built;
     }
     const DEVMODEA& wanted = ModeOf(built);
@@ -184,8 +185,8 @@ DeviceModeBytes MergeWithDriver(const std::string& device, DeviceModeBytes built
     take(DM_PAPERLENGTH, &DEVMODEA::dmPaperLength);
     take(DM_PAPERWIDTH, &DEVMODEA::dmPaperWidth);
     take(DM_DUPLEX, &DEVMODEA::dmDuplex);
-    const LONG checked = ::DocumentPropertiesA(nullptr, printer.get(), name, &merged, &merged,
-                                               DM_IN_BUFFER | DM_OUT_BUFFER);
+    const LONG checked =
+        ::DocumentPropertiesA(nullptr, printer.get(), name, &merged, &merged, DM_IN_BUFFER | DM_OUT_BUFFER);
     Log("DocumentProperties called");
     return checked < 0 ? built : driver;
 }
@@ -302,7 +303,8 @@ bool RunPrintDialog(PrintBlock& block, bool extended) {
         dialog.nFromPage = dialog.nMinPage = static_cast<WORD>(block.firstPage);
         dialog.nToPage = dialog.nMaxPage = static_cast<WORD>(block.lastPage);
     }
-    if (extended && block.programCopies == kYes) dialog.Flags &= ~(PD_COLLATE | PD_USEDEVMODECOPIESANDCOLLATE);
+    if (extended && block.programCopies == kYes)
+        dialog.Flags &= ~(PD_COLLATE | PD_USEDEVMODECOPIESANDCOLLATE);
     common::GlobalMemory initial = InitialDialogMode(block, extended);
     dialog.hDevMode = initial.detach();
     const bool accepted = ::PrintDlgA(&dialog) != FALSE;

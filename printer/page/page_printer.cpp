@@ -94,7 +94,8 @@ void PrintGroupFrames(const PageContext& page) {
     GroupBlock group{};
     for (auto step = Iteration::Restart; NextGroupDefinition(group, step) == 0; step = Iteration::Next) {
         if (group.border == kLineLetter && group.id != kUnframedGroup) {
-            DrawFrame(page.printer, ScaleFrame(page.scale, {group.column, group.row, group.width, group.height}));
+            DrawFrame(page.printer,
+                      ScaleFrame(page.scale, {group.column, group.row, group.width, group.height}));
         }
     }
 }
@@ -123,7 +124,8 @@ PageResult PrintImages(const PageContext& page) {
     FieldBlock field{};
     for (auto step = Iteration::Restart;; step = Iteration::Next) {
         const int answer = NextFieldDefinition(field, step);
-        if (answer != 0) return answer > 0 || step == Iteration::Restart ? PageResult::Printed : PageResult::ImagesFailed;
+        if (answer != 0)
+            return answer > 0 || step == Iteration::Restart ? PageResult::Printed : PageResult::ImagesFailed;
         if (field.control != ItemControl::Image) continue;
         const Box box = ScaleItem(page.scale, {field.column, field.row, field.width, field.height});
         SetCurrentImage(ImageFileOf(field), {box.left, box.top, box.right - box.left, box.bottom - box.top});
@@ -143,12 +145,14 @@ PageResult PrintFields(const PageContext& page, std::int16_t panelFont) {
         FontBlock font{};
         font.id = field.fontId == 0 || (field.fontId == -1 && panelFont > 0) ? panelFont : field.fontId;
         if (GetFontDefinition(font) != 0) return PageResult::NoFieldFont;
-        if (field.repeatId > 0 && std::ranges::find(framedRepeatGroups, field.repeatId) == framedRepeatGroups.end()) {
+        if (field.repeatId > 0 &&
+            std::ranges::find(framedRepeatGroups, field.repeatId) == framedRepeatGroups.end()) {
             framedRepeatGroups.push_back(field.repeatId);
             RepeatGroupBlock group{};
             group.id = field.repeatId;
             if (GetRepeatGroupDefinition(group) == 0 && group.border == kLineLetter) {
-                DrawFrame(page.printer, ScaleFrame(page.scale, {group.column, group.row, group.width, group.height}));
+                DrawFrame(page.printer,
+                          ScaleFrame(page.scale, {group.column, group.row, group.width, group.height}));
             }
         }
         if (!PrintField(page, field, font)) return PageResult::FieldFailed;
@@ -162,15 +166,18 @@ PageResult PaintThroughRuntime(const PageRequest& request, HDC printer, HDC disp
     const common::Bytes colors = request.area(ConverseArea::Colors);
     if (!values.empty()) CallRuntime(runtime::FunctionCode::SetValueArea, values.data());
     if (!colors.empty()) CallRuntime(runtime::FunctionCode::SetColorArea, colors.data());
-    const auto handle = [](HDC context) { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context)); };
+    const auto handle = [](HDC context) {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context));
+    };
     runtime::display::PaintBlock paint{.context = pageWasOpen ? 0 : handle(printer),
                                        .fontReference = handle(display),
                                        .startedContext = pageWasOpen ? handle(printer) : 0};
     if (pageWasOpen) {
         paint.carried = kStartedPageOrigin;
         const common::Bytes position = request.area(ConverseArea::Position);
-        common::CopyClipped(common::Bytes(reinterpret_cast<std::uint8_t*>(&paint.hasOrigin), 3 * sizeof(std::int16_t)),
-                            position);
+        common::CopyClipped(
+            common::Bytes(reinterpret_cast<std::uint8_t*>(&paint.hasOrigin), 3 * sizeof(std::int16_t)),
+            position);
     }
     CallRuntime(runtime::FunctionCode::PaintPanel, &paint);
     return PageResult::Printed;
@@ -198,7 +205,8 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
     if (IsMethodMode()) return PaintThroughRuntime(request, printer, display.get(), pageWasOpen);
 
     PrintGroupFrames(page);
-    if (const PageResult result = PrintStatics(page, header.fontId); result != PageResult::Printed) return result;
+    if (const PageResult result = PrintStatics(page, header.fontId); result != PageResult::Printed)
+        return result;
     if (const PageResult result = PrintImages(page); result != PageResult::Printed) return result;
     Log("Bitmaps done");
     return PrintFields(page, header.fontId);

@@ -92,7 +92,8 @@ struct ItemLook {
     bool checked = false;
 };
 
-void DrawItem(const PageContext& page, const ItemFont& font, Box box, const std::string& text, const ItemLook& look) {
+void DrawItem(const PageContext& page, const ItemFont& font, Box box, const std::string& text,
+              const ItemLook& look) {
     SIZE extent{};
     ::GetTextExtentPoint32A(page.printer, text.data(), static_cast<int>(text.size()), &extent);
     const int itemHeight = box.bottom - box.top;
@@ -110,8 +111,10 @@ void DrawItem(const PageContext& page, const ItemFont& font, Box box, const std:
     ::SetBkMode(page.printer, TRANSPARENT);
     if (look.framed) ::FrameRect(page.printer, &rect, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     if (look.kind == ItemKind::CheckBox || look.kind == ItemKind::RadioButton) {
+        // The mark stands on the text's own line, which is at the bottom of a rectangle that grew upwards.
         const int width = font.metrics().tmMaxCharWidth;
-        const RECT mark{rect.left, rect.top + kMarkDrop, rect.left + width, rect.top + extent.cy};
+        const int textTop = rect.bottom - extent.cy;
+        const RECT mark{rect.left, textTop + kMarkDrop, rect.left + width, rect.bottom};
         if (look.kind == ItemKind::CheckBox) {
             DoCheckBox(mark, page.printer, look.checked);
         } else {
@@ -129,8 +132,8 @@ std::string EditedValue(const FieldBlock& field, std::string value, bool fromPro
     const std::string_view picture = FieldTextOf(field, FieldBlock::Picture).substr(0, kLongestPicture);
     if (field.edit == EditLetter::Number) {
         const bool negative =
-            !value.empty() &&
-            runtime::DecodeSignDigit(value, fromProgram ? runtime::SignForm::ProgramBit : runtime::SignForm::Runtime);
+            !value.empty() && runtime::DecodeSignDigit(value, fromProgram ? runtime::SignForm::ProgramBit
+                                                                          : runtime::SignForm::Runtime);
         return EditNumber(value, negative,
                           {picture, field.suppression, CurrentPrinterOptions().decimalComma});
     }
@@ -139,7 +142,8 @@ std::string EditedValue(const FieldBlock& field, std::string value, bool fromPro
 }
 
 std::string Masked(std::string text) {
-    std::ranges::replace_if(text, [](char character) { return character != ' '; }, kSecureMark);
+    std::ranges::replace_if(
+        text, [](char character) { return character != ' '; }, kSecureMark);
     return text;
 }
 
@@ -166,17 +170,20 @@ std::string_view FieldTextOf(const FieldBlock& field, FieldBlock::Text text) {
         start += field.header[kFirstTextWord + before];
     }
     if (kFirstTextWord + index >= field.header.size() || start >= FieldBlock::kTextArea) return {};
-    const std::size_t length = std::min<std::size_t>(field.header[kFirstTextWord + index], FieldBlock::kTextArea - start);
+    const std::size_t length =
+        std::min<std::size_t>(field.header[kFirstTextWord + index], FieldBlock::kTextArea - start);
     return {field.texts + start, length};
 }
 
 FieldValue FieldValueOf(const FieldBlock& field, std::span<const std::uint8_t> values) {
     const std::size_t start = std::min<std::size_t>(field.valueOffset, values.size());
-    const auto stretch = values.subspan(start, std::min<std::size_t>(field.valueLength, values.size() - start));
+    const auto stretch =
+        values.subspan(start, std::min<std::size_t>(field.valueLength, values.size() - start));
     if (std::ranges::all_of(stretch, [](std::uint8_t byte) { return byte == 0; })) {
         return {.text = std::string(FieldTextOf(field, FieldBlock::Value))};
     }
-    if (stretch[0] == kNoValueMark || (stretch.size() > 1 && stretch[1] == kNoValueMark)) return {.absent = true};
+    if (stretch[0] == kNoValueMark || (stretch.size() > 1 && stretch[1] == kNoValueMark))
+        return {.absent = true};
     return {.text = std::string(common::AsText(stretch)), .fromProgram = true};
 }
 
@@ -186,7 +193,8 @@ bool PrintStatic(const PageContext& page, const StaticBlock& item, const FontBlo
     const Box box = ScaleItem(page.scale, {item.column, item.row, item.width, item.height});
     if (item.type == kLineLetter) {
         const auto pen = common::Select(page.printer, ::GetStockObject(BLACK_PEN));
-        for (const Segment& line : BoxCharacterLines(static_cast<unsigned char>(item.text[0]), box, page.scale)) {
+        for (const Segment& line :
+             BoxCharacterLines(static_cast<unsigned char>(item.text[0]), box, page.scale)) {
             ::MoveToEx(page.printer, line.fromX, line.fromY, nullptr);
             ::LineTo(page.printer, line.toX, line.toY);
         }

@@ -28,8 +28,11 @@ std::string_view SignPairAtEnd(std::string_view picture) {
 class NumberWriter {
 public:
     NumberWriter(std::string_view value, bool negative, const NumberEditing& editing)
-        : value_(value), negative_(negative), state_(editing.suppression),
-          decimal_(editing.decimalComma ? ',' : '.'), grouping_(editing.decimalComma ? '.' : ',') {}
+        : value_(value),
+          negative_(negative),
+          state_(editing.suppression),
+          decimal_(editing.decimalComma ? ',' : '.'),
+          grouping_(editing.decimalComma ? '.' : ',') {}
 
     std::string edit(std::string picture) {
         if (decimal_ == ',') {
@@ -128,7 +131,8 @@ std::string ExpandPicture(std::string_view picture, std::size_t limit) {
         }
         std::size_t count = 0;
         for (++index; index < picture.size() && picture[index] != ')'; ++index) {
-            if (common::IsDigit(picture[index])) count = std::min<std::size_t>(count * 10 + picture[index] - '0', limit);
+            if (common::IsDigit(picture[index]))
+                count = std::min<std::size_t>(count * 10 + picture[index] - '0', limit);
         }
         const char repeated = expanded.back();
         if (count == 0) expanded.pop_back();

@@ -1,6 +1,5 @@
 #include "printer/settings/printer_options.h"
 
-
 #include "common/padded_text.h"
 #include "printer/settings/preview_flags.h"
 #include "runtime/core/base/file_layer.h"
@@ -103,8 +102,8 @@ std::uint8_t PreviewFlagsOf(int number) {
 const PrinterOptions& ReadPrinterOptions(char runtimeLetter) {
     if (!state.read) {
         state.read = true;
-        state.options =
-            runtimeLetter == kStandAloneRuntime ? ParseOptionsFile(ReadOptionsFile()) : RuntimeOptions(runtimeLetter);
+        state.options = runtimeLetter == kStandAloneRuntime ? ParseOptionsFile(ReadOptionsFile())
+                                                            : RuntimeOptions(runtimeLetter);
     }
     return state.options;
 }

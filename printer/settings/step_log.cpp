@@ -48,8 +48,9 @@ std::string StepLogBanner(const LocalTime& time) {
 }
 
 void WriteLog(std::string_view text, Banner banner) {
-    const common::KernelHandle file(::CreateFileA(std::string(kLogName).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ,
-                                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const common::KernelHandle file(::CreateFileA(std::string(kLogName).c_str(), FILE_APPEND_DATA,
+                                                  FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return;
     std::string lines = StepLogLine(text);
     if (banner == Banner::Before) lines = StepLogBanner(Now()) + lines;
