@@ -23,7 +23,8 @@ TEST(OptionsFile, SetsEachOptionFromItsLine) {
 TEST(OptionsFile, KeepsToItsLimits) {
     EXPECT_EQ(ParseOptionsFile("VMTPVW=0\r\n").preview, 0) << "a configured 0 never turns the preview on";
     EXPECT_EQ(ParseOptionsFile("VMTPVW=1").preview, kPreviewOn | kPreviewConfigured);
-    EXPECT_EQ(ParseOptionsFile("VMTBMP=" + std::string(300, 'D')).bitmapDirectory.size(), kLongestBitmapDirectory);
+    EXPECT_EQ(ParseOptionsFile("VMTBMP=" + std::string(300, 'D')).bitmapDirectory.size(),
+              kLongestBitmapDirectory);
     EXPECT_FALSE(ParseOptionsFile(std::string(21, '\n') + "VMTLOG=1").stepLog) << "beyond the 21st line";
     EXPECT_TRUE(ParseOptionsFile(std::string(20, '\n') + "VMTLOG=1").stepLog);
     EXPECT_FALSE(ParseOptionsFile(std::string(995, ' ') + "\nVMTLOG=1").stepLog) << "beyond 999 bytes";
@@ -36,7 +37,8 @@ TEST(StepLog, LinesAreAlways78Bytes) {
     const std::string banner = StepLogBanner({2026, 12, 29, 2, 1, 2, 3});
     ASSERT_EQ(banner.size(), 2 * 78u);
     EXPECT_EQ(banner.substr(0, 76), std::string(76, ' '));
-    EXPECT_EQ(banner.substr(78, 76), StepLogLine(" ************  Tue  26-12-29 01:02:03 ************  ").substr(0, 76));
+    EXPECT_EQ(banner.substr(78, 76),
+              StepLogLine(" ************  Tue  26-12-29 01:02:03 ************  ").substr(0, 76));
 }
 
 TEST(PageScale, TurnsCellsIntoPrinterUnits) {
@@ -52,7 +54,8 @@ TEST(PageScale, TurnsCellsIntoPrinterUnits) {
     EXPECT_EQ(frame.top, 150 - 25);
     EXPECT_EQ(frame.right, 250 + 25 + 37);
     EXPECT_EQ(frame.bottom, 100 + 50 + 125);
-    const Box pixels = ScaleFrame({.pixelsPerInchX = 300, .pixelsPerInchY = 300, .pixelMode = true}, {2, 3, 100, 20});
+    const Box pixels =
+        ScaleFrame({.pixelsPerInchX = 300, .pixelsPerInchY = 300, .pixelMode = true}, {2, 3, 100, 20});
     EXPECT_EQ(pixels.left, item.left);
     EXPECT_EQ(pixels.right, item.right);
 
