@@ -36,4 +36,6 @@ void vmt_DoRadioButton(DeviceContext context, DeviceArea area, int file, bool ch
     ::printer::DoRadioButton(rect, static_cast<HDC>(context), file, checked, false);
 }
 
+void ReleasePrinterServices() {}
+
 }  // namespace runtime::printer

@@ -1,7 +1,7 @@
 // The drawing entries, on a bitmap of memory as any device context.
-#include <gtest/gtest.h>
-
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include "common/gdi_handles.h"
 #include "tests/support/files.h"
@@ -31,7 +31,9 @@ public:
         ::FillRect(context_.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     }
 
-    std::uint32_t handle() const { return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context_.get())); }
+    std::uint32_t handle() const {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context_.get()));
+    }
     bool isBlack(int x, int y) const { return ::GetPixel(context_.get(), x, y) == RGB(0, 0, 0); }
     COLORREF at(int x, int y) const { return ::GetPixel(context_.get(), x, y); }
 
@@ -44,8 +46,12 @@ private:
 std::string RedBitmap(int width, int height) {
     const int row = (width * 3 + 3) / 4 * 4;
     std::string file("BM");
-    const auto put32 = [&file](std::uint32_t value) { file.append(reinterpret_cast<const char*>(&value), 4); };
-    const auto put16 = [&file](std::uint16_t value) { file.append(reinterpret_cast<const char*>(&value), 2); };
+    const auto put32 = [&file](std::uint32_t value) {
+        file.append(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto put16 = [&file](std::uint16_t value) {
+        file.append(reinterpret_cast<const char*>(&value), 2);
+    };
     put32(54 + row * height), put32(0), put32(54);
     put32(40), put32(width), put32(height), put16(1), put16(24), put32(0), put32(row * height);
     put32(0), put32(0), put32(0), put32(0);
@@ -65,7 +71,8 @@ int OpenForReading(const std::string& name) {
 
 TEST(DrawingEntries, DrawBitmapsFromOpenFilesAndRefuseOthers) {
     const ShippedLibrary library("vmt.dll");
-    const auto doBitmap = library.entry<int(std::int32_t, std::int32_t, std::uint32_t, DrawingRect*)>("_vmt_DoBitmap");
+    const auto doBitmap =
+        library.entry<int(std::int32_t, std::int32_t, std::uint32_t, DrawingRect*)>("_vmt_DoBitmap");
     const MemoryDevice device;
 
     PutFile("red.bmp", RedBitmap(4, 2));
@@ -81,8 +88,9 @@ TEST(DrawingEntries, DrawBitmapsFromOpenFilesAndRefuseOthers) {
     EXPECT_EQ(device.at(104, 11), RGB(255, 255, 255));
 
     const std::string valid = RedBitmap(4, 2);
-    for (const std::string& damaged : {std::string("XM") + valid.substr(2), valid.substr(0, 60),
-                                       valid.substr(0, 14) + std::string("\x0E\0\0\0", 4) + valid.substr(18)}) {
+    for (const std::string& damaged :
+         {std::string("XM") + valid.substr(2), valid.substr(0, 60),
+          valid.substr(0, 14) + std::string("\x0E\0\0\0", 4) + valid.substr(18)}) {
         PutFile("bad.bmp", damaged);
         DrawingRect place{150, 50, 40, 40};
         EXPECT_EQ(doBitmap('y', OpenForReading("bad.bmp"), device.handle(), &place), 88);
@@ -94,7 +102,8 @@ TEST(DrawingEntries, DrawBitmapsFromOpenFilesAndRefuseOthers) {
 
 TEST(DrawingEntries, DrawCheckBoxesAndRadioButtons) {
     const ShippedLibrary library("vmt.dll");
-    const auto doCheckBox = library.entry<int(const DrawingRect*, std::uint32_t, std::int32_t)>("vmt_DoCheckBox");
+    const auto doCheckBox =
+        library.entry<int(const DrawingRect*, std::uint32_t, std::int32_t)>("vmt_DoCheckBox");
     const auto doRadioButton =
         library.entry<int(const DrawingRect*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t)>(
             "_vmt_DoRadioButton");
