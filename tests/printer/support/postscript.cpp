@@ -5,6 +5,7 @@
 #include <winspool.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,13 @@ std::string Unescaped(std::string_view text) {
         {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
     std::string plain;
     for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at).starts_with("&#x")) {
+            const std::size_t end = text.find(';', at);
+            const int code = std::stoi(std::string(text.substr(at + 3, end - at - 3)), nullptr, 16);
+            plain += code == 0xA0 ? ' ' : static_cast<char>(code);
+            at = end + 1;
+            continue;
+        }
         bool replaced = false;
         for (const auto& [entity, character] : kEntities) {
             if (text.substr(at).starts_with(entity)) {
@@ -167,8 +175,13 @@ std::vector<PrintedText> ReadBackTexts(const std::string& postScriptFile) {
 }
 
 PrintedText FindText(const std::vector<PrintedText>& texts, std::string_view part) {
+    // Ghostscript gives the places of the letters, and leaves the blanks between words out.
+    std::string letters(part);
+    std::erase(letters, ' ');
     for (const PrintedText& text : texts) {
-        if (text.text.find(part) != std::string::npos) return text;
+        std::string printed = text.text;
+        std::erase(printed, ' ');
+        if (printed.find(letters) != std::string::npos) return text;
     }
     return {"", -1, -1, 0};
 }

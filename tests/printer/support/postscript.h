@@ -41,7 +41,7 @@ struct PrintedText {
 
 std::vector<PrintedText> ReadBackTexts(const std::string& postScriptFile);
 
-/// The first text that contains `part`; one with an empty text when there is none.
+/// The first text that contains `part`, blanks aside; one with an empty text when there is none.
 PrintedText FindText(const std::vector<PrintedText>& texts, std::string_view part);
 
 /// How many pages Ghostscript finds in it.
