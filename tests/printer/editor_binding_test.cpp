@@ -5,6 +5,7 @@
 #include "tests/runtime/support/panel_source.h"
 #include "tests/runtime/window/support/memory_page.h"
 #include "tests/support/converse_block.h"
+#include "tests/support/files.h"
 #include "tests/support/runtime_client.h"
 
 namespace {
@@ -44,6 +45,24 @@ TEST(EditorBinding, UnderThePrefixOfTheFormEditionSeeksItsLibrary) {
     page.paint(editor);
     EXPECT_EQ(page.picture().boundsOf(RGB(0, 0, 0), {0, 0, 12, 60}).right, 0) << "no vme.dll, so no mark";
     EXPECT_EQ(::GetModuleHandleA("vmt.dll"), nullptr);
+}
+
+TEST(EditorBinding, ALibraryWithoutTheEntriesLeavesNoFileOpen) {
+    ASSERT_TRUE(::CopyFileA(BuildPath("dist/zlwind32.dll").c_str(), "vmt.dll", FALSE));
+    ASSERT_TRUE(::CopyFileA(BuildPath("dist/ron.bmp").c_str(), "ron.bmp", FALSE));
+    const ShippedRuntime editor("pld");
+    CompilePanels(editor, R"(
+panel FORM size=40x6
+  radio 1,1 "On" value=Y
+end)");
+    ConverseBlock block;
+    block.control.panelName = "FORM";
+    block.options.open = runtime::OpenOption::OpenWindow;
+    block.control.wait = runtime::WaitMode::NoInput;
+    ASSERT_EQ(editor.call(runtime::FunctionCode::ConversePanel, &block), 0);
+    const MemoryPage page;
+    page.paint(editor);
+    EXPECT_TRUE(::DeleteFileA("ron.bmp")) << "the button's bitmap was closed again";
 }
 
 }  // namespace

@@ -128,6 +128,26 @@ TEST_F(PrintJob, WithTheProgramsContextCountsPagesAfreshAndEndsWithIt) {
     EXPECT_EQ(::GetObjectType(context), 0u) << "the context is deleted with the job";
 }
 
+TEST_F(PrintJob, ThePrintDialogChoosesThePrinterOrCancelsTheJob) {
+    device.makeDefault();
+    printer::PrintBlock block{};
+    block.mode = printer::PrinterMode::DeferredDialog;  // Without the preview, at once.
+    auto dialog = std::async(std::launch::async, [] { return AnswerMessageBox("Print", IDOK); });
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &block), 0);
+    EXPECT_TRUE(dialog.get().has_value());
+    EXPECT_EQ(block.mode, printer::PrinterMode::Dialog);
+    EXPECT_EQ(block.orientation, printer::kPortrait);
+    EXPECT_GE(block.copies, 1);
+    EXPECT_NE(std::string(block.deviceName, sizeof block.deviceName).find("Forms "), std::string::npos);
+    EXPECT_EQ(print(Note("chosen")), 0);
+
+    dialog = std::async(std::launch::async, [] { return AnswerMessageBox("Print", IDCANCEL); });
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &block), 8);
+    EXPECT_TRUE(dialog.get().has_value());
+    EXPECT_EQ(printer.endJob(), 0);
+    EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "chosen").text.empty()) << "the first job was ended";
+}
+
 /// Answers the next box of this title from another thread, while the call blocks.
 std::future<std::optional<std::string>> AnswerBox(const char* title) {
     return std::async(std::launch::async, [title] { return AnswerMessageBox(title, IDOK); });
