@@ -398,7 +398,8 @@ OpenResult OpenPrintJob(PrintBlock& block, bool extended) {
                 EndPrinting();
                 state.context = common::CreatedDC(given);
             }
-            ResetJobCounters();
+            // The same context goes on with its document, but counts its pages afresh.
+            state.pageCounter = 1;
             return OpenResult::Opened;
         }
         // A job that was never ended would keep its document and context otherwise.
@@ -412,13 +413,8 @@ OpenResult OpenPrintJob(PrintBlock& block, bool extended) {
             }
         }
         state.previewFlags &= ~kPreviewChoosesPrinter;
-        if (block.mode == PrinterMode::DeferredDialog) {
-            block.mode = state.copy.mode = PrinterMode::Dialog;
-            if (state.previewFlags & kPreviewOn) {
-                state.previewFlags |= kPreviewChoosesPrinter;
-                return OpenResult::Opened;
-            }
-        }
+        // Pages are printed as they come, so the printer is chosen now.
+        if (block.mode == PrinterMode::DeferredDialog) block.mode = state.copy.mode = PrinterMode::Dialog;
     }
     if (listing) {
         ListPrinters(block);
