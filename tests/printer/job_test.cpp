@@ -145,7 +145,8 @@ TEST_F(PrintJob, ThePrintDialogChoosesThePrinterOrCancelsTheJob) {
     EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &block), 8);
     EXPECT_TRUE(dialog.get().has_value());
     EXPECT_EQ(printer.endJob(), 0);
-    EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "chosen").text.empty()) << "the first job was ended";
+    EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "chosen").text.empty())
+        << "the first job was ended";
 }
 
 /// Answers the next box of this title from another thread, while the call blocks.
