@@ -1,5 +1,6 @@
-      * Prints an invoice on the default printer. The form is the panel
-      * INVOICE of invoice.pan; the figures come from INVOICE-VALUES.
+      * Prints an invoice on the default printer, or on the printer that
+      * the command line names. The form is the panel INVOICE of
+      * invoice.pan; the figures come from INVOICE-VALUES.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. invoice.
 
@@ -29,6 +30,7 @@
                10  TOTAL               PIC S9(7)V99.
                10  PAID                PIC X VALUE "N".
 
+       01  PRINTER-NAME            PIC X(256).
        01  TODAY.
            05  TODAY-YEAR          PIC 9(4).
            05  TODAY-MONTH         PIC 99.
@@ -73,7 +75,14 @@
                MOVE 1 TO RETURN-CODE
                EXIT PARAGRAPH
            END-IF
-           MOVE "d" TO PP-MODE
+           ACCEPT PRINTER-NAME FROM COMMAND-LINE
+           IF PRINTER-NAME = SPACES
+               SET PP-DEFAULT-PRINTER TO TRUE
+           ELSE
+               SET PP-PRINTER-BY-NAME TO TRUE
+               MOVE -10 TO PP-RESULT
+               MOVE PRINTER-NAME TO PP-DEVICE
+           END-IF
            MOVE "Invoice" TO PP-DOCUMENT
            MOVE 1 TO PP-COPIES
            CALL "VMT" USING PR-OPEN-PRINTER PP-BLOCK

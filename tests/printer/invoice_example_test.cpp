@@ -13,9 +13,8 @@ using namespace support;
 
 TEST(InvoiceExample, PrintsTheFiguresOfItsData) {
     const PostScriptPrinter device;
-    device.makeDefault();
     ASSERT_TRUE(::CopyFileA(BuildPath("examples/invoice/invoice.pan").c_str(), "invoice.pan", FALSE));
-    const ChildProcess program(BuildPath("examples/invoice/invoice.exe"));
+    const ChildProcess program(BuildPath("examples/invoice/invoice.exe") + " " + device.name());
     ASSERT_EQ(program.wait(), 0u);
 
     const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
