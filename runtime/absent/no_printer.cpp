@@ -23,4 +23,6 @@ void vmt_DoRadioButton(DeviceContext, DeviceArea, int file, bool) {
     ::_lclose(file);
 }
 
+void ReleasePrinterServices() {}
+
 }  // namespace runtime::printer

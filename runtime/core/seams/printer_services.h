@@ -39,4 +39,7 @@ void vmt_DoCheckBox(DeviceContext context, DeviceArea area, bool checked);
 void vmt_DoBitmap(DeviceContext context, DeviceArea area, int file);
 void vmt_DoRadioButton(DeviceContext context, DeviceArea area, int file, bool checked);
 
+/// When the window layer stops: a library that draws these for the runtime is let go.
+void ReleasePrinterServices();
+
 }  // namespace runtime::printer

@@ -5,6 +5,7 @@
 #include "common/handles.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/options.h"
+#include "runtime/core/seams/printer_services.h"
 #include "runtime/core/store/panel_files.h"
 #include "runtime/window/frames/panel_procedure.h"
 #include "runtime/window/frames/splitter.h"
@@ -110,6 +111,7 @@ bool IsWindowLayerStarted() {
 }
 
 void StopWindowLayer() {
+    printer::ReleasePrinterServices();
     Call3DLibrary("Ctl3dUnregister", ModuleHandle());
     for (const ClassRow& row : kClasses) ::UnregisterClassA(ClassName(row.kind).c_str(), ModuleHandle());
     state = {};

@@ -16,7 +16,7 @@ panel P size=40x12
   check 1,1 "~One" value=Y
   check 2,1 "Two"
   radio 3,1 "Three" value=Y
-  radio 4,1 "Without its file"
+  radio 4,1 "With the shipped file"
   radio 5,1 "Round" value=Y color=10
   group 8,2 "" id=999 size=10x2 border=default
   end
@@ -24,8 +24,12 @@ end)");
     const MemoryPage page;
     for (int round = 0; round < 2; ++round) {
         page.paint(form.library);
-        EXPECT_EQ(TakePrinterCalls(),
+        // The unchecked button finds the "roff.bmp" that ships with the form printer.
+        const Calls calls = TakePrinterCalls();
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_EQ(Calls(calls.begin(), calls.begin() + 3),
                   (Calls{"checked box at 8,16", "empty box at 8,32", "button on at 8,48"}));
+        EXPECT_TRUE(calls[3].starts_with("BM") && calls[3].ends_with(" at 8,64")) << calls[3];
     }
     const Picture picture = page.picture();
     picture.save("marks.bmp");

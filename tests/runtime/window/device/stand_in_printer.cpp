@@ -53,4 +53,6 @@ void vmt_DoRadioButton(DeviceContext, DeviceArea area, int file, bool) {
     Note(ReadAndClose(file), area);
 }
 
+void ReleasePrinterServices() {}
+
 }  // namespace runtime::printer

@@ -1,0 +1,197 @@
+// Printing panels onto a real print path: the system's PostScript driver and spooler, read back with
+// Ghostscript.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "printer/page/page_printer.h"
+#include "tests/printer/support/form_printer.h"
+#include "tests/printer/support/postscript.h"
+#include "tests/runtime/support/linked_runtime.h"
+#include "tests/runtime/support/panel_source.h"
+#include "tests/support/files.h"
+
+namespace {
+
+using namespace support;
+using printer::PrinterCode;
+
+constexpr char kInvoice[] = R"(
+panel INVOICE size=70x30
+  text 1,2 "INVOICE"
+  line 3,2 width=40
+  group 5,2 "" id=5 size=40x4 border=default
+    check 6,4 "~Paid" offset=0
+    radio 7,4 "Post" values=P,N offset=1
+  end
+  entry 10,2 name=AMOUNT numeric picture="Z,ZZ9.99-" offset=2
+  entry 11,2 name=COUNT numeric picture=ZZ9 offset=10
+  entry 12,2 name=PIN length=4 protection=secure offset=20
+  entry 13,2 name=NOTE length=8 value=Initial offset=24
+  image 15,2 value=LOGO.PCX size=8x3
+end)";
+
+constexpr int kPointsPerColumn = 6;  // A cell of 8 by 16 pixels at 96 to the inch.
+constexpr int kPointsPerRow = 12;
+
+using InvoicePage = PageBlock<40>;
+
+InvoicePage FilledInvoice() {
+    InvoicePage page("INVOICE");
+    page.put(0, "YP");
+    page.put(2, "123456");
+    page.put(10, "007");
+    page.put(20, "4321");
+    return page;
+}
+
+/// Where a text of one line that the panel places at this cell stands.
+void ExpectAtCell(const std::vector<PrintedText>& texts, std::string_view text, int row, int column) {
+    const PrintedText found = FindText(texts, text);
+    ASSERT_FALSE(found.text.empty()) << text << " is missing";
+    EXPECT_NEAR(found.left, column * kPointsPerColumn, 1) << text;
+    EXPECT_GT(found.baseline, row * kPointsPerRow) << text;
+    EXPECT_LE(found.baseline, (row + 1) * kPointsPerRow + 1) << text;
+}
+
+void PutLogo() {
+    // Two by two pixels of 24 bits: a file header, an information header and two padded rows.
+    std::string file("BM", 2);
+    const auto put32 = [&file](std::uint32_t value) {
+        file.append(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto put16 = [&file](std::uint16_t value) {
+        file.append(reinterpret_cast<const char*>(&value), 2);
+    };
+    put32(70), put32(0), put32(54);
+    put32(40), put32(2), put32(2), put16(1), put16(24), put32(0), put32(16), put32(0), put32(0), put32(0),
+        put32(0);
+    for (int row = 0; row < 2; ++row) file += std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8);
+    PutFile("LOGO.bmp", file);
+}
+
+void CopyBuilt(const std::string& from, const std::string& to) {
+    ASSERT_TRUE(::CopyFileA(BuildPath(from).c_str(), to.c_str(), FALSE)) << from;
+}
+
+TEST(Printing, APanelPrintsItsItemsWhereTheyStand) {
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    PutLogo();
+    for (const char* button : {"ron.bmp", "roff.bmp"}) CopyBuilt(std::string("dist/") + button, button);
+    ASSERT_EQ(printer.initialise('b'), 0);
+    printer.compileInRedirectMode(kInvoice, "invoice.pan");
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    InvoicePage page = FilledInvoice();
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+
+    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
+    ExpectAtCell(texts, "INVOICE", 1, 2);
+    ExpectAtCell(texts, "1,234.56", 10, 2);
+    ExpectAtCell(texts, "7", 11, 2);
+    ExpectAtCell(texts, "****", 12, 2);
+    ExpectAtCell(texts, "Initial", 13, 2);
+    EXPECT_GT(FindText(texts, "Paid").left, 4 * kPointsPerColumn) << "right of its mark";
+    EXPECT_GT(FindText(texts, "Post").left, 4 * kPointsPerColumn);
+    EXPECT_TRUE(FindText(texts, "4321").text.empty()) << "a secure field";
+    EXPECT_EQ(CountPages(device.outputFile()), 1);
+    DrawFirstPage(device.outputFile(), "invoice.png");
+}
+
+TEST(Printing, APageRangeGivesOnlyItsPagesAndMarksThePageAfterIt) {
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    ASSERT_EQ(printer.initialise('b'), 0);
+    printer.compileInRedirectMode(R"(
+panel SHEET size=40x5
+  entry 1,1 name=NUMBER length=6 offset=0
+end)",
+                                  "sheets.pan");
+    ASSERT_EQ(printer.openByName(device.name(),
+                                 [](printer::PrintBlock& block) {
+                                     block.pageRange = printer::kYes;
+                                     block.firstPage = 2;
+                                     block.lastPage = 3;
+                                 }),
+              0);
+    for (const char* number : {"first", "second", "third", "fourth"}) {
+        PageBlock<6> page("SHEET");
+        page.put(0, number);
+        EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+        EXPECT_EQ(page.record.key, std::string_view(number) == "fourth" ? printer::kAfterPageRange : 0)
+            << number;
+    }
+    EXPECT_EQ(printer.endJob(), 0);
+
+    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
+    EXPECT_EQ(CountPages(device.outputFile()), 2);
+    EXPECT_EQ(FindText(texts, "second").page, 1);
+    EXPECT_EQ(FindText(texts, "third").page, 2);
+    EXPECT_TRUE(FindText(texts, "first").text.empty());
+    EXPECT_TRUE(FindText(texts, "fourth").text.empty());
+}
+
+/// Compiles the invoice into a file with the runtime linked into the test, for a library to open.
+void CompileInvoiceFile() {
+    const RuntimeClient runtime = LinkedRuntime();
+    CompilePanels(runtime, kInvoice, "invoice.pan");
+    runtime.call(runtime::FunctionCode::CloseFile);
+    runtime.call(runtime::FunctionCode::EndSession);
+}
+
+TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
+    CompileInvoiceFile();
+    CopyBuilt("standins/kv3.dll", "kv3.dll");
+    PutFile("KV3.CFG", "VMTLOG=1\r\nKV3DEC=1\r\n");
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    ASSERT_EQ(printer.initialise('k', "invoice.pan"), 0);
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    InvoicePage page = FilledInvoice();
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+
+    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
+    ExpectAtCell(texts, "1.234,56", 10, 2);
+    const std::string log = FileContents("VMT.LOG");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.size() % 78, 0u);
+    for (std::size_t line = 0; line < log.size(); line += 78) EXPECT_EQ(log.substr(line + 76, 2), "\r\n");
+    for (const char* step : {"Read panel done", "Statics done", "Fields done", "EndDoc - DeleteDC done"}) {
+        EXPECT_NE(log.find(step), std::string::npos) << step;
+    }
+    EXPECT_NE(log.find(" ************  "), std::string::npos) << "the banner after the end";
+}
+
+TEST(Printing, ThroughTheEditorLibrary) {
+    CompileInvoiceFile();
+    CopyBuilt("dist/pld.dll", "pld.dll");
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    ASSERT_EQ(printer.initialise('p', "invoice.pan"), 0);
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    InvoicePage page = FilledInvoice();
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
+    ExpectAtCell(texts, "INVOICE", 1, 2);
+    ExpectAtCell(texts, "1,234.56", 10, 2);
+}
+
+TEST(Printing, InMethodModeTheRuntimePaintsThePanel) {
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    ASSERT_EQ(printer.initialise('b', "", 'n'), 0);
+    printer.compileInRedirectMode(kInvoice, "invoice.pan");
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    InvoicePage page = FilledInvoice();
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
+    EXPECT_FALSE(FindText(texts, "INVOICE").text.empty());
+    EXPECT_FALSE(FindText(texts, "1,234.56").text.empty());
+    EXPECT_EQ(CountPages(device.outputFile()), 1);
+}
+
+}  // namespace
