@@ -1,6 +1,7 @@
 #include "tests/support/user.h"
 
 #include <thread>
+#include <tuple>
 
 #include "common/gdi_handles.h"
 #include "common/handles.h"
@@ -68,7 +69,10 @@ void User::during(const std::function<void()>& program, const std::function<void
         act([] {});
         actions();
         finished = true;
-        Require(WaitUntil([&] { return hasProgramReturned(); }), "make the program's call return");
+        // Described only on failure, while the program's thread is still in its call and answers the
+        // messages that reading its windows sends; once it has returned and seen `finished`, it does not.
+        if (!WaitUntil([&] { return hasProgramReturned(); }))
+            Require(false, "make the program's call return (" + describeWindows() + ")");
     });
     program();
     returned_ = true;
@@ -84,11 +88,35 @@ void User::during(const std::function<void()>& program, const std::function<void
 }
 
 void User::press(std::initializer_list<int> keys) {
+    awaitKeyboard();
     act([&] { PressKeys(keys); });
 }
 
 void User::type(std::string_view text) {
-    for (const char character : text) act([&] { TypeText({&character, 1}); });
+    for (const char character : text) {
+        awaitKeyboard();
+        act([&] { TypeText({&character, 1}); });
+    }
+}
+
+std::string User::describeWindows() const {
+    const GUITHREADINFO info = threadInfo();
+    const auto named = [](HWND window) { return window ? '"' + TextOf(window) + '"' : std::string("none"); };
+    return "active " + named(info.hwndActive) + ", focus " + named(info.hwndFocus) + ", foreground " +
+           named(::GetForegroundWindow());
+}
+
+void User::awaitKeyboard() const {
+    // Keys go to the focus of the foreground window's thread. After a window or a message box closes, the
+    // system gives the activation back in its own time, and keys sent meanwhile would reach nobody. A test
+    // may mean to type at no window at all, so the wait is short, and its end is no failure.
+    constexpr std::chrono::seconds kShortPatience{5};
+    std::ignore = WaitUntil(
+        [&] {
+            const GUITHREADINFO info = threadInfo();
+            return info.hwndFocus != nullptr && info.hwndActive == ::GetForegroundWindow();
+        },
+        kShortPatience);
 }
 
 void User::click(POINT point, MouseButton button) {

@@ -62,6 +62,9 @@ private:
     bool isInSystemLoop() const;
     void waitForRuntime(const std::function<bool()>& alsoEnough);
     void approach(POINT point);
+    void awaitKeyboard() const;
+    /// The program's active and focus windows and the foreground window, for a report of a failure.
+    std::string describeWindows() const;
 
     ImportPatch watch_;
     DWORD programThread_ = ::GetCurrentThreadId();
