@@ -1,0 +1,48 @@
+#include "tests/runtime/window/support/screen_photo.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "common/handles.h"
+#include "tests/support/files.h"
+#include "tests/support/wait.h"
+
+namespace support {
+namespace {
+
+/// The desktop's own tool takes the picture, and needs to be told where to in its own terms.
+std::string HostPathOf(const std::string& name) {
+    using ToHostPath = char*(const WCHAR*);
+    const auto convert =
+        common::FindEntry<ToHostPath>(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    std::wstring full(MAX_PATH, L'\0');
+    full.resize(
+        ::GetFullPathNameW(std::wstring(name.begin(), name.end()).c_str(), MAX_PATH, full.data(), nullptr));
+    if (convert == nullptr) return "";
+    char* const converted = convert(full.c_str());
+    if (converted == nullptr) return "";
+    std::string path(converted);
+    ::HeapFree(::GetProcessHeap(), 0, converted);
+    return path;
+}
+
+}  // namespace
+
+void PhotographScreen(const std::string& name) {
+    const std::string target = HostPathOf(name);
+    ASSERT_FALSE(target.empty()) << name;
+    // The system gives no handle of a process of the desktop's own, so the picture is renamed only once it
+    // is whole, and waited for.
+    std::string command = R"(Z:\bin\sh -c "import -window root png:')" + target + ".part' && mv '" + target +
+                          ".part' '" + target + "'\"";
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &process));
+    const common::KernelHandle thread(process.hThread);
+    const common::KernelHandle running(process.hProcess);
+    EXPECT_TRUE(WaitUntil([&] { return FileExists(name); })) << name;
+}
+
+}  // namespace support

@@ -1,0 +1,12 @@
+// Photographs of the whole screen, for what the window's own context does not show: a dialog of the
+// system's while it is still painting, or a menu that is open.
+#pragma once
+
+#include <string>
+
+namespace support {
+
+/// Writes a PNG file of the screen, in the current folder. Fails the test when it cannot.
+void PhotographScreen(const std::string& name);
+
+}  // namespace support
