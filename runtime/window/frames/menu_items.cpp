@@ -61,7 +61,8 @@ void FillMenu(Window window, Menu menu, std::optional<std::int16_t> leftOut = st
     for (const MenuItem& item : menu.items()) {
         const MenuItemNumbers numbers = item.numbers();
         if ((leftOut && numbers.id == *leftOut) || omitted.contains(numbers.parentId)) {
-            omitted.insert(numbers.id);
+            // Separators have no ids of their own.
+            if (item.kind() == MenuItemKind::Submenu) omitted.insert(numbers.id);
             continue;
         }
         while (open.size() > 1 && open.back().id != numbers.parentId) open.pop_back();
