@@ -1,5 +1,5 @@
 // Stands in for a person where there is no display: starts orders.exe, types an order into it, saves that,
-// and photographs the window as order-entry.bmp.
+// photographs the window as order-entry.bmp, and has the menu put the amount to pay on the clipboard.
 #include <windows.h>
 
 #include <array>
@@ -64,6 +64,16 @@ bool Shows(HWND window, std::string_view text) {
     return false;
 }
 
+std::string ClipboardText() {
+    if (!::OpenClipboard(nullptr)) return "";
+    const HANDLE data = ::GetClipboardData(CF_TEXT);
+    const char* const text = data != nullptr ? static_cast<const char*>(::GlobalLock(data)) : nullptr;
+    std::string copy = text != nullptr ? text : "";
+    if (text != nullptr) ::GlobalUnlock(data);
+    ::CloseClipboard();
+    return copy;
+}
+
 }  // namespace
 
 int main() {
@@ -75,6 +85,12 @@ int main() {
     PressKeys({VK_RETURN});
     Require(WaitUntil([window] { return Shows(window, "Order 1001 is saved."); }), "save the order");
     SaveScreenshot(window, "order-entry.bmp");
+
+    PressKeys({VK_MENU, 'O'});
+    PressKeys({'T'});
+    Require(WaitUntil([window] { return Shows(window, "The amount to pay is on the clipboard."); }),
+            "choose from the menu");
+    Require(ClipboardText() == "1,509.00", "copy the amount to pay");
 
     PressKeys({VK_ESCAPE});
     return static_cast<int>(program.wait().value_or(1));
