@@ -13,6 +13,7 @@
 #include "runtime/window/frames/creation.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/resizing.h"
+#include "runtime/window/frames/session_end.h"
 #include "runtime/window/frames/showing.h"
 #include "runtime/window/input/converse_wait.h"
 #include "runtime/window/input/keyboard.h"
@@ -102,6 +103,8 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_ERASEBKGND: return kHandled;  // Painting covers the background too.
         case WM_TIMER: OnPanelTimer(window); return kDefault;
         case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
+        case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
+        case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
         default: return kDefault;
     }
 }

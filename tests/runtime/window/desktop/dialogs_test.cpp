@@ -129,11 +129,12 @@ TEST(FileDialog, AnswersTheChosenPathBlankPaddedAndZerosWhenCancelled) {
                          support::PhotographScreen("file_dialog.png");
                          form.user.press({VK_RETURN});
                      });
-    std::string expected(MAX_PATH, '\0');
-    expected.resize(::GetShortPathNameA("REPORT-OF-THE-YEAR.TXT", expected.data(), MAX_PATH));
     char full[MAX_PATH];
-    ::GetFullPathNameA(expected.c_str(), MAX_PATH, full, nullptr);
-    EXPECT_EQ(common::Trimmed(block.shown()), full);
+    ::GetFullPathNameA("REPORT-OF-THE-YEAR.TXT", MAX_PATH, full, nullptr);
+    std::string expected(MAX_PATH, '\0');
+    expected.resize(::GetShortPathNameA(full, expected.data(), MAX_PATH));
+    EXPECT_EQ(common::Trimmed(block.shown()), expected);
+    EXPECT_NE(expected, full);
     EXPECT_EQ(block.shown().size(), 80u);
     EXPECT_TRUE(block.shown().ends_with("    "));
 
