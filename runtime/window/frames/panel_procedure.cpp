@@ -7,6 +7,7 @@
 #include "runtime/window/controls/focus.h"
 #include "runtime/window/controls/notifications.h"
 #include "runtime/window/controls/scroll_requests.h"
+#include "runtime/window/desktop/find_dialog.h"
 #include "runtime/window/drawing/control_colors.h"
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/activation.h"
@@ -157,6 +158,10 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == FindDialogMessage()) {
+        OnFindNotify(*reinterpret_cast<const FINDREPLACEA*>(lParam));
+        return 0;
+    }
     for (const auto handle :
          {HandleFrameMessage, HandleKeyMessage, HandleMouseMessage, HandleControlMessage}) {
         if (const Answer answer = handle(window, message, wParam, lParam)) return *answer;

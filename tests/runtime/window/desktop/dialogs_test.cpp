@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "runtime/core/records/resources.h"
-#include "tests/runtime/window/support/screen_photo.h"
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/files.h"
+#include "tests/support/screen_photo.h"
 #include "tests/support/wait.h"
 
 namespace runtime {

@@ -2,8 +2,8 @@
 
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/records/menu.h"
-#include "tests/runtime/window/support/screen_photo.h"
 #include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/screen_photo.h"
 
 namespace runtime {
 namespace {

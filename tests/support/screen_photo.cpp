@@ -1,11 +1,10 @@
-#include "tests/runtime/window/support/screen_photo.h"
+#include "tests/support/screen_photo.h"
 
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 #include "common/handles.h"
 #include "tests/support/files.h"
+#include "tests/support/require.h"
 #include "tests/support/wait.h"
 
 namespace support {
@@ -31,18 +30,19 @@ std::string HostPathOf(const std::string& name) {
 
 void PhotographScreen(const std::string& name) {
     const std::string target = HostPathOf(name);
-    ASSERT_FALSE(target.empty()) << name;
+    Require(!target.empty(), "find where to put " + name);
     // The system gives no handle of a process of the desktop's own, so the picture is renamed only once it
     // is whole, and waited for.
     std::string command = R"(Z:\bin\sh -c "import -window root png:')" + target + ".part' && mv '" + target +
                           ".part' '" + target + "'\"";
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                 &startup, &process));
+    const BOOL started = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                          nullptr, &startup, &process);
+    Require(started != FALSE, "start the photographer");
     const common::KernelHandle thread(process.hThread);
     const common::KernelHandle running(process.hProcess);
-    EXPECT_TRUE(WaitUntil([&] { return FileExists(name); })) << name;
+    Require(WaitUntil([&] { return FileExists(name); }), "photograph the screen as " + name);
 }
 
 }  // namespace support

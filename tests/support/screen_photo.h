@@ -6,7 +6,7 @@
 
 namespace support {
 
-/// Writes a PNG file of the screen, in the current folder. Fails the test when it cannot.
+/// Writes a PNG file of the screen, in the current folder, or ends the process.
 void PhotographScreen(const std::string& name);
 
 }  // namespace support
