@@ -50,6 +50,7 @@ struct FileBlock {
 HWND Dialog(support::User& user, const std::string& title) {
     HWND dialog = nullptr;
     EXPECT_TRUE(support::WaitUntil([&] { return (dialog = support::WindowTitled(title)) != nullptr; }));
+    EXPECT_TRUE(support::WaitUntil([&] { return user.activeWindow() == dialog; }));
     user.act([] {});
     return dialog;
 }
@@ -96,12 +97,12 @@ TEST(ColorDialog, GivesTheChoiceToTheColourThatAsksForIt) {
     block.colors.background.kind = ColorKind{'?'};
     form.user.during([&] { EXPECT_EQ(form.library.call(FunctionCode::AskForColor, &block), 0); },
                      [&] {
-                         const HWND dialog = Dialog(form.user, "Color");
+                         Dialog(form.user, "Color");
                          form.user.press({VK_MENU, 'D'});
                          form.user.press({VK_MENU, 'R'});
                          form.user.type("10\t200\t30");
                          support::PhotographScreen("color_dialog_defined.png");
-                         form.user.click(::GetDlgItem(dialog, IDOK));
+                         form.user.press({VK_RETURN});
                      });
     EXPECT_EQ(block.colors.foreground.kind, ColorKind::GreyPattern);
     EXPECT_EQ(block.colors.background.kind, ColorKind::Rgb);
@@ -111,9 +112,12 @@ TEST(ColorDialog, GivesTheChoiceToTheColourThatAsksForIt) {
 
     // Cancelled, or with no colour to choose, the record stays as it is.
     const ColorBlock before = block;
-    for (const int button : {IDCANCEL, IDOK}) {
+    for (const int key : {VK_ESCAPE, VK_RETURN}) {
         form.user.during([&] { EXPECT_EQ(form.library.call(FunctionCode::AskForColor, &block), 0); },
-                         [&] { form.user.click(::GetDlgItem(Dialog(form.user, "Color"), button)); });
+                         [&] {
+                             Dialog(form.user, "Color");
+                             form.user.press({key});
+                         });
         EXPECT_TRUE(std::ranges::equal(common::BytesOf(block), common::BytesOf(before)));
     }
 }

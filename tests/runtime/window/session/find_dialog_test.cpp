@@ -39,7 +39,12 @@ TEST(FindDialog, FindNextEndsTheConversationAndTheTextIsThenRead) {
     EXPECT_EQ(support::WindowTitled("Find"), dialog) << "one dialog only";
 
     const KeyCode key = session.converse([&] {
-        session.user.click(::GetDlgItem(dialog, kFindTextEdit));
+        // The conversation activates the panel's window, so the user turns to the dialog.
+        const HWND edit = ::GetDlgItem(dialog, kFindTextEdit);
+        EXPECT_TRUE(support::WaitUntil([&] {
+            session.user.click(edit);
+            return session.user.focus() == edit;
+        }));
         session.user.type("Total due");
         support::PhotographScreen("find_dialog.png");
         session.user.press({VK_RETURN});
