@@ -1,5 +1,7 @@
 #include "runtime/window/frames/panel_procedure.h"
 
+#include <mmsystem.h>
+
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/caret.h"
@@ -106,6 +108,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
         case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
+        case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
         default: return kDefault;
     }
 }

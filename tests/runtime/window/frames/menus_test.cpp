@@ -84,6 +84,9 @@ TEST(MenuBar, FollowsTheChangesOfItsItems) {
               "&File{Save &all,-,E&xit},Help && more,&View[g]{&Zoom[c]},&Fit");
     EXPECT_EQ(call(FunctionCode::DeleteMenuItem, ItemBlock(1, 0, "")), 0);
     EXPECT_EQ(Outline(::GetMenu(form.frame())), "Help && more,&View[g]{&Zoom[c]},&Fit");
+    // An item whose submenu is not there goes into the bar.
+    EXPECT_EQ(call(FunctionCode::UpdateMenuItem, ItemBlock(40, 77, "Lost")), 0);
+    EXPECT_EQ(Outline(::GetMenu(form.frame())), "Help && more,&View[g]{&Zoom[c]},&Fit,Lost");
 
     // The changed menu still answers.
     const KeyCode key = form.converse([&] { form.user.press({VK_MENU, 'F'}); });
