@@ -101,5 +101,18 @@ TEST(RunProgram, StartsTheCommandWithoutItsBlanksAndRefusesWhatItCannotStart) {
     EXPECT_EQ(form.library.call(FunctionCode::RunProgram, block.data()), 1);
 }
 
+TEST(Clipboard, IsNeverThereWithoutADisplay) {
+    const support::ShippedRuntime local("kv3local");
+    ClipboardBlock block;
+    block.textLength() = 4;
+    block.capacity() = 40;
+    EXPECT_EQ(local.call(FunctionCode::CopyToClipboard, &block), 1);
+    EXPECT_EQ(local.call(FunctionCode::PasteFromClipboard, &block), 1);
+    EXPECT_EQ(block.textLength(), 4);
+    std::string command = support::TextBlockOf("no-such-program.exe");
+    EXPECT_EQ(local.call(FunctionCode::RunProgram, command.data()), 0);
+    local.call(FunctionCode::EndSession);
+}
+
 }  // namespace
 }  // namespace runtime

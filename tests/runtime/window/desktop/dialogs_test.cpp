@@ -164,5 +164,22 @@ TEST(CommonDialogs, SwitchedOffAnswerOneAndShowNothing) {
     EXPECT_EQ(form.library.call(FunctionCode::AskForFile, &file), 1);
 }
 
+TEST(CommonDialogs, WithoutADisplayShowNothingAndSucceed) {
+    const support::ShippedRuntime local("kv3local");
+    FontBlock<8> font;
+    std::memset(font.face, 'x', sizeof font.face);
+    ColorBlock color;
+    color.colors.foreground.kind = ColorKind{'?'};
+    FileBlock file{.mode = 'n'};
+    std::memset(file.name, 'x', sizeof file.name);
+    EXPECT_EQ(local.call(FunctionCode::AskForFont, &font), 0);
+    EXPECT_EQ(local.call(FunctionCode::AskForColor, &color), 0);
+    EXPECT_EQ(local.call(FunctionCode::AskForFile, &file), 0);
+    EXPECT_EQ(std::string_view(font.face, sizeof font.face), "xxxxxxxx");
+    EXPECT_EQ(color.colors.foreground.kind, ColorKind{'?'});
+    EXPECT_EQ(file.shown(), std::string(80, 'x'));
+    local.call(FunctionCode::EndSession);
+}
+
 }  // namespace
 }  // namespace runtime
