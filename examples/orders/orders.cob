@@ -1,6 +1,7 @@
       * Takes orders on the panel of orders.panels. It works out the
       * amounts as the user types, and prints each order that is saved.
-      * Its menu saves, puts the amount to pay on the clipboard, or ends.
+      * Its menu and its toolbar save, put the amount to pay on the
+      * clipboard, or end.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. orders.
 
@@ -68,6 +69,8 @@
                        SET USER-IS-DONE TO TRUE
                    WHEN CV-MENU-SELECTED
                        PERFORM MENU-CHOICE
+                   WHEN CV-TOOLBAR-KEY
+                       PERFORM TOOLBAR-CHOICE
                END-EVALUATE
            END-PERFORM
            CALL "pld" USING FC-END-SESSION SESSION-RESULT
@@ -112,6 +115,18 @@
                WHEN MENU-CLOSE
                    SET USER-IS-DONE TO TRUE
            END-EVALUATE.
+
+       TOOLBAR-CHOICE.
+           EVALUATE CV-EVENT-VALUE
+               WHEN 316
+                   SET MENU-SAVE TO TRUE
+               WHEN 317
+                   SET MENU-COPY-TO-PAY TO TRUE
+               WHEN OTHER
+                   SET MENU-CLOSE TO TRUE
+           END-EVALUATE
+           MOVE MENU-ITEM TO CV-EVENT-VALUE
+           PERFORM MENU-CHOICE.
 
        SAVE-ORDER.
            ADD 1 TO ORDER-NUMBER

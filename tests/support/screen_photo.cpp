@@ -28,13 +28,17 @@ std::string HostPathOf(const std::string& name) {
 
 }  // namespace
 
-void PhotographScreen(const std::string& name) {
+void PhotographScreen(const std::string& name, std::optional<RECT> area) {
     const std::string target = HostPathOf(name);
     Require(!target.empty(), "find where to put " + name);
     // The system gives no handle of a process of the desktop's own, so the picture is renamed only once it
     // is whole, and waited for.
-    std::string command = R"(Z:\bin\sh -c "import -window root png:')" + target + ".part' && mv '" + target +
-                          ".part' '" + target + "'\"";
+    const std::string crop = area ? " -crop " + std::to_string(area->right - area->left) + 'x' +
+                                        std::to_string(area->bottom - area->top) + '+' +
+                                        std::to_string(area->left) + '+' + std::to_string(area->top)
+                                  : "";
+    std::string command = R"(Z:\bin\sh -c "import -window root)" + crop + " png:'" + target +
+                          ".part' && mv '" + target + ".part' '" + target + "'\"";
     STARTUPINFOA startup{.cb = sizeof startup};
     PROCESS_INFORMATION process{};
     const BOOL started = ::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
