@@ -33,6 +33,11 @@
                88  MENU-SAVE            VALUE 10.
                88  MENU-COPY-TO-PAY     VALUE 11.
                88  MENU-CLOSE           VALUE 12.
+      * The toolbar's buttons come back as the keys F2, F3 and F4.
+       01  TOOLBAR-KEYS.
+           05  TOOLBAR-KEY         PIC S9(4) COMP-5.
+               88  TOOLBAR-SAVE         VALUE 316.
+               88  TOOLBAR-COPY-TO-PAY  VALUE 317.
        01  FINISHED                PIC X VALUE "N".
            88  USER-IS-DONE             VALUE "Y".
 
@@ -117,10 +122,11 @@
            END-EVALUATE.
 
        TOOLBAR-CHOICE.
-           EVALUATE CV-EVENT-VALUE
-               WHEN 316
+           MOVE CV-EVENT-VALUE TO TOOLBAR-KEY
+           EVALUATE TRUE
+               WHEN TOOLBAR-SAVE
                    SET MENU-SAVE TO TRUE
-               WHEN 317
+               WHEN TOOLBAR-COPY-TO-PAY
                    SET MENU-COPY-TO-PAY TO TRUE
                WHEN OTHER
                    SET MENU-CLOSE TO TRUE
