@@ -78,7 +78,8 @@ Result OnAskForColor(ParameterBlock block) {
 Result OnAskForFile(ParameterBlock block) {
     const auto& dialog = block.as<FileDialogBlock>();
     const auto options = common::Load<display::FileDialogOptions>(
-        {block.address() + dialog.optionsOffset(), std::min<std::size_t>(dialog.optionsLength, 2)});
+        {block.address() + dialog.optionsOffset(),
+         std::min<std::size_t>(dialog.optionsLength, sizeof(display::FileDialogOptions))});
     return display::SelectFilesDialog(options, {block.address() + dialog.nameOffset(), dialog.nameLength});
 }
 

@@ -8,6 +8,7 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .defaultPrefix = "PLD",
     .traceLineEnd = "\r\n",
     .warnsOfOverwrittenTrace = true,
+    // As the form printer's library, which the shipped ones are not.
     .holdsEndSessionHandshake = true,
 };
 

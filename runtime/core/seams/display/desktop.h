@@ -44,6 +44,7 @@ struct FileDialogOptions {
 
     bool has(FileDialogFlag flag) const { return (flags & static_cast<std::uint8_t>(flag)) != 0; }
 };
+static_assert(sizeof(FileDialogOptions) == 2);
 
 /// On a choice the name area holds the file's path, blank padded; when the dialog is cancelled it holds
 /// zero bytes only. With `InNameArea` the title is the second half of the area, and the name the first.
