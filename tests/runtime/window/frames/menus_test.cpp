@@ -17,6 +17,7 @@ end
 menu BAR
   submenu 1 "~File"
     item 10 "~Save  F2" key=F2
+    item 12 "Print.. F3" key=F3
     separator
     item 11 "E~xit" cancel
   end
@@ -61,7 +62,7 @@ TEST(MenuBar, ShowsTheMenuAndAnswersTheChosenItem) {
     form.display();
     const HMENU bar = ::GetMenu(form.frame());
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(Outline(bar), "&File{&Save \tF2,-,E&xit},Help && more,&View[g]{&Zoom[c]}");
+    EXPECT_EQ(Outline(bar), "&File{&Save \tF2,Print..\tF3,-,E&xit},Help && more,&View[g]{&Zoom[c]}");
 
     const KeyCode key = form.converse([&] {
         form.user.press({VK_MENU, 'F'});
@@ -81,7 +82,7 @@ TEST(MenuBar, FollowsTheChangesOfItsItems) {
     EXPECT_EQ(call(FunctionCode::UpdateMenuItem, ItemBlock(10, 1, "Save ~all")), 0);
     EXPECT_EQ(call(FunctionCode::UpdateMenuItem, ItemBlock(31, 0, "~Fit")), 0);
     EXPECT_EQ(Outline(::GetMenu(form.frame())),
-              "&File{Save &all,-,E&xit},Help && more,&View[g]{&Zoom[c]},&Fit");
+              "&File{Save &all,Print..\tF3,-,E&xit},Help && more,&View[g]{&Zoom[c]},&Fit");
     EXPECT_EQ(call(FunctionCode::DeleteMenuItem, ItemBlock(1, 0, "")), 0);
     EXPECT_EQ(Outline(::GetMenu(form.frame())), "Help && more,&View[g]{&Zoom[c]},&Fit");
     // An item whose submenu is not there goes into the bar.
