@@ -7,11 +7,14 @@
 
 #include "common/handles.h"
 #include "tests/runtime/window/session/linked_session.h"
+#include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/message_box.h"
 #include "tests/support/wait.h"
 
 namespace runtime {
 namespace {
+
+using support::LinkedRuntime;
 
 /// The name under which the program waits to be told.
 std::string EventName() {
@@ -81,6 +84,47 @@ TEST(EndSession, AtTheEndItselfTellsTheProgramWhenTheOptionSaysSo) {
     });
     program.join();
     EXPECT_EQ(key, event::kEndSession);
+}
+
+/// Shows the panel without conversing it, and answers its window.
+HWND DisplayWithoutConversing(const support::RuntimeClient& library) {
+    support::CompilePanels(library, support::kSimplePanel);
+    support::WindowBlock window;
+    window.definition.name = "MAIN";
+    EXPECT_EQ(library.call(FunctionCode::OpenWindow, &window), 0);
+    EXPECT_EQ(library.callWithName(FunctionCode::LoadPanel, "MAIN"), 0);
+    EXPECT_EQ(library.call(FunctionCode::DisplayWindow), 0);
+    return ::GetActiveWindow();
+}
+
+/// Sends the message from another thread, and lets the runtime take it as it displays the window.
+LRESULT SendWhileDisplaying(const support::RuntimeClient& library, HWND window, UINT message, WPARAM wParam) {
+    std::future<LRESULT> answer =
+        std::async(std::launch::async, [&] { return ::SendMessageA(window, message, wParam, 0); });
+    EXPECT_TRUE(support::WaitUntil([&] {
+        library.call(FunctionCode::DisplayWindow);
+        return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }));
+    return answer.get();
+}
+
+TEST(EndSession, EachQueryBeforeTheFirstCallLowersTheDigitAndTheEndTellsTheProgram) {
+    const support::RuntimeClient library = LinkedRuntime();
+    library.setOptions("PLDEND=3");
+    const HWND window = DisplayWithoutConversing(library);
+    ASSERT_NE(window, nullptr);
+    const common::KernelHandle told(::CreateEventA(nullptr, FALSE, FALSE, EventName().c_str()));
+
+    // At 2 the program is told only when the session ends.
+    EXPECT_EQ(SendWhileDisplaying(library, window, WM_QUERYENDSESSION, 0), TRUE);
+    EXPECT_EQ(::WaitForSingleObject(told.get(), 0), WAIT_TIMEOUT);
+    std::thread program([&] {
+        ASSERT_EQ(::WaitForSingleObject(told.get(), 30000), WAIT_OBJECT_0);
+        library.call(FunctionCode::NoOperation);
+    });
+    EXPECT_EQ(SendWhileDisplaying(library, window, WM_ENDSESSION, TRUE), 0);
+    program.join();
+    library.call(FunctionCode::EndSession);
 }
 
 }  // namespace
