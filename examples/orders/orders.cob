@@ -1,5 +1,7 @@
       * Takes orders on the panel of orders.panels. It works out the
       * amounts as the user types, and prints each order that is saved.
+      * Its menu and its toolbar save, put the amount to pay on the
+      * clipboard, or end.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. orders.
 
@@ -18,6 +20,26 @@
            05  FILE-LOCKING        PIC X VALUE LOW-VALUE.
            05  FILE-NAME           PIC X(80) VALUE "orders.pan".
        01  SESSION-RESULT          PIC S9(4) COMP-5.
+       01  CLIPBOARD-BLOCK.
+           05  CLIPBOARD-RESULT    PIC S9(4) COMP-5.
+           05  FILLER              PIC 9(4) COMP-5 VALUE 10.
+           05  FILLER              PIC 9(4) COMP-5 VALUE 0.
+           05  FILLER              PIC 9(4) COMP-5 VALUE 0.
+           05  FILLER              PIC 9(4) COMP-5 VALUE 15.
+           05  CLIPBOARD-LENGTH    PIC 9(4) COMP-5 VALUE 15.
+           05  CLIPBOARD-TEXT      PIC X(15).
+       01  MENU-ITEMS.
+           05  MENU-ITEM           PIC S9(4) COMP-5.
+               88  MENU-SAVE            VALUE 10.
+               88  MENU-COPY-TO-PAY     VALUE 11.
+               88  MENU-CLOSE           VALUE 12.
+      * The toolbar's buttons come back as the keys F2, F3 and F4.
+       01  TOOLBAR-KEYS.
+           05  TOOLBAR-KEY         PIC S9(4) COMP-5.
+               88  TOOLBAR-SAVE         VALUE 316.
+               88  TOOLBAR-COPY-TO-PAY  VALUE 317.
+       01  FINISHED                PIC X VALUE "N".
+           88  USER-IS-DONE             VALUE "Y".
 
       * The panel's fields, in the order in which it names them.
        01  ORDER-VALUES.
@@ -42,12 +64,19 @@
 
        PROCEDURE DIVISION.
            PERFORM OPEN-PANEL
-           PERFORM UNTIL CV-KEY-ESCAPE OR CV-CLOSE-REQUEST
+           PERFORM UNTIL USER-IS-DONE
                PERFORM CONVERSE
                PERFORM ADD-UP
-               IF CV-KEY-ENTER
-                   PERFORM SAVE-ORDER
-               END-IF
+               EVALUATE TRUE
+                   WHEN CV-KEY-ENTER
+                       PERFORM SAVE-ORDER
+                   WHEN CV-KEY-ESCAPE OR CV-CLOSE-REQUEST
+                       SET USER-IS-DONE TO TRUE
+                   WHEN CV-MENU-SELECTED
+                       PERFORM MENU-CHOICE
+                   WHEN CV-TOOLBAR-KEY
+                       PERFORM TOOLBAR-CHOICE
+               END-EVALUATE
            END-PERFORM
            CALL "pld" USING FC-END-SESSION SESSION-RESULT
            STOP RUN RETURNING 0.
@@ -74,6 +103,36 @@
                COMPUTE AMOUNT (L) = QUANTITY (L) * PRICE (L)
                ADD AMOUNT (L) TO TO-PAY
            END-PERFORM.
+
+       MENU-CHOICE.
+           MOVE CV-EVENT-VALUE TO MENU-ITEM
+           EVALUATE TRUE
+               WHEN MENU-SAVE
+                   PERFORM SAVE-ORDER
+               WHEN MENU-COPY-TO-PAY
+                   MOVE TO-PAY TO SHOWN-AMOUNT
+                   MOVE FUNCTION TRIM (SHOWN-AMOUNT) TO CLIPBOARD-TEXT
+                   MOVE FUNCTION LENGTH (FUNCTION TRIM (SHOWN-AMOUNT))
+                       TO CLIPBOARD-LENGTH
+                   CALL "pld" USING FC-COPY-TO-CLIPBOARD CLIPBOARD-BLOCK
+                   MOVE "The amount to pay is on the clipboard."
+                       TO STATUS-TEXT
+               WHEN MENU-CLOSE
+                   SET USER-IS-DONE TO TRUE
+           END-EVALUATE.
+
+       TOOLBAR-CHOICE.
+           MOVE CV-EVENT-VALUE TO TOOLBAR-KEY
+           EVALUATE TRUE
+               WHEN TOOLBAR-SAVE
+                   SET MENU-SAVE TO TRUE
+               WHEN TOOLBAR-COPY-TO-PAY
+                   SET MENU-COPY-TO-PAY TO TRUE
+               WHEN OTHER
+                   SET MENU-CLOSE TO TRUE
+           END-EVALUATE
+           MOVE MENU-ITEM TO CV-EVENT-VALUE
+           PERFORM MENU-CHOICE.
 
        SAVE-ORDER.
            ADD 1 TO ORDER-NUMBER

@@ -45,6 +45,10 @@ void PanelWriteHook(Panel) {}
 void StopMediaSlots(DataType) {}
 void PlayMediaField(Field, std::string_view) {}
 
+bool OnMediaNotify(std::uintptr_t, std::intptr_t) {
+    return false;
+}
+
 PaneSpan ArmPanelSplitter(Window, int, int height) {
     return {.top = 0, .height = height, .neighbour = {}};
 }

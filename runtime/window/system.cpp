@@ -5,6 +5,7 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/window/base/window_layer.h"
+#include "runtime/window/desktop/help_file.h"
 #include "runtime/window/drawing/colors.h"
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/frames/host_window.h"
@@ -29,6 +30,7 @@ DisplayKind GetDisplayKind() {
 
 void ShutdownWindowLayer() {
     if (IsWindowLayerStarted()) {
+        CloseHelpFile();
         DestroyAllWindows();
         DrainMessages();
         StopWindowLayer();

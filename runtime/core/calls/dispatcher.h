@@ -26,14 +26,22 @@ inline Result CallFunctionQuiet(FunctionCode code, void* address) {
 }
 
 /// The same for a program's call: traced, and prompted for after a failure, as option "?DBG" asks.
-[[gnu::always_inline]] inline std::int16_t DispatchFunction(const std::int16_t* code, void* block) {
-    // Read once: the handler may overwrite the caller's item.
-    const FunctionCode function{*code};
+[[gnu::always_inline]] inline std::int16_t DispatchOnThisThread(FunctionCode function, void* block) {
     if (MayTrace()) TraceCallEntry(function);
     const Result result = CallFunctionQuiet(function, block);
     if (result != Result::Ok) ReportCallError(function, result);
     if (MayTrace()) TraceCallReturn(result);
     return static_cast<std::int16_t>(result);
+}
+
+/// The same where the end of the user's session may be under way, and other threads may call.
+std::int16_t DispatchAmongThreads(FunctionCode function, void* block);
+
+[[gnu::always_inline]] inline std::int16_t DispatchFunction(const std::int16_t* code, void* block) {
+    // Read once: the handler may overwrite the caller's item.
+    const FunctionCode function{*code};
+    return kBuildTraits.holdsEndSessionHandshake ? DispatchAmongThreads(function, block)
+                                                 : DispatchOnThisThread(function, block);
 }
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #include "runtime/core/calls/function_table.h"
 
+#include "runtime/core/calls/desktop_calls.h"
 #include "runtime/core/calls/session_calls.h"
 #include "runtime/core/converse/converse_calls.h"
 #include "runtime/core/items/groups.h"
@@ -178,6 +179,14 @@ constexpr Row kRows[] = {
     {FunctionCode::ShowMessageBox, AlwaysSucceeding<display::ShowMessageBoxBlock>},
     {FunctionCode::QueueKeys, AlwaysSucceeding<display::SetTypeAheadKeys>},
     {FunctionCode::SetHostWindow, LeavingBlockUntouched<display::SetHostWindow>},
+
+    // Requests to the desktop
+    {FunctionCode::CopyToClipboard, OnCopyToClipboard},
+    {FunctionCode::PasteFromClipboard, OnPasteFromClipboard},
+    {FunctionCode::AskForFont, OnAskForFont},
+    {FunctionCode::AskForColor, OnAskForColor},
+    {FunctionCode::AskForFile, OnAskForFile},
+    {FunctionCode::RunProgram, OnRunProgram},
 
     // The pointer, and painting onto a device
     {FunctionCode::SetMousePointer, display::OnSetMousePointer},

@@ -152,6 +152,7 @@ Action OwnAction(KeyCode& key) {
     switch (key) {
         case event::kTimeout:
         case event::kFind:
+        case event::kEndSession:
         case event::kDoubleClick: return Returning();
         case event::kCloseRequest:
         case event::kOwnerClose: return Returning().with(Cancel);

@@ -17,8 +17,8 @@ struct FontMetrics {
     FontId id;
     std::int16_t cellWidth;  // In pixels.
     std::int16_t cellHeight;
-    std::uint32_t systemHandle;  // 0 until the font is first used.
-    std::int16_t carried;
+    std::uint32_t systemHandle;    // 0 until the font is first used.
+    std::int16_t pointSize;        // In tenths of a point, as the font dialog chose it.
     std::int16_t widthAdjustment;  // A percentage, for printing.
 };
 static_assert(sizeof(FontMetrics) == 14);

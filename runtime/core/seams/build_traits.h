@@ -19,6 +19,10 @@ struct BuildTraits {
     /// Whether edit controls and combo boxes go to the entry editor too, which then has no right-aligned
     /// mode, and images take no names from the program.
     bool hasOlderFieldEngine = false;
+
+    /// Whether, with option "?END", the program is told that Windows ends the session and may finish its
+    /// work first. Calls from several threads then take turns.
+    bool holdsEndSessionHandshake = false;
 };
 
 /// Defined once in each folder of libraries/.

@@ -57,6 +57,10 @@ void StopMediaSlots(DataType kind);
 /// Plays, holds or stops the medium that a field names.
 void PlayMediaField(Field field, std::string_view value);
 
+/// A panel window's notice from a medium that it plays: the message's two values. True when it was
+/// handled; else the system's default handling follows.
+bool OnMediaNotify(std::uintptr_t first, std::intptr_t second);
+
 struct Point {
     int x;
     int y;

@@ -4,6 +4,7 @@
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/fields/input/list_sources.h"
 #include "runtime/fields/pictures/text_helpers.h"
+#include "runtime/window/controls/activex_list.h"
 #include "runtime/window/controls/field_control.h"
 #include "runtime/window/controls/list_entries.h"
 #include "runtime/window/drawing/look.h"
@@ -100,7 +101,8 @@ void CreateListControl(Field field, std::string_view items) {
 
     // Files and directories are listed when the field is drawn, since its value names the path.
     const ListSource source = ListSourceKind(items);
-    if (source == ListSource::Items || source == ListSource::Fonts) FillListBox(field, items);
+    if (source == ListSource::Items || source == ListSource::Fonts || source == ListSource::ActiveXControls)
+        FillListBox(field, items);
 
     const int entryHeight = std::max<int>(SendTo(field, LB_GETITEMHEIGHT), 1);
     const BorderType border = field.attributes().border;
@@ -116,7 +118,11 @@ void CreateListControl(Field field, std::string_view items) {
 
 void FillListBox(Field field, std::string_view items) {
     SendTo(field, LB_RESETCONTENT);
-    ListSourceKind(items) == ListSource::Fonts ? FillFontList(field) : AddListEntries(field, items);
+    switch (ListSourceKind(items)) {
+        case ListSource::Fonts: return FillFontList(field);
+        case ListSource::ActiveXControls: return ListActiveXControls(field);
+        default: return AddListEntries(field, items);
+    }
 }
 
 void FillFileListBox(Field field, std::string_view path, bool directories) {

@@ -139,7 +139,12 @@ bool CreatePanelWindow(Window window) {
     if (window.definition().options.has(WindowOption::StatusBar)) AddStatusBar(window);
     PlaceNewWindow(window);
     if (window.state().hasCaption != 0) UpdateWindowCaption(window);
-    if (window.state().hasMenu != 0) CreateMenuBar(window);
+    if (window.state().hasMenu != 0) {
+        if (const Menu menu = MenuOf(window))
+            BuildMenuBar(window, menu);
+        else
+            CreateMenuBar(window);
+    }
     ShowNewWindow(window);
     return true;
 }

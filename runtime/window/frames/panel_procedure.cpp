@@ -1,5 +1,7 @@
 #include "runtime/window/frames/panel_procedure.h"
 
+#include <mmsystem.h>
+
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/caret.h"
@@ -7,12 +9,14 @@
 #include "runtime/window/controls/focus.h"
 #include "runtime/window/controls/notifications.h"
 #include "runtime/window/controls/scroll_requests.h"
+#include "runtime/window/desktop/find_dialog.h"
 #include "runtime/window/drawing/control_colors.h"
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/activation.h"
 #include "runtime/window/frames/creation.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/resizing.h"
+#include "runtime/window/frames/session_end.h"
 #include "runtime/window/frames/showing.h"
 #include "runtime/window/input/converse_wait.h"
 #include "runtime/window/input/keyboard.h"
@@ -102,6 +106,9 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_ERASEBKGND: return kHandled;  // Painting covers the background too.
         case WM_TIMER: OnPanelTimer(window); return kDefault;
         case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
+        case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
+        case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
+        case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
         default: return kDefault;
     }
 }
@@ -154,6 +161,10 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == FindDialogMessage()) {
+        OnFindNotify(*reinterpret_cast<const FINDREPLACEA*>(lParam));
+        return 0;
+    }
     for (const auto handle :
          {HandleFrameMessage, HandleKeyMessage, HandleMouseMessage, HandleControlMessage}) {
         if (const Answer answer = handle(window, message, wParam, lParam)) return *answer;

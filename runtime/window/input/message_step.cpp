@@ -6,6 +6,7 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/system_windows.h"
+#include "runtime/window/desktop/find_dialog.h"
 #include "runtime/window/input/key_routing.h"
 #include "runtime/window/input/keyboard.h"
 
@@ -51,6 +52,7 @@ bool PumpMessage(const FieldContext& context) {
     ShowHiddenWindows(context);
     MSG message{};
     if (!::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return !state.hiddenWindows.empty();
+    if (IsFindDialogMessage(message)) return true;
 
     RouteKey(message, context);
     ::TranslateMessage(&message);

@@ -8,6 +8,8 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .defaultPrefix = "PLD",
     .traceLineEnd = "\r\n",
     .warnsOfOverwrittenTrace = true,
+    // As the form printer's library, which the shipped ones are not.
+    .holdsEndSessionHandshake = true,
 };
 
 support::RuntimeClient support::LinkedRuntime() {

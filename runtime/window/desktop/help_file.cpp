@@ -1,0 +1,73 @@
+#include "runtime/window/desktop/help_file.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "runtime/core/base/file_layer.h"
+#include "runtime/core/seams/display/help.h"
+#include "runtime/core/store/panel_files.h"
+#include "runtime/window/base/system_windows.h"
+
+namespace runtime::display {
+namespace {
+
+constexpr char kFileMark = '/';
+constexpr std::size_t kLongestFileStem = 8;
+constexpr std::string_view kContents = "HELP_CONTENTS";
+
+enum class HelpFile { Unknown, Found, Missing };
+
+struct {
+    /// Of the file that the program's own name leads to. It is looked for once, until it is found.
+    HelpFile own = HelpFile::Unknown;
+    int shown = 0;
+} state;
+
+/// The whole path, as the file was found; nothing when there is none.
+std::optional<std::string> FindHelpFile(const std::string& name) {
+    if (::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES) return name;
+    return LocateFile(name);
+}
+
+bool Show(const std::string& path, std::string_view keyword) {
+    const std::string topic(keyword);
+    const bool contents = topic.empty() || keyword.starts_with(kContents);
+    ::WinHelpA(CurrentWindowHandle(), path.c_str(), contents ? HELP_CONTENTS : HELP_KEY,
+               contents ? 0 : reinterpret_cast<ULONG_PTR>(topic.c_str()));
+    ++state.shown;
+    return true;
+}
+
+bool ShowOwnHelp(std::string_view keyword) {
+    if (state.own == HelpFile::Missing) return false;
+    const std::optional<std::string> path = FindHelpFile(DerivedFileName("hlp"));
+    state.own = path ? HelpFile::Found : HelpFile::Missing;
+    return path && Show(*path, keyword);
+}
+
+}  // namespace
+
+bool ShowHelpContents() {
+    return ShowOwnHelp("");
+}
+
+bool ShowHelpTopic(std::string_view keyword) {
+    const std::size_t end = keyword.find(kFileMark, 1);
+    if (!keyword.starts_with(kFileMark) || end == std::string_view::npos) return ShowOwnHelp(keyword);
+
+    const std::string name = std::string(keyword.substr(1, std::min(end - 1, kLongestFileStem))) + ".hlp";
+    const std::optional<std::string> path = FindHelpFile(name);
+    if (!path) return false;
+    // The program's own file may have come since.
+    if (state.own == HelpFile::Missing) state.own = HelpFile::Unknown;
+    return Show(*path, keyword.substr(end + 1));
+}
+
+void CloseHelpFile() {
+    if (std::exchange(state.shown, 0) > 0) ::WinHelpA(nullptr, nullptr, HELP_QUIT, 0);
+}
+
+}  // namespace runtime::display
