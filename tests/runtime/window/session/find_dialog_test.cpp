@@ -39,12 +39,13 @@ TEST(FindDialog, FindNextEndsTheConversationAndTheTextIsThenRead) {
     EXPECT_EQ(support::WindowTitled("Find"), dialog) << "one dialog only";
 
     const KeyCode key = session.converse([&] {
-        // The conversation activates the panel's window, so the user turns to the dialog.
+        // The conversation activates the panel's window, which may cover the dialog, so the user brings
+        // the dialog up by the part of its caption that shows, then clicks into it.
+        const RECT frame = support::ScreenRectOf(dialog);
+        session.user.click({frame.right - 40, frame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
         const HWND edit = ::GetDlgItem(dialog, kFindTextEdit);
-        EXPECT_TRUE(support::WaitUntil([&] {
-            session.user.click(edit);
-            return session.user.focus() == edit;
-        }));
+        session.user.click(edit);
+        EXPECT_EQ(session.user.focus(), edit);
         session.user.type("Total due");
         support::PhotographScreen("find_dialog.png");
         session.user.press({VK_RETURN});
