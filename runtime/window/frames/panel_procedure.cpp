@@ -1,9 +1,11 @@
 #include "runtime/window/frames/panel_procedure.h"
 
 #include "runtime/core/converse/conversation_state.h"
+#include "runtime/core/seams/display/controls.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/window_context.h"
+#include "runtime/window/controls/custom_controls.h"
 #include "runtime/window/controls/focus.h"
 #include "runtime/window/controls/notifications.h"
 #include "runtime/window/controls/scroll_requests.h"
@@ -46,9 +48,12 @@ void OnCustomControlNotify(HWND window, LPARAM notice) {
         if (!CanSwitchToWindow(window)) return;
         MarkWindowSwitch(window);
     }
+    FieldId value = static_cast<FieldId>(LOWORD(notice));
+    const auto code = static_cast<std::int16_t>(HIWORD(notice));
+    if (SendCustomControlEvent(value, code, {})) return;
     Pending().key = event::kControl;
-    Pending().eventId = LOWORD(notice);
-    Pending().eventValue = HIWORD(notice);
+    Pending().eventId = value;
+    Pending().eventValue = code;
 }
 
 Answer OnPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
@@ -102,6 +107,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_ERASEBKGND: return kHandled;  // Painting covers the background too.
         case WM_TIMER: OnPanelTimer(window); return kDefault;
         case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
+        case kControlNoticeMessage: ForwardControlNotice(window, lParam); return kHandled;
         default: return kDefault;
     }
 }
