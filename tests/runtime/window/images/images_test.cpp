@@ -3,6 +3,8 @@
 #include "common/bitmap_file.h"
 #include "tests/runtime/window/drawing/pixels.h"
 #include "tests/runtime/window/images/bitmap_writer.h"
+#include "tests/support/input.h"
+#include "tests/support/wait.h"
 
 namespace runtime {
 namespace {
@@ -65,6 +67,92 @@ end)");
     for (const int left : {120, 144, 168, 192}) EXPECT_TRUE(ShowsPlaceholder(picture, left)) << left;
     EXPECT_EQ(picture.at(216 + 7, 1), kRed) << "cut to its field";
     EXPECT_EQ(picture.at(216 + 9, 1), ::GetSysColor(COLOR_WINDOW));
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+/// Eight pixels wide and 16 high for each colour.
+common::ByteBuffer StripFile(std::initializer_list<COLORREF> cells) {
+    const std::vector<COLORREF> colors(cells);
+    return BitmapFileOf(8, 8 * static_cast<int>(colors.size()), 16,
+                        [&](int x, int) { return colors[x / 8]; });
+}
+
+TEST(ImageButtons, ShowTheirCellOfTheStripInARaisedFrameAndSinkWhilePressed) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 0,0 type=button item-length=20 size=4x2 value="--------strip.bmp 3/008" key=F5
+end)");
+    const Picture released = Displayed(form);
+    released.save("released.bmp");
+    EXPECT_EQ(Bounds(released, kBlue, {0, 0, 32, 32}), "12,8 to 20,24");
+    EXPECT_EQ(released.count(kRed) + released.count(kGreen) + released.count(kYellow), 0);
+    EXPECT_EQ(released.at(0, 16), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(released.at(31, 16), ::GetSysColor(COLOR_BTNSHADOW));
+
+    const KeyCode key = form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(form.cell(0, 2));
+            PressMouse();
+        });
+        const Picture pressed = Picture::ofClient(form.frame());
+        pressed.save("pressed.bmp");
+        EXPECT_EQ(Bounds(pressed, kBlue, {0, 0, 32, 32}), "13,9 to 21,25");
+        EXPECT_EQ(pressed.at(0, 16), ::GetSysColor(COLOR_BTNSHADOW));
+        form.user.act([] { ReleaseMouse(); });
+    });
+    EXPECT_EQ(key, key::kF1 + 4);
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+std::string ClassOf(HWND window) {
+    char name[64]{};
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+/// The hint that shows over a label window, if there is one.
+HWND ShownHint(HWND label) {
+    const HWND popup = ::FindWindowA(ClassOf(label).c_str(), "");
+    return popup != nullptr && ::IsWindowVisible(popup) ? popup : nullptr;
+}
+
+TEST(LabelWindows, ShowTheirImageAndAHintAndReturnTheirKeyWhenClicked) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp" key=F6 message="Quarters of four colours"
+end)",
+                    "PLDHIN=50");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(::GetParent(label), form.frame());
+    EXPECT_EQ(ScreenRectOf(label).right - ScreenRectOf(label).left, 16);
+    const Picture image = Picture::ofClient(label);
+    EXPECT_EQ(image.at(1, 1), kRed);
+    EXPECT_EQ(image.at(14, 14), kGreen);
+
+    const KeyCode key = form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        ASSERT_TRUE(WaitUntil([&] { return ShownHint(label) != nullptr; }));
+        const HWND hint = ShownHint(label);
+        SaveScreenshot(hint, "hint.bmp");
+        const RECT area = ScreenRectOf(hint);
+        EXPECT_EQ(area.top, ScreenRectOf(label).bottom) << "below a label in the upper half of the screen";
+        EXPECT_EQ(Picture::ofClient(hint).at(1, 1), RGB(255, 255, 225));
+        form.user.click(label);
+        EXPECT_EQ(ShownHint(label), nullptr);
+    });
+    EXPECT_EQ(key, key::kF1 + 5);
 }
 
 }  // namespace
