@@ -16,6 +16,7 @@
 #include "runtime/window/frames/host_window.h"
 #include "runtime/window/frames/menu_bar.h"
 #include "runtime/window/frames/placement.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/converse_wait.h"
 
 namespace runtime::display {
@@ -129,6 +130,8 @@ void ShowNewWindow(Window window) {
 
 bool CreatePanelWindow(Window window) {
     const bool isFirst = InitWindowLayer();
+    // A page has no frame, menu or status bar of its own.
+    if (IsTabPage(window)) return CreateTabPage(window);
     const HWND handle = CreateSystemWindow(window);
     if (handle == nullptr) return false;
     window.state().systemHandle = reinterpret_cast<std::uint32_t>(handle);
@@ -152,6 +155,7 @@ void DestroyRuntimeWindow(Window window) {
     // Left to itself, the system might turn to another program.
     const HWND successor = window.state().parentId == 0 ? GetOwnerWindowHandle(window) : nullptr;
     if (handle != nullptr && successor != nullptr) ::SetActiveWindow(successor);
+    if (IsTabPage(window)) DeleteTab(window);
 
     if (!IsKeptByHost(handle)) ::DestroyWindow(handle);
     std::ranges::for_each(descendants, DropWindowRecord);

@@ -16,6 +16,7 @@
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/resizing.h"
 #include "runtime/window/frames/showing.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/converse_wait.h"
 #include "runtime/window/input/keyboard.h"
 #include "runtime/window/input/message_step.h"
@@ -145,6 +146,7 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_COMMAND: OnControlCommand(window, LOWORD(wParam), HIWORD(wParam)); return kHandled;
         case WM_HSCROLL: OnPanelScroll(window, wParam, control, ScrollBar::Horizontal); return kHandled;
         case WM_VSCROLL: OnPanelScroll(window, wParam, control, ScrollBar::Vertical); return kHandled;
+        case WM_NOTIFY: OnTabNotify(*reinterpret_cast<const NMHDR*>(lParam)); return kDefault;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN:
