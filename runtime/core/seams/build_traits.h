@@ -19,6 +19,9 @@ struct BuildTraits {
     /// Whether edit controls and combo boxes go to the entry editor too, which then has no right-aligned
     /// mode, and images take no names from the program.
     bool hasOlderFieldEngine = false;
+
+    /// Whether a conversation can let the user pick an item and drag its frame.
+    bool dragsItems = false;
 };
 
 /// Defined once in each folder of libraries/.

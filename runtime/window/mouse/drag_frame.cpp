@@ -6,6 +6,7 @@
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/items/item_area.h"
+#include "runtime/core/seams/build_traits.h"
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/view/hit_testing.h"
 #include "runtime/window/base/system_windows.h"
@@ -469,6 +470,7 @@ bool Resize(RECT& frame, POINT point, int dx, int dy) {
 }  // namespace
 
 void TrackItemDrag(bool on) {
+    if (!kBuildTraits.dragsItems) return;
     if (!on) {
         state.tracking = Tracking::Off;
         return;

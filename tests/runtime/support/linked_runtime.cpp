@@ -8,6 +8,7 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .defaultPrefix = "PLD",
     .traceLineEnd = "\r\n",
     .warnsOfOverwrittenTrace = true,
+    .dragsItems = true,
 };
 
 support::RuntimeClient support::LinkedRuntime() {
