@@ -157,3 +157,41 @@ end)",
 
 }  // namespace
 }  // namespace runtime
+
+namespace runtime {
+namespace {
+
+TEST(Images, AreStretchedGreyedOrTransparentAsTheirFieldsSay) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    WriteFile("spot.bmp", BitmapFileOf(24, 16, 16, [](int x, int y) {
+                  return x >= 4 && x < 12 && y >= 4 && y < 12 ? kRed : kWhite;
+              }));
+    ShownPanel form(R"(color 13 "Grey" text=0,0,0 back=128,128,128
+panel P size=40x3 color=13
+  image 0,0 size=4x2 value="--------q24.bmp" fit=image
+  image 0,5 size=2x1 value="--------q24.bmp" protection=greyed
+  image 0,8 size=2x1 value="--------spot.bmp" color=10
+end)");
+    const Picture picture = Displayed(form);
+    picture.save("looks.bmp");
+    EXPECT_EQ(Bounds(picture, kBlue, {0, 0, 32, 32}), "16,0 to 32,16") << "stretched";
+    EXPECT_EQ(Bounds(picture, kGreen, {0, 0, 32, 32}), "16,16 to 32,32");
+
+    // Every other pixel keeps its colour.
+    const Picture greyed(Picture::ofClient(form.frame()));
+    int red = 0, grey = 0;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 40; x < 48; ++x) {
+            red += greyed.at(x, y) == kRed;
+            grey += greyed.at(x, y) == ::GetSysColor(COLOR_GRAYTEXT);
+        }
+    }
+    EXPECT_EQ(red, 32);
+    EXPECT_EQ(grey, 32);
+
+    EXPECT_EQ(picture.at(64 + 8, 8), kRed);
+    EXPECT_EQ(picture.at(64 + 1, 1), RGB(128, 128, 128)) << "white lets the panel's colour show";
+}
+
+}  // namespace
+}  // namespace runtime
