@@ -17,6 +17,7 @@
 #include "runtime/window/frames/menu_bar.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/tab_pages.h"
+#include "runtime/window/labels/label_windows.h"
 #include "runtime/window/input/converse_wait.h"
 
 namespace runtime::display {
@@ -130,6 +131,7 @@ void ShowNewWindow(Window window) {
 
 bool CreatePanelWindow(Window window) {
     const bool isFirst = InitWindowLayer();
+    EndHint(true);
     // A page has no frame, menu or status bar of its own.
     if (IsTabPage(window)) return CreateTabPage(window);
     const HWND handle = CreateSystemWindow(window);

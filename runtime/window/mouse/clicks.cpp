@@ -14,6 +14,7 @@
 #include "runtime/window/frames/host_window.h"
 #include "runtime/window/frames/menu_bar.h"
 #include "runtime/window/input/field_choice.h"
+#include "runtime/window/labels/label_windows.h"
 #include "runtime/window/mouse/drag_frame.h"
 
 namespace runtime::display {
@@ -133,6 +134,7 @@ void OnPanelRightButton(HWND window, POINT point, ButtonPhase phase) {
 
 bool OnPanelMouseMove(HWND window, WPARAM keys, POINT point) {
     if ((keys & MK_LBUTTON) == 0) state.leftButtonDown = false;
+    EndHint(false);
     TrackCapturedMouse({window, point}, state.leftButtonDown);
     if (window == CurrentWindowHandle()) TrackFrameDrag(point, state.leftButtonDown);
     return RestoreProgramCursor();
