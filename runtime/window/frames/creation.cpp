@@ -17,8 +17,8 @@
 #include "runtime/window/frames/menu_bar.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/tab_pages.h"
-#include "runtime/window/labels/label_windows.h"
 #include "runtime/window/input/converse_wait.h"
+#include "runtime/window/labels/label_windows.h"
 
 namespace runtime::display {
 namespace {
