@@ -38,10 +38,14 @@ common::Flags<TabOption> Options() {
     return *state.options;
 }
 
-bool IsPanelWindow(HWND window) {
+std::string ClassOf(HWND window) {
     char name[32]{};
     ::GetClassNameA(window, name, sizeof name);
-    return ClassName(WindowClass::Panel) == name;
+    return name;
+}
+
+bool IsPanelWindow(HWND window) {
+    return ClassOf(window) == ClassName(WindowClass::Panel);
 }
 
 HWND CreateTabControl(HWND parent, Window parentWindow, RECT& page) {
@@ -184,7 +188,7 @@ void DeleteTab(Window page) {
 }
 
 void OnTabNotify(const NMHDR& notice) {
-    if (notice.code != static_cast<UINT>(TCN_SELCHANGE)) return;
+    if (notice.code != static_cast<UINT>(TCN_SELCHANGE) || ClassOf(notice.hwndFrom) != WC_TABCONTROLA) return;
     const HWND tabs = notice.hwndFrom;
     const HWND page = PageOfTab(tabs, static_cast<int>(::SendMessageA(tabs, TCM_GETCURSEL, 0, 0)));
     if (page == nullptr || page == CurrentWindowHandle()) return;

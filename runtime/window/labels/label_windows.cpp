@@ -7,6 +7,7 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/converse/conversation_state.h"
+#include "runtime/core/converse/converse_block.h"
 #include "runtime/core/items/group_members.h"
 #include "runtime/core/store/panel_files.h"
 #include "runtime/fields/input/images.h"
@@ -20,9 +21,7 @@
 #include "runtime/window/drawing/pointer.h"
 #include "runtime/window/drawing/strokes.h"
 #include "runtime/window/drawing/surface.h"
-#include "runtime/window/images/image_fields.h"
 #include "runtime/window/input/field_choice.h"
-#include "runtime/window/input/window_switch.h"
 
 namespace runtime::display {
 namespace {

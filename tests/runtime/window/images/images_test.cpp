@@ -166,11 +166,14 @@ TEST(Images, AreStretchedGreyedOrTransparentAsTheirFieldsSay) {
     WriteFile("spot.bmp", BitmapFileOf(24, 16, 16, [](int x, int y) {
                   return x >= 4 && x < 12 && y >= 4 && y < 12 ? kRed : kWhite;
               }));
+    WriteFile("q4.bmp", QuartersFile(4));
     ShownPanel form(R"(color 13 "Grey" text=0,0,0 back=128,128,128
+color 14 "Magenta" text=0,0,0 back=255,0,255
 panel P size=40x3 color=13
   image 0,0 size=4x2 value="--------q24.bmp" fit=image
   image 0,5 size=2x1 value="--------q24.bmp" protection=greyed
   image 0,8 size=2x1 value="--------spot.bmp" color=10
+  image 0,11 size=2x1 value="--------q4.bmp" border=dynamic color=14
 end)");
     const Picture picture = Displayed(form);
     picture.save("looks.bmp");
@@ -191,6 +194,11 @@ end)");
 
     EXPECT_EQ(picture.at(64 + 8, 8), kRed);
     EXPECT_EQ(picture.at(64 + 1, 1), RGB(128, 128, 128)) << "white lets the panel's colour show";
+
+    // The colour of the first pixel stored, at the bottom left, is the image's background, and takes the
+    // field's.
+    EXPECT_EQ(picture.at(88 + 1, 14), RGB(255, 0, 255));
+    EXPECT_EQ(picture.at(88 + 1, 1), kRed);
 }
 
 }  // namespace
