@@ -217,7 +217,8 @@ void PutValue(Field field, std::string_view value) {
 
 void LoadCustomControl(Field field, std::string_view value) {
     if (field.state().has(FieldState::Displayed)) return;
-    if (field.attributes().flags.has(FieldFlag::ControlCreationTried)) {
+    // A control that is there already is never made twice.
+    if (field.attributes().flags.has(FieldFlag::ControlCreationTried) || HandleOf(field) != nullptr) {
         RepaintFieldControl(field);
         return;
     }
