@@ -82,7 +82,9 @@ HWND WindowNamed(std::string_view name) {
 }  // namespace
 
 ImagePalette CreateImagePalette(const common::Dib& dib, bool fromTable) {
-    if (dib.header.bitsPerPixel <= 4 && dib.colors.size() <= kMostPlainColors) return {};
+    const bool fewColors =
+        dib.header.bitsPerPixel <= 4 || (!dib.colors.empty() && dib.colors.size() <= kMostPlainColors);
+    if (fewColors) return {};
     if (fromTable && dib.header.bitsPerPixel == kPaletteBits) {
         return {true, common::CreateColorPalette(dib.colors)};
     }

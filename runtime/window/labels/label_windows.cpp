@@ -385,7 +385,7 @@ std::optional<LRESULT> HandleLabelMessage(HWND window, UINT message, WPARAM wPar
         case WM_SETFOCUS: FocusFrameEvent(::GetParent(window), FocusEvent::Regained); return std::nullopt;
         case WM_KILLFOCUS: FocusFrameEvent(::GetParent(window), FocusEvent::Lost); return std::nullopt;
         case WM_PAINT: OnLabelPaint(window); return 0;
-        case WM_ERASEBKGND: return 1;
+        case WM_ERASEBKGND: return 0;  // Painting fills the window.
         case WM_TIMER: ShowHint(window, HintAction::Expired); return 0;
         case WM_MOUSEMOVE: OnLabelMouseMove(window, wParam, PointOf(lParam)); return 0;
         case WM_LBUTTONDOWN:
