@@ -155,6 +155,30 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, ALongHintIsWrappedAndShownAboveALabelLowOnTheScreen) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    const int lowRow = ::GetSystemMetrics(SM_CYSCREEN) * 3 / 4 / 4;
+    const std::string message =
+        "This hint has far too many words to be shown on one line of two hundred "
+        "pixels, and so it is wrapped";
+    ShownPanel form("panel P size=20x4 keys=Enter row=" + std::to_string(lowRow) +
+                        "\n image 1,1 size=2x1 usage=windowed value=\"--------q24.bmp\" message=\"" +
+                        message + "\"\nend",
+                    "PLDHIN=0");
+    form.display();
+    const HWND label = form.controlOf(1);
+    form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        ASSERT_TRUE(WaitUntil([&] { return ShownHint(label) != nullptr; }));
+        const RECT hint = ScreenRectOf(ShownHint(label));
+        SaveScreenshot(ShownHint(label), "long_hint.bmp");
+        EXPECT_EQ(hint.bottom, ScreenRectOf(label).top);
+        EXPECT_LE(hint.right - hint.left, 200);
+        EXPECT_GT(hint.bottom - hint.top, 30) << "on several lines";
+        form.user.press({VK_RETURN});
+    });
+}
+
 }  // namespace
 }  // namespace runtime
 
