@@ -394,6 +394,10 @@ std::optional<LRESULT> HandleLabelMessage(HWND window, UINT message, WPARAM wPar
             }
             return 0;
         case WM_LBUTTONUP:
+            // The move that took the mouse out may not have come first.
+            if (const RECT client = ClientRectOf(window); !::PtInRect(&client, PointOf(lParam))) {
+                state.leftWhilePressed = true;
+            }
             if (std::exchange(state.leftWhilePressed, false)) {
                 SetLabelCursor(window, CursorMode::Forget);
                 ::ReleaseCapture();

@@ -155,6 +155,35 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, APressedButtonRisesWhileTheMouseIsOutAndReturnsNothingWhenReleasedThere) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=F2
+  image 0,0 type=button usage=windowed item-length=20 size=4x2 value="--------strip.bmp 3/008" key=F5
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    const POINT inside = CenterOf(label), outside{inside.x + 60, inside.y};
+    const auto face = [&] { return Bounds(Picture::ofClient(label), kBlue, {0, 0, 32, 32}); };
+    const KeyCode key = form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(inside);
+            PressMouse();
+        });
+        EXPECT_EQ(face(), "13,9 to 21,25");
+        form.user.act([&] { MoveMouse(outside); });
+        EXPECT_EQ(face(), "12,8 to 20,24");
+        form.user.act([&] { MoveMouse(inside); });
+        EXPECT_EQ(face(), "13,9 to 21,25");
+        form.user.act([&] {
+            MoveMouse(outside);
+            ReleaseMouse();
+        });
+        EXPECT_EQ(face(), "12,8 to 20,24");
+        form.user.press({VK_F2});
+    });
+    EXPECT_EQ(key, key::kF1 + 1);
+}
+
 TEST(LabelWindows, ALongHintIsWrappedAndShownAboveALabelLowOnTheScreen) {
     WriteFile("q24.bmp", QuartersFile(24));
     const int lowRow = ::GetSystemMetrics(SM_CYSCREEN) * 3 / 4 / 4;
