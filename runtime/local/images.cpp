@@ -5,6 +5,12 @@ namespace runtime::display {
 void LoadFieldImage(Field, std::string_view) {}
 void DrawImageField(Field, std::string_view, bool) {}
 void UnloadImageByName(std::string_view) {}
-void SendCustomControlEvent(FieldId&, int, common::Bytes) {}
+bool SendCustomControlEvent(FieldId&, int, common::Bytes) {
+    return false;
+}
+
+std::int16_t PassBlockToCustomControl(Field, ControlRequest, std::uint8_t*) {
+    return 0;
+}
 
 }  // namespace runtime::display

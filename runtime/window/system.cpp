@@ -6,10 +6,13 @@
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/desktop/help_file.h"
+#include "runtime/window/controls/custom_controls.h"
 #include "runtime/window/drawing/colors.h"
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/frames/host_window.h"
+#include "runtime/window/images/image_cache.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/labels/label_windows.h"
 
 namespace runtime::display {
 namespace {
@@ -35,6 +38,9 @@ void ShutdownWindowLayer() {
         DrainMessages();
         StopWindowLayer();
     }
+    UnloadCustomControlLibraries();
+    ReleaseAllImages();
+    ReleaseHintBrush();
     FreeColorSlots();
     SetSwitchTarget(nullptr);
     ForgetChildCaptions();

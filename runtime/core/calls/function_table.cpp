@@ -24,6 +24,7 @@
 #include "runtime/core/store/windows/window_opening.h"
 #include "runtime/core/view/panel_display.h"
 #include "runtime/fields/drawing/field_text_calls.h"
+#include "runtime/fields/table/control_property_calls.h"
 #include "runtime/fields/table/field_definition_calls.h"
 #include "runtime/fields/values/value_store.h"
 
@@ -143,6 +144,8 @@ constexpr Row kRows[] = {
     {FunctionCode::SetFieldDef, OnSetFieldDef},
     {FunctionCode::GetFieldDef, OnGetFieldDef},
     {FunctionCode::DeleteField, OnDeleteField},
+    {FunctionCode::SetControlProperty, OnSetControlProperty},
+    {FunctionCode::GetControlProperty, OnGetControlProperty},
     {FunctionCode::GetNextFieldDef, OnGetNextFieldDef},
     {FunctionCode::DisplayField, ReportingLostValues<OnDisplayField>},
     {FunctionCode::HighlightFieldText, ReportingLostValues<OnHighlightFieldText>},

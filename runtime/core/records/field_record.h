@@ -118,6 +118,13 @@ enum class FieldFlag : std::uint8_t {
     MultipleImageButton = 0x20,
     /// The text is for a custom control's library or the printer, and is not shown.
     PassThrough = 0x40,
+    /// Of an image: the colour of its first pixel becomes the field's background colour.
+    ImageTakesFieldColor = 0x80,
+
+    // Of a custom control, while the session runs.
+    ControlCreationTried = 0x01,
+    /// The field's value is to be given to the control when it is next drawn.
+    ControlValuePending = 0x02,
 };
 
 /// What the designer has fixed, in place of having it assigned.

@@ -23,6 +23,8 @@ struct BuildTraits {
     /// Whether, with option "?END", the program is told that Windows ends the session and may finish its
     /// work first. Calls from several threads then take turns.
     bool holdsEndSessionHandshake = false;
+    /// Whether a conversation can let the user pick an item and drag its frame.
+    bool dragsItems = false;
 };
 
 /// Defined once in each folder of libraries/.

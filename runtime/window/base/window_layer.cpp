@@ -9,6 +9,7 @@
 #include "runtime/core/store/panel_files.h"
 #include "runtime/window/frames/panel_procedure.h"
 #include "runtime/window/frames/splitter.h"
+#include "runtime/window/labels/label_windows.h"
 
 // The linker puts this at the start of the module.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -27,6 +28,7 @@ struct ClassRow {
 constexpr ClassRow kClasses[] = {
     {WindowClass::Panel, PanelWndProc},
     {WindowClass::Splitter, SplitterWndProc},
+    {WindowClass::Label, LabelWndProc},
 };
 
 using Icon = common::Owner<HICON, common::Calls<::DestroyIcon>>;

@@ -34,6 +34,10 @@ void ResetMouseCursor() {
     if (!HasProgramCursor()) ShowShape(IDC_ARROW);
 }
 
+void ShowPointerShape(int shape) {
+    ShowShape(shape > 0 && shape <= std::ssize(kShapes) ? kShapes[shape - 1] : IDC_ARROW);
+}
+
 Result OnSetMousePointer(ParameterBlock block) {
     const int shape = block.as<PointerBlock>().shape;
     if (shape > std::ssize(kShapes)) return Result::Failed;

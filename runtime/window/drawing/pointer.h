@@ -9,4 +9,7 @@ bool RestoreProgramCursor();
 /// Shows the arrow, unless it has chosen one.
 void ResetMouseCursor();
 
+/// Shows one of the shapes that a program can choose, from 1, or the arrow for 0, without choosing it.
+void ShowPointerShape(int shape);
+
 }  // namespace runtime::display

@@ -16,7 +16,9 @@
 #include "runtime/window/frames/host_window.h"
 #include "runtime/window/frames/menu_bar.h"
 #include "runtime/window/frames/placement.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/converse_wait.h"
+#include "runtime/window/labels/label_windows.h"
 
 namespace runtime::display {
 namespace {
@@ -129,6 +131,9 @@ void ShowNewWindow(Window window) {
 
 bool CreatePanelWindow(Window window) {
     const bool isFirst = InitWindowLayer();
+    EndHint(true);
+    // A page has no frame, menu or status bar of its own.
+    if (IsTabPage(window)) return CreateTabPage(window);
     const HWND handle = CreateSystemWindow(window);
     if (handle == nullptr) return false;
     window.state().systemHandle = reinterpret_cast<std::uint32_t>(handle);
@@ -157,6 +162,7 @@ void DestroyRuntimeWindow(Window window) {
     // Left to itself, the system might turn to another program.
     const HWND successor = window.state().parentId == 0 ? GetOwnerWindowHandle(window) : nullptr;
     if (handle != nullptr && successor != nullptr) ::SetActiveWindow(successor);
+    if (IsTabPage(window)) DeleteTab(window);
 
     if (!IsKeptByHost(handle)) ::DestroyWindow(handle);
     std::ranges::for_each(descendants, DropWindowRecord);

@@ -3,9 +3,11 @@
 #include <mmsystem.h>
 
 #include "runtime/core/converse/conversation_state.h"
+#include "runtime/core/seams/display/controls.h"
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/window_context.h"
+#include "runtime/window/controls/custom_controls.h"
 #include "runtime/window/controls/focus.h"
 #include "runtime/window/controls/notifications.h"
 #include "runtime/window/controls/scroll_requests.h"
@@ -18,6 +20,7 @@
 #include "runtime/window/frames/resizing.h"
 #include "runtime/window/frames/session_end.h"
 #include "runtime/window/frames/showing.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/converse_wait.h"
 #include "runtime/window/input/keyboard.h"
 #include "runtime/window/input/message_step.h"
@@ -50,9 +53,12 @@ void OnCustomControlNotify(HWND window, LPARAM notice) {
         if (!CanSwitchToWindow(window)) return;
         MarkWindowSwitch(window);
     }
+    FieldId value = static_cast<FieldId>(LOWORD(notice));
+    const auto code = static_cast<std::int16_t>(HIWORD(notice));
+    if (SendCustomControlEvent(value, code, {})) return;
     Pending().key = event::kControl;
-    Pending().eventId = LOWORD(notice);
-    Pending().eventValue = HIWORD(notice);
+    Pending().eventId = value;
+    Pending().eventValue = code;
 }
 
 Answer OnPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
@@ -109,6 +115,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
         case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
+        case kControlNoticeMessage: ForwardControlNotice(window, lParam); return kHandled;
         default: return kDefault;
     }
 }
@@ -146,6 +153,7 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         case WM_COMMAND: OnControlCommand(window, LOWORD(wParam), HIWORD(wParam)); return kHandled;
         case WM_HSCROLL: OnPanelScroll(window, wParam, control, ScrollBar::Horizontal); return kHandled;
         case WM_VSCROLL: OnPanelScroll(window, wParam, control, ScrollBar::Vertical); return kHandled;
+        case WM_NOTIFY: OnTabNotify(*reinterpret_cast<const NMHDR*>(lParam)); return kDefault;
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORBTN:

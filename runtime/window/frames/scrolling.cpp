@@ -3,6 +3,7 @@
 #include "runtime/window/base/caret.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/drawing/surface.h"
+#include "runtime/window/mouse/drag_frame.h"
 
 namespace runtime::display {
 namespace {
@@ -39,11 +40,13 @@ void ScrollWindowContents(Window window, int oldFirstRow, int oldFirstColumn) {
                       RowsToPixels(oldFirstRow) - RowsToPixels(window.state().firstShownRow)};
 
     HideCaretForDrawing();
+    ShiftDragFrame(true);
     ::ScrollWindow(handle, shift.x, shift.y, nullptr, nullptr);
     if (window.definition().options.has(WindowOption::LinkedScrolling)) ScrollLinkedWindows(window, shift);
     // The message line stays at the bottom.
     if (CurrentPanel().geometry().messageLength < 0) ::InvalidateRect(handle, nullptr, TRUE);
     UpdatePanelWindow(window);
+    ShiftDragFrame(false);
     ShowCaretAfterDrawing();
 }
 

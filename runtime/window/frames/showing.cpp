@@ -15,6 +15,8 @@
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/drawing/surface.h"
 #include "runtime/window/frames/child_captions.h"
+#include "runtime/window/frames/tab_pages.h"
+#include "runtime/window/mouse/drag_frame.h"
 
 namespace runtime::display {
 namespace {
@@ -62,6 +64,7 @@ void PaintPanels(HWND handle, const RECT& area) {
 void PaintWindow(HWND window, const PAINTSTRUCT& paint) {
     const LentDC lent(window, paint.hdc);
     PaintPanels(window, paint.rcPaint);
+    RedrawDragFrame(window, paint.hdc);
     if (window == CurrentWindowHandle() && IsInFieldMode()) RepaintCurrentEntry();
     FocusFrameEvent(window, FocusEvent::Repainted);
     printer::vmt_PreviewMarkFound();
@@ -74,6 +77,7 @@ void UpdateWindowCaption(Window window) {
     if (title.empty()) return;
     while (!title.empty() && static_cast<std::uint8_t>(title.back()) <= ' ') title.pop_back();
     ::SetWindowTextA(HandleOf(window), title.c_str());
+    if (IsTabPage(window)) RenameTab(window);
 }
 
 void ShowWindowByMode(Window window, ShowMode mode) {
@@ -88,6 +92,7 @@ void RaiseWindow(Window window) {
     LeaveActiveChildCaption(handle);
     ::SetActiveWindow(handle);
     if (window.state().parentId == 0) return;
+    if (IsTabPage(window)) ShowTabPage(window);
     ::BringWindowToTop(handle);
     SetChildCaptionsActive(handle);
 }

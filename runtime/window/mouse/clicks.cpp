@@ -14,6 +14,8 @@
 #include "runtime/window/frames/host_window.h"
 #include "runtime/window/frames/menu_bar.h"
 #include "runtime/window/input/field_choice.h"
+#include "runtime/window/labels/label_windows.h"
+#include "runtime/window/mouse/drag_frame.h"
 
 namespace runtime::display {
 namespace {
@@ -74,6 +76,7 @@ void ClickPanel(const InputWindow& window, POINT point, ButtonPhase phase) {
         ReleaseImage(field, doubleClick);
     } else {
         Pending().key = doubleClick ? event::kDoubleClick : event::kMouseClick;
+        NoteItemDragRelease(doubleClick);
     }
 }
 
@@ -105,6 +108,7 @@ void OnPanelLeftButton(HWND handle, POINT point, ButtonPhase phase) {
     }
     const InputWindow window(spot->window);
     if (!window) return;
+    if (phase == ButtonPhase::Press && spot->window == CurrentWindowHandle()) BeginFrameDrag(spot->point);
     window.markSwitch();
     CloseComboDropDown();
     if (ShowsPanel()) ClickPanel(window, spot->point, phase);
@@ -130,7 +134,9 @@ void OnPanelRightButton(HWND window, POINT point, ButtonPhase phase) {
 
 bool OnPanelMouseMove(HWND window, WPARAM keys, POINT point) {
     if ((keys & MK_LBUTTON) == 0) state.leftButtonDown = false;
+    EndHint(false);
     TrackCapturedMouse({window, point}, state.leftButtonDown);
+    if (window == CurrentWindowHandle()) TrackFrameDrag(point, state.leftButtonDown);
     return RestoreProgramCursor();
 }
 

@@ -210,6 +210,12 @@ void UnloadImageByName(std::string_view name) {
 }
 
 void NotifyCustomControl(Field) {}
-void SendCustomControlEvent(FieldId&, int, common::Bytes) {}
+bool SendCustomControlEvent(FieldId&, int, common::Bytes) {
+    return false;
+}
+
+std::int16_t PassBlockToCustomControl(Field, ControlRequest, std::uint8_t*) {
+    return 0;
+}
 
 }  // namespace runtime::display

@@ -10,6 +10,7 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .warnsOfOverwrittenTrace = true,
     // As the form printer's library, which the shipped ones are not.
     .holdsEndSessionHandshake = true,
+    .dragsItems = true,
 };
 
 support::RuntimeClient support::LinkedRuntime() {

@@ -91,7 +91,13 @@ void UnloadImageByName(std::string_view name);
 void NotifyCustomControl(Field field);
 
 /// Passes an event that ends the conversation on to its control's library, which may change the field's
-/// id and fill `data`.
-void SendCustomControlEvent(FieldId& field, int event, common::Bytes data);
+/// id and fill `data`. True when the library has handled it.
+bool SendCustomControlEvent(FieldId& field, int event, common::Bytes data);
+
+enum class ControlRequest { SetProperty, GetProperty };
+
+/// Hands a caller's block, whole, to the library of the field's custom control, which answers in the
+/// block's first word; that is the answer. 0 for a field that has no library.
+std::int16_t PassBlockToCustomControl(Field field, ControlRequest request, std::uint8_t* block);
 
 }  // namespace runtime::display

@@ -1,0 +1,19 @@
+// What loading and drawing image fields share.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/window/images/image_cache.h"
+
+namespace runtime::display {
+
+/// Loads the image that the field shows now into the cache, unless it is there; answers its lookup.
+ImageLookup LoadCurrentImage(Field field, std::string_view value, bool pressed);
+
+/// The field's own colour, else the panel's, else the window's.
+ColorNumber ImageBackgroundColor(Field field);
+
+/// Hatches the field's area, where it has no image to show.
+void DrawImagePlaceholder(Field field);
+
+}  // namespace runtime::display

@@ -1,0 +1,31 @@
+// The small windows that windowed images are shown in: they paint their image, behave like buttons, and show
+// the field's message as a hint when the mouse rests on them.
+#pragma once
+
+#include <windows.h>
+
+#include "runtime/core/records/field.h"
+
+namespace runtime::display {
+
+LRESULT CALLBACK LabelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+/// A child of the current window at `place`, with the field's control id, stored as its control.
+HWND CreateLabelWindow(Field field, const RECT& place);
+
+/// While true, images are drawn into the client area of their own window, at its top left.
+bool IsLabelDrawing();
+
+/// Whether the label holds the mouse, as it does while it is pressed or a hint waits.
+bool LabelHoldsMouse(Field field);
+
+/// Ends the hint that is shown or waited for. `releaseMouse` also gives the mouse back.
+void EndHint(bool releaseMouse);
+
+/// Option "?HIN": how long the mouse rests before the hint shows, in milliseconds.
+int GetHintDelay();
+
+/// Deletes the brush of the hints.
+void ReleaseHintBrush();
+
+}  // namespace runtime::display

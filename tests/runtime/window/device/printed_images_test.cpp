@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "tests/runtime/window/device/stand_in_printer.h"
+#include "tests/runtime/window/images/bitmap_writer.h"
+#include "tests/runtime/window/support/linked_window.h"
+#include "tests/runtime/window/support/memory_page.h"
+#include "tests/runtime/window/support/shown_panel.h"
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+TEST(PrintedImages, BitmapFilesGoToThePrinterAndSnapshotsCopyTheirWindow) {
+    WriteFile("dot.bmp", BitmapFileOf(24, 8, 8, [](int, int) { return RGB(255, 0, 0); }));
+    const LinkedWindow form(R"(panel P size=20x4
+  image 1,2 size=2x1 value="--------dot.bmp"
+  image 2,6 size=4x1 value="--------SHOT.PRN"
+end
+panel SHOT size=10x2 color=11 window=plain
+end
+color 11 "Blue" text=0,0,0 back=0,0,255)");
+    WindowBlock shot{.definition{.name = Name("SHOT"), .panelName = Name("SHOT")}};
+    ASSERT_EQ(form.library.call(FunctionCode::OpenWindow, &shot), 0);
+    ConverseBlock display;
+    display.control.panelName = Name("SHOT");
+    display.control.wait = WaitMode::NoInput;
+    form.library.call(FunctionCode::ConversePanel, &display);
+    form.library.callWithName(FunctionCode::SelectWindow, "P");
+    // A snapshot is taken again at each print.
+    for (int round = 0; round < 2; ++round) {
+        const MemoryPage page;
+        page.paint(form.library);
+        const std::vector<std::string> calls = TakePrinterCalls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_TRUE(calls[0].starts_with("BM")) << "the file itself";
+        EXPECT_TRUE(calls[0].ends_with(" at 16,16")) << calls[0];
+
+        const Picture picture = page.picture();
+        picture.save("printed.bmp");
+        EXPECT_EQ(picture.at(48 + 16, 32 + 8), RGB(0, 0, 255)) << "the other window, shrunk";
+        EXPECT_EQ(picture.at(48 + 40, 32 + 8), MemoryPage::kPaper) << "beside the snapshot";
+    }
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/input.h"
+// It needs the types of windows.h.
+#include <commctrl.h>
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+constexpr char kPages[] = R"(
+panel MAIN size=40x12 row=30 column=50 window=dialog title=Main keys=Enter
+end
+panel ONE size=30x6 window=tab title="First page" keys=Enter
+  text 1,1 "On the first page"
+end
+panel TWO size=30x6 window=tab title="Second" keys=Enter
+  edit 1,1 length=5
+end)";
+
+HWND OpenPage(const ShownPanel& form, const char* name) {
+    WindowBlock block{.state{.parentId = form.windowRecord("MAIN").state.id},
+                      .definition{.name = Name(name), .panelName = Name(name)}};
+    return form.library.call(FunctionCode::OpenWindow, &block) == 0 ? form.window(name) : nullptr;
+}
+
+std::string TabText(HWND tabs, int index) {
+    char text[64]{};
+    TCITEMA item{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = sizeof text};
+    ::SendMessageA(tabs, TCM_GETITEMA, index, reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+POINT TabCenter(HWND tabs, int index) {
+    RECT area{};
+    ::SendMessageA(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&area));
+    return ScreenPoint(tabs, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+}
+
+TEST(TabPages, EachPageAddsATabAndChoosingAnotherSwitchesToIt) {
+    ShownPanel form(kPages);
+    form.display();
+    const HWND first = OpenPage(form, "ONE");
+    const HWND second = OpenPage(form, "TWO");
+    ASSERT_TRUE(first && second);
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(::GetParent(first), form.frame());
+    EXPECT_EQ(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_EQ(TabText(tabs, 0), "First page");
+    EXPECT_EQ(TabText(tabs, 1), "Second");
+    EXPECT_EQ(::SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 1);
+    EXPECT_FALSE(::IsWindowVisible(first));
+    EXPECT_TRUE(::IsWindowVisible(second));
+    EXPECT_TRUE(::GetWindowLongA(tabs, GWL_STYLE) & TCS_FOCUSNEVER);
+
+    form.library.callWithName(FunctionCode::SelectWindow, "TWO");
+    form.control.panelName = Name("TWO");
+    form.control.switchReporting = SwitchReporting::On;
+    form.display();
+    const KeyCode key = form.converse([&] {
+        form.user.type("ab");
+        SaveScreenshot(form.frame(), "tabs.bmp");
+        form.user.click(TabCenter(tabs, 0));
+    });
+    EXPECT_EQ(key, event::kWindowSwitched);
+
+    form.library.callWithName(FunctionCode::SelectWindow, "ONE");
+    EXPECT_EQ(form.library.call(FunctionCode::CloseWindow), 0);
+    EXPECT_EQ(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 1);
+    EXPECT_EQ(TabText(tabs, 0), "Second");
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include "common/bitmap_file.h"
+#include "tests/runtime/window/drawing/pixels.h"
+#include "tests/runtime/window/images/bitmap_writer.h"
+#include "tests/support/input.h"
+#include "tests/support/wait.h"
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+/// Four quarters of 8 x 8 pixels, in as many colours as the depth allows.
+COLORREF Quarters(int bits, int x, int y) {
+    if (bits == 1) return (x < 8) == (y < 8) ? kBlack : kWhite;
+    const COLORREF colors[] = {kRed, kBlue, kYellow, kGreen};
+    return colors[(y < 8 ? 0 : 2) + (x < 8 ? 0 : 1)];
+}
+
+common::ByteBuffer QuartersFile(int bits) {
+    return BitmapFileOf(bits, 16, 16, [bits](int x, int y) { return Quarters(bits, x, y); });
+}
+
+/// Whether the field's area shows the hatching of an image that could not be had.
+bool ShowsPlaceholder(const Picture& picture, int left) {
+    const RECT area{left, 0, left + 16, 16};
+    return picture.boundsOf(kBlack, area).right > 0 &&
+           picture.boundsOf(::GetSysColor(COLOR_WINDOW), area).right > 0;
+}
+
+TEST(Images, BitmapsOfEveryDepthShowTheirPixelsAndBadFilesThePlaceholder) {
+    for (const int bits : {1, 4, 8, 24}) WriteFile("q" + std::to_string(bits) + ".bmp", QuartersFile(bits));
+    common::ByteBuffer cut = QuartersFile(24);
+    cut.resize(cut.size() - 40);
+    WriteFile("cut.bmp", cut);
+    common::ByteBuffer unsized = QuartersFile(8);
+    common::Store(unsized, 2, std::uint32_t{0});
+    WriteFile("unsized.bmp", unsized);
+    common::ByteBuffer tooManyColors = QuartersFile(8);
+    common::Store(tooManyColors, 14 + offsetof(common::BitmapInfoHeader, colorsUsed), std::uint32_t{70000});
+    WriteFile("colors.bmp", tooManyColors);
+
+    ShownPanel form(R"(panel P size=60x3
+  image 0,0 size=2x1 value="--------q1.bmp"
+  image 0,3 size=2x1 value="--------q4.bmp"
+  image 0,6 size=2x1 value="--------q8.bmp"
+  image 0,9 size=2x1 value="--------q24.bmp"
+  image 0,12 size=2x1 value="--------unsized.bmp"
+  image 0,15 size=2x1 value="--------cut.bmp"
+  image 0,18 size=2x1 value="--------colors.bmp"
+  image 0,21 size=2x1 value="--------absent.bmp"
+  image 0,24 size=2x1 value="--------picture.gif"
+  image 0,27 size=1x1 value="--------q24.bmp"
+end)");
+    const Picture picture = Displayed(form);
+    picture.save("images.bmp");
+    for (const auto& [bits, left] : {std::pair(1, 0), {4, 24}, {8, 48}, {24, 72}, {8, 96}}) {
+        for (const POINT point : {POINT{1, 1}, {14, 1}, {1, 14}, {14, 14}}) {
+            EXPECT_EQ(picture.at(left + point.x, point.y), Quarters(bits, point.x, point.y))
+                << bits << " bits at " << left << " + " << point.x << "," << point.y;
+        }
+    }
+    for (const int left : {120, 144, 168, 192}) EXPECT_TRUE(ShowsPlaceholder(picture, left)) << left;
+    EXPECT_EQ(picture.at(216 + 7, 1), kRed) << "cut to its field";
+    EXPECT_EQ(picture.at(216 + 9, 1), ::GetSysColor(COLOR_WINDOW));
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+/// Eight pixels wide and 16 high for each colour.
+common::ByteBuffer StripFile(std::initializer_list<COLORREF> cells) {
+    const std::vector<COLORREF> colors(cells);
+    return BitmapFileOf(8, 8 * static_cast<int>(colors.size()), 16,
+                        [&](int x, int) { return colors[x / 8]; });
+}
+
+TEST(ImageButtons, ShowTheirCellOfTheStripInARaisedFrameAndSinkWhilePressed) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 0,0 type=button item-length=20 size=4x2 value="--------strip.bmp 3/008" key=F5
+end)");
+    const Picture released = Displayed(form);
+    released.save("released.bmp");
+    EXPECT_EQ(Bounds(released, kBlue, {0, 0, 32, 32}), "12,8 to 20,24");
+    EXPECT_EQ(released.count(kRed) + released.count(kGreen) + released.count(kYellow), 0);
+    EXPECT_EQ(released.at(0, 16), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(released.at(31, 16), ::GetSysColor(COLOR_BTNSHADOW));
+
+    const KeyCode key = form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(form.cell(0, 2));
+            PressMouse();
+        });
+        const Picture pressed = Picture::ofClient(form.frame());
+        pressed.save("pressed.bmp");
+        EXPECT_EQ(Bounds(pressed, kBlue, {0, 0, 32, 32}), "13,9 to 21,25");
+        EXPECT_EQ(pressed.at(0, 16), ::GetSysColor(COLOR_BTNSHADOW));
+        form.user.act([] { ReleaseMouse(); });
+    });
+    EXPECT_EQ(key, key::kF1 + 4);
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+std::string ClassOf(HWND window) {
+    char name[64]{};
+    ::GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+/// The hint that shows over a label window, if there is one.
+HWND ShownHint(HWND label) {
+    const HWND popup = ::FindWindowA(ClassOf(label).c_str(), "");
+    return popup != nullptr && ::IsWindowVisible(popup) ? popup : nullptr;
+}
+
+TEST(LabelWindows, ShowTheirImageAndAHintAndReturnTheirKeyWhenClicked) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp" key=F6 message="Quarters of four colours"
+end)",
+                    "PLDHIN=50");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(::GetParent(label), form.frame());
+    EXPECT_EQ(ScreenRectOf(label).right - ScreenRectOf(label).left, 16);
+    const Picture image = Picture::ofClient(label);
+    EXPECT_EQ(image.at(1, 1), kRed);
+    EXPECT_EQ(image.at(14, 14), kGreen);
+
+    const KeyCode key = form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        ASSERT_TRUE(WaitUntil([&] { return ShownHint(label) != nullptr; }));
+        const HWND hint = ShownHint(label);
+        SaveScreenshot(hint, "hint.bmp");
+        const RECT area = ScreenRectOf(hint);
+        EXPECT_EQ(area.top, ScreenRectOf(label).bottom) << "below a label in the upper half of the screen";
+        EXPECT_EQ(Picture::ofClient(hint).at(1, 1), RGB(255, 255, 225));
+        form.user.click(label);
+        EXPECT_EQ(ShownHint(label), nullptr);
+    });
+    EXPECT_EQ(key, key::kF1 + 5);
+}
+
+TEST(LabelWindows, APressedButtonRisesWhileTheMouseIsOutAndReturnsNothingWhenReleasedThere) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=F2
+  image 0,0 type=button usage=windowed item-length=20 size=4x2 value="--------strip.bmp 3/008" key=F5
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    const POINT inside = CenterOf(label), outside{inside.x + 60, inside.y};
+    const auto face = [&] { return Bounds(Picture::ofClient(label), kBlue, {0, 0, 32, 32}); };
+    const KeyCode key = form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(inside);
+            PressMouse();
+        });
+        EXPECT_EQ(face(), "13,9 to 21,25");
+        form.user.act([&] { MoveMouse(outside); });
+        EXPECT_EQ(face(), "12,8 to 20,24");
+        form.user.act([&] { MoveMouse(inside); });
+        EXPECT_EQ(face(), "13,9 to 21,25");
+        form.user.act([&] {
+            MoveMouse(outside);
+            ReleaseMouse();
+        });
+        EXPECT_EQ(face(), "12,8 to 20,24");
+        form.user.press({VK_F2});
+    });
+    EXPECT_EQ(key, key::kF1 + 1);
+}
+
+TEST(LabelWindows, ALongHintIsWrappedAndShownAboveALabelLowOnTheScreen) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    const int lowRow = ::GetSystemMetrics(SM_CYSCREEN) * 3 / 4 / 4;
+    const std::string message =
+        "This hint has far too many words to be shown on one line of two hundred "
+        "pixels, and so it is wrapped";
+    ShownPanel form("panel P size=20x4 keys=Enter row=" + std::to_string(lowRow) +
+                        "\n image 1,1 size=2x1 usage=windowed value=\"--------q24.bmp\" message=\"" +
+                        message + "\"\nend",
+                    "PLDHIN=0");
+    form.display();
+    const HWND label = form.controlOf(1);
+    form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        ASSERT_TRUE(WaitUntil([&] { return ShownHint(label) != nullptr; }));
+        const RECT hint = ScreenRectOf(ShownHint(label));
+        SaveScreenshot(ShownHint(label), "long_hint.bmp");
+        EXPECT_EQ(hint.bottom, ScreenRectOf(label).top);
+        EXPECT_LE(hint.right - hint.left, 200);
+        EXPECT_GT(hint.bottom - hint.top, 30) << "on several lines";
+        form.user.press({VK_RETURN});
+    });
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+TEST(Images, AreStretchedGreyedOrTransparentAsTheirFieldsSay) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    WriteFile("spot.bmp", BitmapFileOf(24, 16, 16, [](int x, int y) {
+                  return x >= 4 && x < 12 && y >= 4 && y < 12 ? kRed : kWhite;
+              }));
+    WriteFile("q4.bmp", QuartersFile(4));
+    ShownPanel form(R"(color 13 "Grey" text=0,0,0 back=128,128,128
+color 14 "Magenta" text=0,0,0 back=255,0,255
+panel P size=40x3 color=13
+  image 0,0 size=4x2 value="--------q24.bmp" fit=image
+  image 0,5 size=2x1 value="--------q24.bmp" protection=greyed
+  image 0,8 size=2x1 value="--------spot.bmp" color=10
+  image 0,11 size=2x1 value="--------q4.bmp" border=dynamic color=14
+end)");
+    const Picture picture = Displayed(form);
+    picture.save("looks.bmp");
+    EXPECT_EQ(Bounds(picture, kBlue, {0, 0, 32, 32}), "16,0 to 32,16") << "stretched";
+    EXPECT_EQ(Bounds(picture, kGreen, {0, 0, 32, 32}), "16,16 to 32,32");
+
+    // Every other pixel keeps its colour.
+    const Picture greyed(Picture::ofClient(form.frame()));
+    int red = 0, grey = 0;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 40; x < 48; ++x) {
+            red += greyed.at(x, y) == kRed;
+            grey += greyed.at(x, y) == ::GetSysColor(COLOR_GRAYTEXT);
+        }
+    }
+    EXPECT_EQ(red, 32);
+    EXPECT_EQ(grey, 32);
+
+    EXPECT_EQ(picture.at(64 + 8, 8), kRed);
+    EXPECT_EQ(picture.at(64 + 1, 1), RGB(128, 128, 128)) << "white lets the panel's colour show";
+
+    // The colour of the first pixel stored, at the bottom left, is the image's background, and takes the
+    // field's.
+    EXPECT_EQ(picture.at(88 + 1, 14), RGB(255, 0, 255));
+    EXPECT_EQ(picture.at(88 + 1, 1), kRed);
+}
+
+}  // namespace
+}  // namespace runtime
