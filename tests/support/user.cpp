@@ -108,15 +108,20 @@ std::string User::describeWindows() const {
 
 void User::awaitKeyboard() const {
     // Keys go to the focus of the foreground window's thread. After a window or a message box closes, the
-    // system gives the activation back in its own time, and keys sent meanwhile would reach nobody. A test
-    // may mean to type at no window at all, so the wait is short, and its end is no failure.
+    // system gives the activation back in its own time, and keys sent meanwhile would reach nobody; and
+    // when the foreground window was another library's that has gone, the program's active window may
+    // stay in the background, where a person would turn to it before typing.
     constexpr std::chrono::seconds kShortPatience{5};
-    std::ignore = WaitUntil(
-        [&] {
-            const GUITHREADINFO info = threadInfo();
-            return info.hwndFocus != nullptr && info.hwndActive == ::GetForegroundWindow();
-        },
-        kShortPatience);
+    const auto canTakeKeys = [&] {
+        const GUITHREADINFO info = threadInfo();
+        return info.hwndFocus != nullptr && info.hwndActive == ::GetForegroundWindow();
+    };
+    if (WaitUntil(canTakeKeys, kShortPatience)) return;
+    if (const HWND active = threadInfo().hwndActive) {
+        ::SetForegroundWindow(active);
+        // A test may mean to type at no window at all, so this end is no failure either.
+        std::ignore = WaitUntil(canTakeKeys, kShortPatience);
+    }
 }
 
 void User::click(POINT point, MouseButton button) {
