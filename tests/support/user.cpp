@@ -68,7 +68,16 @@ void User::during(const std::function<void()>& program, const std::function<void
         act([] {});
         actions();
         finished = true;
-        Require(WaitUntil([&] { return hasProgramReturned(); }), "make the program's call return");
+        if (!WaitUntil([&] { return hasProgramReturned(); })) {
+            // Most often the keys went to a window that is not the program's.
+            const HWND foreground = ::GetForegroundWindow();
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(foreground, &process);
+            std::string title(64, '\0');
+            title.resize(::GetWindowTextA(foreground, title.data(), title.size()));
+            Require(false, "make the program's call return, with the keyboard at " +
+                               (process == ::GetCurrentProcessId() ? '"' + title + '"' : "no window of its"));
+        }
     });
     program();
     returned_ = true;
