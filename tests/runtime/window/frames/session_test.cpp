@@ -90,8 +90,12 @@ end)");
             form.user.click(form.controlOf(3));
             COMBOBOXINFO parts{.cbSize = sizeof parts};
             ::GetComboBoxInfo(form.controlOf(2), &parts);
-            form.user.click(support::ScreenPoint(parts.hwndItem, 4, 4));
-            form.user.type("two\r");
+            const RECT arrow = parts.rcButton;
+            form.user.click(support::ScreenPoint(form.controlOf(2), (arrow.left + arrow.right) / 2,
+                                                 (arrow.top + arrow.bottom) / 2));
+            const int height = ::SendMessageA(parts.hwndList, LB_GETITEMHEIGHT, 0, 0);
+            form.user.click(support::ScreenPoint(parts.hwndList, 12, height + height / 2));
+            form.user.type("\r");
         });
         EXPECT_EQ(key, key::kEnter);
         EXPECT_EQ(form.values(), "oldertwoY");
