@@ -24,8 +24,8 @@ struct ControlColumn {
 constexpr ControlColumn kColumns[] = {
     {"edit", "length=8 value=Text", "EDIT", "Text", ES_AUTOHSCROLL},
     {"edit", "length=8 value=More", "EDIT", "More", ES_AUTOHSCROLL},
-    {"check", "Check", "BUTTON", "Check", BS_CHECKBOX},
-    {"button", "Push", "BUTTON", "Push", BS_PUSHBUTTON},
+    {"check", "\"Check\"", "BUTTON", "Check", BS_CHECKBOX},
+    {"button", "\"Push\"", "BUTTON", "Push", BS_PUSHBUTTON},
 };
 
 std::string PanelSource() {
@@ -38,17 +38,17 @@ std::string PanelSource() {
         column += kColumnsApart;
     }
     return source + R"(end
-color 11 Warning text=192,0,0 back=255,255,0
-font 1 Arial cell=8x16 bold
+color 11 "Warning" text=192,0,0 back=255,255,0
+font 1 "Arial" cell=8x16 bold
 menu MAIN
-  item 1 Exit
+  item 1 "Exit"
 end
 panel SMALL size=40x10 window=main title=Small menu=MAIN status-bar keys=Enter
-  text 1,1 Name font=1
+  text 1,1 "Name" font=1
   entry 1,10 length=8 color=11
   edit 3,10 length=8 color=11 font=1
   combo 5,10 length=3 items=one,two
-  button 7,10 Done
+  button 7,10 "Done"
 end)";
 }
 

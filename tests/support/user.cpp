@@ -102,8 +102,13 @@ void User::type(std::string_view text) {
 std::string User::describeWindows() const {
     const GUITHREADINFO info = threadInfo();
     const auto named = [](HWND window) { return window ? '"' + TextOf(window) + '"' : std::string("none"); };
-    return "active " + named(info.hwndActive) + ", focus " + named(info.hwndFocus) + ", foreground " +
-           named(::GetForegroundWindow());
+    const HWND foreground = ::GetForegroundWindow();
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(foreground, &process);
+    // Most often the keys went to a window that is not the program's.
+    const std::string keyboard = process == ::GetCurrentProcessId() ? named(foreground) : "no window of its";
+    return "active " + named(info.hwndActive) + ", focus " + named(info.hwndFocus) + ", keyboard at " +
+           keyboard;
 }
 
 void User::awaitKeyboard() const {

@@ -41,7 +41,7 @@ HWND CreateButton(Field field, std::string_view text, DWORD style, int usualHeig
 
 void CreatePushButton(Field field, std::string_view caption) {
     caption = caption.substr(0, common::AsLength(field.layout().maximumLength));
-    ::UpdateWindow(
+    PaintNewControl(
         CreateButton(field, caption, BS_PUSHBUTTON, kTallLineHeight, ResolveItemColor(GetFieldColor(field))));
 }
 
@@ -54,7 +54,7 @@ void CreateCheckRadioButton(Field field, std::string_view caption) {
 
     const Window window = CurrentWindow();
     const bool waitsForPaint = window.definition().panelListChanged == 0 || window.state().parentId != 0;
-    if (!Uses3DLibrary() || !waitsForPaint) ::UpdateWindow(control);
+    if (!Uses3DLibrary() || !waitsForPaint) PaintNewControl(control);
 }
 
 void SetButtonCaption(Field field, std::string_view caption) {

@@ -114,7 +114,7 @@ void CreateEditControl(Field field) {
         CreateFieldControl(field, {.className = "EDIT", .style = style, .place = place, .colored = colored});
 
     if (field.attributes().usage == Usage::SpinButton) CreateUpDownControl(field, place);
-    if ((style & ES_MULTILINE) == 0) ::UpdateWindow(control);
+    if ((style & ES_MULTILINE) == 0) PaintNewControl(control);
 }
 
 void RefreshEditControl(Field field) {

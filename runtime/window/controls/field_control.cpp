@@ -72,6 +72,11 @@ HWND CreateFieldControl(Field field, ControlDesign design) {
     return control;
 }
 
+void PaintNewControl(HWND control) {
+    // Painting each of many controls on its own would cost more than all of them with their window.
+    if (!LentDC::isLentFor(::GetParent(control))) ::UpdateWindow(control);
+}
+
 void StoreControlHandle(Field field, HWND control) {
     field.head().controlHandle = reinterpret_cast<std::uint32_t>(control);
 }

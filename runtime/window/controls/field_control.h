@@ -51,6 +51,9 @@ HWND CreateChild(const char* className, const std::string& text, DWORD style, Co
 HWND CreateFieldControl(Field field, ControlDesign design);
 void StoreControlHandle(Field field, HWND control);
 
+/// Paints a new control at once, unless its window is being painted, which paints the control with it.
+void PaintNewControl(HWND control);
+
 /// Does nothing for a field without a control.
 inline LRESULT SendTo(Field field, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return ::SendMessageA(HandleOf(field), message, wParam, lParam);

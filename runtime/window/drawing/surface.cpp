@@ -1,5 +1,6 @@
 #include "runtime/window/drawing/surface.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "runtime/core/base/number_text.h"
@@ -16,6 +17,7 @@ struct Hold {
     HDC context;
     /// Empty when the context is an outer hold's, or lent.
     common::WindowDC owner;
+    bool isLent = false;
 };
 
 struct {
@@ -100,8 +102,13 @@ ReferenceDC::ReferenceDC() {
     context_ = screen_.get();
 }
 
+bool LentDC::isLentFor(HWND window) {
+    return std::ranges::any_of(state.holds,
+                               [&](const Hold& hold) { return hold.isLent && hold.window == window; });
+}
+
 LentDC::LentDC(HWND window, HDC context) {
-    state.holds.push_back({window, context});
+    state.holds.push_back({window, context, {}, true});
 }
 
 LentDC::~LentDC() {

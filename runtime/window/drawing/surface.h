@@ -51,6 +51,9 @@ private:
 /// While this lives, all drawing in `window` goes to `context`, such as that of a paint message.
 class LentDC {
 public:
+    /// Whether a paint message of the window is being answered with a lent context.
+    static bool isLentFor(HWND window);
+
     LentDC(HWND window, HDC context);
     LentDC(const LentDC&) = delete;
     LentDC& operator=(const LentDC&) = delete;

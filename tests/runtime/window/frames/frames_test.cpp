@@ -65,6 +65,10 @@ TEST(Frames, EachStyleLetterGivesItsFrameAndOwnerAroundTheSameClientArea) {
         EXPECT_EQ(::GetWindowLongA(window, GWL_EXSTYLE) & kEdgeBits, row.edge);
         EXPECT_EQ(::GetWindow(window, GW_OWNER), row.owned ? form.frame() : nullptr);
         EXPECT_EQ(ClientPlace(window), (std::array<LONG, 4>{120, 100, 240, 160}));
+        // For the eye: see WORK_FOLDER in tools/on-desktop.
+        ::UpdateWindow(window);
+        support::SaveScreenshot(window,
+                                std::string("frame-") + (row.letter != 0 ? row.letter : '0') + ".bmp");
 
         form.library.call(FunctionCode::CloseWindow);
         EXPECT_FALSE(::IsWindow(window));

@@ -80,11 +80,29 @@ TEST(Session, BeforeWindows4ControlsAreHandedToThe3DLibrary) {
     const support::ShippedLibrary runtime("pld.dll");
     {
         const support::ImportPatch version(runtime.module(), "GetVersion", Windows3);
-        ShownPanel form(
-            "panel P size=30x8 window=dialog keys=Enter 3d\n edit 1,1 length=5 border=default\n end");
-        ExpectTypingToWork(form, "older");
+        ShownPanel form(R"(panel P size=30x8 window=dialog keys=Enter 3d
+  edit 1,1 length=5 border=default
+  combo 3,1 items=one,two length=3 border=default
+  check 5,1 "Sure"
+end)");
+        const KeyCode key = form.converse([&] {
+            form.user.type("older");
+            form.user.click(form.controlOf(3));
+            COMBOBOXINFO parts{.cbSize = sizeof parts};
+            ::GetComboBoxInfo(form.controlOf(2), &parts);
+            const RECT arrow = parts.rcButton;
+            form.user.click(support::ScreenPoint(form.controlOf(2), (arrow.left + arrow.right) / 2,
+                                                 (arrow.top + arrow.bottom) / 2));
+            const int height = ::SendMessageA(parts.hwndList, LB_GETITEMHEIGHT, 0, 0);
+            form.user.click(support::ScreenPoint(parts.hwndList, 12, height + height / 2));
+            form.user.type("\r");
+        });
+        EXPECT_EQ(key, key::kEnter);
+        EXPECT_EQ(form.values(), "oldertwoY");
         EXPECT_EQ(registeredModule(), runtime.module());
-        EXPECT_NE(::GetPropA(form.controlOf(1), "Subclassed3D"), nullptr);
+        for (const FieldId field : {1, 2, 3}) {
+            EXPECT_NE(::GetPropA(form.controlOf(field), "Subclassed3D"), nullptr) << field;
+        }
     }
     EXPECT_EQ(registeredModule(), nullptr);
 
