@@ -6,8 +6,8 @@
 #include "runtime/core/store/fonts.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/panels/panel_store.h"
-#include "runtime/fields/pictures/picture.h"
 #include "runtime/fields/pictures/formatting.h"
+#include "runtime/fields/pictures/picture.h"
 #include "runtime/fields/table/program_layout.h"
 #include "runtime/fields/table/tab_order.h"
 #include "runtime/fields/validation/protection.h"
@@ -30,8 +30,8 @@ RecordBytes FromHeaderOn(Record record) {
 
 LoopItem ItemOf(Field field) {
     const FieldLayout& layout = field.layout();
-    const bool isUnsizedControl =
-        (field.isEntry() && field.attributes().border == BorderType::Default) || field.is(ControlType::PushButton);
+    const bool isUnsizedControl = (field.isEntry() && field.attributes().border == BorderType::Default) ||
+                                  field.is(ControlType::PushButton);
     return {
         .kind = LoopItem::Kind::Field,
         .handle = field.id(),
@@ -105,6 +105,11 @@ std::vector<LoopItem> LayoutItems(Panel panel) {
     return items;
 }
 
+/// The item of a check box or radio button holds one of the values that it stands for, whatever its caption.
+bool HoldsOneOfItsValues(Field field) {
+    return field.is(ControlType::CheckBox, ControlType::RadioButton);
+}
+
 std::string NameOr(std::string_view name, std::string_view stand_in, int id) {
     const std::string_view trimmed = common::Trimmed(name);
     return trimmed.empty() ? std::string(stand_in) + std::to_string(id) : std::string(trimmed);
@@ -114,7 +119,9 @@ std::string NameOr(std::string_view name, std::string_view stand_in, int id) {
 
 void LayOutProgramArea(Panel panel, int offset, int number) {
     for (const Field field : FieldsOf(panel)) {
-        if (field.isCopy() || field.is(ControlType::PushButton, ControlType::Image)) continue;
+        if (field.isCopy() || field.is(ControlType::PushButton, ControlType::Image) ||
+            HoldsOneOfItsValues(field))
+            continue;
         const FieldFormat format = FormatOf(field);
         // The item of a value that the program holds as it is shown is as long as the designer made it.
         if (format.programKeepsText || format.hasFixedLength) continue;
@@ -153,12 +160,15 @@ std::vector<LoopItem> RuntimePanelModel::items(LoopKind loop) {
     switch (loop) {
         case LoopKind::ProgramOffsets:
             return SortedFields(
-                panel_, [](Field field) { return field.layout().programLength != 0; }, &LoopItem::programOffset);
+                panel_, [](Field field) { return field.layout().programLength != 0; },
+                &LoopItem::programOffset);
         case LoopKind::ProgramNumbers:
             return SortedFields(
-                panel_, [](Field field) { return field.layout().programNumber != 0; }, &LoopItem::programNumber);
+                panel_, [](Field field) { return field.layout().programNumber != 0; },
+                &LoopItem::programNumber);
         case LoopKind::RecordOrder:
-            return SortedFields(panel_, [](Field) { return true; }, [](const LoopItem&) { return 0; });
+            return SortedFields(
+                panel_, [](Field) { return true; }, [](const LoopItem&) { return 0; });
         case LoopKind::TabOrder: return TabOrderItems(panel_);
         case LoopKind::Layout: return LayoutItems(panel_);
         case LoopKind::Statics: {
@@ -201,7 +211,8 @@ RecordBytes RuntimePanelModel::record(RecordKind kind, bool ofStatic) {
             if (!field_) return {};
             RecordBytes bytes = FromHeaderOn(field_.baseRecord());
             // An occurrence copy shows its own id and position.
-            const common::Bytes numbers = common::Slice(common::Bytes(bytes), common::Load<std::uint16_t>(bytes));
+            const common::Bytes numbers =
+                common::Slice(common::Bytes(bytes), common::Load<std::uint16_t>(bytes));
             common::CopyClipped(numbers, common::BytesOf(field_.head()));
             return bytes;
         }
@@ -218,8 +229,10 @@ RecordBytes RuntimePanelModel::record(RecordKind kind, bool ofStatic) {
             // A font that is not there reads as zeros.
             RecordBytes blank(kFontShape.header + kFontShape.numbers + kFontShape.letters);
             common::Store(common::Bytes(blank), 0 * kWordSize, static_cast<std::uint16_t>(kFontShape.header));
-            common::Store(common::Bytes(blank), 1 * kWordSize, static_cast<std::uint16_t>(kFontShape.numbers));
-            common::Store(common::Bytes(blank), 2 * kWordSize, static_cast<std::uint16_t>(kFontShape.letters));
+            common::Store(common::Bytes(blank), 1 * kWordSize,
+                          static_cast<std::uint16_t>(kFontShape.numbers));
+            common::Store(common::Bytes(blank), 2 * kWordSize,
+                          static_cast<std::uint16_t>(kFontShape.letters));
             return blank;
         }
     }
@@ -229,7 +242,8 @@ RecordBytes RuntimePanelModel::record(RecordKind kind, bool ofStatic) {
 std::string RuntimePanelModel::fieldDataName() {
     if (!field_) return {};
     const std::string_view name = field_.attributes().name.trimmed();
-    return field_.isCopy() ? "FIELD-ID-" + std::to_string(field_.id()) : NameOr(name, "FIELD-ID-", field_.id());
+    return field_.isCopy() ? "FIELD-ID-" + std::to_string(field_.id())
+                           : NameOr(name, "FIELD-ID-", field_.id());
 }
 
 std::string RuntimePanelModel::groupDataName() {
@@ -237,7 +251,11 @@ std::string RuntimePanelModel::groupDataName() {
 }
 
 std::string RuntimePanelModel::programPicture() {
-    return field_ ? PictureText(FormatOf(field_), ValueForm::Program) : std::string();
+    if (!field_) return {};
+    FieldFormat format = FormatOf(field_);
+    if (HoldsOneOfItsValues(field_))
+        format = {.displayLength = common::AsLength(field_.layout().programLength)};
+    return PictureText(format, ValueForm::Program);
 }
 
 std::string RuntimePanelModel::shownValue() {

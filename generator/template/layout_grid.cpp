@@ -81,7 +81,8 @@ bool LayoutGrid::place(const LoopItem& item, const LoopItem* next, int cellHeigh
         if (placed.columnIndex < c) {
             cell.firstColumn = std::min(cell.firstColumn, placed.columnIndex + 1);
             farthestEnd = std::max(farthestEnd, placed.columnIndex + placed.columnSpan);
-        } else if (placed.columnIndex > c && placed.columnIndex < c + cell.columnSpan && placed.rowIndex < r) {
+        } else if (placed.columnIndex > c && placed.columnIndex < c + cell.columnSpan &&
+                   placed.rowIndex < r) {
             cell.columnSpan = placed.columnIndex - c;
         }
     }

@@ -42,8 +42,8 @@ constexpr std::size_t kShownTargetName = 12;
 constexpr int kMostBlockNumber = 999;
 
 constexpr const char* kPaletteNames[] = {
-    "Black",     "Blue",        "Green",      "Cyan",       "Red",  "Magenta",       "Brown",  "Light grey",
-    "Dark grey", "Light blue",  "Light green", "Light cyan", "Pink", "Light magenta", "Yellow", "White",
+    "Black",     "Blue",       "Green",       "Cyan",       "Red",  "Magenta",       "Brown",  "Light grey",
+    "Dark grey", "Light blue", "Light green", "Light cyan", "Pink", "Light magenta", "Yellow", "White",
 };
 
 /// 1, 2 or 4: the kinds of loop that run.
@@ -80,8 +80,21 @@ bool IsOperand(int number) {
 
 bool IsModifier(int number) {
     switch (number) {
-        case 35: case 37: case 38: case 39: case 55: case 80: case 81: case 82: case 83: case 84: case 85:
-        case 86: case 88: case 89: case 97: return true;
+        case 35:
+        case 37:
+        case 38:
+        case 39:
+        case 55:
+        case 80:
+        case 81:
+        case 82:
+        case 83:
+        case 84:
+        case 85:
+        case 86:
+        case 88:
+        case 89:
+        case 97: return true;
         default: return false;
     }
 }
@@ -138,7 +151,8 @@ public:
         }
         std::size_t start = texts;
         const std::size_t counted = word(0) / 2;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(item) && 4 + k < counted; ++k) start += word(4 + k);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(item) && 4 + k < counted; ++k)
+            start += word(4 + k);
         return start;
     }
 
@@ -154,14 +168,17 @@ public:
     }
 
 private:
-    std::size_t word(std::size_t index) const { return static_cast<std::uint16_t>(wordAt(index * 2).value_or(0)); }
+    std::size_t word(std::size_t index) const {
+        return static_cast<std::uint16_t>(wordAt(index * 2).value_or(0));
+    }
 
     const RecordBytes& bytes_;
 };
 
 class Run {
 public:
-    Run(GeneratorMemory& memory, Storage& storage, PanelModel& model, Host& host, const RuntimeSettings& settings)
+    Run(GeneratorMemory& memory, Storage& storage, PanelModel& model, Host& host,
+        const RuntimeSettings& settings)
         : memory_(memory), storage_(storage), model_(model), host_(host), settings_(settings) {}
 
     int run(const std::string& templateName);
@@ -180,7 +197,8 @@ private:
     int valueMacro(int number, std::string_view line, std::size_t& position, bool output);
 
     int recordAccess(RecordKind kind, std::string_view line, std::size_t& position);
-    std::optional<std::string> recordText(const RecordBytes& record, std::string_view line, std::size_t& position);
+    std::optional<std::string> recordText(const RecordBytes& record, std::string_view line,
+                                          std::size_t& position);
     std::optional<int> recordOperand(const RecordBytes& record, std::string_view line, std::size_t& position);
     RecordBytes recordFor(RecordKind kind);
 
@@ -364,9 +382,7 @@ int Run::valueMacro(int number, std::string_view line, std::size_t& position, bo
             return writeNumber(repeat ? repeat->occurrences : 1);
         }
         case 17: return inField ? writeNumber(model_.fieldId()) : kDropLine;
-        case 20:
-            host_.showProgress(targetShown_, lineCount_);
-            return kDropLine;
+        case 20: host_.showProgress(targetShown_, lineCount_); return kDropLine;
         case 22: return writeText(settings_.panelFileName);
         case 24: return writeNumber(gap_);
         case 36: return write("$");
@@ -397,7 +413,8 @@ int Run::valueMacro(int number, std::string_view line, std::size_t& position, bo
             if (!grid_.isBuilt() && !buildGrid()) return kFailed;
             switch (number) {
                 case 92: {
-                    const std::string& variable = memory_.variables[VariableIndex(macro::kGridColumnVariable)];
+                    const std::string& variable =
+                        memory_.variables[VariableIndex(macro::kGridColumnVariable)];
                     return writeNumber(grid_.columnWidth(ReadDigits(variable), panel.gridCellWidth));
                 }
                 case 93: return writeNumber(cell_.rowHeight);
@@ -413,9 +430,7 @@ int Run::valueMacro(int number, std::string_view line, std::size_t& position, bo
             if (settings_.underscoreNames) std::ranges::replace(name, '-', '_');
             return writeText(name);
         }
-        case 100:
-            memory_.literalFormsOff = true;
-            return kDropLine;
+        case 100: memory_.literalFormsOff = true; return kDropLine;
         case 102: return write(")");
         default: break;
     }
@@ -448,7 +463,8 @@ int Run::recordAccess(RecordKind kind, std::string_view line, std::size_t& posit
     return text ? write(*text) : kDropLine;
 }
 
-std::optional<int> Run::recordOperand(const RecordBytes& record, std::string_view line, std::size_t& position) {
+std::optional<int> Run::recordOperand(const RecordBytes& record, std::string_view line,
+                                      std::size_t& position) {
     if (position < line.size() && line[position] == '$') {
         const int number = MacroNumberAt(line, position);
         position = std::min(line.size(), position + kMacroLength);
@@ -499,7 +515,9 @@ std::optional<std::string> Run::recordText(const RecordBytes& record, std::strin
             const std::optional<std::int16_t> word = views.wordAt(start);
             return word ? std::optional(NumberText(*word)) : std::nullopt;
         }
-        case 'C': return CharacterItemText(views.range(start, *length), literalForms);
+        case 'C':
+            if (wordLength) return std::nullopt;
+            return CharacterItemText(views.range(start, *length), literalForms);
         case 'V': {
             if (wordLength) {
                 const std::optional<std::int16_t> word = views.wordAt(start);
@@ -522,8 +540,10 @@ int Run::condition(std::string_view line, std::size_t& position, bool output) {
         const char character = line[position];
         if (character == '$') {
             const std::optional<std::string> text = expandAside(line, position, false);
-            if (text) left += *text;
-            else stopped = true;
+            if (text)
+                left += *text;
+            else
+                stopped = true;
             continue;
         }
         ++position;
@@ -534,7 +554,8 @@ int Run::condition(std::string_view line, std::size_t& position, bool output) {
             case '>': op = Operator::Greater; break;
             default: left += character;
         }
-        if ((op == Operator::Less || op == Operator::Greater) && position < line.size() && line[position] == '=') {
+        if ((op == Operator::Less || op == Operator::Greater) && position < line.size() &&
+            line[position] == '=') {
             op = op == Operator::Less ? Operator::LessOrEqual : Operator::GreaterOrEqual;
             ++position;
         }
@@ -544,8 +565,10 @@ int Run::condition(std::string_view line, std::size_t& position, bool output) {
     while (!stopped && position < line.size() && line[position] != ')') {
         if (line[position] == '$') {
             const std::optional<std::string> text = expandAside(line, position, false);
-            if (text) right += *text;
-            else stopped = true;
+            if (text)
+                right += *text;
+            else
+                stopped = true;
             continue;
         }
         right += line[position++];
@@ -622,7 +645,8 @@ int Run::assignVariable(std::string_view line, std::size_t& position, bool outpu
         case '%': variable = asNumber(b == 0 ? 0 : a % b); break;
         default: variable = asNumber(a & b); break;
     }
-    if (variable.size() > GeneratorMemory::kLongestVariable) variable.resize(GeneratorMemory::kLongestVariable);
+    if (variable.size() > GeneratorMemory::kLongestVariable)
+        variable.resize(GeneratorMemory::kLongestVariable);
     return kDropLine;
 }
 
@@ -642,7 +666,8 @@ std::string Run::modified(int number, const std::string& operand) {
     const auto divided = [&](int division, bool fromOne) {
         const int d = std::clamp(division, 0, 31);
         const long long q = v >> d;
-        return NumberText(static_cast<int>(q + (fromOne ? 1 : 0))) + point + TwoDigits(((v - (q << d)) * 100) >> d);
+        return NumberText(static_cast<int>(q + (fromOne ? 1 : 0))) + point +
+               TwoDigits(((v - (q << d)) * 100) >> d);
     };
     // Sizes in tenths of divided cells, with hundredths.
     const auto sized = [&](int division) {
@@ -681,10 +706,10 @@ std::string Run::modified(int number, const std::string& operand) {
 }
 
 std::string Run::colorName(bool background) {
-    const ColorOwner owner = (loops_ & kGroupsLoop) ? ColorOwner::Group
+    const ColorOwner owner = (loops_ & kGroupsLoop)                     ? ColorOwner::Group
                              : ((loops_ & kStaticsLoop) || staticItem_) ? ColorOwner::Static
-                             : (loops_ & kFieldLoop)                   ? ColorOwner::Field
-                                                                       : ColorOwner::Panel;
+                             : (loops_ & kFieldLoop)                    ? ColorOwner::Field
+                                                                        : ColorOwner::Panel;
     const int number = model_.colorNumber(owner);
     if (number < 10) return "Default";
     const std::optional<int> index = model_.paletteIndex(number, background);
@@ -722,7 +747,8 @@ int Run::openTarget(int number, std::string_view line, std::size_t& position, bo
     }
     name = std::string(TrimmedText(name));
 
-    if (number == macro::kOpenNewTarget && storage_.exists(name, false) && !host_.ask(message::kOverwrite, name))
+    if (number == macro::kOpenNewTarget && storage_.exists(name, false) &&
+        !host_.ask(message::kOverwrite, name))
         return kDropLine;
     if (!redirects && name.size() <= kLongestTargetName && !name.empty()) target_ = storage_.create(name);
     if (!target_) {
@@ -752,8 +778,8 @@ int Run::copyBlock(int endMacro) {
     }
     std::unique_ptr<ByteOutput> file = number > kMostBlockNumber ? nullptr : storage_.create(blockName());
     if (!file) {
-        memory_.blockNumber = previous;
         host_.tell(message::kNoBlockFile, blockName());
+        memory_.blockNumber = previous;
         return -1;
     }
     int depth = 0;
@@ -831,14 +857,17 @@ int Run::loop(LoopKind kind, bool output) {
     const int previous = copyBlock(macro::kEndOfLoop);
     if (previous < 0) return kFailed;
     const bool isFieldLoop = kind != LoopKind::Statics && kind != LoopKind::Groups;
-    const unsigned flag = kind == LoopKind::Statics ? kStaticsLoop : kind == LoopKind::Groups ? kGroupsLoop : kFieldLoop;
+    const unsigned flag = kind == LoopKind::Statics  ? kStaticsLoop
+                          : kind == LoopKind::Groups ? kGroupsLoop
+                                                     : kFieldLoop;
 
     std::vector<LoopItem> items = model_.items(kind);
     if (kind == LoopKind::ProgramOffsets && gapMode_) {
         std::set<int> taken;
         std::erase_if(items, [&](const LoopItem& item) { return !taken.insert(item.programOffset).second; });
     }
-    const auto fieldCount = std::ranges::count_if(items, [](const LoopItem& i) { return i.kind == LoopItem::Kind::Field; });
+    const auto fieldCount =
+        std::ranges::count_if(items, [](const LoopItem& i) { return i.kind == LoopItem::Kind::Field; });
     int result = kDropLine;
     if (static_cast<std::size_t>(fieldCount) > kLongestItemList) {
         host_.tell(message::kTooManyFields, templateName_);
@@ -858,13 +887,18 @@ int Run::loop(LoopKind kind, bool output) {
 
         if (isFieldLoop && !staticItem_) {
             const bool leaves = before && before->repeatId != 0 && before->repeatId != item.repeatId;
-            const int carryOffset = leaves && previousRepeat ? (previousRepeat->occurrences - 1) * previousRepeat->rowLength : 0;
-            const int carryNumber = leaves && previousRepeat ? (previousRepeat->occurrences - 1) * previousRepeat->memberCount : 0;
+            const int carryOffset =
+                leaves && previousRepeat ? (previousRepeat->occurrences - 1) * previousRepeat->rowLength : 0;
+            const int carryNumber = leaves && previousRepeat
+                                        ? (previousRepeat->occurrences - 1) * previousRepeat->memberCount
+                                        : 0;
             if (kind == LoopKind::ProgramOffsets) {
-                gap_ = before ? item.programOffset - (before->programOffset + before->programLength + carryOffset)
+                gap_ = before ? item.programOffset -
+                                    (before->programOffset + before->programLength + carryOffset)
                               : item.programOffset;
             } else if (kind == LoopKind::ProgramNumbers) {
-                gap_ = before ? item.programNumber - (before->programNumber + 1 + carryNumber) : item.programNumber - 1;
+                gap_ = before ? item.programNumber - (before->programNumber + 1 + carryNumber)
+                              : item.programNumber - 1;
             } else {
                 gap_ = 0;
             }
@@ -930,9 +964,12 @@ int Run::replayBody(bool loopOutput, bool isFirstItem, bool isFieldLoop) {
                 bool handled = true;
                 switch (number) {
                     case macro::kRepeatFirst:
-                        if (!isRepeatMember) repeatState_ = RepeatState::Skip;
-                        else if (previousItem_ && previousItem_->repeatId == item_->repeatId) repeatState_ = RepeatState::Same;
-                        else repeatState_ = RepeatState::First;
+                        if (!isRepeatMember)
+                            repeatState_ = RepeatState::Skip;
+                        else if (previousItem_ && previousItem_->repeatId == item_->repeatId)
+                            repeatState_ = RepeatState::Same;
+                        else
+                            repeatState_ = RepeatState::First;
                         break;
                     case macro::kRepeatElse:
                         repeatState_ = repeatState_ == RepeatState::Skip   ? RepeatState::None
@@ -941,7 +978,8 @@ int Run::replayBody(bool loopOutput, bool isFirstItem, bool isFieldLoop) {
                         break;
                     case macro::kRepeatOccurrence:
                         if (isRepeatMember)
-                            repeatState_ = item_->occurrence < 2 ? RepeatState::FirstOccurrence : RepeatState::LaterOccurrence;
+                            repeatState_ = item_->occurrence < 2 ? RepeatState::FirstOccurrence
+                                                                 : RepeatState::LaterOccurrence;
                         break;
                     case macro::kRepeatNothing: break;
                     case macro::kRepeatEnd: repeatState_ = RepeatState::None; break;
