@@ -15,7 +15,8 @@ constexpr int kFieldsPerRow = 4;
 std::string PanelSource(const std::string& name, int fields) {
     std::string source = "panel " + name + " size=100x200 keys=Enter\n";
     for (int i = 0; i < fields; ++i) {
-        const std::string place = std::to_string(i / kFieldsPerRow) + "," + std::to_string(i % kFieldsPerRow * 20);
+        const std::string place =
+            std::to_string(i / kFieldsPerRow) + "," + std::to_string(i % kFieldsPerRow * 20);
         const std::string named = " name=F" + std::to_string(i);
         source += i % 3 == 0 ? "entry " + place + named + " numeric picture=\"ZZ,ZZ9.99-\"\n"
                              : "edit " + place + named + " length=12\n";
@@ -42,5 +43,6 @@ int main() {
             for (int round = 0; round < 5; ++round) (void)generator::GenerateFromTemplate(host);
         };
     };
-    bench::CompareTimes("generate a copybook: 300 fields / 100", 3.5, generatingFor("P300"), generatingFor("P100"));
+    bench::CompareTimes("generate a copybook: 300 fields / 100", 3.5, generatingFor("P300"),
+                        generatingFor("P100"));
 }

@@ -6,6 +6,7 @@
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/records/resources.h"
 #include "tests/runtime/support/conversed_panel.h"
+#include "tests/support/files.h"
 
 namespace generator {
 namespace {
@@ -24,7 +25,7 @@ panel MAIN size=60x20 cell=8x16 color=12 keys=Enter toolbar=BAR title=A:B
     edit 10,2 name=ARTICLE length=8 width=10
     entry 10,14 name=QUANTITY numeric picture=ZZ9
   end
-  entry  15,12 name=NOTE length=5 offset=120
+  entry  15,12 name=NOTE length=5 offset=120 program-length=9
   button 17,2 "~OK" key=Enter
 end
 panel BAR size=60x2
@@ -102,7 +103,7 @@ TEST_F(Generating, ValueMacrosWriteThePanelsValues) {
         {"$001 $036 $087 $102", "MAIN $ . )"},
         {"[$040]", ""},
         {"$032C0(8)", "MAIN"},
-        {"$032N12(2)=$002", "125=125"},
+        {"$032N12(2)=$002", "129=129"},
         {"$032N12(4)", "0"},
         {"$032L0(2)", "24"},
         {"$032N0(0)", ""},
@@ -176,7 +177,7 @@ TEST_F(Generating, VariablesTakeTextsAndArithmetic) {
         {"#(SP)", "32"},
         {"#(LV)", "0"},
         {"#(ABC)", "65"},
-        {"=($001-$002)", "MAIN-125"},
+        {"=($001-$002)", "MAIN-129"},
         {"(1)", ""},
     };
     for (const auto& [assignment, value] : cases) {
@@ -209,7 +210,7 @@ TEST_F(Generating, LoopsVisitTheirItemsInOrder) {
     } cases[] = {
         {"$007\r\n$009 $017 $026N14(2)+$026N28(2)\r\n$008\r\n",
          "CUSTOMER 1 0+20\r\nAMOUNT 2 20+5\r\nWHEN 3 25+8\r\nFIELD-ID-4 4 33+1\r\nFIELD-ID-5 5 33+1\r\n"
-         "ARTICLE 6 34+8\r\nQUANTITY 7 42+3\r\nNOTE 8 120+5\r\n"},
+         "ARTICLE 6 34+8\r\nQUANTITY 7 42+3\r\nNOTE 8 120+9\r\n"},
         {"$007\r\n$023\r\nFILLER $024\r\n$025\r\n$009\r\n$008\r\n",
          "CUSTOMER\r\nAMOUNT\r\nWHEN\r\nFIELD-ID-4\r\nARTICLE\r\nQUANTITY\r\nFILLER 53\r\nNOTE\r\n"},
         {"$018\r\n$021 $009 $024 $013\r\n$008\r\n", "     CUSTOMER 0 1\r\n"},
@@ -252,17 +253,79 @@ TEST_F(GeneratingTables, TheLayoutLoopPlacesFieldsAndStaticsOnAGrid) {
 TEST_F(Generating, TheToolbarBlockSpeaksOfTheToolbarPanel) {
     EXPECT_EQ(
         generate("$060\r\n$001 $002 $003\r\n$007\r\n$009 $026N14(2) $026N20(2)\r\n$008\r\n$061\r\n$001\r\n"),
-        "BAR 131 14\r\nSEARCH 125 14\r\nMAIN\r\n");
+        "BAR 135 14\r\nSEARCH 129 14\r\nMAIN\r\n");
 }
 
 TEST_F(Generating, ProgramPicturesDescribeTheItems) {
     EXPECT_EQ(generate("$007\r\n    $009 PIC $010.\r\n$008\r\n"),
               "    CUSTOMER PIC X(0020).\r\n    AMOUNT PIC S9(03)V9(02).\r\n    WHEN PIC 9(0008).\r\n"
               "    FIELD-ID-4 PIC X(0001).\r\n    FIELD-ID-5 PIC X(0001).\r\n    ARTICLE PIC X(0008).\r\n"
-              "    QUANTITY PIC 9(003).\r\n    NOTE PIC X(0005).\r\n");
+              "    QUANTITY PIC 9(003).\r\n    NOTE PIC X(0009).\r\n");
     settings.separateSign = true;
     EXPECT_EQ(generate("$019\r\n$027$009=(AMOUNT)\r\n    05 AMOUNT PIC $010.\r\n$028\r\n$008\r\n"),
               "    05 AMOUNT PIC S9(03)V9(02)\r\n                  SIGN TRAILING SEPARATE.\r\n");
+}
+
+runtime::Field FieldNamed(std::string_view name) {
+    return runtime::FindField(runtime::CurrentPanel(), [name](runtime::Field field) {
+        return field.attributes().name.trimmed() == name;
+    });
+}
+
+TEST_F(Generating, ProgramLengthsAreThoseOfTheItems) {
+    FieldNamed("AMOUNT").layout().programLength = 7;
+    FieldNamed("WHEN").layout().programLength = 10;
+    FieldNamed("NOTE").layout().programLength = 11;
+    EXPECT_EQ(
+        generate("$007\r\n$009 $026N28(2)\r\n$008\r\n"),
+        "CUSTOMER 20\r\nAMOUNT 5\r\nWHEN 8\r\nFIELD-ID-4 1\r\nFIELD-ID-5 1\r\nARTICLE 8\r\nQUANTITY 3\r\n"
+        "NOTE 11\r\n")
+        << "shorter than their pictures, but as long as fixed";
+}
+
+constexpr char kShownNumbers[] = R"(
+panel KEPT size=20x3 format-numerics=no
+  entry 1,1 name=PRICE numeric picture=ZZ9.99
+end
+)";
+
+class GeneratingShownNumbers : public GeneratorFixture {
+protected:
+    GeneratingShownNumbers() : GeneratorFixture(kShownNumbers) {}
+};
+
+TEST_F(GeneratingShownNumbers, KeepTheLengthThatTheDesignerGave) {
+    FieldNamed("PRICE").layout().programLength = 9;
+    EXPECT_EQ(generate("$007\r\n$009 PIC $010 $002\r\n$008\r\n"), "PRICE PIC X(0009) 9\r\n");
+}
+
+/// Its lines, each without its CR LF; a line that lacks one is answered whole and marked.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(end == std::string::npos ? text.substr(start) + "<no CR LF>"
+                                                 : text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+TEST_F(Generating, TheDefaultTemplateWritesFixedFormatLines) {
+    const std::string shipped = support::FileContents(support::BuildPath("dist/pld.cbx"));
+    for (const std::string& line : LinesOf(shipped)) EXPECT_LT(line.size(), 100u) << line;
+    storage.files["pld.cbx"] = shipped;
+    settings.separateSign = true;
+    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model_, host, settings), 0);
+    const std::vector<std::string> lines = LinesOf(storage.files["MAIN.cpy"]);
+    EXPECT_GT(lines.size(), 100u);
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 72u) << line;
+        EXPECT_TRUE(line.size() < 7 || line[6] == '*' || line.substr(0, 7) == "       ") << line;
+    }
+    EXPECT_NE(std::ranges::find(lines, "               10  AMOUNT PIC S9(03)V9(02)"), lines.end());
+    EXPECT_NE(std::ranges::find(lines, "                              SIGN TRAILING SEPARATE."), lines.end());
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
 TEST_F(Generating, TargetsAreOpenedAsAsked) {
