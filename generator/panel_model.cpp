@@ -28,6 +28,13 @@ RecordBytes FromHeaderOn(Record record) {
     return {bytes.begin(), bytes.end()};
 }
 
+/// The repeat group whose rows the field is a member of. A scroll bar bears its group's id, but is no part
+/// of its rows, and so takes its place in the program's areas on its own.
+RepeatGroup TableOf(Field field) {
+    const RepeatGroup group = RepeatGroupOf(field);
+    return group && group.memberIds().placeOf(field.base().id()) != 0 ? group : RepeatGroup();
+}
+
 LoopItem ItemOf(Field field) {
     const FieldLayout& layout = field.layout();
     const bool isUnsizedControl = (field.isEntry() && field.attributes().border == BorderType::Default) ||
@@ -39,7 +46,7 @@ LoopItem ItemOf(Field field) {
         .programOffset = field.head().programOffset,
         .programLength = layout.programLength,
         .programNumber = layout.programNumber,
-        .repeatId = layout.repeatId,
+        .repeatId = TableOf(field).id(),
         .row = field.head().row,
         .column = field.head().column,
         .width = layout.width,
@@ -277,7 +284,7 @@ int RuntimePanelModel::maximumLength() {
 }
 
 std::optional<RepeatFacts> RuntimePanelModel::repeatGroup() {
-    const RepeatGroup group = field_ ? RepeatGroupOf(field_) : RepeatGroup();
+    const RepeatGroup group = field_ ? TableOf(field_) : RepeatGroup();
     if (!group) return std::nullopt;
     const RepeatLayout& layout = group.layout();
     return RepeatFacts{.occurrences = std::max<int>(layout.rows, 1) * std::max<int>(layout.columns, 1),
