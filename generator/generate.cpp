@@ -1,7 +1,10 @@
 #include "generator/generate.h"
 
+#include <algorithm>
+
 #include "generator/file_storage.h"
 #include "generator/panel_model.h"
+#include "generator/template/text_forms.h"
 #include "runtime/core/base/national_options.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/calls/dispatcher.h"
@@ -11,6 +14,8 @@ namespace generator {
 namespace {
 
 constexpr char kDefaultTemplate[] = "pld.cbx";
+constexpr std::size_t kLongestTemplateName = 259;
+constexpr std::size_t kShownTargetName = 12;
 
 /// The option whose third letter '1' asks for data names with "_".
 constexpr char kNameOption[] = "?HTM";
@@ -74,6 +79,17 @@ BoxAnswer ShowBox(std::string_view text, std::string_view title, BoxButtons butt
 
 std::string& TemplateName() {
     return state.templateName;
+}
+
+void SetTemplateName(std::string_view dialogValue) {
+    state.templateName = std::string(TrimmedText(dialogValue).substr(0, kLongestTemplateName));
+}
+
+std::string ProgressValues(std::string_view target, int lineCount) {
+    std::string values(target.substr(0, kShownTargetName));
+    values.resize(kShownTargetName, ' ');
+    const std::string count = std::to_string(10'000 + std::clamp(lineCount, 0, 9'999));
+    return values + count.substr(1);
 }
 
 int GenerateFromTemplate(Host& host) {

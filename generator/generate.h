@@ -2,7 +2,7 @@
 //
 // The editor calls it for the panel in its work window, once the user has chosen a template:
 //
-//     generator::TemplateName() = chosen;             // what the template dialog gave
+//     generator::SetTemplateName(dialogValue);        // the entry field of the template dialog
 //     generator::GenerateFromTemplate(host);          // host: messages, questions, progress
 #pragma once
 
@@ -14,6 +14,12 @@ namespace generator {
 
 /// The template of the next run: "pld.cbx" until it is changed. It is kept while the library is loaded.
 std::string& TemplateName();
+
+/// Takes the name from a dialog's value: without trailing blanks and zero bytes, at most 259 characters.
+void SetTemplateName(std::string_view dialogValue);
+
+/// The values of a progress panel: the target's name in 12 characters, then the line count in 4 digits.
+std::string ProgressValues(std::string_view target, int lineCount);
 
 /// One run on the runtime's current panel. First the program area is laid out afresh: each field's item
 /// takes the length that its picture describes, and the offsets and numbers follow from those. Answers 0,

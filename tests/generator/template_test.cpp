@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generator/generate.h"
 #include "generator/panel_model.h"
 #include "generator/template/template_run.h"
 #include "runtime/core/records/current.h"
@@ -326,6 +327,19 @@ TEST_F(Generating, TheDefaultTemplateWritesFixedFormatLines) {
     EXPECT_NE(std::ranges::find(lines, "               10  AMOUNT PIC S9(03)V9(02)"), lines.end());
     EXPECT_NE(std::ranges::find(lines, "                              SIGN TRAILING SEPARATE."), lines.end());
     EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+TEST_F(Generating, TheEntryRunsTheChosenTemplateOnTheCurrentPanel) {
+    support::PutFile("t.cbx", "$000out.cpy\r\n$019\r\n$009\r\n$008\r\n$020\r\n");
+    SetTemplateName(std::string("t.cbx") + std::string(255, ' '));
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(GenerateFromTemplate(host), 0);
+    EXPECT_EQ(support::FileContents("out.cpy"),
+              "CUSTOMER\r\nAMOUNT\r\nWHEN\r\nFIELD-ID-4\r\nFIELD-ID-5\r\nARTICLE\r\nQUANTITY\r\nNOTE\r\n"
+              "FIELD-ID-9\r\n");
+    EXPECT_FALSE(support::FileExists("PLDgen.001"));
+    EXPECT_EQ(host.progress, (std::vector<std::string>{"out.cpy 0", "out.cpy 9", "out.cpy 0", "out.cpy 9"}));
+    EXPECT_EQ(ProgressValues(host.progress.back(), 9), "out.cpy 9   0009");
+    EXPECT_EQ(ProgressValues("a-name-of-14.x", 12345), "a-name-of-149999");
 }
 
 TEST_F(Generating, TargetsAreOpenedAsAsked) {
