@@ -95,8 +95,12 @@ std::string ProgressValues(std::string_view target, int lineCount) {
 int GenerateFromTemplate(Host& host) {
     const runtime::Panel panel = runtime::CurrentPanel();
     if (!panel) return -1;
-    const runtime::CurrentObjectsKeeper keeper;
     RuntimePanelModel model(panel);
+    return GenerateFromTemplate(host, model);
+}
+
+int GenerateFromTemplate(Host& host, PanelModel& model) {
+    const runtime::CurrentObjectsKeeper keeper;
     FileStorage storage;
     return RunTemplate(state.templateName, state.memory, storage, model, host, CurrentSettings());
 }

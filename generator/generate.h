@@ -26,6 +26,10 @@ std::string ProgressValues(std::string_view target, int lineCount);
 /// or -1 when there is no current panel or the template cannot be opened (the host has been told).
 int GenerateFromTemplate(Host& host);
 
+/// The same with a model of the caller's, such as a `RuntimePanelModel` that finds the toolbar panel in its
+/// own way.
+int GenerateFromTemplate(Host& host, PanelModel& model);
+
 /// Tells and asks through the runtime's own message box, and shows no progress.
 class MessageBoxHost : public Host {
 public:
