@@ -244,6 +244,30 @@ protected:
     GeneratingTables() : GeneratorFixture(kGridPanel) {}
 };
 
+constexpr char kFontsAndMenus[] = R"(
+panel DRESSED size=30x5 menu=MAIN
+  text 1,1 "Plain"
+  text 2,1 "Big" font=2
+  edit 3,1 name=CODE length=4 font=2
+  edit 4,1 name=NAME length=4
+end
+menu MAIN
+  item 10 "~Save" key=F2
+end
+font 2 "Arial" cell=9x18 bold
+)";
+
+class GeneratingDressed : public GeneratorFixture {
+protected:
+    GeneratingDressed() : GeneratorFixture(kFontsAndMenus) {}
+};
+
+TEST_F(GeneratingDressed, FontsAndTheMenuAreRecordsToo) {
+    EXPECT_EQ(generate("$101N0(2)\r\n$019\r\n$009 $101N0(2) $101N2(2) $101VA0(5)\r\n$008\r\n"
+                       "$033\r\n$034VA0(5) $101N0(2)\r\n$008\r\n$054N0(2) $054C0(8)\r\n"),
+              "CODE 2 9 Arial\r\nNAME 0 0  \r\nPlain 0\r\nBig 2\r\n1 MAIN\r\n");
+}
+
 TEST_F(GeneratingTables, TheLayoutLoopPlacesFieldsAndStaticsOnAGrid) {
     EXPECT_EQ(generate("$091\r\n$009 $094 $095 $096 $099 $093\r\n$008\r\n"),
               "  1 1 1 0 32\r\nA 1 1 1 0 32\r\n  1 1 1 0 16\r\nB 1 2 1 0 16\r\nC 1 1 1 0 32\r\n");
