@@ -164,6 +164,15 @@ PanelFacts RuntimePanelModel::panel() const {
 }
 
 std::vector<LoopItem> RuntimePanelModel::items(LoopKind loop) {
+    // What a loop looks up for each of its items is gathered once.
+    statics_ = StaticsOf(panel_);
+    tabPlaces_.clear();
+    for (int index = 1, length = TabOrderLength(panel_); index <= length; ++index) {
+        const FieldId id = FieldAtTabIndex(panel_, index).id();
+        if (id <= 0) continue;
+        if (tabPlaces_.size() <= static_cast<std::size_t>(id)) tabPlaces_.resize(id + 1);
+        if (tabPlaces_[id] == 0) tabPlaces_[id] = index;
+    }
     switch (loop) {
         case LoopKind::ProgramOffsets:
             return SortedFields(
@@ -199,15 +208,14 @@ void RuntimePanelModel::select(const LoopItem& item) {
         case LoopItem::Kind::Field: {
             field_ = Field(panel_, static_cast<FieldId>(item.handle));
             (void)SelectField(field_.id());
-            field_.head().tabNumber = static_cast<std::int16_t>(GetTabIndex(field_));
+            const auto id = static_cast<std::size_t>(field_.id());
+            field_.head().tabNumber = static_cast<std::int16_t>(id < tabPlaces_.size() ? tabPlaces_[id] : 0);
             group_ = GroupOf(field_);
             break;
         }
-        case LoopItem::Kind::Static: {
-            const std::vector<StaticItem> statics = StaticsOf(panel_);
-            static_ = item.handle < static_cast<int>(statics.size()) ? statics[item.handle] : StaticItem();
+        case LoopItem::Kind::Static:
+            static_ = item.handle < static_cast<int>(statics_.size()) ? statics_[item.handle] : StaticItem();
             break;
-        }
         case LoopItem::Kind::Group: group_ = Group(panel_, static_cast<std::int16_t>(item.handle)); break;
     }
 }

@@ -40,6 +40,9 @@ private:
     runtime::Field field_;
     runtime::StaticItem static_;
     runtime::Group group_;
+    /// Of the panel whose items were asked for last: its statics, and each field's place in the tab order.
+    std::vector<runtime::StaticItem> statics_;
+    std::vector<int> tabPlaces_;
 };
 
 }  // namespace generator
