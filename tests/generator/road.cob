@@ -19,6 +19,7 @@
            05  FILLER              PIC X(80) VALUE "road.pan".
        01  SESSION-RESULT          PIC S9(4) COMP-5.
        01  SHOWN-AMOUNT            PIC -ZZ9.99.
+       01  RESULT                  PIC 9 VALUE 0.
 
        PROCEDURE DIVISION.
            MOVE LOW-VALUES TO ROAD-VALUES
@@ -31,7 +32,6 @@
                " ship by " SHIP-BY
            DISPLAY "rows " ARTICLE (1) QUANTITY (1) ARTICLE (2)
                QUANTITY (2) ARTICLE (3) QUANTITY (3)
-           MOVE 0 TO RETURN-CODE
            IF ROAD-RETURN-CODE NOT = 0 OR NOT ROAD-KEY-ENTER
               OR CUSTOMER NOT = "Harbour Joinery"
               OR AMOUNT NOT = -12.5 OR DELIVERY NOT = 20270115
@@ -41,7 +41,7 @@
               OR ARTICLE (3) NOT = SPACES OR QUANTITY (3) NOT = 0
               OR ROAD-VALUES-LENGTH NOT = LENGTH OF ROAD-VALUES
               OR ROAD-STATES-LENGTH NOT = LENGTH OF ROAD-STATES
-               MOVE 1 TO RETURN-CODE
+               MOVE 1 TO RESULT
            END-IF
            CALL "pld" USING FC-END-SESSION SESSION-RESULT
-           STOP RUN.
+           STOP RUN RETURNING RESULT.
