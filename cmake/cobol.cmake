@@ -6,14 +6,16 @@ if(NOT EXISTS ${COBOL_RUNTIME}/include/libcob.h)
   message(FATAL_ERROR "The COBOL run-time library is missing. Configure with tools/build.")
 endif()
 
-# add_cobol_program(NAME SOURCE [STDCALL])
+# add_cobol_program(NAME SOURCE [STDCALL] [COPYBOOKS file...])
 #
-# Makes NAME.exe. COPY finds the copybooks beside the source and in examples/copybooks/.
+# Makes NAME.exe. COPY finds the copybooks beside the source and in examples/copybooks/, and those listed
+# as COPYBOOKS, which may be made by the build.
 #
 # STDCALL is for a program whose every CALL has that convention. The host's translator warns of it
 # and leaves it out, so it is put into the C text afterwards.
 function(add_cobol_program name source)
-  if(STDCALL IN_LIST ARGN)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "STDCALL" "" "COPYBOOKS")
+  if(arg_STDCALL)
     set(allow_stdcall -Wno-additional)
     set(restore_stdcall COMMAND sed -i "/call_.*[.]func/s/(\\*)(/(__stdcall *)(/" ${name}.c)
   endif()
@@ -21,9 +23,17 @@ function(add_cobol_program name source)
   cmake_path(GET source PARENT_PATH folder)
   set(shared_copybooks ${PROJECT_SOURCE_DIR}/examples/copybooks)
   file(GLOB copybooks CONFIGURE_DEPENDS ${folder}/*.cpy ${shared_copybooks}/*.cpy)
+  set(made_folders)
+  foreach(made IN LISTS arg_COPYBOOKS)
+    cmake_path(ABSOLUTE_PATH made BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    cmake_path(GET made PARENT_PATH made_folder)
+    list(APPEND made_folders -I ${made_folder})
+    list(APPEND copybooks ${made})
+  endforeach()
   add_custom_command(
     OUTPUT ${name}.c
-    COMMAND ${COBC} -x -C -Wall -Werror ${allow_stdcall} -I ${folder} -I ${shared_copybooks} -o ${name}.c ${source}
+    COMMAND ${COBC} -x -C -Wall -Werror ${allow_stdcall} -I ${folder} -I ${shared_copybooks} ${made_folders}
+            -o ${name}.c ${source}
     ${restore_stdcall}
     VERBATIM
     DEPENDS ${source} ${copybooks}

@@ -8,7 +8,7 @@
        DATA DIVISION.
        WORKING-STORAGE SECTION.
        COPY "function-codes.cpy".
-       COPY "converse-block.cpy".
+       COPY "ORDER.cpy".
        01  FILE-BLOCK.
            05  FILE-RESULT         PIC S9(4) COMP-5.
            05  FILLER              PIC S9(4) COMP-5 VALUE 10.
@@ -41,21 +41,7 @@
        01  FINISHED                PIC X VALUE "N".
            88  USER-IS-DONE             VALUE "Y".
 
-      * The panel's fields, in the order in which it names them.
-       01  ORDER-VALUES.
-           05  CUSTOMER            PIC X(30).
-           05  DELIVERY            PIC 9(8).
-           05  PAYMENT             PIC X(16) VALUE "Invoice".
-           05  DEPOSIT             PIC 9(5)V99.
-           05  SHIP-BY             PIC X VALUE "R".
-           05  INSURED             PIC X VALUE "N".
-           05  ORDER-LINE          OCCURS 20 INDEXED BY L.
-               10  ARTICLE         PIC X(24).
-               10  QUANTITY        PIC 9(3).
-               10  PRICE           PIC 9(4)V99.
-               10  AMOUNT          PIC 9(7)V99.
-           05  TO-PAY              PIC S9(9)V99.
-           05  STATUS-TEXT         PIC X(40).
+       01  L                       PIC 99.
 
        01  ORDER-NUMBER            PIC 9(4) VALUE 1000.
        01  SHOWN-QUANTITY          PIC ZZ9.
@@ -68,31 +54,31 @@
                PERFORM CONVERSE
                PERFORM ADD-UP
                EVALUATE TRUE
-                   WHEN CV-KEY-ENTER
+                   WHEN ORDER-KEY-ENTER
                        PERFORM SAVE-ORDER
-                   WHEN CV-KEY-ESCAPE OR CV-CLOSE-REQUEST
+                   WHEN ORDER-KEY-ESCAPE OR ORDER-CLOSE-REQUEST
                        SET USER-IS-DONE TO TRUE
-                   WHEN CV-MENU-SELECTED
+                   WHEN ORDER-MENU-SELECTED
                        PERFORM MENU-CHOICE
-                   WHEN CV-TOOLBAR-KEY
+                   WHEN ORDER-TOOLBAR-KEY
                        PERFORM TOOLBAR-CHOICE
                END-EVALUATE
            END-PERFORM
            CALL "pld" USING FC-END-SESSION SESSION-RESULT
            STOP RUN RETURNING 0.
 
+      * Low values let the panel give the fields their own first values.
        OPEN-PANEL.
+           MOVE LOW-VALUES TO ORDER-VALUES
            ACCEPT DELIVERY FROM DATE YYYYMMDD
            CALL "pld" USING FC-OPEN-FILE FILE-BLOCK
-           MOVE "ORDER" TO CV-PANEL
-           SET CV-OPEN-WINDOW CV-OPEN-ONLY TO TRUE
+           SET ORDER-OPEN-WINDOW ORDER-OPEN-ONLY TO TRUE
            PERFORM CONVERSE
-           MOVE LOW-VALUES TO CV-OPTIONS
-           CALL "pld" USING FC-SET-VALUE-AREA ORDER-VALUES.
+           MOVE LOW-VALUES TO ORDER-OPTIONS.
 
        CONVERSE.
-           CALL "pld" USING FC-CONVERSE-PANEL CONVERSE-BLOCK
-           IF CV-RETURN-CODE NOT = 0
+           CALL "pld" USING FC-CONVERSE-PANEL ORDER-BLOCK
+           IF ORDER-RETURN-CODE NOT = 0
                DISPLAY "The panel cannot be shown." UPON SYSERR
                STOP RUN RETURNING 1
            END-IF.
@@ -105,7 +91,7 @@
            END-PERFORM.
 
        MENU-CHOICE.
-           MOVE CV-EVENT-VALUE TO MENU-ITEM
+           MOVE ORDER-EVENT-VALUE TO MENU-ITEM
            EVALUATE TRUE
                WHEN MENU-SAVE
                    PERFORM SAVE-ORDER
@@ -122,7 +108,7 @@
            END-EVALUATE.
 
        TOOLBAR-CHOICE.
-           MOVE CV-EVENT-VALUE TO TOOLBAR-KEY
+           MOVE ORDER-EVENT-VALUE TO TOOLBAR-KEY
            EVALUATE TRUE
                WHEN TOOLBAR-SAVE
                    SET MENU-SAVE TO TRUE
@@ -131,7 +117,7 @@
                WHEN OTHER
                    SET MENU-CLOSE TO TRUE
            END-EVALUATE
-           MOVE MENU-ITEM TO CV-EVENT-VALUE
+           MOVE MENU-ITEM TO ORDER-EVENT-VALUE
            PERFORM MENU-CHOICE.
 
        SAVE-ORDER.

@@ -1,0 +1,41 @@
+// The code generator's entry: writes source for the runtime's current panel, as a template says.
+//
+// The editor calls it for the panel in its work window, once the user has chosen a template:
+//
+//     generator::SetTemplateName(dialogValue);        // the entry field of the template dialog
+//     generator::GenerateFromTemplate(host);          // host: messages, questions, progress
+#pragma once
+
+#include <string>
+
+#include "generator/template/template_run.h"
+
+namespace generator {
+
+/// The template of the next run: "pld.cbx" until it is changed. It is kept while the library is loaded.
+std::string& TemplateName();
+
+/// Takes the name from a dialog's value: without trailing blanks and zero bytes, at most 259 characters.
+void SetTemplateName(std::string_view dialogValue);
+
+/// The values of a progress panel: the target's name in 12 characters, then the line count in 4 digits.
+std::string ProgressValues(std::string_view target, int lineCount);
+
+/// One run on the runtime's current panel. First the program area is laid out afresh: each field's item
+/// takes the length that its picture describes, and the offsets and numbers follow from those. Answers 0,
+/// or -1 when there is no current panel or the template cannot be opened (the host has been told).
+int GenerateFromTemplate(Host& host);
+
+/// The same with a model of the caller's, such as a `RuntimePanelModel` that finds the toolbar panel in its
+/// own way.
+int GenerateFromTemplate(Host& host, PanelModel& model);
+
+/// Tells and asks through the runtime's own message box, and shows no progress.
+class MessageBoxHost : public Host {
+public:
+    void tell(std::string_view text, std::string_view title) override;
+    bool ask(std::string_view text, std::string_view title) override;
+    void showProgress(std::string_view, int) override {}
+};
+
+}  // namespace generator

@@ -1,0 +1,63 @@
+// generate_source PANEL-FILE PANEL [TEMPLATE]: runs a template on a panel of a panel file, as the
+// editor's generator would, and tells on the standard error what the editor would show.
+#include <cstdio>
+
+#include "generator/generate.h"
+#include "runtime/core/calls/dispatcher.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/core/store/panel_files.h"
+#include "runtime/core/store/panels/panel_store.h"
+
+constinit const runtime::BuildTraits runtime::kBuildTraits{
+    .functionCodeCount = kFunctionCodeLimit,
+    .defaultPrefix = "PLD",
+    .traceLineEnd = "\n",
+};
+
+namespace {
+
+using namespace runtime;
+
+class ConsoleHost : public generator::Host {
+public:
+    void tell(std::string_view text, std::string_view title) override {
+        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                     static_cast<int>(text.size()), text.data());
+        told = true;
+    }
+    bool ask(std::string_view, std::string_view) override { return true; }
+    void showProgress(std::string_view, int) override {}
+
+    bool told = false;
+};
+
+bool OpenWorkWindow() {
+    const WindowState state{.width = 1, .height = 1};
+    const WindowDefinition definition{.name = "$generat", .show = ShowMode::NoSystemWindow};
+    common::ByteBuffer block = MakeDefinitionBlock(common::BytesOf(state), common::BytesOf(definition), {""});
+    return CallFunctionQuiet(FunctionCode::OpenWindow, block.data()) == Result::Ok;
+}
+
+int Generate(const std::string& file, const std::string& panel, const std::string& templateName) {
+    ConsoleHost host;
+    if (OpenPanelFile(file, {}) != Result::Ok) {
+        host.tell("cannot be opened", file);
+        return EXIT_FAILURE;
+    }
+    if (!OpenWorkWindow() || !IsLoaded(LoadPanel(Name(panel)))) {
+        host.tell("cannot be loaded", panel);
+        return EXIT_FAILURE;
+    }
+    generator::TemplateName() = templateName;
+    return generator::GenerateFromTemplate(host) == 0 && !host.told ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: generate_source PANEL-FILE PANEL [TEMPLATE]\n");
+        return EXIT_FAILURE;
+    }
+    return Generate(argv[1], argv[2], argc > 3 ? argv[3] : "pld.cbx");
+}

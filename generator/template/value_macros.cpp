@@ -1,0 +1,445 @@
+#include <algorithm>
+#include <cstring>
+
+#include "generator/template/run.h"
+
+namespace generator {
+namespace {
+
+constexpr const char* kPaletteNames[] = {
+    "Black",     "Blue",       "Green",       "Cyan",       "Red",  "Magenta",       "Brown",  "Light grey",
+    "Dark grey", "Light blue", "Light green", "Light cyan", "Pink", "Light magenta", "Yellow", "White",
+};
+
+std::string TwoDigits(long long value) {
+    value = std::clamp(value, 0LL, 99LL);
+    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+/// The views of a record as macros address them.
+class RecordViews {
+public:
+    explicit RecordViews(const RecordBytes& bytes) : bytes_(bytes) {}
+
+    bool hasNumbers() const { return word(1) > 0; }
+
+    /// Where a view starts in the record; the text items are asked for by their letter.
+    std::size_t viewStart(char view, int item) const {
+        const std::size_t numbers = word(0);
+        const std::size_t letters = numbers + word(1);
+        const std::size_t texts = letters + word(2);
+        switch (view) {
+            case 'L': return 0;
+            case 'N': return numbers;
+            case 'C': return letters;
+            default: break;
+        }
+        std::size_t start = texts;
+        const std::size_t counted = word(0) / 2;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(item) && 4 + k < counted; ++k)
+            start += word(4 + k);
+        return start;
+    }
+
+    /// As much of the range as lies in the record.
+    std::span<const std::uint8_t> range(std::size_t start, std::size_t length) const {
+        if (start >= bytes_.size()) return {};
+        return std::span(bytes_).subspan(start, std::min(length, bytes_.size() - start));
+    }
+
+    std::optional<std::int16_t> wordAt(std::size_t start) const {
+        if (start + 2 > bytes_.size()) return std::nullopt;
+        return static_cast<std::int16_t>(bytes_[start] | bytes_[start + 1] << 8);
+    }
+
+private:
+    std::size_t word(std::size_t index) const {
+        return static_cast<std::uint16_t>(wordAt(index * 2).value_or(0));
+    }
+
+    const RecordBytes& bytes_;
+};
+
+}  // namespace
+
+/// Answers -1 for a number that is no value macro.
+int Run::valueMacro(int number, bool output) {
+    const PanelFacts panel = model_.panel();
+    const bool inField = !staticItem_;
+    const auto writeNumber = [this](int value) { return write(NumberText(value)); };
+    const auto writeText = [this](std::string_view text) { return text.empty() ? kDropLine : write(text); };
+    switch (number) {
+        case 1: return writeText(panel.name);
+        case 2: return writeNumber(panel.programLength);
+        case 3: return writeNumber(panel.programCount);
+        case 9: {
+            if (!inField) return write(" ");
+            std::string name = model_.fieldDataName();
+            if (settings_.underscoreNames) std::ranges::replace(name, '-', '_');
+            return writeText(name);
+        }
+        case 10: {
+            if (!inField) return kDropLine;
+            const std::size_t column = output_.size();
+            const std::string picture = model_.programPicture();
+            if (picture.empty()) return kDropLine;
+            (void)write(picture);
+            if (output && settings_.separateSign && picture.starts_with('S')) {
+                (void)write("\r\n");
+                writeOutputLine();
+                output_.assign(column, ' ');
+                (void)write("SIGN TRAILING SEPARATE");
+            }
+            return static_cast<int>(picture.size());
+        }
+        case macro::kOccurrences: {
+            if (!inField) return kDropLine;
+            const std::optional<RepeatFacts> repeat = model_.repeatGroup();
+            return writeNumber(repeat ? repeat->occurrences : 1);
+        }
+        case 17: return inField ? writeNumber(model_.fieldId()) : kDropLine;
+        case 20: host_.showProgress(targetShown_, lineCount_); return kDropLine;
+        case 22: return writeText(settings_.panelFileName);
+        case 24: return writeNumber(gap_);
+        case 36: return write("$");
+        case 58:
+        case 59: return write(colorName(number == 59));
+        case 87: return write(settings_.decimalComma ? "," : ".");
+        case 90: {
+            if (!inField) return kDropLine;
+            std::string shown = model_.shownValue().substr(0, std::max(0, model_.maximumLength()));
+            if (model_.isNumericField()) {
+                std::string kept;
+                for (const char character : shown) {
+                    if ((character >= '0' && character <= '9') || character == '.' || character == '-' ||
+                        character == '+')
+                        kept += character;
+                }
+                kept.resize(shown.size(), ' ');
+                shown = kept;
+            }
+            return writeText(TrimmedText(shown));
+        }
+        case 92:
+        case 93:
+        case 94:
+        case 95:
+        case 96:
+        case 99: {
+            if (!grid_.isBuilt() && !buildGrid()) return kFailed;
+            switch (number) {
+                case 92: {
+                    const std::string& variable =
+                        memory_.variables[VariableIndex(macro::kGridColumnVariable)];
+                    return writeNumber(grid_.columnWidth(ReadDigits(variable), panel.gridCellWidth));
+                }
+                case 93: return writeNumber(cell_.rowHeight);
+                case 94: return writeNumber(cell_.columnSpan);
+                case 95: return writeNumber(cell_.rowSpan);
+                case 96: return writeNumber(cell_.firstColumn);
+                default: return writeNumber(cell_.emptyColumnsBefore);
+            }
+        }
+        case 98: {
+            if (!inField) return kDropLine;
+            std::string name = model_.groupDataName();
+            if (settings_.underscoreNames) std::ranges::replace(name, '-', '_');
+            return writeText(name);
+        }
+        case 100: memory_.literalFormsOff = true; return kDropLine;
+        case 102: return write(")");
+        default: break;
+    }
+    if (IsVariable(number)) return writeText(memory_.variables[VariableIndex(number)]);
+    return -1;
+}
+
+RecordBytes Run::recordFor(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Field:
+        case RecordKind::Group:
+            if (staticItem_) return {};
+            break;
+        case RecordKind::Static:
+            if (!staticItem_) return {};
+            break;
+        case RecordKind::Font:
+            if (!staticItem_ && (loops_ & kFieldLoop) == 0) return {};
+            break;
+        default: break;
+    }
+    return model_.record(kind, staticItem_);
+}
+
+int Run::recordAccess(RecordKind kind, std::string_view line, std::size_t& position) {
+    const RecordBytes record = recordFor(kind);
+    const std::optional<std::string> text = recordText(record, line, position);
+    return text ? write(*text) : kDropLine;
+}
+
+std::optional<int> Run::recordOperand(const RecordBytes& record, std::string_view line,
+                                      std::size_t& position) {
+    if (position < line.size() && line[position] == '$') {
+        const int number = MacroNumberAt(line, position);
+        position = std::min(line.size(), position + kMacroLength);
+        if (IsVariable(number)) return ReadDigits(memory_.variables[VariableIndex(number)]);
+        if (RecordOf(number)) {
+            const std::optional<std::string> text = recordText(record, line, position);
+            return text ? std::optional<int>(ReadDigits(*text)) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+    const std::size_t digitsEnd = line.find_first_not_of("0123456789", position);
+    const std::size_t end = digitsEnd == std::string_view::npos ? line.size() : digitsEnd;
+    const int value = ReadDigits(line.substr(position, end - position));
+    position = end;
+    return value;
+}
+
+std::optional<std::string> Run::recordText(const RecordBytes& record, std::string_view line,
+                                           std::size_t& position) {
+    if (position >= line.size()) return std::nullopt;
+    const char view = line[position++];
+    int item = 0;
+    if (view == 'V' && position < line.size()) item = line[position++] - 'A';
+    const std::optional<int> offset = recordOperand(record, line, position);
+    if (position >= line.size() || line[position] != '(') return std::nullopt;
+    ++position;
+    std::optional<int> length;
+    bool wordLength = false;
+    if (position < line.size() && line[position] == 'N') {
+        wordLength = true;
+        ++position;
+    } else {
+        length = recordOperand(record, line, position);
+    }
+    if (position >= line.size() || line[position] != ')') return std::nullopt;
+    ++position;
+
+    const RecordViews views(record);
+    if (!offset || (!wordLength && !length) || !views.hasNumbers()) return std::nullopt;
+    if (!wordLength && *length <= 0) return std::nullopt;
+    if (item < 0) return std::nullopt;
+    const std::size_t start = views.viewStart(view, item) + static_cast<std::size_t>(std::max(0, *offset));
+    const bool literalForms = !memory_.literalFormsOff;
+    switch (view) {
+        case 'N':
+        case 'L': {
+            if (!wordLength && *length != 2) return "0";
+            const std::optional<std::int16_t> word = views.wordAt(start);
+            return word ? std::optional(NumberText(*word)) : std::nullopt;
+        }
+        case 'C':
+            if (wordLength) return std::nullopt;
+            return CharacterItemText(views.range(start, *length), literalForms);
+        case 'V': {
+            if (wordLength) {
+                const std::optional<std::int16_t> word = views.wordAt(start);
+                return word ? std::optional(NumberText(*word)) : std::nullopt;
+            }
+            return CharacterItemText(views.range(start, *length), literalForms);
+        }
+        default: return std::nullopt;
+    }
+}
+
+int Run::condition(std::string_view line, std::size_t& position, bool output) {
+    enum class Operator { None, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+    Operator op = Operator::None;
+    std::string left;
+    std::string right;
+    bool stopped = false;
+    // The operator is found only among the template's own characters.
+    while (position < line.size() && !stopped && op == Operator::None) {
+        const char character = line[position];
+        if (character == '$') {
+            const std::optional<std::string> text = expandAside(line, position, false);
+            if (text)
+                left += *text;
+            else
+                stopped = true;
+            continue;
+        }
+        ++position;
+        switch (character) {
+            case '=': op = Operator::Equal; break;
+            case '!': op = Operator::NotEqual; break;
+            case '<': op = Operator::Less; break;
+            case '>': op = Operator::Greater; break;
+            default: left += character;
+        }
+        if ((op == Operator::Less || op == Operator::Greater) && position < line.size() &&
+            line[position] == '=') {
+            op = op == Operator::Less ? Operator::LessOrEqual : Operator::GreaterOrEqual;
+            ++position;
+        }
+    }
+    while (!stopped && position < line.size() && line[position] != '(') ++position;
+    if (position < line.size()) ++position;
+    while (!stopped && position < line.size() && line[position] != ')') {
+        if (line[position] == '$') {
+            const std::optional<std::string> text = expandAside(line, position, false);
+            if (text)
+                right += *text;
+            else
+                stopped = true;
+            continue;
+        }
+        right += line[position++];
+    }
+
+    bool holds = false;
+    if (op != Operator::None && !right.empty()) {
+        const auto isNumber = [](const std::string& text) {
+            return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+        };
+        int order = 0;
+        if (isNumber(left) && isNumber(right)) {
+            const int a = ReadSignedDigits(left);
+            const int b = ReadSignedDigits(right);
+            order = a < b ? -1 : a > b ? 1 : 0;
+        } else {
+            const std::size_t length = std::max(left.size(), right.size());
+            std::string a = left;
+            std::string b = right;
+            a.resize(length, ' ');
+            b.resize(length, ' ');
+            const int compared = std::memcmp(a.data(), b.data(), length);
+            order = compared < 0 ? -1 : compared > 0 ? 1 : 0;
+        }
+        switch (op) {
+            case Operator::Equal: holds = left == right; break;
+            case Operator::NotEqual: holds = left != right; break;
+            case Operator::Less: holds = order < 0; break;
+            case Operator::LessOrEqual: holds = order <= 0; break;
+            case Operator::Greater: holds = order > 0; break;
+            case Operator::GreaterOrEqual: holds = order >= 0; break;
+            case Operator::None: break;
+        }
+    }
+    const int mode = !output ? 0 : holds ? 1 : 2;
+    return processLines(mode) < 0 ? kFailed : kDropLine;
+}
+
+int Run::assignVariable(std::string_view line, std::size_t& position, bool output) {
+    if (!output || position >= line.size() || line[position] != '$') return kDropLine;
+    const int number = MacroNumberAt(line, position);
+    if (!IsVariable(number)) return kDropLine;
+    position = std::min(line.size(), position + kMacroLength);
+    std::string& variable = memory_.variables[VariableIndex(number)];
+
+    constexpr std::string_view kOperators = "=+-*/%#&";
+    while (position < line.size() && kOperators.find(line[position]) == std::string_view::npos) ++position;
+    if (position >= line.size()) {
+        variable.clear();
+        return kDropLine;
+    }
+    const char op = line[position++];
+    while (position < line.size() && line[position] != '(') ++position;
+    if (position < line.size()) ++position;
+    std::string operand;
+    while (position < line.size() && line[position] != ')' && !IsLineEnd(line[position])) {
+        if (line[position] == '$') {
+            if (const std::optional<std::string> text = expandAside(line, position, true)) operand += *text;
+            continue;
+        }
+        operand += line[position++];
+    }
+
+    const int a = ReadDigits(variable);
+    const int b = ReadDigits(operand);
+    const auto asNumber = [](int value) { return NumberText(static_cast<std::int16_t>(value)); };
+    switch (op) {
+        case '=': variable = operand; break;
+        case '#': variable = NumberText(CharacterLiteralCode(operand)); break;
+        case '+': variable = asNumber(a + b); break;
+        case '-': variable = asNumber(a - b); break;
+        case '*': variable = asNumber(a * b); break;
+        case '/': variable = asNumber(b == 0 ? 0 : a / b); break;
+        case '%': variable = asNumber(b == 0 ? 0 : a % b); break;
+        default: variable = asNumber(a & b); break;
+    }
+    if (variable.size() > GeneratorMemory::kLongestVariable)
+        variable.resize(GeneratorMemory::kLongestVariable);
+    return kDropLine;
+}
+
+int Run::modifier(int number, std::string_view line, std::size_t& position) {
+    if (position >= line.size() || line[position] != '$' || !IsOperand(MacroNumberAt(line, position)))
+        return kDropLine;
+    const std::optional<std::string> operand = expandAside(line, position, true);
+    if (!operand) return kDropLine;
+    return write(modified(number, *operand));
+}
+
+std::string Run::modified(int number, const std::string& operand) {
+    const PanelFacts panel = model_.panel();
+    const long long v = ReadDigits(operand);
+    const std::string point = settings_.decimalComma ? "," : ".";
+    // Row and column positions in divided cells, with hundredths.
+    const auto divided = [&](int division, bool fromOne) {
+        const int d = std::clamp(division, 0, 31);
+        const long long q = v >> d;
+        return NumberText(static_cast<int>(q + (fromOne ? 1 : 0))) + point +
+               TwoDigits(((v - (q << d)) * 100) >> d);
+    };
+    // Sizes in tenths of divided cells, with hundredths.
+    const auto sized = [&](int division) {
+        const int d = std::clamp(division, 0, 31);
+        const long long q = (v / 10) >> d;
+        return NumberText(static_cast<int>(q)) + point + TwoDigits(((v - ((q * 10) << d)) * 10) >> d);
+    };
+    switch (number) {
+        case 35: return NumberText(static_cast<int>(v / 10)) + point + NumberText(static_cast<int>(v % 10));
+        case 37: return NumberText(static_cast<int>(v + 1));
+        case 38: return NumberText(static_cast<int>(panel.cellWidth * v / 10));
+        case 39: return NumberText(static_cast<int>(panel.cellHeight * v / 10));
+        case 55: {
+            std::string text = operand;
+            std::ranges::replace(text, '~', '&');
+            return text;
+        }
+        case 83: return divided(panel.heightDivision, true);
+        case 84: return divided(panel.widthDivision, true);
+        case 85: return sized(panel.widthDivision);
+        case 86: return sized(panel.heightDivision);
+        case 88: return divided(panel.widthDivision, false);
+        case 89: return divided(panel.heightDivision, false);
+        case 97: {
+            std::string text;
+            bool leading = true;
+            for (const char character : operand) {
+                if (leading && static_cast<unsigned char>(character) <= ' ') continue;
+                leading = false;
+                if (character != '~') text += character;
+            }
+            return text;
+        }
+        default: return NumberText(colorAttribute(number, CharacterLiteralCode(operand)));
+    }
+}
+
+std::string Run::colorName(bool background) {
+    const ColorOwner owner = (loops_ & kGroupsLoop)                     ? ColorOwner::Group
+                             : ((loops_ & kStaticsLoop) || staticItem_) ? ColorOwner::Static
+                             : (loops_ & kFieldLoop)                    ? ColorOwner::Field
+                                                                        : ColorOwner::Panel;
+    const int number = model_.colorNumber(owner);
+    if (number < 10) return "Default";
+    const std::optional<int> index = model_.paletteIndex(number, background);
+    return index && *index >= 0 && *index < 16 ? kPaletteNames[*index] : "Default";
+}
+
+int Run::colorAttribute(int number, int color) {
+    if (color < 10) return 0;
+    int sum = 0;
+    const std::optional<int> own = model_.paletteIndex(color, number == 82);
+    if (own) sum += (*own % 8) + 1 + (*own < 8 ? 2048 : 4096);
+    if (number == 80) {
+        if (const std::optional<int> back = model_.paletteIndex(color, true))
+            sum += ((*back % 8) + 1) * 32 + (*back < 8 ? 65536 : 131072);
+    }
+    return sum;
+}
+
+}  // namespace generator
