@@ -40,9 +40,11 @@ TEST(FindDialog, FindNextEndsTheConversationAndTheTextIsThenRead) {
 
     const KeyCode key = session.converse([&] {
         // The conversation activates the panel's window, which may cover the dialog, so the user brings
-        // the dialog up by the part of its caption that shows, then clicks into it.
+        // the dialog up by a bare corner of it that shows (the caption would start a move), then clicks into
+        // it.
         const RECT frame = support::ScreenRectOf(dialog);
-        session.user.click({frame.right - 40, frame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
+        session.user.click({frame.right - 20, frame.bottom - 15});
+        EXPECT_TRUE(support::WaitUntil([&] { return session.user.activeWindow() == dialog; }));
         const HWND edit = ::GetDlgItem(dialog, kFindTextEdit);
         session.user.click(edit);
         EXPECT_EQ(session.user.focus(), edit);
