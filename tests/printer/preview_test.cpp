@@ -48,12 +48,16 @@ struct Preview : testing::Test {
     }
 
     /// The end of a job lets the runtime go, so each job binds it afresh.
-    int open(const std::string& file, bool preview) const {
+    int open(const std::string& file, bool preview, std::int16_t lastPage = 0) const {
         EXPECT_EQ(printer.initialise('b', "sheets.pan"), 0);
         return printer.openByName(device.name(), [&](printer::PrintBlock& block) {
             block.printToFile = printer::kYes;
             std::memcpy(block.outputFile, file.data(), file.size());
             if (preview) block.preview = printer::kYes;
+            if (lastPage == 0) return;
+            block.pageRange = printer::kYes;
+            block.firstPage = 2;
+            block.lastPage = lastPage;
         });
     }
 
@@ -116,6 +120,19 @@ TEST_F(Preview, PagesNotToBePrintedLeaveNothingAndTheNextJobPrintsDirectly) {
     printPages();
     EXPECT_EQ(printer.endJob(), 0) << "asks nothing";
     EXPECT_EQ(CountPages("after.ps"), 3);
+}
+
+TEST_F(Preview, APageRangeTakesItsPagesWhenThePreviewedPagesArePrinted) {
+    ASSERT_EQ(open("range.ps", true, 2), 0);
+    printPages();
+    EXPECT_EQ(endJobAnswering(IDYES), printer::kAfterPageRange);
+    EXPECT_EQ(CountPages("range.ps"), 1);
+    const std::vector<PrintedText> texts = ReadBackTexts("range.ps");
+    EXPECT_FALSE(FindText(texts, "two").text.empty());
+    EXPECT_FALSE(FindText(texts, "foot").text.empty());
+    EXPECT_TRUE(FindText(texts, "one").text.empty());
+    EXPECT_TRUE(FindText(texts, "three").text.empty());
+    EXPECT_TRUE(PageFiles().empty());
 }
 
 TEST_F(Preview, APageFileThatIsTakenIsLeftAloneForTheNextName) {
