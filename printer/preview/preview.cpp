@@ -102,4 +102,12 @@ int EndPreview() {
     return 0;
 }
 
+void DiscardPreviewPages() {
+    if (!state.pages) return;
+    state.pages.reset();
+    // That job's preview has ended; only the options keep it on.
+    std::uint8_t& flags = PreviewFlags();
+    if ((flags & kPreviewConfigured) == 0) flags &= static_cast<std::uint8_t>(~kPreviewOn);
+}
+
 }  // namespace printer

@@ -23,4 +23,7 @@ PageResult TakePreviewPage(void* converseBlock);
 /// failed to print.
 int EndPreview();
 
+/// Forgets the stored pages of a job that was never ended, printing nothing, and ends its preview.
+void DiscardPreviewPages();
+
 }  // namespace printer

@@ -122,6 +122,19 @@ TEST_F(Preview, PagesNotToBePrintedLeaveNothingAndTheNextJobPrintsDirectly) {
     EXPECT_EQ(CountPages("after.ps"), 3);
 }
 
+TEST_F(Preview, AJobOpenedOverAPreviewedOneLeavesItsPagesOut) {
+    ASSERT_EQ(open("abandoned.ps", true), 0);
+    printPages();
+    ASSERT_EQ(open("next.ps", false), 0);
+    EXPECT_TRUE(PageFiles().empty());
+    SheetPage page("SHEET");
+    page.put(0, "last");
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0) << "asks nothing";
+    EXPECT_EQ(CountPages("next.ps"), 1);
+    EXPECT_TRUE(FindText(ReadBackTexts("next.ps"), "one").text.empty());
+}
+
 TEST_F(Preview, APageRangeTakesItsPagesWhenThePreviewedPagesArePrinted) {
     ASSERT_EQ(open("range.ps", true, 2), 0);
     printPages();
