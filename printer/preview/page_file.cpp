@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <span>
 
 #include "common/bytes.h"
 
@@ -18,8 +21,8 @@ using StoredHeader = std::array<std::uint16_t, 1 + kStoredAreas>;
 
 /// The stored form of a block: only the areas that the caller's header has, each in full.
 std::vector<std::uint8_t> StoredFormOf(runtime::ParameterBlock block) {
-    const common::Bytes header = block.lengthHeader();
-    const std::size_t areas = std::min(kStoredAreas, header.size() / sizeof(std::uint16_t) - 1);
+    const std::size_t headerWords = block.lengthHeader().size() / sizeof(std::uint16_t);
+    const std::size_t areas = headerWords == 0 ? 0 : std::min(kStoredAreas, headerWords - 1);
     StoredHeader stored{sizeof(StoredHeader)};
     for (std::size_t area = 0; area < areas; ++area)
         stored[area + 1] = static_cast<std::uint16_t>(block.area(area).size());

@@ -31,7 +31,7 @@ void SetControlByte(runtime::ParameterBlock block, std::size_t offset, char lett
     if (control.size() > offset) control[offset] = static_cast<std::uint8_t>(letter);
 }
 
-enum class Answer { Printed, NotPrinted, StoppedAtRange, Failed };
+enum class Answer { Printed, StoppedAtRange, Failed };
 
 struct PrintOutcome {
     Answer answer;
@@ -77,7 +77,7 @@ PageResult TakePreviewPage(void* converseBlock) {
     const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
     const bool sharesThePage = control.size() > offsetof(runtime::PanelControlRecord, wait) &&
                                control[offsetof(runtime::PanelControlRecord, wait)] == kSharesThePage;
-    const bool startsPage = state.pages->pageCount() == 0 || state.pages->lastPageComplete();
+    const bool startsPage = state.pages->lastPageComplete();
     SetControlByte(block, offsetof(runtime::PanelControlRecord, capture),
                    static_cast<char>(runtime::CaptureRequest::FieldsDisplayOnly));
     const common::Bytes options = runtime::AreaOf(block, ConverseArea::Options);
@@ -95,7 +95,6 @@ int EndPreview() {
     const PrintOutcome outcome = PrintStoredPages(pages);
     switch (outcome.answer) {
         case Answer::Printed: return 0;
-        case Answer::NotPrinted: return kPreviewNotPrinted;
         case Answer::StoppedAtRange: return kAfterPageRange;
         case Answer::Failed: return static_cast<int>(outcome.failure);
     }
