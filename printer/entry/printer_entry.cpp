@@ -11,6 +11,7 @@
 #include "printer/entry/runtime_calls.h"
 #include "printer/job/print_job.h"
 #include "printer/page/page_printer.h"
+#include "printer/preview/preview.h"
 #include "printer/settings/step_log.h"
 #include "runtime/core/base/options.h"
 
@@ -79,10 +80,11 @@ int Initialise(const InitBlock& block) {
 }
 
 int EndJob() {
+    const int previewed = EndPreview();
     EndPrinting();
     if (IsStepLogOn()) WriteLog("EndDoc - DeleteDC done", Banner::After);
     UnbindRuntime();
-    return 0;
+    return previewed;
 }
 
 int Store(void* block, int result) {

@@ -15,6 +15,7 @@
 #include "common/padded_text.h"
 #include "printer/entry/binding.h"
 #include "printer/job/dialog_errors.h"
+#include "printer/preview/preview.h"
 #include "printer/settings/preview_flags.h"
 #include "printer/settings/printer_options.h"
 #include "printer/settings/step_log.h"
@@ -403,7 +404,11 @@ OpenResult OpenPrintJob(PrintBlock& block, bool extended) {
             return OpenResult::Opened;
         }
         // A job that was never ended would keep its document and context otherwise.
-        if (!listing) EndPrinting();
+        if (!listing) {
+            EndPrinting();
+            // The pages it kept for the preview are not this job's.
+            DiscardPreviewPages();
+        }
         KeepCopy(block, extended);
         if (extended) {
             if (block.preview == kYes) state.previewFlags |= kPreviewOn;

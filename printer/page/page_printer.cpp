@@ -13,6 +13,7 @@
 #include "printer/entry/runtime_calls.h"
 #include "printer/job/print_job.h"
 #include "printer/page/text_items.h"
+#include "printer/preview/preview.h"
 #include "printer/settings/step_log.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/seams/display/painting_calls.h"
@@ -255,7 +256,10 @@ PageResult PrintPageDirectly(void* converseBlock) {
 }
 
 PageResult PrintPage(void* converseBlock) {
-    return PrintPageDirectly(converseBlock);
+    if (!IsPreviewOn()) return PrintPageDirectly(converseBlock);
+    // The panel must exist for the preview to show it.
+    if (!LoadedPanel(PageRequest(converseBlock).panelName).loaded()) return PageResult::NoPanel;
+    return TakePreviewPage(converseBlock);
 }
 
 }  // namespace printer

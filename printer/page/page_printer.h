@@ -16,6 +16,8 @@ enum class PageResult : std::int16_t {
     NoFieldFont = 16,
     FieldFailed = 17,
     CannotEndPage = 18,
+    /// Taken into the preview, whose page file refused it.
+    NotStored = 19,
 };
 
 /// The first word of the converse record after a page that lies beyond the range asked for.
