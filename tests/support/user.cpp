@@ -45,6 +45,14 @@ bool IsDialog(HWND window) {
            ::IsWindowVisible(window);
 }
 
+/// Such a dialog runs a loop of its own, and keeps its owner disabled meanwhile. A modeless one leaves the
+/// waiting to the program's own loop.
+bool IsModalDialog(HWND window) {
+    if (!IsDialog(window)) return false;
+    const HWND owner = ::GetWindow(window, GW_OWNER);
+    return owner == nullptr || !::IsWindowEnabled(owner);
+}
+
 HWND FindTitledBelow(HWND parent, const std::string& title) {
     for (HWND window = ::GetTopWindow(parent); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
         DWORD process = 0;
@@ -207,7 +215,7 @@ GUITHREADINFO User::threadInfo() const {
 
 bool User::isInSystemLoop() const {
     const GUITHREADINFO info = threadInfo();
-    return (info.flags & (GUI_INMENUMODE | GUI_INMOVESIZE)) != 0 || IsDialog(info.hwndActive);
+    return (info.flags & (GUI_INMENUMODE | GUI_INMOVESIZE)) != 0 || IsModalDialog(info.hwndActive);
 }
 
 void User::waitForRuntime(const std::function<bool()>& alsoEnough) {

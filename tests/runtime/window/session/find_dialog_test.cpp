@@ -41,11 +41,13 @@ TEST(FindDialog, FindNextEndsTheConversationAndTheTextIsThenRead) {
     const KeyCode key = session.converse([&] {
         // The conversation activates the panel's window, which may cover the dialog, so the user brings
         // the dialog up by a bare corner of it that shows (the caption would start a move), then clicks into
-        // it.
+        // it. The dialog is active at once but comes to the front in the display's own time, and until it
+        // does a click on its edit would land on the panel's window; the user clicks once it shows.
         const RECT frame = support::ScreenRectOf(dialog);
         session.user.click({frame.right - 20, frame.bottom - 15});
         EXPECT_TRUE(support::WaitUntil([&] { return session.user.activeWindow() == dialog; }));
         const HWND edit = ::GetDlgItem(dialog, kFindTextEdit);
+        EXPECT_TRUE(support::WaitUntil([&] { return ::WindowFromPoint(support::CenterOf(edit)) == edit; }));
         session.user.click(edit);
         EXPECT_EQ(session.user.focus(), edit);
         session.user.type("Total due");
