@@ -59,7 +59,9 @@ const DirectoryEntry* PanelDirectory::freeAfter(std::int64_t offset) const {
     const auto freeBlocks = all.first(std::ranges::find_if_not(all, &DirectoryEntry::isFree) - all.begin());
     auto next = freeBlocks.begin();
     if (offset != 0) {
-        next = std::ranges::find(freeBlocks, offset, &DirectoryEntry::offset);
+        // By value: a reference to a member of a packed entry may be misaligned.
+        next =
+            std::ranges::find(freeBlocks, offset, [](const DirectoryEntry& entry) { return entry.offset; });
         if (next != freeBlocks.end()) ++next;
     }
     return next != freeBlocks.end() ? &*next : nullptr;
@@ -131,7 +133,7 @@ void PanelDirectory::addFreeBlock(Extent block, FreePlace place) {
     if (!place.merges) return insert(place.index, freed);
 
     DirectoryEntry& neighbour = edit(entries()[place.index]);
-    neighbour.offset = std::min(neighbour.offset, freed.offset);
+    if (freed.offset < neighbour.offset) neighbour.offset = freed.offset;
     neighbour.length += freed.length;
 }
 
