@@ -27,9 +27,13 @@ PanelDirectory::PanelDirectory() : bytes_(SizeFor(kEntriesOfNewFile)) {
 
 std::optional<PanelDirectory> PanelDirectory::parse(common::ByteBuffer bytes) {
     const auto head = common::Load<DirectoryHead>(bytes);
-    const bool sound =
+    const bool fits =
         head.header.name == Name{} && head.entryCount >= 0 && SizeFor(head.entryCount) <= bytes.size();
-    return sound ? std::optional(PanelDirectory(std::move(bytes))) : std::nullopt;
+    if (!fits) return std::nullopt;
+    // Entries are sought by halving, which among entries out of order finds one and then not again.
+    PanelDirectory directory(std::move(bytes));
+    if (!std::ranges::is_sorted(directory.entries(), {}, SortKey)) return std::nullopt;
+    return directory;
 }
 
 std::span<const DirectoryEntry> PanelDirectory::entries() const {

@@ -184,6 +184,20 @@ TEST(PanelFile, ADamagedEntryOrEndOffsetCannotDestroyOtherMembers) {
     EXPECT_EQ(openWith(kEntryCount, 101), 2);
 }
 
+TEST(PanelFile, EntriesOutOfOrderAreNoDirectory) {
+    Create("a.pan");
+    Fill(4, "data");
+    ClosePanelFile();
+    constexpr std::size_t kThirdEntry = 44, kEntrySize = 14;
+    std::string swapped = FileContents("a.pan");
+    std::swap_ranges(swapped.begin() + kThirdEntry, swapped.begin() + kThirdEntry + kEntrySize,
+                     swapped.begin() + kThirdEntry + kEntrySize);
+    PutFile("a.pan", swapped);
+
+    // Else the fourth member is found, but no longer once a free block goes ahead of it.
+    EXPECT_EQ(Open("a.pan", "w"), 2);
+}
+
 TEST(PanelFile, TheDirectoryDoesNotGrowOverWhatADamagedEntryClaims) {
     Create("a.pan");
     Fill(100, "data");
