@@ -44,9 +44,10 @@ void ReadRequest(common::ConstBytes message, SavedCopies& saved) {
 void CheckRoundTrip(fuzz::FuzzInput& input) {
     const Flags flags{input.take<std::uint16_t>()};
     const Side sender = input.takeBool() ? Side::Client : Side::Server;
-    const common::ConstBytes value = input.takeCounted();
+    // Long enough for records of the longest length, given a -max_len to match.
+    const common::ConstBytes value = common::AsBytes(input.takeLongText(UINT16_MAX));
     common::ByteBuffer base(value.begin(), value.end());
-    common::CopyClipped(base, input.takeCounted());
+    common::CopyClipped(base, common::AsBytes(input.takeLongText(UINT16_MAX)));
     const DeltaBase offered = input.takeBool() ? DeltaBase(base) : std::nullopt;
 
     Frame frame;
