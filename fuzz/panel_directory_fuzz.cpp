@@ -63,10 +63,12 @@ void Write(PanelDirectory& directory, const Name& member, std::uint16_t length, 
     }
 }
 
-void CheckShape(const PanelDirectory& directory) {
-    const auto head = common::Load<DirectoryHead>(directory.bytes());
-    assert(head.entryCount >= 0);
-    assert(sizeof head + head.entryCount * sizeof(DirectoryEntry) <= directory.bytes().size());
+/// What is written must be read again as it stands, or the file would be lost.
+void CheckReadable(const PanelDirectory& directory) {
+    const common::ConstBytes written = directory.bytes();
+    assert(sizeof(MemberHeader) + common::Load<MemberHeader>(written).length == written.size());
+    const auto read = PanelDirectory::parse(common::ByteBuffer(written.begin(), written.end()));
+    assert(read && read->entries().size() == directory.entries().size());
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             Write(*directory, member, changes.take<std::uint16_t>(), intact, fileSize);
         }
-        CheckShape(*directory);
+        CheckReadable(*directory);
         (void)directory->after(member);
         (void)directory->freeAfter(changes.take<std::int32_t>());
     }
