@@ -13,9 +13,10 @@ constexpr std::size_t SizeFor(std::size_t entryCount) {
     return sizeof(DirectoryHead) + entryCount * sizeof(DirectoryEntry);
 }
 
-/// Names are ordered as unsigned bytes, which also puts the free blocks first.
+/// Names are ordered as unsigned bytes. The free blocks come first, and among them what follows the zero
+/// byte of a name does not count, so that a new one may go anywhere there.
 std::string_view SortKey(const DirectoryEntry& entry) {
-    return entry.name.whole();
+    return entry.isFree() ? std::string_view() : entry.name.whole();
 }
 
 }  // namespace

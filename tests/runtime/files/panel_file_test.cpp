@@ -198,6 +198,21 @@ TEST(PanelFile, EntriesOutOfOrderAreNoDirectory) {
     EXPECT_EQ(Open("a.pan", "w"), 2);
 }
 
+TEST(PanelFile, AFreeBlockIsInOrderWhateverFollowsTheZeroOfItsName) {
+    Create("a.pan");
+    Fill(3, "data");
+    ASSERT_EQ(Delete("M0000"), 0);
+    ClosePanelFile();
+    constexpr std::size_t kSecondLetterOfFirstEntry = 17;
+    PutFile("a.pan", FileContents("a.pan").replace(kSecondLetterOfFirstEntry, 1, "X"));
+
+    ASSERT_EQ(Open("a.pan", "w"), 0);
+    ASSERT_EQ(Delete("M0002"), 0);
+    ClosePanelFile();
+    ASSERT_EQ(Open("a.pan"), 0);
+    EXPECT_EQ(Read("M0001"), "data");
+}
+
 TEST(PanelFile, TheDirectoryDoesNotGrowOverWhatADamagedEntryClaims) {
     Create("a.pan");
     Fill(100, "data");
