@@ -9,19 +9,6 @@ void AddToWord(common::Bytes bytes, std::size_t offset, std::ptrdiff_t amount) {
 
 }  // namespace
 
-Record RecordAt(common::Bytes chain, std::size_t offset) {
-    return Record(common::Slice(chain, offset, common::Load<std::uint16_t>(chain, offset)));
-}
-
-std::vector<std::size_t> RecordOffsets(common::Bytes chain) {
-    std::vector<std::size_t> offsets;
-    for (std::size_t offset = 0; const Record record = RecordAt(chain, offset);) {
-        offsets.push_back(offset);
-        offset += record.bytes().size();
-    }
-    return offsets;
-}
-
 Record FormatRecord(common::Bytes bytes, RecordShape shape) {
     common::Store<std::uint16_t>(bytes, 0, bytes.size());
     const Record record(bytes);

@@ -6,15 +6,9 @@
 #include <vector>
 
 #include "runtime/core/base/object_pools.h"
-#include "runtime/core/records/record.h"
+#include "runtime/core/records/record_chain.h"
 
 namespace runtime {
-
-/// The record at `offset` of a chain of records; nothing at or beyond the chain's end.
-Record RecordAt(common::Bytes chain, std::size_t offset);
-
-/// Where each record of a chain starts.
-std::vector<std::size_t> RecordOffsets(common::Bytes chain);
 
 /// A stretch of a pool object: a section of a panel, the window list, the font list. Take it afresh for
 /// each change, since it does not notice what is resized through another one.

@@ -4,6 +4,7 @@
 
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/menu.h"
+#include "runtime/core/records/record_chain.h"
 #include "runtime/core/records/static_item.h"
 
 namespace runtime {

@@ -13,9 +13,10 @@ constexpr std::size_t SizeFor(std::size_t entryCount) {
     return sizeof(DirectoryHead) + entryCount * sizeof(DirectoryEntry);
 }
 
-/// Names are ordered as unsigned bytes, which also puts the free blocks first.
+/// Names are ordered as unsigned bytes. The free blocks come first, and among them what follows the zero
+/// byte of a name does not count, so that a new one may go anywhere there.
 std::string_view SortKey(const DirectoryEntry& entry) {
-    return entry.name.whole();
+    return entry.isFree() ? std::string_view() : entry.name.whole();
 }
 
 }  // namespace
@@ -27,9 +28,13 @@ PanelDirectory::PanelDirectory() : bytes_(SizeFor(kEntriesOfNewFile)) {
 
 std::optional<PanelDirectory> PanelDirectory::parse(common::ByteBuffer bytes) {
     const auto head = common::Load<DirectoryHead>(bytes);
-    const bool sound =
+    const bool fits =
         head.header.name == Name{} && head.entryCount >= 0 && SizeFor(head.entryCount) <= bytes.size();
-    return sound ? std::optional(PanelDirectory(std::move(bytes))) : std::nullopt;
+    if (!fits) return std::nullopt;
+    // Entries are sought by halving, which among entries out of order finds one and then not again.
+    PanelDirectory directory(std::move(bytes));
+    if (!std::ranges::is_sorted(directory.entries(), {}, SortKey)) return std::nullopt;
+    return directory;
 }
 
 std::span<const DirectoryEntry> PanelDirectory::entries() const {
@@ -59,7 +64,9 @@ const DirectoryEntry* PanelDirectory::freeAfter(std::int64_t offset) const {
     const auto freeBlocks = all.first(std::ranges::find_if_not(all, &DirectoryEntry::isFree) - all.begin());
     auto next = freeBlocks.begin();
     if (offset != 0) {
-        next = std::ranges::find(freeBlocks, offset, &DirectoryEntry::offset);
+        // By value: a reference to a member of a packed entry may be misaligned.
+        next =
+            std::ranges::find(freeBlocks, offset, [](const DirectoryEntry& entry) { return entry.offset; });
         if (next != freeBlocks.end()) ++next;
     }
     return next != freeBlocks.end() ? &*next : nullptr;
@@ -131,7 +138,7 @@ void PanelDirectory::addFreeBlock(Extent block, FreePlace place) {
     if (!place.merges) return insert(place.index, freed);
 
     DirectoryEntry& neighbour = edit(entries()[place.index]);
-    neighbour.offset = std::min(neighbour.offset, freed.offset);
+    if (freed.offset < neighbour.offset) neighbour.offset = freed.offset;
     neighbour.length += freed.length;
 }
 

@@ -52,7 +52,7 @@ public:
     /// That of a new file: room for 100 entries.
     PanelDirectory();
 
-    /// Nothing unless the bytes are a directory whose entries fit into it.
+    /// Nothing unless the bytes are a directory whose entries fit into it, in their order.
     static std::optional<PanelDirectory> parse(common::ByteBuffer bytes);
 
     common::ConstBytes bytes() const { return bytes_; }

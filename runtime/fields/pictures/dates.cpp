@@ -61,11 +61,18 @@ DateLayout::DateLayout(const FieldFormat& format, std::string_view picture)
         digits->start = start;
         start += digits->length + (hasSeparators_ ? 1 : 0);
     }
+
+    // Found once for all positions: the picture of a date in free text can be thousands long.
+    constexpr std::string_view kLetters = "YMD9 ";
+    std::array<std::size_t, kLetters.size()> counts{};
+    for (std::size_t position = 0; position < letters_.size(); ++position) {
+        const char letter = letters_[position];
+        storedIndexes_.push_back(placeOf(letter, position, counts[kLetters.find(letter)]++));
+        if (letter != kLiteral) storedLength_ = std::max(storedLength_, storedIndexes_.back() + 1);
+    }
 }
 
-std::size_t DateLayout::storedIndex(std::size_t position) const {
-    const char letter = letters_[position];
-    const std::size_t before = std::ranges::count(std::string_view(letters_).substr(0, position), letter);
+std::size_t DateLayout::placeOf(char letter, std::size_t position, std::size_t before) const {
     if (letter != kOtherData) return (letter == 'Y' ? year_ : letter == 'M' ? month_ : day_).start + before;
 
     // Other data follows the date. A picture such as 99/99/99 has nothing else, and is stored as it stands.
@@ -74,12 +81,12 @@ std::size_t DateLayout::storedIndex(std::size_t position) const {
     return dateDigits == 0 ? position : year_.start + year_.length + before;
 }
 
+std::size_t DateLayout::storedIndex(std::size_t position) const {
+    return storedIndexes_[position];
+}
+
 std::size_t DateLayout::storedLength() const {
-    std::size_t length = 0;
-    for (std::size_t position = 0; position < letters_.size(); ++position) {
-        if (letters_[position] != kLiteral) length = std::max(length, storedIndex(position) + 1);
-    }
-    return length;
+    return storedLength_;
 }
 
 std::string DateLayout::emptyDate(std::size_t length) const {

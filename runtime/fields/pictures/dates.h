@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/fields/pictures/field_format.h"
 
@@ -44,12 +45,17 @@ private:
         void write(std::string& date, std::string_view digits) const;
     };
 
+    /// Where a position with this letter goes, after `before` others with that letter.
+    std::size_t placeOf(char letter, std::size_t position, std::size_t before) const;
+
     /// 'Y', 'M' or 'D'; '9' for any other data position; a blank for a literal.
     std::string letters_;
     bool hasSeparators_;
     Digits year_;
     Digits month_;
     Digits day_;
+    std::vector<std::size_t> storedIndexes_;
+    std::size_t storedLength_ = 0;
 };
 
 /// The stored form of a day that is given as mm/dd/yyyy.

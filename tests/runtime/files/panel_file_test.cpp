@@ -184,6 +184,35 @@ TEST(PanelFile, ADamagedEntryOrEndOffsetCannotDestroyOtherMembers) {
     EXPECT_EQ(openWith(kEntryCount, 101), 2);
 }
 
+TEST(PanelFile, EntriesOutOfOrderAreNoDirectory) {
+    Create("a.pan");
+    Fill(4, "data");
+    ClosePanelFile();
+    constexpr std::size_t kThirdEntry = 44, kEntrySize = 14;
+    std::string swapped = FileContents("a.pan");
+    std::swap_ranges(swapped.begin() + kThirdEntry, swapped.begin() + kThirdEntry + kEntrySize,
+                     swapped.begin() + kThirdEntry + kEntrySize);
+    PutFile("a.pan", swapped);
+
+    // Else the fourth member is found, but no longer once a free block goes ahead of it.
+    EXPECT_EQ(Open("a.pan", "w"), 2);
+}
+
+TEST(PanelFile, AFreeBlockIsInOrderWhateverFollowsTheZeroOfItsName) {
+    Create("a.pan");
+    Fill(3, "data");
+    ASSERT_EQ(Delete("M0000"), 0);
+    ClosePanelFile();
+    constexpr std::size_t kSecondLetterOfFirstEntry = 17;
+    PutFile("a.pan", FileContents("a.pan").replace(kSecondLetterOfFirstEntry, 1, "X"));
+
+    ASSERT_EQ(Open("a.pan", "w"), 0);
+    ASSERT_EQ(Delete("M0002"), 0);
+    ClosePanelFile();
+    ASSERT_EQ(Open("a.pan"), 0);
+    EXPECT_EQ(Read("M0001"), "data");
+}
+
 TEST(PanelFile, TheDirectoryDoesNotGrowOverWhatADamagedEntryClaims) {
     Create("a.pan");
     Fill(100, "data");
