@@ -148,7 +148,8 @@ end)",
         SaveScreenshot(hint, "hint.bmp");
         const RECT area = ScreenRectOf(hint);
         EXPECT_EQ(area.top, ScreenRectOf(label).bottom) << "below a label in the upper half of the screen";
-        EXPECT_EQ(Picture::ofClient(hint).at(1, 1), RGB(255, 255, 225));
+        // The hint paints itself in its own time once it shows.
+        EXPECT_TRUE(WaitUntil([&] { return Picture::ofClient(hint).at(1, 1) == RGB(255, 255, 225); }));
         form.user.click(label);
         EXPECT_EQ(ShownHint(label), nullptr);
     });
