@@ -16,6 +16,7 @@
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/activation.h"
 #include "runtime/window/frames/creation.h"
+#include "runtime/window/frames/palette_change.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/resizing.h"
 #include "runtime/window/frames/session_end.h"
@@ -114,6 +115,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
         case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
+        case WM_PALETTECHANGED: RepaintOnPaletteChange(reinterpret_cast<HWND>(wParam)); return kDefault;
         case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
         case kControlNoticeMessage: ForwardControlNotice(window, lParam); return kHandled;
         default: return kDefault;

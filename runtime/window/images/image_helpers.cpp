@@ -96,6 +96,10 @@ HPALETTE SharedImagePalette() {
     return state.shared.get();
 }
 
+bool HasSharedImagePalette() {
+    return static_cast<bool>(state.shared);
+}
+
 void DeleteSharedImagePalette() {
     state.shared.reset();
 }

@@ -256,3 +256,39 @@ end)");
 
 }  // namespace
 }  // namespace runtime
+
+namespace runtime {
+namespace {
+
+/// Whether the runtime had the window painted again when a palette was realized by `changing`.
+bool RepaintsWhenPaletteChanges(HWND window, HWND changing) {
+    ::ValidateRect(window, nullptr);
+    ::SendMessageA(window, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(changing), 0);
+    return ::GetUpdateRect(window, nullptr, FALSE);
+}
+
+TEST(Images, ThatUseAPaletteArePaintedAgainWhenAnotherProgramChangesIt) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel PLAIN size=20x3 window=main title=Plain
+  text 0,0 "No image"
+end
+panel IMAGE size=20x3 row=10 column=200 window=dialog title=Image
+  image 0,0 size=2x1 value="--------q24.bmp"
+end)");
+    form.display();
+    const HWND plain = form.frame();
+    // Another program's window, as far as the runtime can tell.
+    const HWND other =
+        ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(RepaintsWhenPaletteChanges(plain, other)) << "no palette yet";
+
+    form.open("IMAGE");
+    form.display();
+    EXPECT_TRUE(RepaintsWhenPaletteChanges(plain, other));
+    EXPECT_TRUE(RepaintsWhenPaletteChanges(form.frame(), other));
+    EXPECT_FALSE(RepaintsWhenPaletteChanges(plain, form.frame())) << "the runtime's own";
+    ::DestroyWindow(other);
+}
+
+}  // namespace
+}  // namespace runtime
