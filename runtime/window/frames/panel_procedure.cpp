@@ -26,6 +26,7 @@
 #include "runtime/window/input/keyboard.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/labels/label_windows.h"
 #include "runtime/window/mouse/capture.h"
 #include "runtime/window/mouse/clicks.h"
 
@@ -81,7 +82,12 @@ Answer OnPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
 
 Answer OnSystemKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CloseComboDropDown();
-    SuspendMouseCapture();
+    // The system's menus take the keys and the mouse from here.
+    if (Mouse().captureMode == CaptureMode::Held) {
+        SuspendMouseCapture();
+    } else {
+        EndHint(true);
+    }
     if (message == WM_SYSKEYUP) return HandledIf(OnSystemKeyUp(wParam));
     if (message != WM_SYSCOMMAND || wParam != SC_KEYMENU || !HasStyle(window, WS_CHILD)) return kDefault;
 

@@ -155,6 +155,28 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, AHintEndsWhenASystemKeyIsPressed) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp" message="Quarters"
+end)",
+                    "PLDHIN=50");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    const KeyCode key = form.converse([&] {
+        // The keys go to the window that the user has turned to.
+        form.user.click(form.cell(3, 15));
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        ASSERT_TRUE(WaitUntil([&] { return ShownHint(label) != nullptr; }));
+        const HWND hint = ShownHint(label);
+        form.user.press({VK_MENU, 'P'});
+        EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(hint); }));
+        form.user.type("\r");
+    });
+    EXPECT_EQ(key, key::kEnter);
+}
+
 TEST(LabelWindows, APressedButtonRisesWhileTheMouseIsOutAndReturnsNothingWhenReleasedThere) {
     WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
     ShownPanel form(R"(panel P size=20x4 keys=F2
