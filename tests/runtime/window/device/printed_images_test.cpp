@@ -43,5 +43,18 @@ color 11 "Blue" text=0,0,0 back=0,0,255)");
     }
 }
 
+TEST(PrintedImages, ASnapshotOfThePaintedWindowCopiesItAsTheScreenShowsIt) {
+    const LinkedWindow form(R"(panel P size=20x6 color=11 window=plain
+  image 3,2 size=8x2 value="--------P.PRN"
+end
+color 11 "Blue" text=0,0,0 back=0,0,255)");
+    const MemoryPage page;
+    page.paint(form.library);
+    const Picture picture = page.picture();
+    picture.save("self.bmp");
+    EXPECT_EQ(picture.at(16 + 32, 48 + 16), RGB(0, 0, 255)) << "the window's colour, shrunk";
+    EXPECT_EQ(picture.at(16 + 70, 48 + 16), MemoryPage::kPaper) << "beside the snapshot";
+}
+
 }  // namespace
 }  // namespace runtime
