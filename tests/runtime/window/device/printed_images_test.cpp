@@ -33,8 +33,7 @@ color 11 "Blue" text=0,0,0 back=0,0,255)");
         page.paint(form.library);
         const std::vector<std::string> calls = TakePrinterCalls();
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_TRUE(calls[0].starts_with("BM")) << "the file itself";
-        EXPECT_TRUE(calls[0].ends_with(" at 16,16")) << calls[0];
+        EXPECT_EQ(calls[0], "BM of 16x16 at 16,16") << "the file itself, in the field";
 
         const Picture picture = page.picture();
         picture.save("printed.bmp");
