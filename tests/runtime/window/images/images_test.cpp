@@ -155,6 +155,17 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, ADoubleClickReturnsItsEventOnTheReleaseThatFollows) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter double-click-returns
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp"
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(form.converse([&] { form.user.doubleClick(CenterOf(label)); }), event::kDoubleClick);
+}
+
 TEST(LabelWindows, AHintEndsWhenASystemKeyIsPressed) {
     WriteFile("q24.bmp", QuartersFile(24));
     ShownPanel form(R"(panel P size=20x4 keys=Enter
