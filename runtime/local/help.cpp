@@ -10,4 +10,6 @@ bool ShowHelpTopic(std::string_view) {
     return false;
 }
 
+void SuppressHelpFile(bool) {}
+
 }  // namespace runtime::display

@@ -7,6 +7,7 @@
 #include "runtime/window/controls/field_control.h"
 #include "runtime/window/drawing/pointer.h"
 #include "runtime/window/frames/child_captions.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/converse_wait.h"
 
 namespace runtime::display {
@@ -47,7 +48,9 @@ void FocusFieldControl(Field field) {
     if (!SettlePendingClick() || control == nullptr) return;
 
     if (!field.attributes().flags.has(FieldFlag::NoBringWindowToTop)) ::BringWindowToTop(control);
-    if (!WaitLeavesFocusAlone() && ::GetFocus() != control && !HasOpenList(field)) MoveFocusTo(control);
+    EndRestartedTabWalk();
+    const bool hasFocus = ::GetFocus() == control && !IsTabControlInWalk();
+    if (!WaitLeavesFocusAlone() && !hasFocus && !HasOpenList(field) && !CheckTabFocus()) MoveFocusTo(control);
     ShowChildWindowActive();
 }
 
@@ -55,8 +58,9 @@ void FocusPanelWindow() {
     const HWND window = CurrentWindowHandle();
     if (!SettlePendingClick() || window == nullptr) return;
 
+    EndRestartedTabWalk();
     if (!WaitLeavesFocusAlone()) {
-        ::SetFocus(window);
+        if (!CheckTabFocus()) ::SetFocus(window);
         ResetMouseCursor();
     }
     ShowChildWindowActive();

@@ -23,6 +23,7 @@ enum class HelpFile { Unknown, Found, Missing };
 struct {
     /// Of the file that the program's own name leads to. It is looked for once, until it is found.
     HelpFile own = HelpFile::Unknown;
+    bool suppressed = false;
     int shown = 0;
 } state;
 
@@ -42,7 +43,7 @@ bool Show(const std::string& path, std::string_view keyword) {
 }
 
 bool ShowOwnHelp(std::string_view keyword) {
-    if (state.own == HelpFile::Missing) return false;
+    if (state.suppressed || state.own == HelpFile::Missing) return false;
     const std::optional<std::string> path = FindHelpFile(DerivedFileName("hlp"));
     state.own = path ? HelpFile::Found : HelpFile::Missing;
     return path && Show(*path, keyword);
@@ -64,6 +65,10 @@ bool ShowHelpTopic(std::string_view keyword) {
     // The program's own file may have come since.
     if (state.own == HelpFile::Missing) state.own = HelpFile::Unknown;
     return Show(*path, keyword.substr(end + 1));
+}
+
+void SuppressHelpFile(bool suppressed) {
+    state.suppressed = suppressed;
 }
 
 void CloseHelpFile() {

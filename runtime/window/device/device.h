@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "runtime/core/records/window.h"
+
 namespace runtime::display {
 
 /// While one lives, all drawing goes to its context, whose settings it puts back in the end.
@@ -27,6 +29,13 @@ private:
     SIZE pixelsPerInch_;
     int savedState_;
 };
+
+/// The window's system window. While its panels are painted onto a device the window has none, so that no
+/// control is made for it, but it still shows on the screen.
+HWND ScreenHandleOf(Window window);
+
+/// Whether the window's panels are being painted onto a device.
+bool IsWindowOnDevice(Window window);
 
 /// From pixels of the screen to those of the device. Without a device they change nothing.
 int ScaleToDeviceX(int pixels);

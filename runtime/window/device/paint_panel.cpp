@@ -6,6 +6,7 @@
 #include "runtime/core/seams/display/painting_calls.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/view/panel_display.h"
+#include "runtime/window/base/system_windows.h"
 #include "runtime/window/device/device.h"
 #include "runtime/window/device/device_fonts.h"
 #include "runtime/window/drawing/colors.h"
@@ -52,10 +53,19 @@ public:
         state.systemHandle = 0;
         if (panel.cellWidth != 0) state.cellWidth = panel.cellWidth;
         if (panel.cellHeight != 0) state.cellHeight = panel.cellHeight;
+        painted = this;
     }
     WindowOnDevice(const WindowOnDevice&) = delete;
     WindowOnDevice& operator=(const WindowOnDevice&) = delete;
-    ~WindowOnDevice() { window_.state() = onScreen_; }
+    ~WindowOnDevice() {
+        painted = nullptr;
+        window_.state() = onScreen_;
+    }
+
+    bool holds(Window window) const { return window == window_; }
+    HWND screenHandle() const { return reinterpret_cast<HWND>(onScreen_.systemHandle); }
+
+    static inline const WindowOnDevice* painted = nullptr;
 
 private:
     Window window_;
@@ -73,6 +83,14 @@ void PaintPanel(Panel panel, std::optional<Cell> origin) {
 }
 
 }  // namespace
+
+HWND ScreenHandleOf(Window window) {
+    return IsWindowOnDevice(window) ? WindowOnDevice::painted->screenHandle() : HandleOf(window);
+}
+
+bool IsWindowOnDevice(Window window) {
+    return WindowOnDevice::painted != nullptr && WindowOnDevice::painted->holds(window);
+}
 
 void PaintPanelToDC(ParameterBlock block) {
     const PaintBlock paint = block.as<PaintBlock>();

@@ -7,6 +7,7 @@
 #include "runtime/window/drawing/surface.h"
 #include "runtime/window/drawing/text_measure.h"
 #include "runtime/window/fonts/current_font.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/converse_wait.h"
 
 namespace runtime::display {
@@ -58,7 +59,7 @@ bool PlaceFieldCaret(CellArea area, CaretText text, CursorShape shape) {
     const int width = TenthColumnsToPixels(area.width) - 2 * caret.offset.x;
     const int wanted = PixelsBefore(text, width);
 
-    if (!WaitLeavesFocusAlone() && Pending().fieldClick == 0) ::SetFocus(window);
+    if (!WaitLeavesFocusAlone() && Pending().fieldClick == 0 && !CheckTabFocus()) ::SetFocus(window);
     if (shape == CursorShape::None) return true;
 
     const int last = width - caret.size.cx;

@@ -5,9 +5,23 @@
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/child_captions.h"
+#include "runtime/window/frames/session_end.h"
 #include "runtime/window/input/window_switch.h"
 
 namespace runtime::display {
+namespace {
+
+/// Whether the window is the conversed one or holds it: as an ancestor, or as the owner of it or of one of
+/// its ancestors.
+bool HoldsCurrentWindow(HWND window) {
+    for (HWND holder = CurrentWindowHandle(); holder != nullptr;
+         holder = HasStyle(holder, WS_CHILD) ? ::GetParent(holder) : ::GetWindow(holder, GW_OWNER)) {
+        if (holder == window) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void OnPanelActivate(HWND window, bool activated) {
     if (!activated) return SetChildCaptionsActive(nullptr);
@@ -44,11 +58,12 @@ void OnPanelKillFocus(HWND window, HWND newFocus) {
 }
 
 void OnPanelClose(HWND window) {
-    if (window != CurrentWindowHandle()) {
-        if (!CanSwitchToWindow(window)) return;
-        MarkWindowSwitch(window);
+    if (window == CurrentWindowHandle() || CanSwitchToWindow(window)) {
+        if (window != CurrentWindowHandle()) MarkWindowSwitch(window);
+        Pending().key = event::kCloseRequest;
+    } else if (EndsConverseOnOwnerClose() && HoldsCurrentWindow(window)) {
+        Pending().key = event::kOwnerClose;
     }
-    Pending().key = event::kCloseRequest;
 }
 
 }  // namespace runtime::display

@@ -16,6 +16,7 @@
 #include "runtime/window/drawing/focus_frames.h"
 #include "runtime/window/frames/activation.h"
 #include "runtime/window/frames/creation.h"
+#include "runtime/window/frames/palette_change.h"
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/frames/resizing.h"
 #include "runtime/window/frames/session_end.h"
@@ -25,6 +26,7 @@
 #include "runtime/window/input/keyboard.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/labels/label_windows.h"
 #include "runtime/window/mouse/capture.h"
 #include "runtime/window/mouse/clicks.h"
 
@@ -80,7 +82,12 @@ Answer OnPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
 
 Answer OnSystemKeyMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     CloseComboDropDown();
-    SuspendMouseCapture();
+    // The system's menus take the keys and the mouse from here.
+    if (Mouse().captureMode == CaptureMode::Held) {
+        SuspendMouseCapture();
+    } else {
+        EndHint(true);
+    }
     if (message == WM_SYSKEYUP) return HandledIf(OnSystemKeyUp(wParam));
     if (message != WM_SYSCOMMAND || wParam != SC_KEYMENU || !HasStyle(window, WS_CHILD)) return kDefault;
 
@@ -114,6 +121,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_USER: return OnPanelNotice(window, static_cast<PanelNotice>(wParam), lParam);
         case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
+        case WM_PALETTECHANGED: RepaintOnPaletteChange(reinterpret_cast<HWND>(wParam)); return kDefault;
         case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
         case kControlNoticeMessage: ForwardControlNotice(window, lParam); return kHandled;
         default: return kDefault;

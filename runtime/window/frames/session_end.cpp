@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kAtQuery = 1;
 constexpr int kHandshake = 2;
+constexpr int kOwnerClose = 4;
 constexpr int kUnread = -1;
 
 /// Windows offers to end a program that does not answer within a few seconds; each wait keeps to that.
@@ -105,6 +106,10 @@ bool OnQueryEndSession() {
     if ((Policy() & (kHandshake | kAtQuery)) == (kHandshake | kAtQuery)) EndSessionHandshake();
     TraceText("queryendsession done");
     return true;
+}
+
+bool EndsConverseOnOwnerClose() {
+    return kBuildTraits.holdsEndSessionHandshake && (Policy() & kOwnerClose) != 0;
 }
 
 void OnEndSession(bool ending) {

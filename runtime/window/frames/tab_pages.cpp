@@ -206,9 +206,35 @@ TabControlStop CheckTabControlStop(bool pastTheEnd) {
         if (tabs != nullptr && ::GetFocus() == tabs) return static_cast<TabControlStop>(before);
     }
     if (!pastTheEnd) return TabControlStop::None;
+    // The focus goes there when the walk's field would take it.
     state.stop = TabStopState::Entered;
-    if (tabs != nullptr) ::SetFocus(tabs);
     return TabControlStop::FocusGoesToTabControl;
+}
+
+bool CheckTabFocus() {
+    if (state.stop == TabStopState::None) return false;
+    const Window current = CurrentWindow();
+    const HWND tabs = IsTabPage(current) ? TabControlOf(current) : nullptr;
+    if (tabs == nullptr) {
+        state.stop = TabStopState::None;
+        return false;
+    }
+    if (state.stop != TabStopState::Entered) return ::GetFocus() == tabs;
+    ::SetFocus(tabs);
+    state.stop = TabStopState::HasFocus;
+    return true;
+}
+
+void EndRestartedTabWalk() {
+    if (state.stop == TabStopState::Restarts) state.stop = TabStopState::None;
+}
+
+bool IsTabControlInWalk() {
+    return state.stop != TabStopState::None;
+}
+
+bool TabControlHoldsFocus() {
+    return state.stop == TabStopState::HasFocus;
 }
 
 }  // namespace runtime::display

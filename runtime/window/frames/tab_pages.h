@@ -38,6 +38,19 @@ void ShowTabPage(Window page);
 void RenameTab(Window page);
 void DeleteTab(Window page);
 
+/// Whether the focus belongs to the tab control of the current page rather than to a field or the page: it
+/// moves there when the Tab key's walk has just passed the last field.
+bool CheckTabFocus();
+
+/// Once a field takes the focus again after the walk left the tab control.
+void EndRestartedTabWalk();
+
+/// Whether the walk is on its way to the tab control, or has been there.
+bool IsTabControlInWalk();
+
+/// Whether the walk has put the focus on the tab control, which keeps the keys that move between tabs.
+bool TabControlHoldsFocus();
+
 /// A notice of the panel window's children. Choosing the tab of another page makes that page the switch
 /// target, and the switch pending.
 void OnTabNotify(const NMHDR& notice);

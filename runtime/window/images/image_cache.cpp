@@ -1,5 +1,6 @@
 #include "runtime/window/images/image_cache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/padded_text.h"
@@ -140,6 +141,12 @@ void ReleaseAllImages() {
     state = {};
     DeleteSharedImagePalette();
     FreeImageLibrary();
+}
+
+bool HoldsImagePalette() {
+    return HasSharedImagePalette() || std::ranges::any_of(state.entries, [](const CachedImage& entry) {
+               return entry.ownPalette() != nullptr;
+           });
 }
 
 void UnloadImageByName(std::string_view name) {

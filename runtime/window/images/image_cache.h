@@ -66,4 +66,7 @@ void ReleaseCachedImage(std::size_t index);
 /// Frees every entry, the shared palette and the image library.
 void ReleaseAllImages();
 
+/// Whether images are drawn through a palette: the shared one has been made, or an image has its own.
+bool HoldsImagePalette();
+
 }  // namespace runtime::display

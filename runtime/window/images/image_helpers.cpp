@@ -7,6 +7,7 @@
 #include "common/padded_text.h"
 #include "runtime/core/records/window.h"
 #include "runtime/window/base/system_windows.h"
+#include "runtime/window/device/device.h"
 #include "runtime/window/drawing/colors.h"
 
 namespace runtime::display {
@@ -69,14 +70,12 @@ Scratch ColorScratch(HDC like, SIZE size) {
 }
 
 /// The runtime window of that name, up to a '.'.
-HWND WindowNamed(std::string_view name) {
+Window WindowNamed(std::string_view name) {
     const std::string_view stem = name.substr(0, std::min(name.find('.'), kLongestWindowName));
     for (const Window window : OpenWindows()) {
-        if (window && window.definition().name.trimmed() == common::Trimmed(stem)) {
-            return HandleOf(window);
-        }
+        if (window && window.definition().name.trimmed() == common::Trimmed(stem)) return window;
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -94,6 +93,10 @@ ImagePalette CreateImagePalette(const common::Dib& dib, bool fromTable) {
 HPALETTE SharedImagePalette() {
     if (!state.shared) state.shared = MakeSharedPalette();
     return state.shared.get();
+}
+
+bool HasSharedImagePalette() {
+    return static_cast<bool>(state.shared);
 }
 
 void DeleteSharedImagePalette() {
@@ -171,12 +174,16 @@ bool DrawGreyedImage(HDC destination, HDC source, RECT target, int sourceX, SIZE
 
 void CaptureWindowImage(std::string_view name, HDC destination, RECT target) {
     const bool wholeDisplay = name.starts_with(kWholeDisplay);
-    const HWND window = wholeDisplay ? nullptr : WindowNamed(name);
+    const Window named = wholeDisplay ? Window() : WindowNamed(name);
+    // The window whose panels are being painted is copied as the screen shows it: painting it there now
+    // would paint it onto the device again, inside its own painting.
+    const HWND window = named ? ScreenHandleOf(named) : nullptr;
     if (!wholeDisplay && window == nullptr) return;
 
     SIZE size{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     if (window != nullptr) {
-        ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (!IsWindowOnDevice(named))
+            ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         const RECT outer = WindowRectIn(window, nullptr);
         size = {WidthOf(outer), HeightOf(outer)};
     }

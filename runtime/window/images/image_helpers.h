@@ -26,6 +26,7 @@ ImagePalette CreateImagePalette(const common::Dib& dib, bool fromTable);
 
 /// The first 40 colours of the system palette and a cube of 216, made on first use. Null on failure.
 HPALETTE SharedImagePalette();
+bool HasSharedImagePalette();
 void DeleteSharedImagePalette();
 
 /// Whether the colour's background is the default one, which lets whatever lies behind show through.

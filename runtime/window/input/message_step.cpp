@@ -7,6 +7,7 @@
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/desktop/find_dialog.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/key_routing.h"
 #include "runtime/window/input/keyboard.h"
 
@@ -35,7 +36,16 @@ void RouteKey(MSG& message, const FieldContext& context) {
         (message.wParam == VK_BACK || message.wParam == VK_DELETE)) {
         state.editDeleteKey = true;
     }
-    if (context.window == nullptr || !IsTakenByPanel(message, context)) return;
+    if (context.window == nullptr) return;
+    if (TabControlHoldsFocus()) {
+        // The tab control keeps the keys that move between its tabs; the panel takes the others, as it would
+        // if it had the focus itself.
+        const bool isKey = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+        if (!isKey || message.wParam == VK_LEFT || message.wParam == VK_RIGHT) return;
+        if (context.kind != ControlType::Drawn && !IsTakenByPanel(message, context)) return;
+    } else if (!IsTakenByPanel(message, context)) {
+        return;
+    }
     message.hwnd = context.window;
     if ((goesDown || message.message == WM_KEYUP) && message.wParam == VK_F1) ExpectHelpRequest(goesDown);
 }

@@ -27,3 +27,5 @@ bool runtime::display::ShowHelpTopic(std::string_view keyword) {
     state.asked.emplace_back(keyword);
     return state.hasFile;
 }
+
+void runtime::display::SuppressHelpFile(bool) {}

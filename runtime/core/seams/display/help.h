@@ -10,4 +10,8 @@ bool ShowHelpContents();
 /// A keyword of the form "/name/keyword" names a help file of its own; "HELP_CONTENTS" is the contents.
 bool ShowHelpTopic(std::string_view keyword);
 
+/// While suppressed, help that names no file of its own shows nothing, as if the program had no help file.
+/// The panel editor suppresses it while it tries a panel out.
+void SuppressHelpFile(bool suppressed);
+
 }  // namespace runtime::display

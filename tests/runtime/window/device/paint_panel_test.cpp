@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/runtime/window/device/stand_in_printer.h"
+#include "tests/runtime/window/drawing/pixels.h"
+#include "tests/runtime/window/images/bitmap_writer.h"
 #include "tests/runtime/window/support/linked_window.h"
 #include "tests/runtime/window/support/memory_page.h"
 
@@ -61,3 +63,36 @@ end)",
 }
 
 }  // namespace
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+TEST(Printer, PaintsTextsBordersAndImagesOntoTheDevice) {
+    WriteFile("halves.bmp", BitmapFileOf(24, 16, 8, [](int x, int) { return x < 8 ? kRed : kBlue; }));
+    const LinkedWindow form(R"(
+color 11 "Red" text=255,0,0 back=255,255,255
+panel P size=40x8
+  text  1,2 "HHH" color=11
+  entry 3,2 length=5 width=10 border=default
+  image 5,2 size=4x1 value="--------halves.bmp"
+end)");
+    const MemoryPage page;
+    page.paint(form.library);
+    EXPECT_EQ(TakePrinterCalls(), Calls{"BM of 32x16 at 16,80"});
+
+    const Picture picture = page.picture();
+    picture.save("page.bmp");
+    const RECT text = picture.boundsOf(kRed, {0, 0, 200, 40});
+    const RECT cells{16, 16, 40, 32};
+    RECT outside{};
+    EXPECT_TRUE(!::IsRectEmpty(&text) && !::SubtractRect(&outside, &text, &cells))
+        << "the text, in its cells";
+    EXPECT_EQ(Bounds(picture, kBlack, {0, 40, 200, 78}), "16,48 to 96,72") << "the border";
+    EXPECT_EQ(Bounds(picture, kRed, {0, 72, 200, 100}), "16,80 to 32,96") << "the image, stretched";
+    EXPECT_EQ(Bounds(picture, kBlue, {0, 72, 200, 100}), "32,80 to 48,96");
+}
+
+}  // namespace
+}  // namespace runtime

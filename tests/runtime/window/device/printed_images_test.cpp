@@ -33,14 +33,26 @@ color 11 "Blue" text=0,0,0 back=0,0,255)");
         page.paint(form.library);
         const std::vector<std::string> calls = TakePrinterCalls();
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_TRUE(calls[0].starts_with("BM")) << "the file itself";
-        EXPECT_TRUE(calls[0].ends_with(" at 16,16")) << calls[0];
+        EXPECT_EQ(calls[0], "BM of 16x16 at 16,16") << "the file itself, in the field";
 
         const Picture picture = page.picture();
         picture.save("printed.bmp");
         EXPECT_EQ(picture.at(48 + 16, 32 + 8), RGB(0, 0, 255)) << "the other window, shrunk";
         EXPECT_EQ(picture.at(48 + 40, 32 + 8), MemoryPage::kPaper) << "beside the snapshot";
     }
+}
+
+TEST(PrintedImages, ASnapshotOfThePaintedWindowCopiesItAsTheScreenShowsIt) {
+    const LinkedWindow form(R"(panel P size=20x6 color=11 window=plain
+  image 3,2 size=8x2 value="--------P.PRN"
+end
+color 11 "Blue" text=0,0,0 back=0,0,255)");
+    const MemoryPage page;
+    page.paint(form.library);
+    const Picture picture = page.picture();
+    picture.save("self.bmp");
+    EXPECT_EQ(picture.at(16 + 32, 48 + 16), RGB(0, 0, 255)) << "the window's colour, shrunk";
+    EXPECT_EQ(picture.at(16 + 70, 48 + 16), MemoryPage::kPaper) << "beside the snapshot";
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
+#include <variant>
 
+#include "common/bitmap_file.h"
 #include "runtime/core/seams/printer_services.h"
 
 namespace {
@@ -19,6 +22,24 @@ std::string ReadAndClose(int file) {
     contents.resize(::_lread(file, contents.data(), contents.size()));
     ::_lclose(file);
     return contents;
+}
+
+/// As the printer would, so that the page shows where the image went.
+std::string DrawAndClose(runtime::printer::DeviceContext context, runtime::printer::DeviceArea area,
+                         int file) {
+    common::ByteBuffer contents(::_llseek(file, 0, FILE_END));
+    ::_llseek(file, 0, FILE_BEGIN);
+    contents.resize(::_lread(file, contents.data(), contents.size()));
+    ::_lclose(file);
+    const common::DibOrFault read = common::ParseBitmapFile(contents);
+    if (const auto* dib = std::get_if<common::Dib>(&read)) {
+        const common::ByteBuffer info = dib->info();
+        ::StretchDIBits(static_cast<HDC>(context), area.left, area.top, area.width, area.height, 0, 0,
+                        dib->width(), dib->height(), dib->pixels.data(),
+                        reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, SRCCOPY);
+    }
+    const std::string start(contents.begin(), contents.begin() + std::min<std::size_t>(contents.size(), 2));
+    return start + " of " + std::to_string(area.width) + "x" + std::to_string(area.height);
 }
 
 }  // namespace
@@ -45,8 +66,8 @@ void vmt_DoCheckBox(DeviceContext, DeviceArea area, bool checked) {
     Note(checked ? "checked box" : "empty box", area);
 }
 
-void vmt_DoBitmap(DeviceContext, DeviceArea area, int file) {
-    Note(ReadAndClose(file), area);
+void vmt_DoBitmap(DeviceContext context, DeviceArea area, int file) {
+    Note(DrawAndClose(context, area, file), area);
 }
 
 void vmt_DoRadioButton(DeviceContext, DeviceArea area, int file, bool) {

@@ -75,3 +75,36 @@ TEST(TabPages, EachPageAddsATabAndChoosingAnotherSwitchesToIt) {
 
 }  // namespace
 }  // namespace runtime
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+TEST(TabPages, WithTheOptionTheTabKeyStopsOnTheTabControlWhichKeepsTheArrowKeys) {
+    ShownPanel form(kPages, "PLDTAB=1");
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE") && OpenPage(form, "TWO"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    EXPECT_FALSE(::GetWindowLongA(tabs, GWL_STYLE) & TCS_FOCUSNEVER);
+
+    form.library.callWithName(FunctionCode::SelectWindow, "TWO");
+    form.control.panelName = Name("TWO");
+    form.control.switchReporting = SwitchReporting::On;
+    form.display();
+    const HWND edit = ::GetDlgItem(form.window("TWO"), 1001);
+    const KeyCode key = form.converse([&] {
+        form.user.type("ab\t");
+        EXPECT_EQ(form.user.focus(), tabs) << "past the last field";
+        form.user.type("\t");
+        EXPECT_EQ(form.user.focus(), edit) << "and on to the first";
+        form.user.type("\t");
+        EXPECT_EQ(form.user.focus(), tabs);
+        form.user.press({VK_LEFT});
+    });
+    EXPECT_EQ(key, event::kWindowSwitched);
+    EXPECT_EQ(::SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
+}
+
+}  // namespace
+}  // namespace runtime

@@ -156,6 +156,39 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, ADoubleClickReturnsItsEventOnTheReleaseThatFollows) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter double-click-returns
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp"
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(form.converse([&] { form.user.doubleClick(CenterOf(label)); }), event::kDoubleClick);
+}
+
+TEST(LabelWindows, AHintEndsWhenASystemKeyIsPressed) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp" message="Quarters"
+end)",
+                    "PLDHIN=50");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    const KeyCode key = form.converse([&] {
+        // The keys go to the window that the user has turned to.
+        form.user.click(form.cell(3, 15));
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        ASSERT_TRUE(WaitUntil([&] { return ShownHint(label) != nullptr; }));
+        const HWND hint = ShownHint(label);
+        form.user.press({VK_MENU, 'P'});
+        EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(hint); }));
+        form.user.type("\r");
+    });
+    EXPECT_EQ(key, key::kEnter);
+}
+
 TEST(LabelWindows, APressedButtonRisesWhileTheMouseIsOutAndReturnsNothingWhenReleasedThere) {
     WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
     ShownPanel form(R"(panel P size=20x4 keys=F2
@@ -253,6 +286,42 @@ end)");
     // field's.
     EXPECT_EQ(picture.at(88 + 1, 14), RGB(255, 0, 255));
     EXPECT_EQ(picture.at(88 + 1, 1), kRed);
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+/// Whether the runtime had the window painted again when a palette was realized by `changing`.
+bool RepaintsWhenPaletteChanges(HWND window, HWND changing) {
+    ::ValidateRect(window, nullptr);
+    ::SendMessageA(window, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(changing), 0);
+    return ::GetUpdateRect(window, nullptr, FALSE);
+}
+
+TEST(Images, ThatUseAPaletteArePaintedAgainWhenAnotherProgramChangesIt) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel PLAIN size=20x3 window=main title=Plain
+  text 0,0 "No image"
+end
+panel IMAGE size=20x3 row=10 column=200 window=dialog title=Image
+  image 0,0 size=2x1 value="--------q24.bmp"
+end)");
+    form.display();
+    const HWND plain = form.frame();
+    // Another program's window, as far as the runtime can tell.
+    const HWND other =
+        ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(RepaintsWhenPaletteChanges(plain, other)) << "no palette yet";
+
+    form.open("IMAGE");
+    form.display();
+    EXPECT_TRUE(RepaintsWhenPaletteChanges(plain, other));
+    EXPECT_TRUE(RepaintsWhenPaletteChanges(form.frame(), other));
+    EXPECT_FALSE(RepaintsWhenPaletteChanges(plain, form.frame())) << "the runtime's own";
+    ::DestroyWindow(other);
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ inline constexpr char kSimplePanel[] =
 /// A program with its panel up, and a user. The user comes before the first window.
 class LinkedSession {
 public:
-    explicit LinkedSession(std::string_view options = "") {
+    explicit LinkedSession(std::string_view options = "", const std::string& source = kSimplePanel) {
         library.setOptions(options);
-        CompilePanels(library, kSimplePanel);
-        block.control.panelName = "MAIN";
+        CompilePanels(library, source);
+        block.control.panelName = FirstPanelName(source);
         block.options.open = runtime::OpenOption::OpenWindow;
         block.control.wait = runtime::WaitMode::NoInput;
         Require(library.call(runtime::FunctionCode::ConversePanel, &block) == 0, "display the panel");

@@ -127,5 +127,34 @@ TEST(EndSession, EachQueryBeforeTheFirstCallLowersTheDigitAndTheEndTellsTheProgr
     library.call(FunctionCode::EndSession);
 }
 
+/// Converses a dialog while its owner is asked to close, then Enter is typed. The option is read once in a
+/// process, so each test has one.
+KeyCode CloseOwnerOfConversedWindow(std::string_view options) {
+    constexpr char kOwnerAndDialog[] = R"(
+panel MAIN size=40x8 window=main title=Main keys=Enter
+end
+panel SECOND size=30x6 row=10 column=100 window=dialog title=Second keys=Enter
+  entry 1,1 length=4
+end)";
+    support::LinkedSession session(options, kOwnerAndDialog);
+    session.block.control.panelName = "SECOND";
+    session.block.options.open = OpenOption::OpenWindow;
+    const KeyCode key = session.converse([&] {
+        // Taken before the key, which comes as input.
+        ::PostMessageA(session.window, WM_CLOSE, 0, 0);
+        session.user.type("\r");
+    });
+    EXPECT_TRUE(::IsWindow(session.window));
+    return key;
+}
+
+TEST(EndSession, ClosingTheOwnerOfTheConversedWindowEndsTheCallWhenTheOptionSaysSo) {
+    EXPECT_EQ(CloseOwnerOfConversedWindow("PLDEND=4"), event::kOwnerClose);
+}
+
+TEST(EndSession, ClosingTheOwnerOfTheConversedWindowIsIgnoredWithoutTheOption) {
+    EXPECT_EQ(CloseOwnerOfConversedWindow("PLDEND=3"), key::kEnter);
+}
+
 }  // namespace
 }  // namespace runtime
