@@ -1,0 +1,26 @@
+#include "editor/entry/caller_lists.h"
+
+#include <algorithm>
+
+#include "editor/entry/editor_state.h"
+
+namespace editor {
+namespace {
+
+CallerMatch Match(const std::vector<std::int16_t>& list, std::int16_t code) {
+    if (std::ranges::count(list, code) > 0) return CallerMatch::Plain;
+    if (std::ranges::count(list, code + kActFirst) > 0) return CallerMatch::AfterAction;
+    return CallerMatch::None;
+}
+
+}  // namespace
+
+CallerMatch MatchCallerKey(runtime::KeyCode key) {
+    return Match(Editor().caller.returnKeys(), key);
+}
+
+CallerMatch MatchCallerMenu(std::int16_t menuId) {
+    return Match(Editor().caller.returnMenus(), menuId);
+}
+
+}  // namespace editor

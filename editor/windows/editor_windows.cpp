@@ -1,0 +1,245 @@
+#include "editor/windows/editor_windows.h"
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/windows/main_window.h"
+
+namespace editor {
+namespace {
+
+using runtime::WindowOption;
+using runtime::WindowStyle;
+
+/// Frames, panes and splitters are measured in cells of 2 by 4 pixels, as the main window is.
+constexpr std::int16_t kFrameCellWidth = 2;
+constexpr std::int16_t kFrameCellHeight = 4;
+/// The rows of the captions over the design area and the panes.
+constexpr std::int16_t kCaptionRows = 4;
+constexpr std::int16_t kSplitterWidth = 2;
+/// Narrower panes are closed.
+constexpr std::int16_t kNarrowestPanes = 50;
+/// A closed pane lies this far beyond the right edge of the screen window.
+constexpr std::int16_t kClosedPaneSize = 50;
+
+/// How the right-hand panes are divided; they last as long as the editor runs.
+struct PaneLayout {
+    /// Of the panes on the right; 0 when they are closed.
+    std::int16_t paneWidth = 140;
+    /// Of the property pane; the tree pane takes the rest.
+    std::int16_t propertyHeight = 0;
+} layout;
+
+struct WindowPlace {
+    std::int16_t row;
+    std::int16_t column;
+    std::int16_t width;
+    std::int16_t height;
+};
+
+/// A pane of no width or height is put out of sight, beyond its parent's edge.
+WindowPlace Visible(WindowPlace place) {
+    if (place.width <= 0)
+        place = {place.row, static_cast<std::int16_t>(-kClosedPaneSize), kClosedPaneSize, place.height};
+    if (place.height <= 0)
+        place = {static_cast<std::int16_t>(-kClosedPaneSize), place.column, place.width, kClosedPaneSize};
+    return place;
+}
+
+WindowBlock ChildWindow(const Name& name, runtime::WindowId parent, WindowPlace place) {
+    WindowBlock block;
+    block.state = {.parentId = parent,
+                   .width = place.width,
+                   .height = place.height,
+                   .row = place.row,
+                   .column = place.column,
+                   .virtualWidth = place.width,
+                   .virtualHeight = place.height,
+                   .cellWidth = kFrameCellWidth,
+                   .cellHeight = kFrameCellHeight};
+    block.definition.name = name;
+    block.definition.panelName = name;
+    block.definition.scrolling = runtime::WindowScrolling::None;
+    return block;
+}
+
+/// A panel with nothing in it but its size, for the frames and splitters.
+void SetEmptyPanel(const Name& name, std::int16_t width, std::int16_t height) {
+    PanelBlock panel;
+    panel.properties.name = name;
+    panel.geometry.width = width;
+    panel.geometry.height = height;
+    Issue(FunctionCode::SetPanelDef, panel);
+}
+
+runtime::WindowId OpenWindowOf(WindowBlock block) {
+    Issue(FunctionCode::OpenWindow, block);
+    return FetchWindow(block.definition.name).state.id;
+}
+
+/// Opens a window that holds a panel of the editor's own file, inside a frame of the same size.
+void OpenPaneInFrame(const Name& frame, const Name& pane, runtime::WindowId screen, WindowPlace place) {
+    WindowBlock frameBlock = ChildWindow(frame, screen, place);
+    frameBlock.definition.options = {WindowOption::SizeChildrenToFit};
+    const runtime::WindowId frameId = OpenWindowOf(frameBlock);
+    SetEmptyPanel(frame, place.width, place.height);
+
+    WindowBlock paneBlock = ChildWindow(pane, frameId, {0, 0, place.width, place.height});
+    Issue(FunctionCode::OpenWindow, paneBlock);
+    IssueWithName(FunctionCode::LoadPanel, pane);
+    Issue(FunctionCode::DisplayWindow);
+}
+
+void Place(const Name& name, WindowPlace place) {
+    WindowBlock block = FetchWindow(name);
+    if (block.returnCode != 0) return;
+    place = Visible(place);
+    block.state.row = place.row;
+    block.state.column = place.column;
+    block.state.width = place.width;
+    block.state.height = place.height;
+    block.state.virtualWidth = place.width;
+    block.state.virtualHeight = place.height;
+    Issue(FunctionCode::SetWindowDef, block);
+}
+
+}  // namespace
+
+WindowBlock FetchWindow(const Name& name) {
+    WindowBlock block;
+    block.definition.name = name;
+    Issue(FunctionCode::GetWindowDef, block);
+    return block;
+}
+
+void OpenPaneWindows() {
+    const WindowBlock main = FetchWindow(names::kMainWindow);
+    const std::int16_t top = EditorLayout().screenRow;
+    const std::int16_t width = main.state.width;
+    const std::int16_t height = static_cast<std::int16_t>(main.state.height - top);
+
+    WindowBlock screen = ChildWindow(names::kScreenWindow, main.state.id, {top, 0, width, height});
+    screen.definition.style = WindowStyle::NoBorder;
+    screen.definition.options = {WindowOption::Use3DEffects};
+    const runtime::WindowId screenId = OpenWindowOf(screen);
+    IssueWithName(FunctionCode::LoadPanel, names::kScreenWindow);
+    Issue(FunctionCode::DisplayWindow);
+
+    const std::int16_t paneColumn = static_cast<std::int16_t>(width - layout.paneWidth);
+    const std::int16_t designWidth = static_cast<std::int16_t>(paneColumn - kSplitterWidth);
+    const std::int16_t designHeight = static_cast<std::int16_t>(height - kCaptionRows);
+
+    WindowBlock frame =
+        ChildWindow(names::kDesignFrame, screenId, {kCaptionRows, 0, designWidth, designHeight});
+    frame.definition.options = {WindowOption::Use3DEffects, WindowOption::SizeChildrenToFit};
+    const runtime::WindowId frameId = OpenWindowOf(frame);
+    SetEmptyPanel(names::kDesignFrame, designWidth, designHeight);
+    Issue(FunctionCode::DisplayWindow);
+
+    WindowBlock owner = ChildWindow(names::kOwnerWindow, frameId, {0, 0, designWidth, designHeight});
+    owner.definition.style = WindowStyle::SunkenBorder;
+    owner.definition.options = frame.definition.options;
+    owner.state.hasCaption = -1;
+    const runtime::WindowId ownerId = OpenWindowOf(owner);
+    SetEmptyPanel(names::kOwnerWindow, 50, 50);
+    Issue(FunctionCode::DisplayWindow);
+
+    OpenWorkWindow(ownerId);
+
+    WindowBlock splitter = ChildWindow(names::kSplitter, screenId, {0, designWidth, kSplitterWidth, height});
+    splitter.definition.style = WindowStyle::VerticalSplitter;
+    OpenWindowOf(splitter);
+    SetEmptyPanel(names::kSplitter, kSplitterWidth, height);
+    Issue(FunctionCode::DisplayWindow);
+
+    layout.propertyHeight = static_cast<std::int16_t>(height / 2);
+    const std::int16_t treeHeight =
+        static_cast<std::int16_t>(height - layout.propertyHeight - kCaptionRows - 1);
+    OpenPaneInFrame(names::kTreeFrame, names::kTreeWindow, screenId,
+                    {kCaptionRows, paneColumn, layout.paneWidth, treeHeight});
+
+    WindowBlock divider =
+        ChildWindow(names::kPaneSplitter, screenId,
+                    {static_cast<std::int16_t>(kCaptionRows + treeHeight), paneColumn, layout.paneWidth, 1});
+    divider.definition.style = WindowStyle::HorizontalSplitter;
+    OpenWindowOf(divider);
+    SetEmptyPanel(names::kPaneSplitter, layout.paneWidth, 1);
+    Issue(FunctionCode::DisplayWindow);
+
+    OpenPaneInFrame(names::kPropertyFrame, names::kPropertyWindow, screenId,
+                    {static_cast<std::int16_t>(height - layout.propertyHeight), paneColumn, layout.paneWidth,
+                     layout.propertyHeight});
+}
+
+void LayoutPropertyPanes() {
+    const WindowBlock main = FetchWindow(names::kMainWindow);
+    if (main.definition.show == runtime::ShowMode::Minimised) return;
+    const std::int16_t top = EditorLayout().screenRow;
+    const std::int16_t width = main.state.width;
+    const std::int16_t height = static_cast<std::int16_t>(main.state.height - top);
+    Place(names::kScreenWindow, {top, 0, width, height});
+
+    if (layout.paneWidth > width - kSplitterWidth)
+        layout.paneWidth = static_cast<std::int16_t>(width - kSplitterWidth);
+    if (layout.paneWidth < kNarrowestPanes) layout.paneWidth = 0;
+    const std::int16_t pane = layout.paneWidth;
+    const std::int16_t paneColumn = static_cast<std::int16_t>(width - pane);
+    const std::int16_t properties = layout.propertyHeight;
+    const std::int16_t treeHeight = static_cast<std::int16_t>(height - properties - kCaptionRows - 1);
+
+    Place(names::kDesignFrame, {kCaptionRows, 0, static_cast<std::int16_t>(paneColumn - kSplitterWidth),
+                                static_cast<std::int16_t>(height - kCaptionRows)});
+    Place(names::kSplitter,
+          {0, static_cast<std::int16_t>(paneColumn - kSplitterWidth), kSplitterWidth, height});
+    Place(names::kTreeFrame, {kCaptionRows, paneColumn, pane, treeHeight});
+    Place(names::kPaneSplitter, {static_cast<std::int16_t>(height - properties - 1), paneColumn, pane, 1});
+    Place(names::kPropertyFrame,
+          {static_cast<std::int16_t>(height - properties), paneColumn, pane, properties});
+    ShowPanelName();
+}
+
+void ActivateMainWindow() {
+    IssueWithName(FunctionCode::ActivateWindow, names::kMainWindow);
+    Editor().events.control.panelName = names::kMainWindow;
+}
+
+void ActivateWorkWindow() {
+    EditorState& editor = Editor();
+    IssueWithName(FunctionCode::ActivateWindow, editor.workWindow);
+    editor.events.control.panelName = editor.editedPanel;
+}
+
+void SelectWorkWindow() {
+    IssueWithName(FunctionCode::SelectWindow, Editor().workWindow);
+}
+
+void RedisplayWorkPanel() {
+    EditorState& editor = Editor();
+    EventBlock once;
+    once.record.cursorMode = {runtime::CursorMode::NoField};
+    once.control.panelName = editor.editedPanel;
+    once.control.wait = runtime::WaitMode::NoInput;
+    SelectWorkWindow();
+    Issue(FunctionCode::GetInput, once);
+}
+
+void ShowScreenCaption(std::string_view text) {
+    constexpr std::int16_t kDesignCaption = 1;
+    IssueWithName(FunctionCode::SelectWindow, names::kScreenWindow);
+    StaticBlock caption;
+    caption.layout.id = kDesignCaption;
+    if (Call(FunctionCode::GetStaticDef, caption) == Result::Ok) {
+        caption.setText(" " + std::string(text));
+        Issue(FunctionCode::SetStaticDef, caption);
+        Issue(FunctionCode::DisplayWindow);
+    }
+    SelectWorkWindow();
+}
+
+void ShowPanelName() {
+    const EditorState& editor = Editor();
+    const bool unnamed = editor.designedPanel == names::kUnnamedPanel;
+    ShowScreenCaption(unnamed ? std::string("No name") : std::string(editor.designedPanel.trimmed()));
+}
+
+}  // namespace editor

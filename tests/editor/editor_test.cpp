@@ -1,0 +1,192 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "editor/entry/call_block.h"
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/panel_header.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+constexpr std::int16_t kExitCommand = 28;
+constexpr std::int16_t kTextTool = 501;
+
+#pragma pack(push, 1)
+
+/// A program's block of `run-panel-editor`, with room for a few keys and a file name.
+struct EditorCall {
+    static constexpr std::size_t kKeyRoom = 4;
+    static constexpr std::size_t kNameRoom = 40;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t headerLength = 14;
+    std::uint16_t outputLength = sizeof output;
+    std::uint16_t nameLength = sizeof name;
+    std::uint16_t reserved = 0;
+    std::uint16_t keyListLength = 0;
+    std::uint16_t menuListLength = 0;
+    std::uint16_t fileNameLength = 0;
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name(""), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
+    std::int16_t keys[kKeyRoom]{};
+    char fileName[kNameRoom]{};
+
+    void setFile(std::string_view file) {
+        common::CopyPadded(fileName, file);
+        fileNameLength = sizeof fileName;
+    }
+    void setKeys(std::initializer_list<std::int16_t> list) {
+        std::ranges::copy(list, keys);
+        keyListLength = static_cast<std::uint16_t>(list.size() * sizeof(std::int16_t));
+    }
+};
+static_assert(sizeof(EditorCall) == 16 + 16 + 12 + 8 + 40);
+
+/// Moves the areas together, as the header declares them, so that a key list of any length is read
+/// right; the test's own layout leaves room for the largest.
+std::string Packed(const EditorCall& call) {
+    const auto bytes = [](const auto& part, std::size_t length) {
+        return std::string(reinterpret_cast<const char*>(&part), length);
+    };
+    return bytes(call, 16) + bytes(call.output, call.outputLength) + bytes(call.name, call.nameLength) +
+           bytes(call.keys, call.keyListLength) + bytes(call.fileName, call.fileNameLength);
+}
+
+struct PanelHeaderBlock {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths, sizeof geometry, sizeof properties, 0};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+};
+
+#pragma pack(pop)
+
+/// The answer of a call, and the output area that it left.
+struct EditorAnswer {
+    int result;
+    CallerOutput output;
+};
+
+class EditorSession : public ::testing::Test {
+protected:
+    EditorSession() {
+        // Calls that fail must not ask whether to go on.
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+    }
+
+    static void ShipEditorPanels() {
+        ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
+    }
+
+    EditorAnswer run(const EditorCall& call, const std::function<void()>& actions) {
+        std::string block = Packed(call);
+        int result = -1;
+        user.during([&] { result = library.call(FunctionCode::RunPanelEditor, block.data()); }, actions);
+        return {result, common::Load<CallerOutput>(common::AsBytes(block), 16)};
+    }
+
+    HWND waitForMainWindow(const std::string& title) {
+        HWND window = nullptr;
+        support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
+                         "see the editor's main window");
+        return window;
+    }
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+};
+
+TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.modified = 'y';
+
+    const EditorAnswer answer = run(call, [&] {
+        EXPECT_EQ(user.answerMessageBox("Open file", IDYES), "File does not exist - create it?");
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        support::SaveScreenshot(main, "editor.bmp");
+        user.clickCloseBox(main);
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDYES), "Do you wish to save your work?");
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        support::SaveScreenshot(WindowTitled("Panel name"), "name-dialog.bmp");
+        user.type("orders\r");
+    });
+
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.output.key, runtime::event::kMenuSelected);
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+    EXPECT_EQ(WindowTitled("PLD - designs.pan"), nullptr);
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    ASSERT_EQ(stored.members.count("ORDERS"), 1u);
+
+    // Another library reads the panel as the editor's user designed it, not with the working values.
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, "ORDERS"), 0);
+    PanelHeaderBlock header{.properties{.name = Name("ORDERS")}};
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+    EXPECT_EQ(header.geometry.width, 78);
+    EXPECT_EQ(header.geometry.height, 21);
+    EXPECT_EQ(header.geometry.row, 12);
+    EXPECT_EQ(header.geometry.column, 4);
+    EXPECT_EQ(header.geometry.overrideKey, runtime::key::kEscape);
+}
+
+TEST_F(EditorSession, AnswersTwoWithoutItsPanelFile) {
+    // The system's search would find the one that the build ships.
+    ::SetEnvironmentVariableA("PLDDIR", ".");
+    EditorCall call;
+    const EditorAnswer answer =
+        run(call, [&] { EXPECT_EQ(user.answerMessageBox("pld.pan", IDOK), "Cannot open file"); });
+    EXPECT_EQ(answer.result, 2);
+    EXPECT_EQ(answer.output.key, 0);
+}
+
+TEST_F(EditorSession, HandsAReturnToolToTheProgramAndStaysOpenUntilTheExitLetter) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setKeys({kTextTool});
+    const EditorAnswer tool = run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - no file");
+        user.click(support::WindowTitled("Text"));
+        static_cast<void>(main);
+    });
+    EXPECT_EQ(tool.result, 0);
+    EXPECT_EQ(tool.output.key, kTextTool);
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+
+    // Running: the next call goes on in the same windows, and ends them without a question.
+    EditorCall exit;
+    exit.name.exit = 'y';
+    const EditorAnswer ended = run(exit, [] {});
+    EXPECT_EQ(ended.result, 0);
+    EXPECT_EQ(ended.output.key, runtime::event::kMenuSelected);
+    EXPECT_EQ(ended.output.menuId, kExitCommand);
+    EXPECT_EQ(WindowTitled("PLD - no file"), nullptr);
+
+    // Stopped: a call starts it again from the beginning.
+    EditorCall again;
+    again.name.returnAfterLoad = 'n';
+    const EditorAnswer restarted = run(again, [&] { waitForMainWindow("PLD - no file"); });
+    EXPECT_EQ(restarted.result, 0);
+    EXPECT_EQ(restarted.output.key, 0);
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+    EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
+}
+
+}  // namespace
+}  // namespace editor
