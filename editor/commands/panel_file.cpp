@@ -6,6 +6,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/current.h"
@@ -201,6 +202,7 @@ void NewOrOpenPanel(PanelChoice choice) {
     editor.modified = false;
     editor.currentObject = kNoObject;
     ShowPanelName();
+    RefreshPropertyList();
 }
 
 DialogEnd ConfirmExitPanel() {
@@ -234,6 +236,7 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     editor.events.control.panelName = editor.editedPanel;
     editor.modified = false;
     ShowPanelName();
+    RefreshPropertyList();
     return DialogEnd::Accepted;
 }
 

@@ -6,6 +6,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
@@ -175,15 +176,25 @@ void FetchPanelDefinition() {
 void LoadEditedPanel() {
     EditorState& editor = Editor();
     SelectWorkWindow();
-    bool loaded = false;
-    if (editor.editedPanel != names::kUnnamedPanel && OpenPanelFileForWrite() == FileOpening::Open) {
-        Issue(FunctionCode::UseNewPool);
-        const Result result = CallWithName(FunctionCode::LoadPanel, editor.editedPanel);
-        loaded = result == Result::Ok || result == Result::SwappedOut;
-        if (loaded) FetchPanelDefinition();
+    Result result = Result::Failed;
+    if (editor.editedPanel != names::kUnnamedPanel) {
+        result = Result::Refused;
+        if (OpenPanelFileForWrite() == FileOpening::Open) {
+            Issue(FunctionCode::UseNewPool);
+            result = CallWithName(FunctionCode::LoadPanel, editor.editedPanel);
+            if (result == Result::Ok || result == Result::SwappedOut) FetchPanelDefinition();
+        }
         ReopenEditorPanelFile();
     }
-    if (!loaded) BuildWorkPanel();
+    if (result != Result::Ok && result != Result::SwappedOut) {
+        // Only a panel that the file does not have starts afresh under its name. Any other failure leaves
+        // the new panel unnamed, so that saving it cannot overwrite the stored one.
+        if (result != Result::Failed) {
+            EditorMessageBox("Panel cannot be loaded", editor.editedPanel.trimmed(), {.icon = BoxIcon::Exclamation});
+            editor.editedPanel = names::kUnnamedPanel;
+        }
+        BuildWorkPanel();
+    }
 
     PanelBlock& panel = editor.panel;
     panel.geometry.cellWidth = CellWidthOf(panel);

@@ -21,8 +21,9 @@ constexpr WindowLayout kTextLogoLayout{.mainWidth = 312,
                                        .mainRow = 12,
                                        .mainColumn = 4,
                                        .screenRow = 16,
-                                       .workWidth = 608,
-                                       .workHeight = 224};
+                                       // The design frame's inside, within its sunken border.
+                                       .workWidth = 336,
+                                       .workHeight = 248};
 
 constexpr std::string_view kTitleStem = "PLD - ";
 constexpr std::string_view kNoFile = "no file";
