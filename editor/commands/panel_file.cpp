@@ -4,6 +4,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
+#include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
@@ -55,13 +56,13 @@ DialogEnd NamePanelDialog(Name& name) {
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     ReopenEditorPanelFile();
 
-    DialogBlock<sizeof(Name)> dialog(names::kNameDialog);
+    DialogBlock<sizeof(NameDialogValues)> dialog(names::kNameDialog);
     DialogEnd end = DialogEnd::Cancelled;
     for (;;) {
         Issue(FunctionCode::ConversePanel, dialog);
         dialog.options.open = runtime::OpenOption::None;
         if (dialog.record.key != key::kEnter) break;
-        const Name typed(std::string_view(dialog.values.data(), dialog.values.size()));
+        const Name typed = common::Load<NameDialogValues>(common::BytesOf(dialog.values)).name;
         dialog.record.next = {};
         if (typed.isBlank()) continue;
         if (!IsCobolName(typed) && EditorMessageBox("Invalid COBOL name may cause generator problems", kTitle,

@@ -190,7 +190,8 @@ void LoadEditedPanel() {
         // Only a panel that the file does not have starts afresh under its name. Any other failure leaves
         // the new panel unnamed, so that saving it cannot overwrite the stored one.
         if (result != Result::Failed) {
-            EditorMessageBox("Panel cannot be loaded", editor.editedPanel.trimmed(), {.icon = BoxIcon::Exclamation});
+            EditorMessageBox("Panel cannot be loaded", editor.editedPanel.trimmed(),
+                             {.icon = BoxIcon::Exclamation});
             editor.editedPanel = names::kUnnamedPanel;
         }
         BuildWorkPanel();

@@ -62,8 +62,7 @@ Result InitEditor() {
 void OpenEditorWindows() {
     EditorState& editor = Editor();
     OpenMainWindow();
-    IssueWithName(FunctionCode::LoadPanel, names::kMainWindow);
-    Issue(FunctionCode::DisplayWindow);
+    LoadMainPanel();
     OpenPaneWindows();
     NewOrOpenPanel(PanelChoice::Named);
     ActivateWorkWindow();

@@ -80,7 +80,8 @@ std::string LetterValue(const PropertyDescriptor& row, const ObjectParts& parts)
             if (row.presentation == Presentation::LettersOrDefault) return "Default";
             if (row.presentation == Presentation::LettersOrYes) return "Yes";
             return row.width == 1 ? "No" : "";
-        case Presentation::Character: return first >= ' ' ? std::string(1, static_cast<char>(first)) : HexLiteral(first);
+        case Presentation::Character:
+            return first >= ' ' ? std::string(1, static_cast<char>(first)) : HexLiteral(first);
         case Presentation::ByteNumber:
         case Presentation::Color: return std::to_string(first);
         case Presentation::BitFlags: return HexLiteral(first);
@@ -136,7 +137,9 @@ void Fill(std::span<const PropertyDescriptor> table, const ObjectParts& parts, b
         if (row == PropertyListArea::kRows) break;
         PropertyListArea::RowValues& shown = list.values->rows[row];
         const bool isUnnamedName = unnamed && std::string_view(descriptor.label) == "Name";
-        common::CopyPadded(shown.label, descriptor.isHeading() ? "Object type" : isUnnamedName ? "No name" : descriptor.label);
+        common::CopyPadded(shown.label, descriptor.isHeading() ? "Object type"
+                                        : isUnnamedName        ? "No name"
+                                                               : descriptor.label);
         common::CopyPadded(shown.value, isUnnamedName ? "" : ValueOf(descriptor, parts));
         if (descriptor.flags.has(PropertyFlag::ReadOnly)) list.states->rows[row].value = kProtected;
         ++row;

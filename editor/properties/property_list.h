@@ -21,6 +21,8 @@ struct PropertyListArea {
         std::array<char, 30> value;
     };
     std::array<RowValues, kRows> rows;
+    /// What the properties panel's fields take; the long text lies behind it.
+    static constexpr std::size_t kShownLength = sizeof(RowValues) * kRows;
     /// Where a long text is edited, in place of its cell.
     std::array<char, kLongTextRoom> longText;
 };

@@ -5,6 +5,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
+#include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/windows/editor_windows.h"
@@ -28,8 +29,9 @@ constexpr WindowLayout kTextLogoLayout{.mainWidth = 312,
 constexpr std::string_view kTitleStem = "PLD - ";
 constexpr std::string_view kNoFile = "no file";
 
-/// The logo's value area, which the runtime reads for as long as the logo is shown.
-std::array<char, 50> logoValues;
+/// The value areas of the logo and the main window, which the runtime reads for as long as they are shown.
+LogoValues logoValues;
+MainWindowValues mainValues;
 
 constexpr std::int16_t kWaitCursor = 6;
 
@@ -99,8 +101,8 @@ void ShowLogo() {
     window.definition.show = runtime::ShowMode::Hidden;
     Issue(FunctionCode::OpenWindow, window);
 
-    common::CopyPadded(logoValues, "Panel editor " + std::string(runtime::kBuildTraits.version));
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, logoValues.data()));
+    common::CopyPadded(logoValues.banner, "Panel editor " + std::string(runtime::kBuildTraits.version));
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, &logoValues));
     Editor().currentObject = kPanelObject;
     Issue(FunctionCode::DisplayWindow);
 
@@ -138,6 +140,13 @@ void OpenMainWindow() {
     window.definition.scrolling = runtime::WindowScrolling::None;
     window.setTitle(MainTitle());
     Issue(FunctionCode::OpenWindow, window);
+}
+
+void LoadMainPanel() {
+    IssueWithName(FunctionCode::LoadPanel, names::kMainWindow);
+    std::ranges::fill(common::AsChars(common::BytesOf(mainValues)), ' ');
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, &mainValues));
+    Issue(FunctionCode::DisplayWindow);
 }
 
 void UpdateMainTitle() {

@@ -29,6 +29,9 @@ void ShowLogo();
 /// Opens the main window with its menu and its panel.
 void OpenMainWindow();
 
+/// Loads the main window's panel and registers its value area.
+void LoadMainPanel();
+
 /// "PLD - " and the name of the user's panel file, or "no file".
 void UpdateMainTitle();
 

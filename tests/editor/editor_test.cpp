@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/dialogs/dialog_values.h"
 #include "editor/entry/call_block.h"
+#include "editor/properties/property_list.h"
 #include "runtime/core/calls/function_code.h"
 #include "runtime/core/records/panel_header.h"
 #include "tests/support/files.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
 #include "tests/support/user.h"
@@ -39,6 +42,7 @@ struct EditorCall {
     CallerOutput output{};
     CallerNameArea name{.panel = Name(""), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
     std::int16_t keys[kKeyRoom]{};
+    std::int16_t menus[kKeyRoom]{};
     char fileName[kNameRoom]{};
 
     void setFile(std::string_view file) {
@@ -49,8 +53,12 @@ struct EditorCall {
         std::ranges::copy(list, keys);
         keyListLength = static_cast<std::uint16_t>(list.size() * sizeof(std::int16_t));
     }
+    void setMenus(std::initializer_list<std::int16_t> list) {
+        std::ranges::copy(list, menus);
+        menuListLength = static_cast<std::uint16_t>(list.size() * sizeof(std::int16_t));
+    }
 };
-static_assert(sizeof(EditorCall) == 16 + 16 + 12 + 8 + 40);
+static_assert(sizeof(EditorCall) == 16 + 16 + 12 + 8 + 8 + 40);
 
 /// Moves the areas together, as the header declares them, so that a key list of any length is read
 /// right; the test's own layout leaves room for the largest.
@@ -59,7 +67,8 @@ std::string Packed(const EditorCall& call) {
         return std::string(reinterpret_cast<const char*>(&part), length);
     };
     return bytes(call, 16) + bytes(call.output, call.outputLength) + bytes(call.name, call.nameLength) +
-           bytes(call.keys, call.keyListLength) + bytes(call.fileName, call.fileNameLength);
+           bytes(call.keys, call.keyListLength) + bytes(call.menus, call.menuListLength) +
+           bytes(call.fileName, call.fileNameLength);
 }
 
 struct PanelHeaderBlock {
@@ -146,6 +155,41 @@ TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) 
     EXPECT_EQ(header.geometry.overrideKey, runtime::key::kEscape);
 }
 
+BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
+    if (written != nullptr) *written = 0;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+TEST_F(EditorSession, KeepsTheWorkMarkedAsChangedWhenThePanelCannotBeWritten) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.modified = 'y';
+
+    const EditorAnswer answer = run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        {
+            const support::ImportPatch fullDisk(library.module(), "WriteFile", FailToWrite);
+            user.clickCloseBox(main);
+            user.answerMessageBox("Exit current panel", IDYES);
+            support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                             "see the panel name dialog");
+            user.type("orders\r");
+            EXPECT_EQ(user.answerMessageBox("Save panel", IDOK), "The panel could not be saved");
+        }
+        // Still changed: leaving asks again, and this time the work is let go.
+        user.clickCloseBox(main);
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?");
+    });
+
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("ORDERS"), 0u);
+}
+
 TEST_F(EditorSession, AnswersTwoWithoutItsPanelFile) {
     // The system's search would find the one that the build ships.
     ::SetEnvironmentVariableA("PLDDIR", ".");
@@ -156,17 +200,23 @@ TEST_F(EditorSession, AnswersTwoWithoutItsPanelFile) {
     EXPECT_EQ(answer.output.key, 0);
 }
 
-TEST_F(EditorSession, HandsAReturnToolToTheProgramAndStaysOpenUntilTheExitLetter) {
+TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheExitLetter) {
     ShipEditorPanels();
     EditorCall call;
     call.setKeys({kTextTool});
+    call.setMenus({kExitCommand});
     const EditorAnswer tool = run(call, [&] {
-        const HWND main = waitForMainWindow("PLD - no file");
+        waitForMainWindow("PLD - no file");
         user.click(support::WindowTitled("Text"));
-        static_cast<void>(main);
     });
     EXPECT_EQ(tool.result, 0);
     EXPECT_EQ(tool.output.key, kTextTool);
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+
+    // The window's close request is the exit command, which the program takes over.
+    const EditorAnswer close = run(call, [&] { user.clickCloseBox(WindowTitled("PLD - no file")); });
+    EXPECT_EQ(close.output.key, runtime::event::kMenuSelected);
+    EXPECT_EQ(close.output.menuId, kExitCommand);
     EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
 
     // Running: the next call goes on in the same windows, and ends them without a question.
@@ -186,6 +236,27 @@ TEST_F(EditorSession, HandsAReturnToolToTheProgramAndStaysOpenUntilTheExitLetter
     EXPECT_EQ(restarted.output.key, 0);
     EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
     EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
+}
+
+TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
+    const struct {
+        const char* panel;
+        std::size_t length;
+    } kCases[] = {
+        {"$logopan", sizeof(LogoValues)},
+        {"$mainwin", sizeof(MainWindowValues)},
+        {"$namepan", sizeof(NameDialogValues)},
+        {"$props", PropertyListArea::kShownLength},
+    };
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, support::BuildPath("dist/pld.pan")), 0);
+    for (const auto& [panel, length] : kCases) {
+        SCOPED_TRACE(panel);
+        ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, panel), 0);
+        PanelHeaderBlock header{.properties{.name = Name(panel)}};
+        ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+        EXPECT_EQ(header.geometry.programLength, length);
+    }
 }
 
 }  // namespace
