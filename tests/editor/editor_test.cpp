@@ -84,6 +84,8 @@ struct PanelHeaderBlock {
 struct EditorAnswer {
     int result;
     CallerOutput output;
+    /// All of it, as the call left it.
+    std::string block;
 };
 
 class EditorSession : public ::testing::Test {
@@ -101,7 +103,7 @@ protected:
         std::string block = Packed(call);
         int result = -1;
         user.during([&] { result = library.call(FunctionCode::RunPanelEditor, block.data()); }, actions);
-        return {result, common::Load<CallerOutput>(common::AsBytes(block), 16)};
+        return {result, common::Load<CallerOutput>(common::AsBytes(block), 16), block};
     }
 
     HWND waitForMainWindow(const std::string& title) {
@@ -153,6 +155,36 @@ TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) 
     EXPECT_EQ(header.geometry.row, 12);
     EXPECT_EQ(header.geometry.column, 4);
     EXPECT_EQ(header.geometry.overrideKey, runtime::key::kEscape);
+}
+
+TEST_F(EditorSession, SavesTheChangedPanelIntoItsOwnFileBeforeTheProgramNamesAnother) {
+    ShipEditorPanels();
+    EditorCall first;
+    first.setFile("first.pan");
+    first.name.modified = 'y';
+    first.name.returnAfterLoad = 'n';
+    const EditorAnswer loaded = run(first, [&] { user.answerMessageBox("Open file", IDYES); });
+    EXPECT_EQ(loaded.result, 0);
+    EXPECT_EQ(loaded.output.key, 0);
+
+    EditorCall second;
+    second.setFile("second.pan");
+    second.name.panel = Name("INVOICE");
+    second.name.returnAfterLoad = 'n';
+    run(second, [&] {
+        user.answerMessageBox("Exit current panel", IDYES);
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.answerMessageBox("Open file", IDYES);
+    });
+    EXPECT_NE(WindowTitled("PLD - second.pan"), nullptr);
+
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
+    EXPECT_EQ(support::ReadStoredFile("first.pan").members.count("ORDERS"), 1u);
+    EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
 }
 
 BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
@@ -235,7 +267,12 @@ TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheE
     EXPECT_EQ(restarted.result, 0);
     EXPECT_EQ(restarted.output.key, 0);
     EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
-    EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
+
+    // An output area of two words gets two, and the name area behind it stays as the program wrote it.
+    exit.outputLength = 4;
+    const EditorAnswer shortOutput = run(exit, [] {});
+    EXPECT_EQ(shortOutput.output.menuId, kExitCommand);
+    EXPECT_EQ(shortOutput.block.substr(20), Packed(exit).substr(20));
 }
 
 TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
