@@ -85,7 +85,7 @@ void WaitForAnotherWindow(const Name& window) {
 
 bool IsPaneWindow(const Name& name) {
     return name == names::kScreenWindow || name == names::kPropertyWindow || name == names::kTreeWindow ||
-           name == names::kSplitter || name == names::kPaneSplitter || name == names::kToolbarSplitter;
+           name == names::kToolbarSplitter;
 }
 
 LoopEnd EditorEventLoop() {
@@ -98,6 +98,10 @@ LoopEnd EditorEventLoop() {
             if (turn == MainWindowTurn::Exit || editor.events.control.panelName == editor.editedPanel)
                 RedisplayWorkPanel();
             return EndOf(turn);
+        }
+        if (window == names::kSplitter || window == names::kPaneSplitter) {
+            DragSplitter(window);
+            continue;
         }
         if (IsPaneWindow(window)) {
             WaitForAnotherWindow(window);

@@ -12,13 +12,12 @@ using EditorEntry = int(int argc, char** argv);
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    HMODULE const library = ::LoadLibraryA("pld.dll");
-    if (library == nullptr) {
+    const common::Library library(::LoadLibraryA("pld.dll"));
+    EditorEntry* const entry =
+        library ? common::FindEntry<EditorEntry>(library.get(), "EditorMain") : nullptr;
+    if (entry == nullptr) {
         ::MessageBoxA(nullptr, "pld.dll cannot be loaded", "Panel editor", MB_ICONHAND);
         return 1;
     }
-    EditorEntry* const entry = common::FindEntry<EditorEntry>(library, "EditorMain");
-    const int result = entry != nullptr ? entry(__argc, __argv) : 1;
-    ::FreeLibrary(library);
-    return result;
+    return entry(__argc, __argv);
 }

@@ -103,6 +103,30 @@ void Place(const Name& name, WindowPlace place) {
     Issue(FunctionCode::SetWindowDef, block);
 }
 
+/// A frame and the pane window that fills it.
+void PlacePane(const Name& frame, const Name& pane, WindowPlace place) {
+    Place(frame, place);
+    Place(pane, {0, 0, place.width, place.height});
+    IssueWithName(FunctionCode::SelectWindow, pane);
+    Issue(FunctionCode::DisplayWindow);
+}
+
+/// The caption over the panes moves with them.
+void PlacePaneCaption(std::int16_t column, std::int16_t width) {
+    constexpr std::int16_t kPaneCaption = 2;
+    IssueWithName(FunctionCode::SelectWindow, names::kScreenWindow);
+    StaticBlock caption;
+    caption.layout.id = kPaneCaption;
+    if (Call(FunctionCode::GetStaticDef, caption) == Result::Ok) {
+        Issue(FunctionCode::DeleteStatic, caption);
+        caption.layout.column = column;
+        caption.layout.width = static_cast<std::int16_t>(width * runtime::kTenths);
+        caption.setText(" Properties");
+        Issue(FunctionCode::SetStaticDef, caption);
+    }
+    Issue(FunctionCode::DisplayWindow);
+}
+
 }  // namespace
 
 WindowBlock FetchWindow(const Name& name) {
@@ -191,11 +215,46 @@ void LayoutPropertyPanes() {
                                 static_cast<std::int16_t>(height - kCaptionRows)});
     Place(names::kSplitter,
           {0, static_cast<std::int16_t>(paneColumn - kSplitterWidth), kSplitterWidth, height});
-    Place(names::kTreeFrame, {kCaptionRows, paneColumn, pane, treeHeight});
+    PlacePane(names::kTreeFrame, names::kTreeWindow, {kCaptionRows, paneColumn, pane, treeHeight});
     Place(names::kPaneSplitter, {static_cast<std::int16_t>(height - properties - 1), paneColumn, pane, 1});
-    Place(names::kPropertyFrame,
-          {static_cast<std::int16_t>(height - properties), paneColumn, pane, properties});
+    PlacePane(names::kPropertyFrame, names::kPropertyWindow,
+              {static_cast<std::int16_t>(height - properties), paneColumn, pane, properties});
+    PlacePaneCaption(paneColumn, pane);
     ShowPanelName();
+}
+
+void DragSplitter(const Name& splitter) {
+    EventBlock& events = Editor().events;
+    events.record.next.id = 0;
+    events.record.cursorMode = {};
+    events.control.panelName = splitter;
+    events.control.switchReporting = runtime::SwitchReporting::On;
+    events.control.returnOnResize = 0;
+    events.control.mouseReporting = runtime::MouseReporting::On;
+    events.control.capture = runtime::CaptureRequest::None;
+    events.control.wait = runtime::WaitMode::EveryKeyReturns;
+    events.control.cursorShape = runtime::CursorShape::Default;
+    Issue(FunctionCode::GetInput, events);
+    if (events.record.key != runtime::event::kMouseClick) return;
+
+    // The drop is reported as the corner where the splitter landed, in the screen window's cells.
+    const WindowBlock screen = FetchWindow(names::kScreenWindow);
+    if (splitter == names::kSplitter) {
+        const std::int16_t width = screen.state.width;
+        int panes = width - events.record.cursorColumn - kSplitterWidth;
+        if (panes < kNarrowestPanes) panes = 0;
+        if (panes >= width - kNarrowestPanes - kSplitterWidth) panes = width - kSplitterWidth;
+        layout.paneWidth = static_cast<std::int16_t>(panes);
+    } else {
+        constexpr int kLowestProperties = 5;
+        const std::int16_t height = screen.state.height;
+        int properties = height - events.record.cursorRow - 1;
+        if (properties < kLowestProperties) properties = 0;
+        if (properties > height - kCaptionRows - kLowestProperties) properties = height - kLowestProperties;
+        layout.propertyHeight = static_cast<std::int16_t>(properties);
+    }
+    LayoutPropertyPanes();
+    ActivateWorkWindow();
 }
 
 void ActivateMainWindow() {

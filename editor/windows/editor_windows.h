@@ -18,6 +18,9 @@ void OpenPaneWindows();
 /// Places every window again after the main window or a splitter has changed.
 void LayoutPropertyPanes();
 
+/// Waits on one of the splitters, and moves the panes to where the user drops it.
+void DragSplitter(const Name& splitter);
+
 /// These also name the window in the event block, so that its handler runs next.
 void ActivateMainWindow();
 void ActivateWorkWindow();

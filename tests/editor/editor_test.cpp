@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/call_block.h"
 #include "editor/properties/property_list.h"
@@ -220,6 +222,31 @@ TEST_F(EditorSession, KeepsTheWorkMarkedAsChangedWhenThePanelCannotBeWritten) {
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
     EXPECT_EQ(stored.flaws, "");
     EXPECT_EQ(stored.members.count("ORDERS"), 0u);
+}
+
+std::string ClassAt(HWND main, POINT client) {
+    ::ClientToScreen(main, &client);
+    std::array<char, 64> name{};
+    ::GetClassNameA(::WindowFromPoint(client), name.data(), name.size());
+    return name.data();
+}
+
+TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) {
+    ShipEditorPanels();
+    // In the main window's client area: the splitter begins 340 pixels from the left, 64 below the top.
+    constexpr POINT kGrip{342, 160};
+    constexpr POINT kOverTheTree{300, 110};
+    run(EditorCall(), [&] {
+        const HWND main = waitForMainWindow("PLD - no file");
+        EXPECT_NE(ClassAt(main, kOverTheTree), "ListBox");
+        POINT from = kGrip, to{kGrip.x - 100, kGrip.y};
+        ::ClientToScreen(main, &from);
+        ::ClientToScreen(main, &to);
+        user.drag(from, to);
+        EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "ListBox"; }));
+        support::SaveScreenshot(main, "wider-panes.bmp");
+        user.clickCloseBox(main);
+    });
 }
 
 TEST_F(EditorSession, AnswersTwoWithoutItsPanelFile) {
