@@ -9,8 +9,10 @@
 #include "editor/properties/property_list.h"
 #include "runtime/core/calls/function_code.h"
 #include "runtime/core/records/panel_header.h"
+#include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/message_box.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
 #include "tests/support/user.h"
@@ -300,6 +302,17 @@ TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheE
     const EditorAnswer shortOutput = run(exit, [] {});
     EXPECT_EQ(shortOutput.output.menuId, kExitCommand);
     EXPECT_EQ(shortOutput.block.substr(20), Packed(exit).substr(20));
+}
+
+TEST(EditorProgram, OpensTheFileOnItsCommandLineAndEndsWhenItsWindowIsClosed) {
+    const support::ChildProcess program('"' + support::BuildPath("dist/pldedit.exe") + "\" designs.pan");
+    EXPECT_EQ(support::AnswerMessageBox("Open file", IDYES), "File does not exist - create it?");
+    HWND main = nullptr;
+    ASSERT_TRUE(
+        support::WaitUntil([&] { return (main = ::FindWindowA(nullptr, "PLD - designs.pan")) != nullptr; }));
+    ::PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.wait(), 0u);
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
 }
 
 TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
