@@ -92,6 +92,17 @@ struct EditorAnswer {
     std::string block;
 };
 
+/// The header of a stored panel, as another library reads it.
+runtime::PanelGeometry StoredGeometry(const std::string& file, const Name& panel) {
+    ShippedRuntime reader("kv3local");
+    PanelHeaderBlock header{.properties{.name = panel}};
+    const bool read = support::OpenPanelFile(reader, file) == 0 &&
+                      reader.callWithName(FunctionCode::LoadPanel, panel) == 0 &&
+                      reader.call(FunctionCode::GetPanelDef, &header) == 0;
+    EXPECT_TRUE(read) << "read " << panel.trimmed() << " from " << file;
+    return header.geometry;
+}
+
 class EditorSession : public ::testing::Test {
 protected:
     EditorSession() {
@@ -149,16 +160,46 @@ TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) 
     ASSERT_EQ(stored.members.count("ORDERS"), 1u);
 
     // Another library reads the panel as the editor's user designed it, not with the working values.
-    ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, "ORDERS"), 0);
-    PanelHeaderBlock header{.properties{.name = Name("ORDERS")}};
-    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
-    EXPECT_EQ(header.geometry.width, 78);
-    EXPECT_EQ(header.geometry.height, 21);
-    EXPECT_EQ(header.geometry.row, 12);
-    EXPECT_EQ(header.geometry.column, 4);
-    EXPECT_EQ(header.geometry.overrideKey, runtime::key::kEscape);
+    const runtime::PanelGeometry geometry = StoredGeometry("designs.pan", "ORDERS");
+    EXPECT_EQ(geometry.width, 78);
+    EXPECT_EQ(geometry.height, 21);
+    EXPECT_EQ(geometry.row, 12);
+    EXPECT_EQ(geometry.column, 4);
+    EXPECT_EQ(geometry.overrideKey, runtime::key::kEscape);
+}
+
+TEST_F(EditorSession, LoadsTheStoredPanelThatTheProgramNamesAndSavesItUnderItsName) {
+    ShipEditorPanels();
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        PanelHeaderBlock header{.geometry{.width = 50, .height = 9, .row = 3, .column = 7},
+                                .properties{.name = Name("ORDERS")}};
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &header), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.name.modified = 'y';
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+    });
+
+    EXPECT_EQ(WindowTitled("Panel name"), nullptr);
+    const runtime::PanelGeometry geometry = StoredGeometry("designs.pan", "ORDERS");
+    EXPECT_EQ(geometry.width, 50);
+    EXPECT_EQ(geometry.height, 9);
+    EXPECT_EQ(geometry.row, 3);
+    EXPECT_EQ(geometry.column, 7);
+    // Written again: a panel without a cell size of its own is given the default one.
+    EXPECT_EQ(geometry.cellWidth, 8);
+    EXPECT_EQ(geometry.cellHeight, 16);
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
 }
 
 TEST_F(EditorSession, SavesTheChangedPanelIntoItsOwnFileBeforeTheProgramNamesAnother) {
