@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "runtime/core/converse/converse_block.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "runtime/core/records/window.h"
@@ -78,6 +80,33 @@ struct StaticBlock {
     void setText(std::string_view value);
 };
 static_assert(sizeof(StaticBlock) == 108);
+
+/// A field with all its texts.
+struct FieldBlock {
+    static constexpr std::uint16_t kTextRoom = 11000;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
+                                                        kTextRoom};
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    std::array<char, kTextRoom> texts{};
+
+    explicit FieldBlock(runtime::FieldId id) { layout.head.id = id; }
+};
+
+/// A repeat group, with room for the ids of its members.
+struct RepeatGroupBlock {
+    static constexpr std::uint16_t kMemberRoom = 64;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[5]{sizeof lengths, sizeof layout, sizeof attributes, kMemberRoom, 0};
+    runtime::RepeatLayout layout{};
+    runtime::RepeatAttributes attributes{};
+    std::array<std::uint8_t, kMemberRoom> members{};
+
+    explicit RepeatGroupBlock(std::int16_t id) { layout.id = id; }
+};
 
 /// The editor's one block for every wait for input: the converse record and the control record.
 struct EventBlock {

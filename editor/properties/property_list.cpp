@@ -9,7 +9,6 @@
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_tables.h"
 #include "editor/windows/editor_windows.h"
-#include "runtime/core/records/groups.h"
 
 namespace editor {
 namespace {
@@ -107,22 +106,9 @@ void RegisterAreas() {
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetStateArea, list.states.get()));
 }
 
-#pragma pack(push, 1)
-/// Repeat group 1 of the properties panel, with room for the ids of its members.
-struct RepeatGroupBlock {
-    static constexpr std::uint16_t kMemberRoom = 64;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[5]{sizeof lengths, sizeof layout, sizeof attributes, kMemberRoom, 0};
-    runtime::RepeatLayout layout{.id = 1};
-    runtime::RepeatAttributes attributes{};
-    std::array<std::uint8_t, kMemberRoom> members{};
-};
-#pragma pack(pop)
-
 /// The list shows as many rows as it has.
 void SetListLength(std::size_t rows) {
-    RepeatGroupBlock group;
+    RepeatGroupBlock group(1);
     if (Call(FunctionCode::GetRepeatGroupDef, group) != Result::Ok) return;
     group.layout.rows = static_cast<std::int16_t>(rows);
     Issue(FunctionCode::SetRepeatGroupDef, group);

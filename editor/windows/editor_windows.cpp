@@ -28,7 +28,7 @@ struct PaneLayout {
     std::int16_t paneWidth = 140;
     /// Of the property pane; the tree pane takes the rest.
     std::int16_t propertyHeight = 0;
-} layout;
+} panes;
 
 struct WindowPlace {
     std::int16_t row;
@@ -103,12 +103,69 @@ void Place(const Name& name, WindowPlace place) {
     Issue(FunctionCode::SetWindowDef, block);
 }
 
-/// A frame and the pane window that fills it.
+/// Stores a field again, changed as `change` says; fields that move or grow are deleted first.
+template <typename Change>
+void ChangeField(runtime::FieldId id, Change change) {
+    FieldBlock field(id);
+    if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) return;
+    Issue(FunctionCode::DeleteField, field);
+    change(field.layout, field.attributes);
+    Issue(FunctionCode::SetFieldDef, field);
+}
+
+/// The tree control fills its pane, and is not deleted when the pane is resized.
+void LayoutTreePanel(WindowPlace place) {
+    constexpr runtime::FieldId kTree = 1;
+    ChangeField(kTree, [&](runtime::FieldLayout& layout, runtime::FieldAttributes& attributes) {
+        layout.width = static_cast<std::int16_t>(place.width * runtime::kTenths);
+        layout.height = static_cast<std::int16_t>(place.height * runtime::kTenths);
+        attributes.flags.set(runtime::FieldFlag::NoDeleteOnResize);
+    });
+}
+
+/// A list of rows of a label (field 1) and a value (field 2) in repeat group 1: the label takes the left
+/// half, the value the right one, and the scroll bar the right edge.
+void LayoutListPanel(WindowPlace place) {
+    constexpr runtime::FieldId kLabel = 1, kValue = 2;
+    constexpr std::int16_t kGap = 50, kScrollBarWidth = 8, kValueColor = 8;
+    const auto tenths = [](int cells) { return static_cast<std::int16_t>(cells * runtime::kTenths); };
+    const std::int16_t half = static_cast<std::int16_t>(place.width / 2);
+
+    RepeatGroupBlock group(1);
+    if (Call(FunctionCode::GetRepeatGroupDef, group) != Result::Ok) return;
+    Issue(FunctionCode::DeleteRepeatGroup, group);
+    ChangeField(kLabel, [&](runtime::FieldLayout& layout, runtime::FieldAttributes&) {
+        layout.width = static_cast<std::int16_t>(tenths(half - layout.head.column) - kGap);
+    });
+    ChangeField(kValue, [&](runtime::FieldLayout& layout, runtime::FieldAttributes& attributes) {
+        layout.head.column = static_cast<std::int16_t>(half - 4);
+        layout.width = static_cast<std::int16_t>(tenths(half) - kGap);
+        attributes.color = kValueColor;
+    });
+    ChangeField(group.layout.verticalScrollBar, [&](runtime::FieldLayout& layout, runtime::FieldAttributes&) {
+        layout.head.column = static_cast<std::int16_t>(place.width - kScrollBarWidth);
+        layout.height = tenths(place.height);
+    });
+    const std::int16_t rows = group.layout.rows;
+    group.layout.width = tenths(place.width);
+    group.layout.height = tenths(place.height);
+    group.layout.rows = 100;
+    Issue(FunctionCode::SetRepeatGroupDef, group);
+    group.layout.rows = rows;
+    Issue(FunctionCode::SetRepeatGroupDef, group);
+}
+
+/// A frame and the pane window that fills it, with the pane's panel fitted to it.
 void PlacePane(const Name& frame, const Name& pane, WindowPlace place) {
     Place(frame, place);
     Place(pane, {0, 0, place.width, place.height});
     IssueWithName(FunctionCode::SelectWindow, pane);
+    if (place.width > 0 && place.height > 0) {
+        if (pane == names::kTreeWindow) LayoutTreePanel(place);
+        if (pane == names::kPropertyWindow) LayoutListPanel(place);
+    }
     Issue(FunctionCode::DisplayWindow);
+    SelectWorkWindow();
 }
 
 /// The caption over the panes moves with them.
@@ -149,7 +206,7 @@ void OpenPaneWindows() {
     IssueWithName(FunctionCode::LoadPanel, names::kScreenWindow);
     Issue(FunctionCode::DisplayWindow);
 
-    const std::int16_t paneColumn = static_cast<std::int16_t>(width - layout.paneWidth);
+    const std::int16_t paneColumn = static_cast<std::int16_t>(width - panes.paneWidth);
     const std::int16_t designWidth = static_cast<std::int16_t>(paneColumn - kSplitterWidth);
     const std::int16_t designHeight = static_cast<std::int16_t>(height - kCaptionRows);
 
@@ -176,23 +233,23 @@ void OpenPaneWindows() {
     SetEmptyPanel(names::kSplitter, kSplitterWidth, height);
     Issue(FunctionCode::DisplayWindow);
 
-    layout.propertyHeight = static_cast<std::int16_t>(height / 2);
+    panes.propertyHeight = static_cast<std::int16_t>(height / 2);
     const std::int16_t treeHeight =
-        static_cast<std::int16_t>(height - layout.propertyHeight - kCaptionRows - 1);
+        static_cast<std::int16_t>(height - panes.propertyHeight - kCaptionRows - 1);
     OpenPaneInFrame(names::kTreeFrame, names::kTreeWindow, screenId,
-                    {kCaptionRows, paneColumn, layout.paneWidth, treeHeight});
+                    {kCaptionRows, paneColumn, panes.paneWidth, treeHeight});
 
     WindowBlock divider =
         ChildWindow(names::kPaneSplitter, screenId,
-                    {static_cast<std::int16_t>(kCaptionRows + treeHeight), paneColumn, layout.paneWidth, 1});
+                    {static_cast<std::int16_t>(kCaptionRows + treeHeight), paneColumn, panes.paneWidth, 1});
     divider.definition.style = WindowStyle::HorizontalSplitter;
     OpenWindowOf(divider);
-    SetEmptyPanel(names::kPaneSplitter, layout.paneWidth, 1);
+    SetEmptyPanel(names::kPaneSplitter, panes.paneWidth, 1);
     Issue(FunctionCode::DisplayWindow);
 
     OpenPaneInFrame(names::kPropertyFrame, names::kPropertyWindow, screenId,
-                    {static_cast<std::int16_t>(height - layout.propertyHeight), paneColumn, layout.paneWidth,
-                     layout.propertyHeight});
+                    {static_cast<std::int16_t>(height - panes.propertyHeight), paneColumn, panes.paneWidth,
+                     panes.propertyHeight});
 }
 
 void LayoutPropertyPanes() {
@@ -203,12 +260,12 @@ void LayoutPropertyPanes() {
     const std::int16_t height = static_cast<std::int16_t>(main.state.height - top);
     Place(names::kScreenWindow, {top, 0, width, height});
 
-    if (layout.paneWidth > width - kSplitterWidth)
-        layout.paneWidth = static_cast<std::int16_t>(width - kSplitterWidth);
-    if (layout.paneWidth < kNarrowestPanes) layout.paneWidth = 0;
-    const std::int16_t pane = layout.paneWidth;
+    if (panes.paneWidth > width - kSplitterWidth)
+        panes.paneWidth = static_cast<std::int16_t>(width - kSplitterWidth);
+    if (panes.paneWidth < kNarrowestPanes) panes.paneWidth = 0;
+    const std::int16_t pane = panes.paneWidth;
     const std::int16_t paneColumn = static_cast<std::int16_t>(width - pane);
-    const std::int16_t properties = layout.propertyHeight;
+    const std::int16_t properties = panes.propertyHeight;
     const std::int16_t treeHeight = static_cast<std::int16_t>(height - properties - kCaptionRows - 1);
 
     Place(names::kDesignFrame, {kCaptionRows, 0, static_cast<std::int16_t>(paneColumn - kSplitterWidth),
@@ -241,17 +298,17 @@ void DragSplitter(const Name& splitter) {
     const WindowBlock screen = FetchWindow(names::kScreenWindow);
     if (splitter == names::kSplitter) {
         const std::int16_t width = screen.state.width;
-        int panes = width - events.record.cursorColumn - kSplitterWidth;
-        if (panes < kNarrowestPanes) panes = 0;
-        if (panes >= width - kNarrowestPanes - kSplitterWidth) panes = width - kSplitterWidth;
-        layout.paneWidth = static_cast<std::int16_t>(panes);
+        int paneWidth = width - events.record.cursorColumn - kSplitterWidth;
+        if (paneWidth < kNarrowestPanes) paneWidth = 0;
+        if (paneWidth >= width - kNarrowestPanes - kSplitterWidth) paneWidth = width - kSplitterWidth;
+        panes.paneWidth = static_cast<std::int16_t>(paneWidth);
     } else {
         constexpr int kLowestProperties = 5;
         const std::int16_t height = screen.state.height;
         int properties = height - events.record.cursorRow - 1;
         if (properties < kLowestProperties) properties = 0;
         if (properties > height - kCaptionRows - kLowestProperties) properties = height - kLowestProperties;
-        layout.propertyHeight = static_cast<std::int16_t>(properties);
+        panes.propertyHeight = static_cast<std::int16_t>(properties);
     }
     LayoutPropertyPanes();
     ActivateWorkWindow();

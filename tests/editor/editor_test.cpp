@@ -288,6 +288,7 @@ TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) 
         user.drag(from, to);
         EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "ListBox"; }));
         support::SaveScreenshot(main, "wider-panes.bmp");
+        support::SaveScreenshot(main, "wider-panes.bmp");
         user.clickCloseBox(main);
     });
 }
