@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
 
 namespace editor {
@@ -21,6 +22,18 @@ CallerMatch MatchCallerKey(runtime::KeyCode key) {
 
 CallerMatch MatchCallerMenu(std::int16_t menuId) {
     return Match(Editor().caller.returnMenus(), menuId);
+}
+
+bool QueueObjectChangeEvent() {
+    if (!Editor().callerWantsChangeEvents) return false;
+#pragma pack(push, 1)
+    struct KeyQueueBlock {
+        runtime::TextBlock head{.length = sizeof(runtime::KeyCode)};
+        runtime::KeyCode key = kObjectChangeEvent;
+    } queue;
+#pragma pack(pop)
+    Issue(FunctionCode::QueueKeys, queue);
+    return true;
 }
 
 }  // namespace editor

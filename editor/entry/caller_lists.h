@@ -16,4 +16,8 @@ enum class CallerMatch {
 CallerMatch MatchCallerKey(runtime::KeyCode key);
 CallerMatch MatchCallerMenu(std::int16_t menuId);
 
+/// When the program asked for it, queues the event that tells it that the current object is to be handed
+/// over, and answers true: the program then lists the object's properties itself.
+bool QueueObjectChangeEvent();
+
 }  // namespace editor

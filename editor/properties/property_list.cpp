@@ -6,6 +6,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
+#include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_tables.h"
 #include "editor/windows/editor_windows.h"
@@ -145,6 +146,7 @@ void ListPanelProperties(const PanelBlock& panel) {
 }
 
 void RefreshPropertyList() {
+    if (QueueObjectChangeEvent()) return;
     IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
     ListPanelProperties(Editor().panel);
     Issue(FunctionCode::DisplayWindow);

@@ -1,6 +1,7 @@
 #include "editor/surface/design_surface.h"
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 
 namespace editor {
@@ -24,6 +25,16 @@ void PrepareSurfaceEvents() {
     events.control.cursorShape = runtime::CursorShape::Underline;
 }
 
+/// For a key of the program's list: where the design cursor stands, and the current object.
+void HandObjectToCaller() {
+    const EditorState& editor = Editor();
+    CallerOutput output = editor.caller.output();
+    output.row = editor.cursorRow;
+    output.column = editor.cursorColumn;
+    if (editor.events.record.key == kObjectChangeEvent) output.objectCode = editor.currentObject;
+    editor.caller.setOutput(output);
+}
+
 }  // namespace
 
 std::optional<MainWindowTurn> DesignSurfaceLoop() {
@@ -44,7 +55,10 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
                 // The command may have put another window in front.
                 if (events.control.panelName != editor.editedPanel) return std::nullopt;
                 continue;
-            default: continue;
+            default:
+                if (MatchCallerKey(events.record.key) == CallerMatch::None) continue;
+                HandObjectToCaller();
+                return MainWindowTurn::CallerEntry;
         }
     }
 }

@@ -274,6 +274,19 @@ std::string ClassAt(HWND main, POINT client) {
     return name.data();
 }
 
+TEST_F(EditorSession, TellsTheProgramWhenItAsksToListTheCurrentObjectItself) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setKeys({kObjectChangeEvent});
+    const EditorAnswer answer = run(call, [] {});
+    EXPECT_EQ(answer.output.key, kObjectChangeEvent);
+    EXPECT_EQ(answer.output.objectCode, -99);  // No object is current yet.
+
+    EditorCall exit;
+    exit.name.exit = 'y';
+    EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
+}
+
 TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) {
     ShipEditorPanels();
     // In the main window's client area: the splitter begins 340 pixels from the left, 64 below the top.
