@@ -18,29 +18,39 @@ void StaticBlock::setText(std::string_view value) {
     lengths[3] = lengths[4];
 }
 
-std::string_view PanelBlock::text(runtime::PanelText which) const {
-    const auto index = static_cast<std::size_t>(which);
-    const std::size_t start = std::accumulate(textLengths, textLengths + index, std::size_t{0});
+std::string_view TextAt(std::span<const std::uint16_t> lengths, std::span<const char> texts,
+                        std::size_t index) {
+    if (index >= lengths.size()) return {};
+    const std::size_t start = std::accumulate(
+        lengths.begin(), lengths.begin() + static_cast<std::ptrdiff_t>(index), std::size_t{0});
     if (start >= texts.size()) return {};
-    return std::string_view(texts.data(), texts.size()).substr(start, textLengths[index]);
+    return std::string_view(texts.data(), texts.size()).substr(start, lengths[index]);
 }
 
-bool PanelBlock::setText(runtime::PanelText which, std::string_view value) {
+bool ReplaceText(std::span<std::uint16_t> lengths, std::span<char> texts, std::size_t index,
+                 std::string_view value) {
+    if (index >= lengths.size()) return false;
     std::vector<std::string> all;
-    for (std::size_t index = 0; index < runtime::kPanelTextCount; ++index)
-        all.emplace_back(text(static_cast<runtime::PanelText>(index)));
-    all[static_cast<std::size_t>(which)] = value;
+    for (std::size_t each = 0; each < lengths.size(); ++each) all.emplace_back(TextAt(lengths, texts, each));
+    all[index] = value;
     std::size_t total = 0;
     for (const std::string& each : all) total += each.size();
     if (total > texts.size()) return false;
 
-    std::size_t start = 0;
-    for (std::size_t index = 0; index < all.size(); ++index) {
-        std::ranges::copy(all[index], texts.begin() + static_cast<std::ptrdiff_t>(start));
-        textLengths[index] = static_cast<std::uint16_t>(all[index].size());
-        start += all[index].size();
+    auto next = texts.begin();
+    for (std::size_t each = 0; each < all.size(); ++each) {
+        next = std::ranges::copy(all[each], next).out;
+        lengths[each] = static_cast<std::uint16_t>(all[each].size());
     }
     return true;
+}
+
+std::string_view PanelBlock::text(runtime::PanelText which) const {
+    return TextAt(textLengths, texts, static_cast<std::size_t>(which));
+}
+
+bool PanelBlock::setText(runtime::PanelText which, std::string_view value) {
+    return ReplaceText(textLengths, texts, static_cast<std::size_t>(which), value);
 }
 
 void EventBlock::prime(const Name& panel) {

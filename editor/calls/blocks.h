@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "runtime/core/converse/converse_block.h"
@@ -16,6 +17,14 @@
 namespace editor {
 
 using runtime::Name;
+
+/// Of texts that follow one another, each as long as its word in `lengths` says. Empty beyond the room.
+std::string_view TextAt(std::span<const std::uint16_t> lengths, std::span<const char> texts,
+                        std::size_t index);
+
+/// Replaces one such text, moving those behind it. False, with nothing changed, when they would not fit.
+bool ReplaceText(std::span<std::uint16_t> lengths, std::span<char> texts, std::size_t index,
+                 std::string_view value);
 
 #pragma pack(push, 1)
 
@@ -93,6 +102,14 @@ struct FieldBlock {
     std::array<char, kTextRoom> texts{};
 
     explicit FieldBlock(runtime::FieldId id) { layout.head.id = id; }
+
+    std::span<std::uint16_t> textLengths() { return std::span(lengths).subspan(4); }
+    std::string_view text(runtime::FieldText which) const {
+        return TextAt(std::span(lengths).subspan(4), texts, static_cast<std::size_t>(which));
+    }
+    bool setText(runtime::FieldText which, std::string_view value) {
+        return ReplaceText(textLengths(), texts, static_cast<std::size_t>(which), value);
+    }
 };
 
 /// A repeat group, with room for the ids of its members.

@@ -10,12 +10,6 @@ namespace editor {
 
 #pragma pack(push, 1)
 
-/// "$logopan": the banner.
-struct LogoValues {
-    std::array<char, 50> banner;
-};
-static_assert(sizeof(LogoValues) == 50);
-
 /// "$mainwin": the current object's text, the key that a button returns, and the option list.
 struct MainWindowValues {
     std::array<char, 500> objectText;

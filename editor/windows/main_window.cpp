@@ -29,9 +29,34 @@ constexpr WindowLayout kTextLogoLayout{.mainWidth = 312,
 constexpr std::string_view kTitleStem = "PLD - ";
 constexpr std::string_view kNoFile = "no file";
 
-/// The value areas of the logo and the main window, which the runtime reads for as long as they are shown.
-LogoValues logoValues;
+/// The main window's value area, which the runtime reads for as long as the window is open.
 MainWindowValues mainValues;
+
+constexpr runtime::FieldId kLogoField = 1;
+constexpr std::size_t kLongestBanner = 50;
+/// An image logo names its bitmap in these characters of its value.
+constexpr std::size_t kLogoImageStart = 8;
+constexpr std::size_t kLogoImageLength = 12;
+constexpr std::string_view kLogoImage = "pld.bmp";
+
+/// The banner of a text logo, or the bitmap of an image logo.
+void FillLogo() {
+    FieldBlock field(kLogoField);
+    if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) return;
+    std::string value;
+    if (field.attributes.controlType == runtime::ControlType::Image) {
+        value = std::string(field.text(runtime::FieldText::Value));
+        value.resize(std::max(value.size(), kLogoImageStart + kLogoImageLength), ' ');
+        common::CopyPadded(std::span(value).subspan(kLogoImageStart, kLogoImageLength), kLogoImage);
+    } else {
+        value = "Panel editor " + std::string(runtime::kBuildTraits.version);
+        value.resize(kLongestBanner, ' ');
+    }
+    if (!field.setText(runtime::FieldText::Value, value)) return;
+    Issue(FunctionCode::SetFieldDef, field);
+    // The logo has no value area: the field shows the value of its block.
+    Issue(FunctionCode::DisplayField, field);
+}
 
 constexpr std::int16_t kWaitCursor = 6;
 
@@ -101,8 +126,7 @@ void ShowLogo() {
     window.definition.show = runtime::ShowMode::Hidden;
     Issue(FunctionCode::OpenWindow, window);
 
-    common::CopyPadded(logoValues.banner, "Panel editor " + std::string(runtime::kBuildTraits.version));
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, &logoValues));
+    FillLogo();
     Editor().currentObject = kPanelObject;
     Issue(FunctionCode::DisplayWindow);
 

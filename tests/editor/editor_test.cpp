@@ -375,7 +375,6 @@ TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
         const char* panel;
         std::size_t length;
     } kCases[] = {
-        {"$logopan", sizeof(LogoValues)},
         {"$mainwin", sizeof(MainWindowValues)},
         {"$namepan", sizeof(NameDialogValues)},
         {"$props", PropertyListArea::kShownLength},
