@@ -5,6 +5,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/dialog_values.h"
+#include "editor/dialogs/file_names.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
@@ -156,7 +157,8 @@ FileOpening OpenPanelFileForWrite() {
     switch (OpenFileBlock(FunctionCode::OpenFile, name, FileBlock::Write)) {
         case Result::Ok: return FileOpening::Open;
         case Result::Failed:
-            if (EditorMessageBox("File does not exist - create it?", kTitle, kQuestion) != BoxAnswer::Yes)
+            if (EditorMessageBox("File does not exist - create it?", kTitle, kQuestion) != BoxAnswer::Yes ||
+                CheckFileExtension(name) != NameVerdict::Accepted)
                 return FileOpening::Failed;
             if (OpenFileBlock(FunctionCode::CreatePanelFile, name, FileBlock::Write) == Result::Ok)
                 return FileOpening::Open;

@@ -232,6 +232,25 @@ TEST_F(EditorSession, SavesTheChangedPanelIntoItsOwnFileBeforeTheProgramNamesAno
     EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
 }
 
+TEST_F(EditorSession, AsksBeforeItCreatesAFileWhoseNameHasNoExtension) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("PANELS.");
+    call.name.returnAfterLoad = 'n';
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        EXPECT_EQ(user.answerMessageBox("New file", IDCANCEL),
+                  "File name with no extension may cause problems");
+    });
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+    EXPECT_EQ(::GetFileAttributesA("PANELS."), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesA("PANELS"), INVALID_FILE_ATTRIBUTES);
+
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
+}
+
 BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
     if (written != nullptr) *written = 0;
     ::SetLastError(ERROR_DISK_FULL);
