@@ -246,9 +246,10 @@ TEST_F(EditorSession, AsksBeforeItCreatesAFileWhoseNameHasNoExtension) {
     EXPECT_EQ(::GetFileAttributesA("PANELS."), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(::GetFileAttributesA("PANELS"), INVALID_FILE_ATTRIBUTES);
 
+    // A call that names no file goes on with the name that the last one gave.
     EditorCall exit;
     exit.name.exit = 'y';
-    run(exit, [] {});
+    run(exit, [&] { user.answerMessageBox("Open file", IDNO); });
 }
 
 BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
