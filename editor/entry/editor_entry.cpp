@@ -3,6 +3,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
 #include "editor/surface/design_surface.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
@@ -132,6 +133,7 @@ void ShutDown() {
     editor.cursorRow = 0;
     editor.cursorColumn = 0;
     editor.modified = false;
+    FreePropertyList();
     editor.running = false;
 }
 

@@ -153,12 +153,8 @@ void RefreshPropertyList() {
     SelectWorkWindow();
 }
 
-const PropertyListArea& PropertyRows() {
-    return *List().values;
-}
-
-std::size_t PropertyRowCount() {
-    return List().rowCount;
+void FreePropertyList() {
+    List() = {};
 }
 
 }  // namespace editor

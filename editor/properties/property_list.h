@@ -46,8 +46,7 @@ void ListPanelProperties(const PanelBlock& panel);
 /// Lists the properties of the current object again, in the properties window.
 void RefreshPropertyList();
 
-/// What the list holds now: for tests of the editor's own code, and for editing a row.
-const PropertyListArea& PropertyRows();
-std::size_t PropertyRowCount();
+/// Forgets the list and its areas, whose panel is gone once the editor has closed its windows.
+void FreePropertyList();
 
 }  // namespace editor

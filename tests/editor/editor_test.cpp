@@ -84,6 +84,23 @@ struct PanelHeaderBlock {
 
 #pragma pack(pop)
 
+/// Whether a control within the window shows this text.
+bool ShowsControlText(HWND window, const std::string& text) {
+    struct Search {
+        const std::string& text;
+        bool found = false;
+    } search{text};
+    ::EnumChildWindows(
+        window,
+        [](HWND control, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            wanted.found = wanted.found || support::TextOf(control) == wanted.text;
+            return !wanted.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 /// The answer of a call, and the output area that it left.
 struct EditorAnswer {
     int result;
@@ -370,7 +387,8 @@ TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheE
     const EditorAnswer restarted = run(again, [&] { waitForMainWindow("PLD - no file"); });
     EXPECT_EQ(restarted.result, 0);
     EXPECT_EQ(restarted.output.key, 0);
-    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+    // With the property list in its new windows.
+    EXPECT_TRUE(ShowsControlText(WindowTitled("PLD - no file"), "Panel"));
 
     // An output area of two words gets two, and the name area behind it stays as the program wrote it.
     exit.outputLength = 4;
