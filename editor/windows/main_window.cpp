@@ -158,6 +158,7 @@ void OpenMainWindow() {
                     .cellHeight = 4};
     window.definition.name = names::kMainWindow;
     window.definition.menuName = names::kMainMenu;
+    window.definition.flags = {runtime::WindowFlag::HasMenuKeys};
     // The runtime gives a menu bar only to a window framed as a main window.
     window.definition.style = runtime::WindowStyle::MainWindow;
     window.definition.options = {runtime::WindowOption::Use3DEffects};

@@ -185,6 +185,23 @@ TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) 
     EXPECT_EQ(geometry.overrideKey, runtime::key::kEscape);
 }
 
+TEST_F(EditorSession, SavesWithTheKeyOfTheSaveCommandAndExitsWithoutAQuestionAfterwards) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.click(support::WindowTitled("Text"));
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").members.count("ORDERS"), 1u);
+}
+
 TEST_F(EditorSession, LoadsTheStoredPanelThatTheProgramNamesAndSavesItUnderItsName) {
     ShipEditorPanels();
     {
