@@ -137,24 +137,24 @@ void ShutDown() {
     editor.running = false;
 }
 
-}  // namespace
-
-Result RunPanelEditor(const CallBlock& caller) {
+/// Starts the editor, or brings its windows to the front when it runs already. False when it cannot start.
+bool StartOrResume() {
     EditorState& editor = Editor();
-    TakeCallBlock(caller);
-    const CallerNameArea letters = caller.nameArea();
-
-    if (!editor.running) {
-        if (InitEditor() != Result::Ok) return Result::Refused;
-        OpenEditorWindows();
-        editor.running = true;
-        editor.currentObject = kNoObject;
-    } else {
+    if (editor.running) {
         ActivateWorkWindow();
+        return true;
     }
+    if (InitEditor() != Result::Ok) return false;
+    OpenEditorWindows();
+    editor.running = true;
+    editor.currentObject = kNoObject;
+    return true;
+}
 
-    // The panel being edited belongs to the file that is open now, so it is offered for saving before
-    // the program's file takes that file's place.
+/// Makes the program's file and panel the edited ones. The panel being edited belongs to the file that is
+/// open now, so it is offered for saving before the program's file takes that file's place.
+void TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters) {
+    EditorState& editor = Editor();
     const bool switchesPanel = !editor.callerPanel.isBlank();
     if (caller.hasAreas() && switchesPanel && letters.modified != kNo) static_cast<void>(ConfirmExitPanel());
     if (!editor.callerFileName.empty()) static_cast<void>(MakeUserPanelFile(editor.callerFileName));
@@ -162,6 +162,23 @@ Result RunPanelEditor(const CallBlock& caller) {
         editor.editedPanel = editor.callerPanel;
         NewOrOpenPanel(PanelChoice::Named);
     }
+}
+
+/// What ended the editor's turn, unless a handler has said so already.
+void ReportEndOfTurn(const CallBlock& caller) {
+    const EventBlock& events = Editor().events;
+    CallerOutput output = caller.output();
+    if (output.key != 0) return;
+    output.key = events.record.key;
+    output.menuId = events.record.eventValue;
+    caller.setOutput(output);
+}
+
+Result RunCall(const CallBlock& caller) {
+    EditorState& editor = Editor();
+    const CallerNameArea letters = caller.nameArea();
+    if (!StartOrResume()) return Result::Refused;
+    TakeProgramsPanel(caller, letters);
 
     const bool exits = caller.hasAreas() && letters.exit == kYes;
     if (caller.hasAreas()) {
@@ -171,6 +188,7 @@ Result RunPanelEditor(const CallBlock& caller) {
         }
         if (letters.returnAfterLoad == kNo) return Result::Ok;
         if (exits) {
+            // As if the user had chosen the exit command, which asks nothing.
             ActivateMainWindow();
             editor.events.record.key = event::kMenuSelected;
             editor.events.record.eventValue = static_cast<std::int16_t>(MenuCommand::Exit);
@@ -181,14 +199,18 @@ Result RunPanelEditor(const CallBlock& caller) {
     }
 
     if (exits || EditorEventLoop() == LoopEnd::Exit) ShutDown();
-
-    if (caller.hasAreas() && caller.output().key == 0) {
-        CallerOutput output = caller.output();
-        output.key = editor.events.record.key;
-        output.menuId = editor.events.record.eventValue;
-        caller.setOutput(output);
-    }
+    if (caller.hasAreas()) ReportEndOfTurn(caller);
     return Result::Ok;
+}
+
+}  // namespace
+
+Result RunPanelEditor(const CallBlock& caller) {
+    TakeCallBlock(caller);
+    const Result result = RunCall(caller);
+    // The program's block is its own again.
+    Editor().caller = CallBlock();
+    return result;
 }
 
 int EditorMain(int argc, char** argv) {
