@@ -1,6 +1,5 @@
 #include "editor/windows/main_window.h"
 
-#include <array>
 #include <optional>
 
 #include "editor/calls/runtime_calls.h"
@@ -8,6 +7,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/testrun/test_run.h"
 #include "editor/windows/editor_windows.h"
 
 namespace editor {
@@ -92,6 +92,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             static_cast<void>(
                 SavePanelCommand(command == MenuCommand::SaveAs ? SaveKind::SaveAs : SaveKind::Save));
             return MainWindowTurn::Continue;
+        case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();
