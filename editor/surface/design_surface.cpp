@@ -3,6 +3,8 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "runtime/core/store/menus.h"
+#include "runtime/core/store/windows/window_list.h"
 
 namespace editor {
 namespace {
@@ -25,6 +27,13 @@ void PrepareSurfaceEvents() {
     events.control.cursorShape = runtime::CursorShape::Underline;
 }
 
+/// The command of the main menu that the key stands for, or 0. Every key returns from the surface's
+/// waits, so the runtime leaves this to the editor.
+std::int16_t MenuCommandOfKey(runtime::KeyCode key) {
+    if (runtime::IsCharacterKey(key) || key <= 0) return 0;
+    return runtime::FindMenuItemByKey(runtime::FindWindowRecord(names::kMainWindow), key);
+}
+
 /// For a key of the program's list: where the design cursor stands, and the current object.
 void HandObjectToCaller() {
     const EditorState& editor = Editor();
@@ -45,20 +54,25 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
         Issue(FunctionCode::GetInput, events);
         editor.cursorRow = events.record.cursorRow;
         editor.cursorColumn = events.record.cursorColumn;
-        switch (events.record.key) {
-            case event::kWindowSwitched: return std::nullopt;
-            case event::kCloseRequest:
-            case event::kMenuSelected:
-                if (const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent();
-                    turn && *turn != MainWindowTurn::Continue)
-                    return turn;
-                // The command may have put another window in front.
-                if (events.control.panelName != editor.editedPanel) return std::nullopt;
-                continue;
-            default:
-                if (MatchCallerKey(events.record.key) == CallerMatch::None) continue;
-                HandObjectToCaller();
-                return MainWindowTurn::CallerEntry;
+        if (events.record.key == event::kWindowSwitched) return std::nullopt;
+
+        // Keys that the panel does not know come back as such, with their code beside.
+        const bool isRaw = events.record.key == event::kRawKey;
+        if (const std::int16_t command =
+                MenuCommandOfKey(isRaw ? events.record.eventValue : events.record.key)) {
+            events.record.key = event::kMenuSelected;
+            events.record.eventValue = command;
+        }
+        if (events.record.key == event::kCloseRequest || events.record.key == event::kMenuSelected) {
+            const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent();
+            if (turn && *turn != MainWindowTurn::Continue) return turn;
+            // The command may have put another window in front.
+            if (events.control.panelName != editor.editedPanel) return std::nullopt;
+            continue;
+        }
+        if (MatchCallerKey(events.record.key) != CallerMatch::None) {
+            HandObjectToCaller();
+            return MainWindowTurn::CallerEntry;
         }
     }
 }

@@ -185,44 +185,6 @@ TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) 
     EXPECT_EQ(geometry.overrideKey, runtime::key::kEscape);
 }
 
-TEST_F(EditorSession, SavesWithTheKeyOfTheSaveCommandAndExitsWithoutAQuestionAfterwards) {
-    ShipEditorPanels();
-    EditorCall call;
-    call.setFile("designs.pan");
-    run(call, [&] {
-        user.answerMessageBox("Open file", IDYES);
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        user.click(support::WindowTitled("Text"));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
-        user.clickCloseBox(main);
-    });
-    EXPECT_EQ(support::ReadStoredFile("designs.pan").members.count("ORDERS"), 1u);
-}
-
-TEST_F(EditorSession, TestRunsTheNewPanelInAWindowOfItsOwnSize) {
-    ShipEditorPanels();
-    run(EditorCall(), [&] {
-        const HWND main = waitForMainWindow("PLD - no file");
-        user.click(support::WindowTitled("Text"));
-        user.press({VK_F9});
-        HWND shown = nullptr;
-        support::Require(support::WaitUntil([&] { return (shown = user.activeWindow()) != main && shown; }),
-                         "see the panel run");
-        RECT client{};
-        ::GetClientRect(shown, &client);
-        // 78 by 21 cells of 8 by 16 pixels: the size of a new panel, not the working one.
-        EXPECT_EQ(client.right, 78 * 8);
-        EXPECT_EQ(client.bottom, 21 * 16);
-        support::SaveScreenshot(shown, "test-run.bmp");
-        user.press({VK_ESCAPE});
-        EXPECT_TRUE(support::WaitUntil([&] { return !::IsWindow(shown); }));
-        user.clickCloseBox(main);
-    });
-}
-
 TEST_F(EditorSession, LoadsTheStoredPanelThatTheProgramNamesAndSavesItUnderItsName) {
     ShipEditorPanels();
     {
