@@ -1,3 +1,4 @@
+#include "editor/entry/editor_entry.h"
 #include "runtime/core/calls/dispatcher.h"
 #include "runtime/core/seams/build_traits.h"
 
@@ -18,4 +19,9 @@ extern "C" int pld(const std::int16_t* code, void* block) {
 /// Answers the result of the call.
 extern "C" int pldd(const std::int16_t* code, void* block) {
     return runtime::DispatchFunction(code, block);
+}
+
+/// The stand-alone editor: the first argument names a panel file, the second a panel in it.
+extern "C" int EditorMain(int argc, char** argv) {
+    return editor::EditorMain(argc, argv);
 }

@@ -1,0 +1,246 @@
+#include "editor/commands/panel_file.h"
+
+#include <algorithm>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/dialogs/dialog_values.h"
+#include "editor/dialogs/file_names.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
+#include "editor/windows/editor_windows.h"
+#include "editor/windows/main_window.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/store/panel_files.h"
+#include "runtime/fields/table/program_layout.h"
+
+namespace editor {
+namespace {
+
+namespace key = runtime::key;
+
+constexpr std::string_view kEditorPanelFile = "pld.pan";
+
+constexpr BoxStyle kQuestion{.icon = BoxIcon::Question, .buttons = BoxButtons::YesNo};
+constexpr BoxStyle kWarning{.icon = BoxIcon::Exclamation};
+constexpr BoxStyle kStopOrGoOn{.icon = BoxIcon::Stop, .buttons = BoxButtons::Ok, .withCancel = true};
+
+Result OpenFileBlock(FunctionCode code, std::string_view name, FileBlock::Access access) {
+    FileBlock& block = Editor().file;
+    block = {};
+    block.access = access;
+    common::CopyPadded(block.name, name);
+    return Call(code, block);
+}
+
+/// Letters, digits and hyphens, and after a blank only blanks: what a COBOL program can name.
+bool IsCobolName(const Name& name) {
+    const std::string_view text = name.whole();
+    const std::string_view used = text.substr(0, text.find(' '));
+    const bool blanksAfter = text.find_first_not_of(' ', used.size()) == std::string_view::npos;
+    return blanksAfter && std::ranges::all_of(used, [](char letter) {
+               return common::IsDigit(letter) || letter == '-' || (letter >= 'A' && letter <= 'Z') ||
+                      (letter >= 'a' && letter <= 'z');
+           });
+}
+
+bool UserFileHas(const Name& name) {
+    if (OpenPanelFileForWrite() != FileOpening::Open) return false;
+    runtime::PanelFile* const file = runtime::CurrentPanelFile();
+    return file != nullptr && file->has(name);
+}
+
+/// Asks for the name under which a panel is to be saved.
+DialogEnd NamePanelDialog(Name& name) {
+    constexpr std::string_view kTitle = "New panel";
+    if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
+    ReopenEditorPanelFile();
+
+    DialogBlock<sizeof(NameDialogValues)> dialog(names::kNameDialog);
+    DialogEnd end = DialogEnd::Cancelled;
+    for (;;) {
+        Issue(FunctionCode::ConversePanel, dialog);
+        dialog.options.open = runtime::OpenOption::None;
+        if (dialog.record.key != key::kEnter) break;
+        const Name typed = common::Load<NameDialogValues>(common::BytesOf(dialog.values)).name;
+        dialog.record.next = {};
+        if (typed.isBlank()) continue;
+        if (!IsCobolName(typed) && EditorMessageBox("Invalid COBOL name may cause generator problems", kTitle,
+                                                    kStopOrGoOn) != BoxAnswer::Ok)
+            continue;
+        const bool exists = UserFileHas(typed);
+        ReopenEditorPanelFile();
+        if (exists && EditorMessageBox("Panel already exists", kTitle, kStopOrGoOn) != BoxAnswer::Ok)
+            continue;
+        name = typed;
+        end = DialogEnd::Accepted;
+        break;
+    }
+    ReopenEditorPanelFile();
+    IssueWithName(FunctionCode::SelectWindow, names::kNameDialog);
+    Issue(FunctionCode::CloseWindow);
+    return end;
+}
+
+/// The caller's areas are numbered in the order of the fields, from the start of each area.
+void NumberProgramAreas() {
+    SelectWorkWindow();
+    const runtime::Panel panel = runtime::CurrentPanel();
+    if (!panel) return;
+    runtime::AssignProgramOffsets(panel, 0);
+    runtime::AssignProgramNumbers(panel, 1);
+}
+
+enum class Written { Yes, No };
+
+/// Writes the edited panel into the user's file under `name`, with its own header values. A new one is a
+/// copy of the work panel, which then takes the copy's place.
+Written WritePanel(const Name& name, bool isNew) {
+    EditorState& editor = Editor();
+    FetchPanelDefinition();
+    ApplyDesignedPanelHeader(editor.panel);
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, editor.panel);
+
+    const Name old = editor.editedPanel;
+    if (isNew) {
+        IssueWithName(FunctionCode::CopyPanel, name);
+        editor.editedPanel = name;
+    }
+    const bool opened = OpenPanelFileForWrite() == FileOpening::Open;
+    SelectWorkWindow();
+    const bool written = opened && Call(FunctionCode::WritePanel) == Result::Ok;
+    ReopenEditorPanelFile();
+
+    if (isNew && written) {
+        SelectWorkWindow();
+        Issue(FunctionCode::ClearWindow);
+        LoadEditedPanel();
+        FitWorkWindow();
+        return Written::Yes;
+    }
+    if (isNew && !written) {
+        // The work panel stays what it was, and nothing in the file has its new name.
+        SelectWorkWindow();
+        IssueWithName(FunctionCode::RemovePanel, name);
+        editor.editedPanel = old;
+        IssueWithName(FunctionCode::SelectPanel, old);
+    }
+    {
+        // The working values go back, whether or not the panel could be written: it is still being edited.
+        FetchPanelDefinition();
+        ApplyWorkPanelHeader(editor.panel);
+        SelectWorkWindow();
+        Issue(FunctionCode::SetPanelDef, editor.panel);
+    }
+    return written ? Written::Yes : Written::No;
+}
+
+}  // namespace
+
+FileOpening OpenEditorPanelFile() {
+    if (OpenFileBlock(FunctionCode::OpenFile, kEditorPanelFile, FileBlock::Read) == Result::Ok)
+        return FileOpening::Open;
+    EditorMessageBox("Cannot open file", kEditorPanelFile, {.icon = BoxIcon::Stop});
+    return FileOpening::Failed;
+}
+
+void ReopenEditorPanelFile() {
+    static_cast<void>(OpenFileBlock(FunctionCode::OpenFile, kEditorPanelFile, FileBlock::Read));
+}
+
+FileOpening OpenPanelFileForWrite() {
+    constexpr std::string_view kTitle = "Open file";
+    const std::string& name = Editor().panelFileName;
+    if (name.empty()) return FileOpening::Failed;
+    switch (OpenFileBlock(FunctionCode::OpenFile, name, FileBlock::Write)) {
+        case Result::Ok: return FileOpening::Open;
+        case Result::Failed:
+            if (EditorMessageBox("File does not exist - create it?", kTitle, kQuestion) != BoxAnswer::Yes ||
+                CheckFileExtension(name) != NameVerdict::Accepted)
+                return FileOpening::Failed;
+            if (OpenFileBlock(FunctionCode::CreatePanelFile, name, FileBlock::Write) == Result::Ok)
+                return FileOpening::Open;
+            EditorMessageBox("File cannot be created", kTitle, kWarning);
+            return FileOpening::Failed;
+        default: EditorMessageBox("File cannot be opened", kTitle, kWarning); return FileOpening::Failed;
+    }
+}
+
+FileOpening MakeUserPanelFile(const std::string& name) {
+    EditorState& editor = Editor();
+    CloseUserPanelFile();
+    editor.panelFileName = name.substr(0, kLongestFileName);
+    const FileOpening opening = OpenPanelFileForWrite();
+    if (opening != FileOpening::Open) editor.panelFileName.clear();
+    UpdateMainTitle();
+    ReopenEditorPanelFile();
+    return opening;
+}
+
+void CloseUserPanelFile() {
+    EditorState& editor = Editor();
+    if (editor.panelFileName.empty()) return;
+    if (OpenFileBlock(FunctionCode::OpenFile, editor.panelFileName, FileBlock::Write) == Result::Ok)
+        Issue(FunctionCode::CloseFile);
+    editor.panelFileName.clear();
+}
+
+void NewOrOpenPanel(PanelChoice choice) {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    if (choice == PanelChoice::New) editor.editedPanel = Name("");
+    SelectWorkWindow();
+    Issue(FunctionCode::ClearWindow);
+    if (editor.editedPanel.isBlank()) editor.editedPanel = names::kUnnamedPanel;
+    editor.designedPanel = editor.editedPanel;
+    LoadEditedPanel();
+    editor.designedPanel = editor.editedPanel;
+    FitWorkWindow();
+
+    editor.events.control.panelName = editor.editedPanel;
+    editor.cursorRow = 0;
+    editor.cursorColumn = 0;
+    editor.modified = false;
+    editor.currentObject = kNoObject;
+    ShowPanelName();
+    RefreshPropertyList();
+}
+
+DialogEnd ConfirmExitPanel() {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    if (!editor.modified) return DialogEnd::Accepted;
+    const BoxStyle style{.icon = BoxIcon::Question, .buttons = BoxButtons::YesNo, .withCancel = true};
+    switch (EditorMessageBox("Do you wish to save your work?", "Exit current panel", style)) {
+        case BoxAnswer::Yes: return SavePanelCommand(SaveKind::Save);
+        case BoxAnswer::Cancel: return DialogEnd::Cancelled;
+        default: editor.modified = false; return DialogEnd::Accepted;
+    }
+}
+
+DialogEnd SavePanelCommand(SaveKind kind) {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    const bool unnamed = editor.editedPanel == names::kUnnamedPanel;
+    const bool isNew = unnamed || kind == SaveKind::SaveAs;
+    Name name = editor.editedPanel;
+    if (isNew && NamePanelDialog(name) != DialogEnd::Accepted) return DialogEnd::Cancelled;
+    if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
+    ReopenEditorPanelFile();
+    NumberProgramAreas();
+
+    if (WritePanel(name, isNew) != Written::Yes) {
+        EditorMessageBox("The panel could not be saved", "Save panel", kWarning);
+        return DialogEnd::Cancelled;
+    }
+    editor.designedPanel = editor.editedPanel;
+    editor.events.control.panelName = editor.editedPanel;
+    editor.modified = false;
+    ShowPanelName();
+    RefreshPropertyList();
+    return DialogEnd::Accepted;
+}
+
+}  // namespace editor

@@ -1,0 +1,51 @@
+// The user's panel file and the commands on its panels: open or create the file, start a new panel, name
+// and save the edited one, and ask whether to save before it is left.
+#pragma once
+
+#include <string>
+
+#include "editor/calls/blocks.h"
+
+namespace editor {
+
+enum class FileOpening { Open, Failed };
+
+/// The editor's own panel file, whose panels are its windows and dialogs. Says so in a box when it
+/// cannot be opened.
+FileOpening OpenEditorPanelFile();
+
+/// Makes the editor's own file current again after the user's, so that its dialogs are found.
+void ReopenEditorPanelFile();
+
+/// Makes the user's panel file current, for writing; offers to create it when it does not exist.
+FileOpening OpenPanelFileForWrite();
+
+/// Closes the user's panel file, if one is open, and opens the one named in its place. On failure no
+/// user file is open. Either way the editor's own file is current afterwards.
+FileOpening MakeUserPanelFile(const std::string& name);
+
+/// Closes the user's panel file, if one is open.
+void CloseUserPanelFile();
+
+enum class PanelChoice : std::int16_t {
+    /// The panel named `EditedPanelName`, or a new one of that name when the file has none.
+    Named = 0,
+    New = 22,
+};
+
+/// Puts another panel into the work window.
+void NewOrOpenPanel(PanelChoice choice);
+
+/// How a dialog or a question ended: the keys that end them.
+enum class DialogEnd : std::int16_t { Accepted = 0, Cancelled = 27 };
+
+/// Asks whether to save the changed panel before it is left, and saves it if so.
+DialogEnd ConfirmExitPanel();
+
+enum class SaveKind { Save, SaveAs };
+
+/// Cancelled when the user cancels, or when the panel could not be written: it then stays marked as
+/// changed.
+[[nodiscard]] DialogEnd SavePanelCommand(SaveKind kind);
+
+}  // namespace editor

@@ -1,0 +1,224 @@
+#include "editor/entry/editor_entry.h"
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/panel_file.h"
+#include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
+#include "editor/surface/design_surface.h"
+#include "editor/windows/editor_windows.h"
+#include "editor/windows/main_window.h"
+
+namespace editor {
+namespace {
+
+namespace key = runtime::key;
+namespace event = runtime::event;
+
+constexpr char kYes = 'y';
+constexpr char kNo = 'n';
+
+enum class LoopEnd {
+    /// The design surface handed control to the program, or a window that is not the editor's was chosen.
+    ToCaller = 0,
+    Exit = 1,
+    MainWindowEntry = 2,
+    MainWindowEntryAfterAction = 3,
+};
+
+LoopEnd EndOf(MainWindowTurn turn) {
+    return static_cast<LoopEnd>(turn);
+}
+
+/// Reads what the program asks for in its block. The names last from one call to the next.
+void TakeCallBlock(const CallBlock& caller) {
+    EditorState& editor = Editor();
+    editor.caller = caller;
+    editor.callerMouse = runtime::MouseReporting::On;
+    editor.callerWantsChangeEvents = false;
+    if (!caller.hasAreas()) return;
+
+    editor.callerPanel = caller.nameArea().panel;
+    // A new name replaces all of the old one, however much shorter it is.
+    if (caller.namesFile()) editor.callerFileName = caller.fileName();
+    for (const KeyCode key : caller.returnKeys()) {
+        if (key == event::kRightClick || key == event::kRightDoubleClick)
+            editor.callerMouse = runtime::MouseReporting::BothButtons;
+        if (key == kObjectChangeEvent) editor.callerWantsChangeEvents = true;
+    }
+}
+
+/// Opens the editor's panel file and shows the logo while the windows are prepared.
+Result InitEditor() {
+    if (OpenEditorPanelFile() != FileOpening::Open) {
+        if (!Editor().caller.hasAreas()) Issue(FunctionCode::EndSession);
+        return Result::Failed;
+    }
+    ShowLogo();
+    IssueWithName(FunctionCode::PreloadImages, names::kMainWindow);
+    IssueWithName(FunctionCode::SelectWindow, names::kLogoPanel);
+    Issue(FunctionCode::CloseWindow);
+    return Result::Ok;
+}
+
+void OpenEditorWindows() {
+    EditorState& editor = Editor();
+    OpenMainWindow();
+    LoadMainPanel();
+    OpenPaneWindows();
+    NewOrOpenPanel(PanelChoice::Named);
+    ActivateWorkWindow();
+    runtime::ShortBlock pointer{.returnCode = 0};
+    Issue(FunctionCode::SetMousePointer, pointer);
+    editor.events.prime(editor.editedPanel);
+}
+
+/// A window that only waits until another one is chosen.
+void WaitForAnotherWindow(const Name& window) {
+    EventBlock& events = Editor().events;
+    do {
+        events.control.panelName = window;
+        events.control.switchReporting = runtime::SwitchReporting::On;
+        events.control.returnOnResize = 'y';
+        events.control.wait = runtime::WaitMode::EveryKeyReturns;
+        Issue(FunctionCode::GetInput, events);
+    } while (events.record.key != event::kWindowSwitched && events.control.panelName == window);
+}
+
+bool IsPaneWindow(const Name& name) {
+    return name == names::kScreenWindow || name == names::kPropertyWindow || name == names::kTreeWindow ||
+           name == names::kToolbarSplitter;
+}
+
+LoopEnd EditorEventLoop() {
+    EditorState& editor = Editor();
+    for (;;) {
+        const Name window = editor.events.control.panelName;
+        if (window == names::kMainWindow) {
+            const MainWindowTurn turn = MainWindowCommands();
+            if (turn == MainWindowTurn::Continue) continue;
+            if (turn == MainWindowTurn::Exit || editor.events.control.panelName == editor.editedPanel)
+                RedisplayWorkPanel();
+            return EndOf(turn);
+        }
+        if (window == names::kSplitter || window == names::kPaneSplitter) {
+            DragSplitter(window);
+            continue;
+        }
+        if (IsPaneWindow(window)) {
+            WaitForAnotherWindow(window);
+            continue;
+        }
+        if (window == editor.editedPanel || window == editor.designedPanel) {
+            if (const std::optional<MainWindowTurn> turn = DesignSurfaceLoop()) return EndOf(*turn);
+            continue;
+        }
+        if (editor.caller.hasAreas()) {
+            editor.caller.setPanelName(window);
+            return LoopEnd::ToCaller;
+        }
+        ActivateWorkWindow();
+    }
+}
+
+void ShutDown() {
+    EditorState& editor = Editor();
+    IssueWithName(FunctionCode::SelectWindow, names::kMainWindow);
+    Issue(FunctionCode::CloseWindow);
+    Issue(FunctionCode::CloseFile);
+    CloseUserPanelFile();
+    if (!editor.caller.hasAreas()) Issue(FunctionCode::EndSession);
+    editor.editedPanel = names::kUnnamedPanel;
+    editor.designedPanel = names::kUnnamedPanel;
+    editor.workWindow = names::kWorkWindow;
+    editor.cursorRow = 0;
+    editor.cursorColumn = 0;
+    editor.modified = false;
+    FreePropertyList();
+    editor.running = false;
+}
+
+/// Starts the editor, or brings its windows to the front when it runs already. False when it cannot start.
+bool StartOrResume() {
+    EditorState& editor = Editor();
+    if (editor.running) {
+        ActivateWorkWindow();
+        return true;
+    }
+    if (InitEditor() != Result::Ok) return false;
+    OpenEditorWindows();
+    editor.running = true;
+    editor.currentObject = kNoObject;
+    return true;
+}
+
+/// Makes the program's file and panel the edited ones. The panel being edited belongs to the file that is
+/// open now, so it is offered for saving before the program's file takes that file's place.
+void TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters) {
+    EditorState& editor = Editor();
+    const bool switchesPanel = !editor.callerPanel.isBlank();
+    if (caller.hasAreas() && switchesPanel && letters.modified != kNo) static_cast<void>(ConfirmExitPanel());
+    if (!editor.callerFileName.empty()) static_cast<void>(MakeUserPanelFile(editor.callerFileName));
+    if (switchesPanel && !editor.panelFileName.empty()) {
+        editor.editedPanel = editor.callerPanel;
+        NewOrOpenPanel(PanelChoice::Named);
+    }
+}
+
+/// What ended the editor's turn, unless a handler has said so already.
+void ReportEndOfTurn(const CallBlock& caller) {
+    const EventBlock& events = Editor().events;
+    CallerOutput output = caller.output();
+    if (output.key != 0) return;
+    output.key = events.record.key;
+    output.menuId = events.record.eventValue;
+    caller.setOutput(output);
+}
+
+Result RunCall(const CallBlock& caller) {
+    EditorState& editor = Editor();
+    const CallerNameArea letters = caller.nameArea();
+    if (!StartOrResume()) return Result::Refused;
+    TakeProgramsPanel(caller, letters);
+
+    const bool exits = caller.hasAreas() && letters.exit == kYes;
+    if (caller.hasAreas()) {
+        if (letters.modified == kYes) {
+            editor.modified = true;
+            editor.currentObject = kPanelObject;
+        }
+        if (letters.returnAfterLoad == kNo) return Result::Ok;
+        if (exits) {
+            // As if the user had chosen the exit command, which asks nothing.
+            ActivateMainWindow();
+            editor.events.record.key = event::kMenuSelected;
+            editor.events.record.eventValue = static_cast<std::int16_t>(MenuCommand::Exit);
+        }
+        CallerOutput output = caller.output();
+        output.key = 0;
+        caller.setOutput(output);
+    }
+
+    if (exits || EditorEventLoop() == LoopEnd::Exit) ShutDown();
+    if (caller.hasAreas()) ReportEndOfTurn(caller);
+    return Result::Ok;
+}
+
+}  // namespace
+
+Result RunPanelEditor(const CallBlock& caller) {
+    TakeCallBlock(caller);
+    const Result result = RunCall(caller);
+    // The program's block is its own again.
+    Editor().caller = CallBlock();
+    return result;
+}
+
+int EditorMain(int argc, char** argv) {
+    EditorState& editor = Editor();
+    if (argc > 1) editor.callerFileName = std::string(argv[1]).substr(0, kLongestFileName);
+    if (argc > 2) editor.callerPanel = Name(argv[2]);
+    static_cast<void>(RunPanelEditor(CallBlock()));
+    return 0;
+}
+
+}  // namespace editor

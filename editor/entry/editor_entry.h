@@ -1,0 +1,17 @@
+// Starting the editor, handing control back to the program that called it, and ending it.
+#pragma once
+
+#include "editor/entry/call_block.h"
+#include "runtime/core/calls/result.h"
+
+namespace editor {
+
+/// The body of `run-panel-editor`: 0, or 2 when the editor cannot start because its own panel file
+/// cannot be opened. The editor's windows stay open when the program gets control back for one of its
+/// keys or menu ids, and are closed when the user exits.
+runtime::Result RunPanelEditor(const CallBlock& caller);
+
+/// The stand-alone editor. The first argument, if any, names the panel file, the second a panel of it.
+int EditorMain(int argc, char** argv);
+
+}  // namespace editor

@@ -1,0 +1,52 @@
+// The property list: the rows of the properties window, one for each attribute of the current object, in
+// a value area that this module owns and the properties panel shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "editor/calls/blocks.h"
+
+namespace editor {
+
+#pragma pack(push, 1)
+
+/// The properties panel's value area. Its layout and the panel's fields are one contract.
+struct PropertyListArea {
+    static constexpr std::size_t kRows = 300;
+    static constexpr std::size_t kLongTextRoom = 3000;
+
+    struct RowValues {
+        std::array<char, 30> label;
+        std::array<char, 30> value;
+    };
+    std::array<RowValues, kRows> rows;
+    /// What the properties panel's fields take; the long text lies behind it.
+    static constexpr std::size_t kShownLength = sizeof(RowValues) * kRows;
+    /// Where a long text is edited, in place of its cell.
+    std::array<char, kLongTextRoom> longText;
+};
+static_assert(sizeof(PropertyListArea) == 21000);
+
+/// A protection letter for each of the two fields of every row.
+struct PropertyStateArea {
+    struct RowStates {
+        char label;
+        char value;
+    };
+    std::array<RowStates, PropertyListArea::kRows> rows;
+};
+static_assert(sizeof(PropertyStateArea) == 600);
+
+#pragma pack(pop)
+
+/// Shows the properties of the edited panel, with its own header values and not the working ones.
+void ListPanelProperties(const PanelBlock& panel);
+
+/// Lists the properties of the current object again, in the properties window.
+void RefreshPropertyList();
+
+/// Forgets the list and its areas, whose panel is gone once the editor has closed its windows.
+void FreePropertyList();
+
+}  // namespace editor

@@ -1,0 +1,73 @@
+// What the property list shows of each kind of object: one descriptor a row, saying where the value lives
+// in the object's definition block, how it is shown and how it may be changed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "common/flags.h"
+
+namespace editor {
+
+/// How a value is shown, and which editor a row opens.
+enum class Presentation : std::uint8_t {
+    Letters = 0,
+    Character = 1,
+    ByteNumber = 2,
+    BitFlags = 3,
+    /// Letters, or "Default" for a zero byte.
+    LettersOrDefault = 4,
+    NumberList = 5,
+    /// Letters, or "Yes" for a zero byte.
+    LettersOrYes = 6,
+    StaticText = 7,
+    Key = 8,
+    FontId = 9,
+    Color = 10,
+    FileName = 15,
+    DiscreteValues = 17,
+    Range = 18,
+};
+
+enum class PropertyFlag : std::uint16_t {
+    /// The value is chosen from the row's list or by a picker.
+    Picker = 0x20,
+    /// The value list has a section for each control type.
+    ByControlType = 0x40,
+    /// A change rescales the panel.
+    CellGeometry = 0x80,
+    ReadOnly = 0x100,
+    /// Edited in the long-text buffer, not in the cell.
+    LongText = 0x200,
+    /// Protected unless the object lets the program set it.
+    ProgramSide = 0x800,
+};
+
+/// `width` of a row that names the object's kind.
+inline constexpr std::int16_t kHeadingRow = -2;
+/// `width` of a signed word of the numbers part.
+inline constexpr std::int16_t kNumberRow = -1;
+
+struct PropertyDescriptor {
+    const char* label;
+    /// 0 or more: a byte offset into the numbers part (number rows) or the letters part (the others).
+    /// Negative: the text item of that number, from -1.
+    std::int16_t place;
+    /// `kHeadingRow`, `kNumberRow`, or the bytes of a letters field.
+    std::int16_t width;
+    Presentation presentation;
+    common::Flags<PropertyFlag> flags;
+    /// Ends with a null; or none.
+    const char* const* values;
+
+    bool isHeading() const { return width == kHeadingRow; }
+    bool isNumber() const { return width == kNumberRow; }
+    bool isText() const { return !isHeading() && place < 0; }
+    /// From 0, for a text row.
+    int textIndex() const { return -place - 1; }
+};
+
+std::span<const PropertyDescriptor> PanelProperties();
+std::span<const PropertyDescriptor> StaticProperties();
+
+}  // namespace editor

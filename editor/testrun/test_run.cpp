@@ -1,0 +1,119 @@
+#include "editor/testrun/test_run.h"
+
+#include <bit>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/windows/editor_windows.h"
+
+namespace editor {
+namespace {
+
+using runtime::PanelExtra;
+using runtime::TextOption;
+using runtime::WindowFlag;
+using runtime::WindowOption;
+using runtime::WindowStyle;
+
+/// The low three bits of the panel's options mean the same in a window's.
+constexpr std::uint8_t kSharedOptionBits = 0x07;
+
+WindowStyle TestWindowStyle(const PanelBlock& panel) {
+    const WindowStyle style = panel.properties.windowStyle;
+    const bool hasMenu = panel.geometry.menuRows != 0;
+    // A menu needs a frame that can carry it.
+    if (hasMenu && style != WindowStyle::MainWindow && style != WindowStyle::Resizable)
+        return WindowStyle::MainWindow;
+    return style;
+}
+
+common::Flags<WindowFlag> TestWindowFlags(const PanelBlock& panel) {
+    const auto& text = panel.properties.textOptions;
+    common::Flags<WindowFlag> flags{};
+    flags.set(WindowFlag::AutosizeToScreen, text.has(TextOption::AutosizeToScreen));
+    flags.set(WindowFlag::NoBorder, text.has(TextOption::NoWindowBorder));
+    flags.set(WindowFlag::NoTitleBar, text.has(TextOption::NoTitleBar));
+    flags.set(WindowFlag::NoSystemMenu, text.has(TextOption::NoSystemMenu));
+    flags.set(WindowFlag::NoTopBorder, panel.properties.flags.has(runtime::PanelFlag::NoTopBorder));
+    return flags;
+}
+
+/// The window that the panel's own header asks for.
+WindowBlock TestWindow(const PanelBlock& panel, const PanelSettings& settings) {
+    const bool hasTotal = panel.geometry.totalWidth != 0;
+    WindowBlock window;
+    window.state = {.width = settings.width,
+                    .height = settings.height,
+                    .row = settings.row,
+                    .column = settings.column,
+                    .virtualWidth = hasTotal ? panel.geometry.totalWidth : settings.width,
+                    .virtualHeight = hasTotal ? panel.geometry.totalHeight : settings.height,
+                    .hasMenu = panel.geometry.menuRows,
+                    .cellWidth = settings.cellWidth,
+                    .cellHeight = settings.cellHeight};
+    window.definition.name = Editor().editedPanel;
+    window.definition.style = TestWindowStyle(panel);
+    window.definition.color = settings.color;
+    window.definition.flags = TestWindowFlags(panel);
+
+    const std::uint8_t options = std::bit_cast<std::uint8_t>(panel.properties.options) & kSharedOptionBits;
+    window.definition.options = std::bit_cast<common::Flags<WindowOption>>(options);
+    const auto& extras = panel.properties.extras;
+    window.definition.options.set(WindowOption::StatusBar, extras.has(PanelExtra::MessageLineInStatusBar));
+    if (extras.has(PanelExtra::PopupMenu)) window.definition.show = runtime::ShowMode::PopupMenu;
+    window.definition.extras.set(runtime::WindowExtra::WindowHelp, extras.has(PanelExtra::WindowHelp));
+    window.definition.extras.set(runtime::WindowExtra::ClipChildren, extras.has(PanelExtra::ClipChildren));
+    window.definition.cellUnits = panel.properties.cellUnits;
+    window.definition.cellWidthDivision = panel.properties.cellWidthDivision;
+    window.definition.cellHeightDivision = panel.properties.cellHeightDivision;
+
+    if (const std::string_view title = panel.text(runtime::PanelText::Title); !title.empty()) {
+        window.setTitle(title);
+        window.state.hasCaption = panel.geometry.titleRows;
+    }
+    return window;
+}
+
+/// Loads the panel into the current window with its own header values.
+Result LoadTestPanel(const Name& name) {
+    const Result loaded = CallWithName(FunctionCode::LoadPanel, name);
+    PanelBlock panel;
+    panel.properties.name = name;
+    Issue(FunctionCode::GetPanelDef, panel);
+    ApplyDesignedPanelHeader(panel);
+    panel.geometry.row = 0;
+    panel.geometry.column = 0;
+    Issue(FunctionCode::SetPanelDef, panel);
+    return loaded;
+}
+
+}  // namespace
+
+void TestRunPanel() {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    FetchPanelDefinition();
+    PanelBlock designed = editor.panel;
+    ApplyDesignedPanelHeader(designed);
+    WindowBlock window = TestWindow(designed, *editor.currentSettings);
+    Issue(FunctionCode::OpenWindow, window);
+    const Result loaded = LoadTestPanel(editor.editedPanel);
+    Issue(FunctionCode::DisplayWindow);
+
+    EventBlock run;
+    run.control.panelName = editor.editedPanel;
+    do {
+        Issue(FunctionCode::GetInput, run);
+    } while (run.record.key == runtime::event::kRawKey);
+
+    if (loaded != Result::Ok) {
+        Issue(FunctionCode::ClearWindow);
+        IssueWithName(FunctionCode::RestorePanel, editor.editedPanel);
+    }
+    IssueWithName(FunctionCode::SelectWindow, window.definition.name);
+    Issue(FunctionCode::CloseWindow);
+    ActivateWorkWindow();
+}
+
+}  // namespace editor

@@ -1,0 +1,41 @@
+// The editor's windows inside the main window: the screen area, the design area with the work window
+// that shows the edited panel, the panes of properties and objects on the right, and the splitters
+// between them. All are runtime windows, opened, placed and activated through function codes.
+#pragma once
+
+#include <string_view>
+
+#include "editor/calls/blocks.h"
+
+namespace editor {
+
+/// The record of an open window, or a blank one with the name when there is none.
+WindowBlock FetchWindow(const Name& name);
+
+/// Opens every window within the main window and places them.
+void OpenPaneWindows();
+
+/// Places every window again after the main window or a splitter has changed.
+void LayoutPropertyPanes();
+
+/// Waits on one of the splitters, and moves the panes to where the user drops it.
+void DragSplitter(const Name& splitter);
+
+/// These also name the window in the event block, so that its handler runs next.
+void ActivateMainWindow();
+void ActivateWorkWindow();
+void SelectWorkWindow();
+
+/// Redisplays the edited panel in the work window once, without waiting for input.
+void RedisplayWorkPanel();
+
+/// Loads the edited panel into the work window, or builds an empty one when there is none of its name.
+void LoadEditedPanel();
+
+/// Sets the caption over the design area, led by a blank.
+void ShowScreenCaption(std::string_view text);
+
+/// The caption over the design area: the edited panel's name, or that it has none.
+void ShowPanelName();
+
+}  // namespace editor

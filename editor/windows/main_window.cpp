@@ -1,0 +1,235 @@
+#include "editor/windows/main_window.h"
+
+#include <optional>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/panel_file.h"
+#include "editor/dialogs/dialog_values.h"
+#include "editor/entry/caller_lists.h"
+#include "editor/entry/editor_state.h"
+#include "editor/testrun/test_run.h"
+#include "editor/windows/editor_windows.h"
+
+namespace editor {
+namespace {
+
+using runtime::KeyCode;
+namespace key = runtime::key;
+namespace event = runtime::event;
+
+constexpr WindowLayout kTextLogoLayout{.mainWidth = 312,
+                                       .mainHeight = 84,
+                                       .mainRow = 12,
+                                       .mainColumn = 4,
+                                       .screenRow = 16,
+                                       // The design frame's inside, within its sunken border.
+                                       .workWidth = 336,
+                                       .workHeight = 248};
+
+constexpr std::string_view kTitleStem = "PLD - ";
+constexpr std::string_view kNoFile = "no file";
+
+/// The main window's value area, which the runtime reads for as long as the window is open.
+MainWindowValues mainValues;
+
+constexpr runtime::FieldId kLogoField = 1;
+constexpr std::size_t kLongestBanner = 50;
+/// An image logo names its bitmap in these characters of its value.
+constexpr std::size_t kLogoImageStart = 8;
+constexpr std::size_t kLogoImageLength = 12;
+constexpr std::string_view kLogoImage = "pld.bmp";
+
+/// The banner of a text logo, or the bitmap of an image logo.
+void FillLogo() {
+    FieldBlock field(kLogoField);
+    if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) return;
+    std::string value;
+    if (field.attributes.controlType == runtime::ControlType::Image) {
+        value = std::string(field.text(runtime::FieldText::Value));
+        value.resize(std::max(value.size(), kLogoImageStart + kLogoImageLength), ' ');
+        common::CopyPadded(std::span(value).subspan(kLogoImageStart, kLogoImageLength), kLogoImage);
+    } else {
+        value = "Panel editor " + std::string(runtime::kBuildTraits.version);
+        value.resize(kLongestBanner, ' ');
+    }
+    if (!field.setText(runtime::FieldText::Value, value)) return;
+    Issue(FunctionCode::SetFieldDef, field);
+    // The logo has no value area: the field shows the value of its block.
+    Issue(FunctionCode::DisplayField, field);
+}
+
+constexpr std::int16_t kWaitCursor = 6;
+
+/// Tool codes, which the main window's buttons return, begin above this.
+constexpr KeyCode kLastKeyBeforeTools = 500;
+
+std::string MainTitle() {
+    const std::string& file = Editor().panelFileName;
+    return std::string(kTitleStem) + (file.empty() ? std::string(kNoFile) : file);
+}
+
+void PrepareMainEvents() {
+    EventBlock& events = Editor().events;
+    events.record.cursorMode = {runtime::CursorMode::StartAtCell};
+    events.record.cursorRow = 0;
+    events.record.cursorColumn = 0;
+    events.control.switchReporting = runtime::SwitchReporting::On;
+    events.control.returnOnResize = 'y';
+    events.control.mouseReporting = runtime::MouseReporting::On;
+    events.control.capture = runtime::CaptureRequest::None;
+    events.control.wait = runtime::WaitMode::ForInput;
+    events.control.cursorShape = runtime::CursorShape::None;
+}
+
+/// Carries out a menu command. Commands that this editor does not have yet change nothing.
+MainWindowTurn RunMenuCommand(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::NewPanel:
+            if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
+            return MainWindowTurn::Continue;
+        case MenuCommand::Save:
+        case MenuCommand::SaveAs:
+            static_cast<void>(
+                SavePanelCommand(command == MenuCommand::SaveAs ? SaveKind::SaveAs : SaveKind::Save));
+            return MainWindowTurn::Continue;
+        case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
+        case MenuCommand::Exit:
+            if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
+            ActivateMainWindow();
+            return MainWindowTurn::Exit;
+        default: return MainWindowTurn::Continue;
+    }
+}
+
+MainWindowTurn TurnFor(CallerMatch match) {
+    return match == CallerMatch::Plain ? MainWindowTurn::CallerEntry : MainWindowTurn::CallerEntryAfterAction;
+}
+
+/// After an entry with 1000 added: where the design cursor stands.
+void ReportCursorToCaller() {
+    const EditorState& editor = Editor();
+    CallerOutput output = editor.caller.output();
+    output.row = editor.events.record.cursorRow;
+    output.column = editor.events.record.cursorColumn;
+    editor.caller.setOutput(output);
+}
+
+}  // namespace
+
+const WindowLayout& EditorLayout() {
+    return kTextLogoLayout;
+}
+
+void ShowLogo() {
+    WindowBlock window;
+    window.definition.name = names::kLogoPanel;
+    window.definition.panelName = names::kLogoPanel;
+    window.definition.show = runtime::ShowMode::Hidden;
+    Issue(FunctionCode::OpenWindow, window);
+
+    FillLogo();
+    Editor().currentObject = kPanelObject;
+    Issue(FunctionCode::DisplayWindow);
+
+    WindowBlock shown = FetchWindow(names::kLogoPanel);
+    shown.definition.show = runtime::ShowMode::Normal;
+    Issue(FunctionCode::SetWindowDef, shown);
+    runtime::ShortBlock cursor{.returnCode = kWaitCursor};
+    Issue(FunctionCode::SetMousePointer, cursor);
+
+    EventBlock wait;
+    wait.control.panelName = names::kLogoPanel;
+    wait.control.wait = runtime::WaitMode::RunningTimeout;
+    wait.control.timeoutSeconds = 1;
+    Issue(FunctionCode::GetInput, wait);
+}
+
+void OpenMainWindow() {
+    const WindowLayout& layout = EditorLayout();
+    WindowBlock window;
+    window.state = {.width = layout.mainWidth,
+                    .height = layout.mainHeight,
+                    .row = layout.mainRow,
+                    .column = layout.mainColumn,
+                    .virtualWidth = layout.mainWidth,
+                    .virtualHeight = layout.mainHeight,
+                    .hasCaption = -1,
+                    .hasMenu = runtime::kHasMenu,
+                    .cellWidth = 2,
+                    .cellHeight = 4};
+    window.definition.name = names::kMainWindow;
+    window.definition.menuName = names::kMainMenu;
+    window.definition.flags = {runtime::WindowFlag::HasMenuKeys};
+    // The runtime gives a menu bar only to a window framed as a main window.
+    window.definition.style = runtime::WindowStyle::MainWindow;
+    window.definition.options = {runtime::WindowOption::Use3DEffects};
+    window.definition.scrolling = runtime::WindowScrolling::None;
+    window.setTitle(MainTitle());
+    Issue(FunctionCode::OpenWindow, window);
+}
+
+void LoadMainPanel() {
+    IssueWithName(FunctionCode::LoadPanel, names::kMainWindow);
+    std::ranges::fill(common::AsChars(common::BytesOf(mainValues)), ' ');
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, &mainValues));
+    Issue(FunctionCode::DisplayWindow);
+}
+
+void UpdateMainTitle() {
+    WindowBlock window = FetchWindow(names::kMainWindow);
+    if (window.returnCode != 0) return;
+    window.setTitle(MainTitle());
+    Issue(FunctionCode::SetWindowDef, window);
+}
+
+std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
+    const KeyCode key = events.record.key;
+    if (key == event::kCloseRequest) {
+        events.record.key = event::kMenuSelected;
+        events.record.eventValue = static_cast<std::int16_t>(MenuCommand::Exit);
+    }
+    if (events.record.key == event::kMenuSelected) {
+        const auto command = static_cast<MenuCommand>(events.record.eventValue);
+        const CallerMatch match = MatchCallerMenu(events.record.eventValue);
+        if (match == CallerMatch::Plain) {
+            ActivateWorkWindow();
+            return MainWindowTurn::CallerEntry;
+        }
+        const MainWindowTurn turn = RunMenuCommand(command);
+        if (match == CallerMatch::None || turn == MainWindowTurn::Exit) return turn;
+        ReportCursorToCaller();
+        return TurnFor(match);
+    }
+    if (key > kLastKeyBeforeTools) {
+        const CallerMatch match = MatchCallerKey(key);
+        if (match == CallerMatch::None) return std::nullopt;
+        ActivateWorkWindow();
+        if (match == CallerMatch::AfterAction) ReportCursorToCaller();
+        return TurnFor(match);
+    }
+    return std::nullopt;
+}
+
+MainWindowTurn MainWindowCommands() {
+    EventBlock& events = Editor().events;
+    PrepareMainEvents();
+    for (;;) {
+        events.control.panelName = names::kMainWindow;
+        Issue(FunctionCode::GetInput, events);
+        switch (events.record.key) {
+            case event::kMouseClick:
+                events.record.cursorRow = 0;
+                events.record.cursorColumn = 0;
+                continue;
+            case event::kWindowResized: LayoutPropertyPanes(); continue;
+            case event::kWindowSwitched:
+            case key::kEnter: return MainWindowTurn::Continue;
+            default:
+                if (const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent()) return *turn;
+        }
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,432 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "editor/dialogs/dialog_values.h"
+#include "editor/entry/call_block.h"
+#include "editor/properties/property_list.h"
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/panel_header.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/import_patch.h"
+#include "tests/support/message_box.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+constexpr std::int16_t kExitCommand = 28;
+constexpr std::int16_t kTextTool = 501;
+
+#pragma pack(push, 1)
+
+/// A program's block of `run-panel-editor`, with room for a few keys and a file name.
+struct EditorCall {
+    static constexpr std::size_t kKeyRoom = 4;
+    static constexpr std::size_t kNameRoom = 40;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t headerLength = 14;
+    std::uint16_t outputLength = sizeof output;
+    std::uint16_t nameLength = sizeof name;
+    std::uint16_t reserved = 0;
+    std::uint16_t keyListLength = 0;
+    std::uint16_t menuListLength = 0;
+    std::uint16_t fileNameLength = 0;
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name(""), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
+    std::int16_t keys[kKeyRoom]{};
+    std::int16_t menus[kKeyRoom]{};
+    char fileName[kNameRoom]{};
+
+    void setFile(std::string_view file) {
+        common::CopyPadded(fileName, file);
+        fileNameLength = sizeof fileName;
+    }
+    void setKeys(std::initializer_list<std::int16_t> list) {
+        std::ranges::copy(list, keys);
+        keyListLength = static_cast<std::uint16_t>(list.size() * sizeof(std::int16_t));
+    }
+    void setMenus(std::initializer_list<std::int16_t> list) {
+        std::ranges::copy(list, menus);
+        menuListLength = static_cast<std::uint16_t>(list.size() * sizeof(std::int16_t));
+    }
+};
+static_assert(sizeof(EditorCall) == 16 + 16 + 12 + 8 + 8 + 40);
+
+/// Moves the areas together, as the header declares them, so that a key list of any length is read
+/// right; the test's own layout leaves room for the largest.
+std::string Packed(const EditorCall& call) {
+    const auto bytes = [](const auto& part, std::size_t length) {
+        return std::string(reinterpret_cast<const char*>(&part), length);
+    };
+    return bytes(call, 16) + bytes(call.output, call.outputLength) + bytes(call.name, call.nameLength) +
+           bytes(call.keys, call.keyListLength) + bytes(call.menus, call.menuListLength) +
+           bytes(call.fileName, call.fileNameLength);
+}
+
+struct PanelHeaderBlock {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths, sizeof geometry, sizeof properties, 0};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+};
+
+#pragma pack(pop)
+
+/// Whether a control within the window shows this text.
+bool ShowsControlText(HWND window, const std::string& text) {
+    struct Search {
+        const std::string& text;
+        bool found = false;
+    } search{text};
+    ::EnumChildWindows(
+        window,
+        [](HWND control, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            wanted.found = wanted.found || support::TextOf(control) == wanted.text;
+            return !wanted.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+/// The answer of a call, and the output area that it left.
+struct EditorAnswer {
+    int result;
+    CallerOutput output;
+    /// All of it, as the call left it.
+    std::string block;
+};
+
+/// The header of a stored panel, as another library reads it.
+runtime::PanelGeometry StoredGeometry(const std::string& file, const Name& panel) {
+    ShippedRuntime reader("kv3local");
+    PanelHeaderBlock header{.properties{.name = panel}};
+    const bool read = support::OpenPanelFile(reader, file) == 0 &&
+                      reader.callWithName(FunctionCode::LoadPanel, panel) == 0 &&
+                      reader.call(FunctionCode::GetPanelDef, &header) == 0;
+    EXPECT_TRUE(read) << "read " << panel.trimmed() << " from " << file;
+    return header.geometry;
+}
+
+class EditorSession : public ::testing::Test {
+protected:
+    EditorSession() {
+        // Calls that fail must not ask whether to go on.
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+    }
+
+    static void ShipEditorPanels() {
+        ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
+    }
+
+    EditorAnswer run(const EditorCall& call, const std::function<void()>& actions) {
+        std::string block = Packed(call);
+        int result = -1;
+        user.during([&] { result = library.call(FunctionCode::RunPanelEditor, block.data()); }, actions);
+        return {result, common::Load<CallerOutput>(common::AsBytes(block), 16), block};
+    }
+
+    HWND waitForMainWindow(const std::string& title) {
+        HWND window = nullptr;
+        support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
+                         "see the editor's main window");
+        return window;
+    }
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+};
+
+TEST_F(EditorSession, SavesANewPanelOfANewFileWithItsOwnHeaderWhenTheUserExits) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.modified = 'y';
+
+    const EditorAnswer answer = run(call, [&] {
+        EXPECT_EQ(user.answerMessageBox("Open file", IDYES), "File does not exist - create it?");
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        support::SaveScreenshot(main, "editor.bmp");
+        user.clickCloseBox(main);
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDYES), "Do you wish to save your work?");
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        support::SaveScreenshot(WindowTitled("Panel name"), "name-dialog.bmp");
+        user.type("orders\r");
+    });
+
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.output.key, runtime::event::kMenuSelected);
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+    EXPECT_EQ(WindowTitled("PLD - designs.pan"), nullptr);
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    ASSERT_EQ(stored.members.count("ORDERS"), 1u);
+
+    // Another library reads the panel as the editor's user designed it, not with the working values.
+    const runtime::PanelGeometry geometry = StoredGeometry("designs.pan", "ORDERS");
+    EXPECT_EQ(geometry.width, 78);
+    EXPECT_EQ(geometry.height, 21);
+    EXPECT_EQ(geometry.row, 12);
+    EXPECT_EQ(geometry.column, 4);
+    EXPECT_EQ(geometry.overrideKey, runtime::key::kEscape);
+}
+
+TEST_F(EditorSession, LoadsTheStoredPanelThatTheProgramNamesAndSavesItUnderItsName) {
+    ShipEditorPanels();
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        PanelHeaderBlock header{.geometry{.width = 50, .height = 9, .row = 3, .column = 7},
+                                .properties{.name = Name("ORDERS")}};
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &header), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.name.modified = 'y';
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+    });
+
+    EXPECT_EQ(WindowTitled("Panel name"), nullptr);
+    const runtime::PanelGeometry geometry = StoredGeometry("designs.pan", "ORDERS");
+    EXPECT_EQ(geometry.width, 50);
+    EXPECT_EQ(geometry.height, 9);
+    EXPECT_EQ(geometry.row, 3);
+    EXPECT_EQ(geometry.column, 7);
+    // Written again: a panel without a cell size of its own is given the default one.
+    EXPECT_EQ(geometry.cellWidth, 8);
+    EXPECT_EQ(geometry.cellHeight, 16);
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
+}
+
+TEST_F(EditorSession, SavesTheChangedPanelIntoItsOwnFileBeforeTheProgramNamesAnother) {
+    ShipEditorPanels();
+    EditorCall first;
+    first.setFile("first.pan");
+    first.name.modified = 'y';
+    first.name.returnAfterLoad = 'n';
+    const EditorAnswer loaded = run(first, [&] { user.answerMessageBox("Open file", IDYES); });
+    EXPECT_EQ(loaded.result, 0);
+    EXPECT_EQ(loaded.output.key, 0);
+
+    EditorCall second;
+    second.setFile("second.pan");
+    second.name.panel = Name("INVOICE");
+    second.name.returnAfterLoad = 'n';
+    run(second, [&] {
+        user.answerMessageBox("Exit current panel", IDYES);
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.answerMessageBox("Open file", IDYES);
+    });
+    EXPECT_NE(WindowTitled("PLD - second.pan"), nullptr);
+
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
+    EXPECT_EQ(support::ReadStoredFile("first.pan").members.count("ORDERS"), 1u);
+    EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
+}
+
+TEST_F(EditorSession, AsksBeforeItCreatesAFileWhoseNameHasNoExtension) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("PANELS.");
+    call.name.returnAfterLoad = 'n';
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        EXPECT_EQ(user.answerMessageBox("New file", IDCANCEL),
+                  "File name with no extension may cause problems");
+    });
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+    EXPECT_EQ(::GetFileAttributesA("PANELS."), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesA("PANELS"), INVALID_FILE_ATTRIBUTES);
+
+    // A call that names no file goes on with the name that the last one gave.
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [&] { user.answerMessageBox("Open file", IDNO); });
+}
+
+BOOL WINAPI FailToWrite(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
+    if (written != nullptr) *written = 0;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+TEST_F(EditorSession, KeepsTheWorkMarkedAsChangedWhenThePanelCannotBeWritten) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.modified = 'y';
+
+    const EditorAnswer answer = run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        {
+            const support::ImportPatch fullDisk(library.module(), "WriteFile", FailToWrite);
+            user.clickCloseBox(main);
+            user.answerMessageBox("Exit current panel", IDYES);
+            support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                             "see the panel name dialog");
+            user.type("orders\r");
+            EXPECT_EQ(user.answerMessageBox("Save panel", IDOK), "The panel could not be saved");
+        }
+        // Still changed: leaving asks again, and this time the work is let go.
+        user.clickCloseBox(main);
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?");
+    });
+
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("ORDERS"), 0u);
+}
+
+std::string ClassAt(HWND main, POINT client) {
+    ::ClientToScreen(main, &client);
+    std::array<char, 64> name{};
+    ::GetClassNameA(::WindowFromPoint(client), name.data(), name.size());
+    return name.data();
+}
+
+TEST_F(EditorSession, TellsTheProgramWhenItAsksToListTheCurrentObjectItself) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setKeys({kObjectChangeEvent});
+    const EditorAnswer answer = run(call, [] {});
+    EXPECT_EQ(answer.output.key, kObjectChangeEvent);
+    EXPECT_EQ(answer.output.objectCode, -99);  // No object is current yet.
+
+    EditorCall exit;
+    exit.name.exit = 'y';
+    EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
+}
+
+TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) {
+    ShipEditorPanels();
+    // In the main window's client area: the splitter begins 340 pixels from the left, 64 below the top.
+    constexpr POINT kGrip{342, 160};
+    constexpr POINT kOverTheTree{300, 110};
+    run(EditorCall(), [&] {
+        const HWND main = waitForMainWindow("PLD - no file");
+        EXPECT_NE(ClassAt(main, kOverTheTree), "ListBox");
+        POINT from = kGrip, to{kGrip.x - 100, kGrip.y};
+        ::ClientToScreen(main, &from);
+        ::ClientToScreen(main, &to);
+        user.drag(from, to);
+        EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "ListBox"; }));
+        support::SaveScreenshot(main, "wider-panes.bmp");
+        support::SaveScreenshot(main, "wider-panes.bmp");
+        user.clickCloseBox(main);
+    });
+}
+
+TEST_F(EditorSession, AnswersTwoWithoutItsPanelFile) {
+    // The system's search would find the one that the build ships.
+    ::SetEnvironmentVariableA("PLDDIR", ".");
+    EditorCall call;
+    const EditorAnswer answer =
+        run(call, [&] { EXPECT_EQ(user.answerMessageBox("pld.pan", IDOK), "Cannot open file"); });
+    EXPECT_EQ(answer.result, 2);
+    EXPECT_EQ(answer.output.key, 0);
+}
+
+TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheExitLetter) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setKeys({kTextTool});
+    call.setMenus({kExitCommand});
+    const EditorAnswer tool = run(call, [&] {
+        waitForMainWindow("PLD - no file");
+        user.click(support::WindowTitled("Text"));
+    });
+    EXPECT_EQ(tool.result, 0);
+    EXPECT_EQ(tool.output.key, kTextTool);
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+
+    // The window's close request is the exit command, which the program takes over.
+    const EditorAnswer close = run(call, [&] { user.clickCloseBox(WindowTitled("PLD - no file")); });
+    EXPECT_EQ(close.output.key, runtime::event::kMenuSelected);
+    EXPECT_EQ(close.output.menuId, kExitCommand);
+    EXPECT_NE(WindowTitled("PLD - no file"), nullptr);
+
+    // Running: the next call goes on in the same windows, and ends them without a question.
+    EditorCall exit;
+    exit.name.exit = 'y';
+    const EditorAnswer ended = run(exit, [] {});
+    EXPECT_EQ(ended.result, 0);
+    EXPECT_EQ(ended.output.key, runtime::event::kMenuSelected);
+    EXPECT_EQ(ended.output.menuId, kExitCommand);
+    EXPECT_EQ(WindowTitled("PLD - no file"), nullptr);
+
+    // Stopped: a call starts it again from the beginning.
+    EditorCall again;
+    again.name.returnAfterLoad = 'n';
+    const EditorAnswer restarted = run(again, [&] { waitForMainWindow("PLD - no file"); });
+    EXPECT_EQ(restarted.result, 0);
+    EXPECT_EQ(restarted.output.key, 0);
+    // With the property list in its new windows.
+    EXPECT_TRUE(ShowsControlText(WindowTitled("PLD - no file"), "Panel"));
+
+    // An output area of two words gets two, and the name area behind it stays as the program wrote it.
+    exit.outputLength = 4;
+    const EditorAnswer shortOutput = run(exit, [] {});
+    EXPECT_EQ(shortOutput.output.menuId, kExitCommand);
+    EXPECT_EQ(shortOutput.block.substr(20), Packed(exit).substr(20));
+}
+
+TEST(EditorProgram, OpensTheFileOnItsCommandLineAndEndsWhenItsWindowIsClosed) {
+    const support::ChildProcess program('"' + support::BuildPath("dist/pldedit.exe") + "\" designs.pan");
+    EXPECT_EQ(support::AnswerMessageBox("Open file", IDYES), "File does not exist - create it?");
+    HWND main = nullptr;
+    ASSERT_TRUE(
+        support::WaitUntil([&] { return (main = ::FindWindowA(nullptr, "PLD - designs.pan")) != nullptr; }));
+    ::PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.wait(), 0u);
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
+}
+
+TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
+    const struct {
+        const char* panel;
+        std::size_t length;
+    } kCases[] = {
+        {"$mainwin", sizeof(MainWindowValues)},
+        {"$namepan", sizeof(NameDialogValues)},
+        {"$props", PropertyListArea::kShownLength},
+    };
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, support::BuildPath("dist/pld.pan")), 0);
+    for (const auto& [panel, length] : kCases) {
+        SCOPED_TRACE(panel);
+        ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, panel), 0);
+        PanelHeaderBlock header{.properties{.name = Name(panel)}};
+        ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+        EXPECT_EQ(header.geometry.programLength, length);
+    }
+}
+
+}  // namespace
+}  // namespace editor
