@@ -9,8 +9,10 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .functionCodeCount = 128,
     .version = LIBRARY_VERSION,
     .defaultPrefix = "VMT",
-    .traceLineEnd = "\n",
-    .warnsOfOverwrittenTrace = false,
+    .traceLineEnd = "\r\n",
+    .warnsOfOverwrittenTrace = true,
+    .holdsEndSessionHandshake = true,
+    .dragsItems = true,
 };
 
 namespace {
