@@ -76,24 +76,25 @@ StaticItem PickedStatic() {
     return StaticAtCell(state.picked.staticCell + CellOf(CurrentPanel().geometry()));
 }
 
-int DefaultHeightInTenths(int pixels) {
+/// `tenthPixels` is the height in tenths of a pixel, so that the result is rounded down only once.
+int DefaultHeightInTenths(int tenthPixels) {
     const int cellHeight = CurrentWindow().cellHeight();
-    return pixels * kTenths / std::max(cellHeight, 1);
+    return tenthPixels / std::max(cellHeight, 1);
 }
 
 int StaticHeight(const StaticItem& item) {
     if (item.layout().height != 0) return item.layout().height;
-    return DefaultHeightInTenths(item.attributes().type == StaticType::AlignedText ? 24 : 16);
+    return DefaultHeightInTenths(item.attributes().type == StaticType::AlignedText ? 240 : 160);
 }
 
 int FieldHeight(Field field) {
     if (field.layout().height != 0) return field.layout().height;
     const BorderType border = field.attributes().border;
     if (field.is(ControlType::PushButton) || (field.isEntry() && border == BorderType::Default)) {
-        return DefaultHeightInTenths(24);
+        return DefaultHeightInTenths(240);
     }
-    if (field.is(ControlType::Edit)) return DefaultHeightInTenths(19);
-    return DefaultHeightInTenths(16);
+    if (field.is(ControlType::Edit)) return DefaultHeightInTenths(192);
+    return DefaultHeightInTenths(160);
 }
 
 RECT AroundArea(CellArea area, int heightInTenths) {
@@ -103,9 +104,9 @@ RECT AroundArea(CellArea area, int heightInTenths) {
     return rect;
 }
 
-void WidenByBorder(RECT& rect, BorderType border) {
+void WidenGroupByBorder(RECT& rect, BorderType border) {
     switch (border) {
-        case BorderType::Old3D: rect = {rect.left - 2, rect.top - 2, rect.right + 3, rect.bottom + 3}; return;
+        case BorderType::Old3D: ::InflateRect(&rect, 2, 2); return;
         case BorderType::Thin3D:
             rect = {rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
             return;
@@ -133,7 +134,7 @@ void WidenByBorder(RECT& rect, BorderType border) {
 RECT AroundGroup(const auto& layout, BorderType border) {
     RECT rect = PixelsOfArea(AreaInWindow(CurrentPanel(), layout));
     rect = {rect.left - kBand, rect.top - kBand, rect.right + 5, rect.bottom + 5};
-    WidenByBorder(rect, border);
+    WidenGroupByBorder(rect, border);
     return rect;
 }
 
