@@ -7,6 +7,7 @@
 #include "common/bytes.h"
 #include "printer/job/print_job.h"
 #include "printer/preview/page_file.h"
+#include "printer/preview/preview_window.h"
 #include "printer/settings/preview_flags.h"
 #include "runtime/core/converse/converse_block.h"
 
@@ -56,9 +57,19 @@ PrintOutcome PrintStoredPages(const PageFile& pages) {
     return {answer};
 }
 
-bool AskToPrint() {
+bool AskQuestion() {
     return ::MessageBoxA(nullptr, "Would you like to print previewed pages?", "Exit preview",
                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_TASKMODAL) == IDYES;
+}
+
+/// The question comes with the first page shown behind it. The window closes before anything is printed,
+/// since printing loads each panel into a window of its own.
+bool AskToPrint(const PageFile& pages) {
+    const PreviewWindow window;
+    if (StoredPage first = pages.read(1); !first.empty()) {
+        for (std::vector<std::uint8_t>& block : first) window.show(block);
+    }
+    return AskQuestion();
 }
 
 }  // namespace
@@ -91,7 +102,7 @@ int EndPreview() {
     if (!state.pages) return 0;
     const PageFile pages = std::move(*state.pages);
     state.pages.reset();
-    if (!AskToPrint()) return kPreviewNotPrinted;
+    if (!AskToPrint(pages)) return kPreviewNotPrinted;
     const PrintOutcome outcome = PrintStoredPages(pages);
     switch (outcome.answer) {
         case Answer::Printed: return 0;

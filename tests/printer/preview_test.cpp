@@ -10,6 +10,7 @@
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
+#include "tests/support/picture.h"
 #include "tests/support/user.h"
 
 namespace {
@@ -76,17 +77,28 @@ struct Preview : testing::Test {
         }
     }
 
-    /// Ends the job while the user answers the print question.
+    /// Ends the job while the user answers the print question, noting the texts of the page shown behind it.
     int endJobAnswering(int button) {
         int result = 0;
         User user(printer.library().module());
         user.during([&] { result = printer.endJob(); },
                     [&] {
+                        noteShownPage();
                         EXPECT_EQ(user.answerMessageBox("Exit preview", button),
                                   "Would you like to print previewed pages?");
                     });
         return result;
     }
+
+    /// The window that shows the first page behind the question: its title, and how much of it is ink.
+    void noteShownPage() {
+        const HWND window = WindowTitled("Print Preview");
+        if (!window) return;
+        SaveScreenshot(window, "preview.bmp");
+        shownInk = Picture::ofClient(window).count(RGB(0, 0, 0));
+    }
+
+    int shownInk = -1;
 
     const PostScriptPrinter device;
     const FormPrinter printer;
@@ -102,6 +114,8 @@ TEST_F(Preview, PagesPrintedAtTheEndEqualThosePrintedDirectly) {
     EXPECT_EQ(PageFiles().size(), 1u);
     EXPECT_EQ(CountPages("previewed.ps"), 0) << "nothing is printed while the pages are previewed";
     EXPECT_EQ(endJobAnswering(IDYES), 0);
+    EXPECT_GT(shownInk, 0) << "the first page is shown behind the question";
+    EXPECT_EQ(WindowTitled("Print Preview"), nullptr);
 
     EXPECT_EQ(CountPages("previewed.ps"), 3);
     EXPECT_EQ(ReadBackText("previewed.ps"), ReadBackText("direct.ps"));
