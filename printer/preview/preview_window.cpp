@@ -6,6 +6,7 @@
 #include "common/bytes.h"
 #include "printer/entry/binding.h"
 #include "printer/entry/runtime_records.h"
+#include "printer/preview/preview_menu.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/records/window.h"
 
@@ -53,6 +54,8 @@ PreviewWindow::PreviewWindow() {
     window.carried3[offsetof(runtime::WindowDefinition, style)] = static_cast<std::uint8_t>(kMainWindowStyle);
     PutText(window.title, kTitle);
     opened_ = CallRuntime(runtime::FunctionCode::OpenWindow, &window) == 0;
+    // Without its menu the window still shows the pages, and closing it still ends the preview.
+    if (opened_) SetPreviewMenu();
 }
 
 PreviewWindow::~PreviewWindow() {
@@ -62,12 +65,30 @@ PreviewWindow::~PreviewWindow() {
 }
 
 bool PreviewWindow::show(std::vector<std::uint8_t>& block) const {
+    return converse(block, static_cast<char>(runtime::WaitMode::NoInput));
+}
+
+std::optional<PreviewWindow::Input> PreviewWindow::wait(std::vector<std::uint8_t>& block) const {
+    // The plain wait would only show a panel that has no keys of its own to return.
+    if (!converse(block, static_cast<char>(runtime::WaitMode::ForInputUnfocused))) return std::nullopt;
+    const common::Bytes record = runtime::AreaOf(runtime::ParameterBlock(block.data()), ConverseArea::Record);
+    if (record.size() < sizeof(runtime::ConverseRecord)) return std::nullopt;
+    const auto answer = common::Load<runtime::ConverseRecord>(record);
+    return Input{.key = answer.key, .item = answer.eventValue};
+}
+
+void PreviewWindow::clear() const {
+    runtime::ShortBlock block{};
+    CallRuntime(runtime::FunctionCode::ClearWindow, &block);
+}
+
+bool PreviewWindow::converse(std::vector<std::uint8_t>& block, char waitMode) const {
     if (!opened_) return false;
     const runtime::ParameterBlock converse(block.data());
     const common::Bytes control = runtime::AreaOf(converse, ConverseArea::Control);
     constexpr std::size_t kWaitAt = offsetof(runtime::PanelControlRecord, wait);
     if (control.size() <= kWaitAt) return false;
-    control[kWaitAt] = static_cast<std::uint8_t>(runtime::WaitMode::NoInput);
+    control[kWaitAt] = static_cast<std::uint8_t>(waitMode);
     // Taking the window over would give it the panel's title.
     const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
     if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/printer/support/form_printer.h"
@@ -77,25 +78,31 @@ struct Preview : testing::Test {
         }
     }
 
-    /// Ends the job while the user answers the print question, noting the texts of the page shown behind it.
+    /// Ends the job while the user looks at the pages, closes the preview window and answers the print
+    /// question.
     int endJobAnswering(int button) {
+        return endJobWhile([&](User& user, HWND window) {
+            SaveScreenshot(window, "preview.bmp");
+            shownInk = Picture::ofClient(window).count(RGB(0, 0, 0));
+            user.clickCloseBox(window);
+            answerPrintQuestion(user, button);
+        });
+    }
+
+    int endJobWhile(const std::function<void(User&, HWND)>& actions) const {
         int result = 0;
         User user(printer.library().module());
         user.during([&] { result = printer.endJob(); },
                     [&] {
-                        noteShownPage();
-                        EXPECT_EQ(user.answerMessageBox("Exit preview", button),
-                                  "Would you like to print previewed pages?");
+                        const HWND window = WindowTitled("Print Preview");
+                        ASSERT_NE(window, nullptr);
+                        actions(user, window);
                     });
         return result;
     }
 
-    /// The window that shows the first page behind the question: its title, and how much of it is ink.
-    void noteShownPage() {
-        const HWND window = WindowTitled("Print Preview");
-        if (!window) return;
-        SaveScreenshot(window, "preview.bmp");
-        shownInk = Picture::ofClient(window).count(RGB(0, 0, 0));
+    static void answerPrintQuestion(User& user, int button) {
+        EXPECT_EQ(user.answerMessageBox("Exit preview", button), "Would you like to print previewed pages?");
     }
 
     int shownInk = -1;
@@ -120,6 +127,51 @@ TEST_F(Preview, PagesPrintedAtTheEndEqualThosePrintedDirectly) {
     EXPECT_EQ(CountPages("previewed.ps"), 3);
     EXPECT_EQ(ReadBackText("previewed.ps"), ReadBackText("direct.ps"));
     EXPECT_EQ(FindText(ReadBackTexts("previewed.ps"), "foot").page, 2);
+    EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(Preview, TheUserPagesBackAndForthBeforePrinting) {
+    ASSERT_EQ(open("paged.ps", true), 0);
+    printPages();
+    EXPECT_EQ(endJobWhile([](User& user, HWND window) {
+                  const Picture first = Picture::ofClient(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  const Picture second = Picture::ofClient(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  const Picture third = Picture::ofClient(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  EXPECT_TRUE(Picture::ofClient(window) == third) << "the last page stays";
+                  user.press({VK_CONTROL, VK_PRIOR});
+                  EXPECT_TRUE(Picture::ofClient(window) == second) << "a page back";
+                  EXPECT_FALSE(second == first);
+                  EXPECT_FALSE(second == third);
+                  user.press({VK_CONTROL, VK_PRIOR});
+                  EXPECT_TRUE(Picture::ofClient(window) == first);
+                  user.clickCloseBox(window);
+                  answerPrintQuestion(user, IDCANCEL);
+                  user.click(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  EXPECT_TRUE(Picture::ofClient(window) == second)
+                      << "a cancelled question goes back to the pages";
+                  user.clickCloseBox(window);
+                  answerPrintQuestion(user, IDYES);
+              }),
+              0);
+    EXPECT_EQ(CountPages("paged.ps"), 3);
+    EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(Preview, ACancelledJobPrintsNothing) {
+    ASSERT_EQ(open("cancelled.ps", true), 0);
+    printPages();
+    EXPECT_EQ(endJobWhile([](User& user, HWND) {
+                  user.press({VK_MENU});
+                  user.press({'F'});
+                  user.press({'C'});
+                  EXPECT_EQ(user.answerMessageBox("Cancel print", IDYES), "Are you sure?");
+              }),
+              printer::kPreviewNotPrinted);
+    EXPECT_FALSE(FileExists("cancelled.ps"));
     EXPECT_TRUE(PageFiles().empty());
 }
 
