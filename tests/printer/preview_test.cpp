@@ -30,6 +30,18 @@ end)";
 
 using SheetPage = PageBlock<6>;
 
+/// What the preview window shows below the first row, where the cursor blinks.
+Picture PageShownIn(HWND window) {
+    constexpr int kCellHeight = 16;
+    RECT below{};
+    ::GetClientRect(window, &below);
+    below.top = kCellHeight;
+    const HDC context = ::GetDC(window);
+    Picture picture(context, below);
+    ::ReleaseDC(window, context);
+    return picture;
+}
+
 /// The files that the preview keeps its pages in.
 std::vector<std::string> PageFiles() {
     std::vector<std::string> names;
@@ -134,25 +146,24 @@ TEST_F(Preview, TheUserPagesBackAndForthBeforePrinting) {
     ASSERT_EQ(open("paged.ps", true), 0);
     printPages();
     EXPECT_EQ(endJobWhile([](User& user, HWND window) {
-                  const Picture first = Picture::ofClient(window);
+                  const Picture first = PageShownIn(window);
                   user.press({VK_CONTROL, VK_NEXT});
-                  const Picture second = Picture::ofClient(window);
+                  const Picture second = PageShownIn(window);
                   user.press({VK_CONTROL, VK_NEXT});
-                  const Picture third = Picture::ofClient(window);
+                  const Picture third = PageShownIn(window);
                   user.press({VK_CONTROL, VK_NEXT});
-                  EXPECT_TRUE(Picture::ofClient(window) == third) << "the last page stays";
+                  EXPECT_TRUE(PageShownIn(window) == third) << "the last page stays";
                   user.press({VK_CONTROL, VK_PRIOR});
-                  EXPECT_TRUE(Picture::ofClient(window) == second) << "a page back";
+                  EXPECT_TRUE(PageShownIn(window) == second) << "a page back";
                   EXPECT_FALSE(second == first);
                   EXPECT_FALSE(second == third);
                   user.press({VK_CONTROL, VK_PRIOR});
-                  EXPECT_TRUE(Picture::ofClient(window) == first);
+                  EXPECT_TRUE(PageShownIn(window) == first);
                   user.clickCloseBox(window);
                   answerPrintQuestion(user, IDCANCEL);
                   user.click(window);
                   user.press({VK_CONTROL, VK_NEXT});
-                  EXPECT_TRUE(Picture::ofClient(window) == second)
-                      << "a cancelled question goes back to the pages";
+                  EXPECT_TRUE(PageShownIn(window) == second) << "a cancelled question goes back to the pages";
                   user.clickCloseBox(window);
                   answerPrintQuestion(user, IDYES);
               }),
