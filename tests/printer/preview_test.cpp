@@ -143,6 +143,10 @@ TEST_F(Preview, PagesPrintedAtTheEndEqualThosePrintedDirectly) {
 }
 
 TEST_F(Preview, TheUserPagesBackAndForthBeforePrinting) {
+    ASSERT_EQ(open("direct.ps", false), 0);
+    printPages();
+    EXPECT_EQ(printer.endJob(), 0);
+
     ASSERT_EQ(open("paged.ps", true), 0);
     printPages();
     EXPECT_EQ(endJobWhile([](User& user, HWND window) {
@@ -169,6 +173,7 @@ TEST_F(Preview, TheUserPagesBackAndForthBeforePrinting) {
               }),
               0);
     EXPECT_EQ(CountPages("paged.ps"), 3);
+    EXPECT_EQ(ReadBackText("paged.ps"), ReadBackText("direct.ps"));
     EXPECT_TRUE(PageFiles().empty());
 }
 
