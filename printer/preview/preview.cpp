@@ -62,8 +62,9 @@ PrintOutcome PrintStoredPages(const PageFile& pages) {
 
 enum class Verdict { Print, DoNotPrint, ReviewAgain };
 
+/// The questions belong to the preview window, which has the keys again once they are answered.
 Verdict AskToPrint() {
-    switch (::MessageBoxA(nullptr, "Would you like to print previewed pages?", "Exit preview",
+    switch (::MessageBoxA(::GetActiveWindow(), "Would you like to print previewed pages?", "Exit preview",
                           MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_TASKMODAL)) {
         case IDYES: return Verdict::Print;
         case IDNO: return Verdict::DoNotPrint;
@@ -72,7 +73,7 @@ Verdict AskToPrint() {
 }
 
 bool AskToCancel() {
-    return ::MessageBoxA(nullptr, "Are you sure?", "Cancel print",
+    return ::MessageBoxA(::GetActiveWindow(), "Are you sure?", "Cancel print",
                          MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
 }
 

@@ -165,7 +165,6 @@ TEST_F(Preview, TheUserPagesBackAndForthBeforePrinting) {
                   EXPECT_TRUE(PageShownIn(window) == first);
                   user.clickCloseBox(window);
                   answerPrintQuestion(user, IDCANCEL);
-                  user.click(window);
                   user.press({VK_CONTROL, VK_NEXT});
                   EXPECT_TRUE(PageShownIn(window) == second) << "a cancelled question goes back to the pages";
                   user.clickCloseBox(window);
