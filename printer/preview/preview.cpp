@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "common/bytes.h"
 #include "printer/job/print_job.h"
 #include "printer/preview/page_file.h"
+#include "printer/preview/preview_menu.h"
+#include "printer/preview/preview_window.h"
 #include "printer/settings/preview_flags.h"
+#include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/converse_block.h"
 
 namespace printer {
@@ -56,9 +60,65 @@ PrintOutcome PrintStoredPages(const PageFile& pages) {
     return {answer};
 }
 
-bool AskToPrint() {
-    return ::MessageBoxA(nullptr, "Would you like to print previewed pages?", "Exit preview",
-                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_TASKMODAL) == IDYES;
+enum class Verdict { Print, DoNotPrint, ReviewAgain };
+
+/// The questions belong to the preview window, which has the keys again once they are answered.
+Verdict AskToPrint() {
+    switch (::MessageBoxA(::GetActiveWindow(), "Would you like to print previewed pages?", "Exit preview",
+                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_TASKMODAL)) {
+        case IDYES: return Verdict::Print;
+        case IDNO: return Verdict::DoNotPrint;
+        default: return Verdict::ReviewAgain;
+    }
+}
+
+bool AskToCancel() {
+    return ::MessageBoxA(::GetActiveWindow(), "Are you sure?", "Cancel print",
+                         MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
+}
+
+enum class Review { Ended, Cancelled };
+
+/// Shows the stored pages from `current` and lets the user page through them, until the window is closed,
+/// exit is chosen, or the job is cancelled.
+Review ReviewPages(const PageFile& pages, const PreviewWindow& window, int& current) {
+    for (;;) {
+        StoredPage page = pages.read(current);
+        if (page.empty()) return Review::Ended;
+        window.clear();
+        for (std::size_t index = 0; index + 1 < page.size(); ++index) window.show(page[index]);
+        const std::optional<PreviewWindow::Input> input = window.wait(page.back());
+        if (!input || input->key == runtime::event::kCloseRequest) return Review::Ended;
+        if (input->key != runtime::event::kMenuSelected) continue;
+        switch (static_cast<PreviewCommand>(input->item)) {
+            case PreviewCommand::ExitPreview: return Review::Ended;
+            case PreviewCommand::CancelPrint:
+                if (AskToCancel()) return Review::Cancelled;
+                break;
+            case PreviewCommand::NextPage: current = std::min(current + 1, pages.pageCount()); break;
+            case PreviewCommand::PreviousPage: current = std::max(current - 1, 1); break;
+            case PreviewCommand::FirstPage: current = 1; break;
+            case PreviewCommand::LastPage: current = pages.pageCount(); break;
+            // Every page is stored by now.
+            case PreviewCommand::GetAllPages: break;
+            case PreviewCommand::Find: break;
+        }
+    }
+}
+
+/// Lets the user look through the pages, and asks at the end. The window closes before anything is
+/// printed, since printing loads each panel into a window of its own.
+bool ReviewAndAsk(const PageFile& pages) {
+    const PreviewWindow window;
+    int current = 1;
+    for (;;) {
+        if (ReviewPages(pages, window, current) == Review::Cancelled) return false;
+        switch (AskToPrint()) {
+            case Verdict::Print: return true;
+            case Verdict::DoNotPrint: return false;
+            case Verdict::ReviewAgain: break;
+        }
+    }
 }
 
 }  // namespace
@@ -91,7 +151,7 @@ int EndPreview() {
     if (!state.pages) return 0;
     const PageFile pages = std::move(*state.pages);
     state.pages.reset();
-    if (!AskToPrint()) return kPreviewNotPrinted;
+    if (!ReviewAndAsk(pages)) return kPreviewNotPrinted;
     const PrintOutcome outcome = PrintStoredPages(pages);
     switch (outcome.answer) {
         case Answer::Printed: return 0;

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
+#include "tests/support/picture.h"
 #include "tests/support/user.h"
 
 namespace {
@@ -27,6 +29,18 @@ panel FOOT size=40x5
 end)";
 
 using SheetPage = PageBlock<6>;
+
+/// What the preview window shows below the first row, where the cursor blinks.
+Picture PageShownIn(HWND window) {
+    constexpr int kCellHeight = 16;
+    RECT below{};
+    ::GetClientRect(window, &below);
+    below.top = kCellHeight;
+    const HDC context = ::GetDC(window);
+    Picture picture(context, below);
+    ::ReleaseDC(window, context);
+    return picture;
+}
 
 /// The files that the preview keeps its pages in.
 std::vector<std::string> PageFiles() {
@@ -76,17 +90,34 @@ struct Preview : testing::Test {
         }
     }
 
-    /// Ends the job while the user answers the print question.
+    /// Ends the job while the user looks at the pages, closes the preview window and answers the print
+    /// question.
     int endJobAnswering(int button) {
+        return endJobWhile([&](User& user, HWND window) {
+            SaveScreenshot(window, "preview.bmp");
+            shownInk = Picture::ofClient(window).count(RGB(0, 0, 0));
+            user.clickCloseBox(window);
+            answerPrintQuestion(user, button);
+        });
+    }
+
+    int endJobWhile(const std::function<void(User&, HWND)>& actions) const {
         int result = 0;
         User user(printer.library().module());
         user.during([&] { result = printer.endJob(); },
                     [&] {
-                        EXPECT_EQ(user.answerMessageBox("Exit preview", button),
-                                  "Would you like to print previewed pages?");
+                        const HWND window = WindowTitled("Print Preview");
+                        ASSERT_NE(window, nullptr);
+                        actions(user, window);
                     });
         return result;
     }
+
+    static void answerPrintQuestion(User& user, int button) {
+        EXPECT_EQ(user.answerMessageBox("Exit preview", button), "Would you like to print previewed pages?");
+    }
+
+    int shownInk = -1;
 
     const PostScriptPrinter device;
     const FormPrinter printer;
@@ -102,10 +133,60 @@ TEST_F(Preview, PagesPrintedAtTheEndEqualThosePrintedDirectly) {
     EXPECT_EQ(PageFiles().size(), 1u);
     EXPECT_EQ(CountPages("previewed.ps"), 0) << "nothing is printed while the pages are previewed";
     EXPECT_EQ(endJobAnswering(IDYES), 0);
+    EXPECT_GT(shownInk, 0) << "the first page is shown behind the question";
+    EXPECT_EQ(WindowTitled("Print Preview"), nullptr);
 
     EXPECT_EQ(CountPages("previewed.ps"), 3);
     EXPECT_EQ(ReadBackText("previewed.ps"), ReadBackText("direct.ps"));
     EXPECT_EQ(FindText(ReadBackTexts("previewed.ps"), "foot").page, 2);
+    EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(Preview, TheUserPagesBackAndForthBeforePrinting) {
+    ASSERT_EQ(open("direct.ps", false), 0);
+    printPages();
+    EXPECT_EQ(printer.endJob(), 0);
+
+    ASSERT_EQ(open("paged.ps", true), 0);
+    printPages();
+    EXPECT_EQ(endJobWhile([](User& user, HWND window) {
+                  const Picture first = PageShownIn(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  const Picture second = PageShownIn(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  const Picture third = PageShownIn(window);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  EXPECT_TRUE(PageShownIn(window) == third) << "the last page stays";
+                  user.press({VK_CONTROL, VK_PRIOR});
+                  EXPECT_TRUE(PageShownIn(window) == second) << "a page back";
+                  EXPECT_FALSE(second == first);
+                  EXPECT_FALSE(second == third);
+                  user.press({VK_CONTROL, VK_PRIOR});
+                  EXPECT_TRUE(PageShownIn(window) == first);
+                  user.clickCloseBox(window);
+                  answerPrintQuestion(user, IDCANCEL);
+                  user.press({VK_CONTROL, VK_NEXT});
+                  EXPECT_TRUE(PageShownIn(window) == second) << "a cancelled question goes back to the pages";
+                  user.clickCloseBox(window);
+                  answerPrintQuestion(user, IDYES);
+              }),
+              0);
+    EXPECT_EQ(CountPages("paged.ps"), 3);
+    EXPECT_EQ(ReadBackText("paged.ps"), ReadBackText("direct.ps"));
+    EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(Preview, ACancelledJobPrintsNothing) {
+    ASSERT_EQ(open("cancelled.ps", true), 0);
+    printPages();
+    EXPECT_EQ(endJobWhile([](User& user, HWND) {
+                  user.press({VK_MENU});
+                  user.press({'F'});
+                  user.press({'C'});
+                  EXPECT_EQ(user.answerMessageBox("Cancel print", IDYES), "Are you sure?");
+              }),
+              printer::kPreviewNotPrinted);
+    EXPECT_FALSE(FileExists("cancelled.ps"));
     EXPECT_TRUE(PageFiles().empty());
 }
 
