@@ -73,6 +73,19 @@ TEST(TabPages, EachPageAddsATabAndChoosingAnotherSwitchesToIt) {
     EXPECT_EQ(TabText(tabs, 0), "Second");
 }
 
+TEST(TabPages, ClosingAPageThatLostItsTabLeavesTheOtherTabs) {
+    ShownPanel form(kPages);
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE") && OpenPage(form, "TWO"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    ASSERT_TRUE(::SendMessageA(tabs, TCM_DELETEITEM, 0, 0));
+
+    form.library.callWithName(FunctionCode::SelectWindow, "ONE");
+    EXPECT_EQ(form.library.call(FunctionCode::CloseWindow), 0);
+    EXPECT_EQ(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 1);
+    EXPECT_EQ(TabText(tabs, 0), "Second");
+}
+
 }  // namespace
 }  // namespace runtime
 
