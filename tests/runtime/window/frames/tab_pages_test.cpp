@@ -121,3 +121,21 @@ TEST(TabPages, WithTheOptionTheTabKeyStopsOnTheTabControlWhichKeepsTheArrowKeys)
 
 }  // namespace
 }  // namespace runtime
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+TEST(TabPages, AnyDigitOfTheOptionGivesItsBits) {
+    ShownPanel form(kPages, "PLDTAB=7");
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    const LONG style = ::GetWindowLongA(tabs, GWL_STYLE);
+    EXPECT_FALSE(style & TCS_FOCUSNEVER);
+    EXPECT_TRUE(style & TCS_MULTILINE);
+}
+
+}  // namespace
+}  // namespace runtime
