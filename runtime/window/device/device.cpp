@@ -31,6 +31,14 @@ const PaintedDevice* PaintedDevice::current() {
     return state.device;
 }
 
+ScreenPaintingInterlude::ScreenPaintingInterlude() : device_(state.device) {
+    state.device = nullptr;
+}
+
+ScreenPaintingInterlude::~ScreenPaintingInterlude() {
+    state.device = device_;
+}
+
 bool IsPaintingOnDevice() {
     return state.device != nullptr;
 }

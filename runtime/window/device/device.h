@@ -30,6 +30,18 @@ private:
     int savedState_;
 };
 
+/// While one lives, drawing goes to the screen again, in the middle of painting onto a device.
+class ScreenPaintingInterlude {
+public:
+    ScreenPaintingInterlude();
+    ScreenPaintingInterlude(const ScreenPaintingInterlude&) = delete;
+    ScreenPaintingInterlude& operator=(const ScreenPaintingInterlude&) = delete;
+    ~ScreenPaintingInterlude();
+
+private:
+    const PaintedDevice* device_;
+};
+
 /// The window's system window. While its panels are painted onto a device the window has none, so that no
 /// control is made for it, but it still shows on the screen.
 HWND ScreenHandleOf(Window window);

@@ -31,9 +31,9 @@ struct {
 
 common::Flags<TabOption> Options() {
     if (!state.options) {
+        // The option's first character less '0' gives the bits; any other bits are ignored.
         const char digit = GetOptionLetter("?TAB").value_or('0');
-        state.options = std::bit_cast<common::Flags<TabOption>>(
-            static_cast<std::uint8_t>(digit >= '0' && digit <= '3' ? digit - '0' : 0));
+        state.options = std::bit_cast<common::Flags<TabOption>>(static_cast<std::uint8_t>(digit - '0'));
     }
     return *state.options;
 }

@@ -182,8 +182,11 @@ void CaptureWindowImage(std::string_view name, HDC destination, RECT target) {
 
     SIZE size{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     if (window != nullptr) {
-        if (!IsWindowOnDevice(named))
+        // One that draws what is defined at once is up to date already.
+        if (!IsWindowOnDevice(named) && !named.drawsDefinitionsAtOnce()) {
+            const ScreenPaintingInterlude onScreen;
             ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        }
         const RECT outer = WindowRectIn(window, nullptr);
         size = {WidthOf(outer), HeightOf(outer)};
     }

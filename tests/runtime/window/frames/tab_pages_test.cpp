@@ -73,6 +73,19 @@ TEST(TabPages, EachPageAddsATabAndChoosingAnotherSwitchesToIt) {
     EXPECT_EQ(TabText(tabs, 0), "Second");
 }
 
+TEST(TabPages, ClosingAPageThatLostItsTabLeavesTheOtherTabs) {
+    ShownPanel form(kPages);
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE") && OpenPage(form, "TWO"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    ASSERT_TRUE(::SendMessageA(tabs, TCM_DELETEITEM, 0, 0));
+
+    form.library.callWithName(FunctionCode::SelectWindow, "ONE");
+    EXPECT_EQ(form.library.call(FunctionCode::CloseWindow), 0);
+    EXPECT_EQ(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 1);
+    EXPECT_EQ(TabText(tabs, 0), "Second");
+}
+
 }  // namespace
 }  // namespace runtime
 
@@ -104,6 +117,24 @@ TEST(TabPages, WithTheOptionTheTabKeyStopsOnTheTabControlWhichKeepsTheArrowKeys)
     });
     EXPECT_EQ(key, event::kWindowSwitched);
     EXPECT_EQ(::SendMessageA(tabs, TCM_GETCURSEL, 0, 0), 0);
+}
+
+}  // namespace
+}  // namespace runtime
+
+namespace runtime {
+namespace {
+
+using namespace support;
+
+TEST(TabPages, AnyDigitOfTheOptionGivesItsBits) {
+    ShownPanel form(kPages, "PLDTAB=7");
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    const LONG style = ::GetWindowLongA(tabs, GWL_STYLE);
+    EXPECT_FALSE(style & TCS_FOCUSNEVER);
+    EXPECT_TRUE(style & TCS_MULTILINE);
 }
 
 }  // namespace
