@@ -9,6 +9,7 @@
 #include "runtime/core/store/panel_file.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "screenadapter/cell_attribute.h"
+#include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/screen_tables.h"
 #include "screenadapter/scrolled_list.h"
@@ -185,9 +186,21 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
         ASSERT_TRUE(messages->write(runtime::Name("004"), common::AsBytes("Order is closed")));
     }
     // The first screen gets its message once it is displayed, the next at once.
-    for (const std::int16_t number : {4, 7}) {
-        SCOPED_TRACE(number);
-        std::int16_t message = number;
+    const struct {
+        std::int16_t first, second;
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {4, 0, "", "Order is closed"},
+        {7, 0, "", "message 007 not found"},
+        {-1, 4, "", "Order is closed"},
+        {-1, -1, "Given with the call", "Given with the call"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.first << " " << each.second);
+        screenadapter::MessageSpecification message{each.first, each.second, {}, {}};
+        std::ranges::fill(message.text, ' ');
+        std::ranges::copy(each.text, message.text);
         Screen main("co ", "MAIN");
         main.call.give(Parameter::MessageNumber, &message);
         std::string shown;
@@ -195,7 +208,7 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
             shown = program.user.answerMessageBox("Message");
             program.user.press({VK_RETURN});
         });
-        EXPECT_EQ(shown, number == 4 ? "Order is closed" : "message 007 not found");
+        EXPECT_EQ(shown, each.shown);
         EXPECT_EQ(main.key, 13);
     }
 }
