@@ -53,7 +53,9 @@ bool IsCovered(Panel panel, Panel other) {
     const runtime::PanelGeometry& theirs = other.geometry();
     const bool positionsOnly = IsOn(Switch::CoverByPositionOnly);
     const Span rows{theirs.row, theirs.height, positionsOnly ? 0 : theirs.height};
-    const Span columns{theirs.column, theirs.width, positionsOnly ? 0 : theirs.width};
+    // Judged by positions, a panel reaches one column past its width.
+    const Span columns{theirs.column, theirs.width + (positionsOnly ? 1 : 0),
+                       positionsOnly ? 0 : theirs.width};
     return Covers(mine.row, mine.height, rows) && Covers(mine.column, mine.width, columns);
 }
 

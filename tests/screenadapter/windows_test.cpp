@@ -224,6 +224,29 @@ TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
     EXPECT_NE(log.find("RKEY=013"), std::string::npos);
 }
 
+TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
+    const struct {
+        std::int16_t column;
+        bool covers;
+    } cases[] = {{19, true}, {20, true}, {21, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.column);
+        ScreenProgram program("panel LEFT size=10x3\nend\npanel RGHT size=10x3\nend\n", "PLDQSA=nnny");
+        std::int16_t under[] = {5, 10}, over[] = {5, each.column};
+        Screen left("pr ", "LEFT");
+        left.call.give(Parameter::Location, under);
+        ASSERT_EQ(program.run(left.call), "pr ");
+        Screen right("pr ", "RGHT");
+        right.call.give(Parameter::Location, over);
+        ASSERT_EQ(program.run(right.call), "pr ");
+        std::vector<std::string> shown;
+        for (const runtime::Panel panel : runtime::PanelsOf(runtime::CurrentWindow()))
+            shown.emplace_back(panel.name().trimmed());
+        EXPECT_EQ(std::ranges::count(shown, "LEFT"), each.covers ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(shown, "RGHT"), 1);
+    }
+}
+
 constexpr const char* kList = R"(
 panel LIST size=20x5 title="List" keys=Enter
   repeat 1,1 size=10x3 rows=20
