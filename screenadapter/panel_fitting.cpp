@@ -78,6 +78,8 @@ void ClearCoveredPanels(Panel panel) {
     if (!panel || !window) return;
     std::vector<runtime::Name> covered;
     bool othersRemain = false;
+    // The other panels are judged from their records, not loaded, so `panel` stays current and unchanged
+    // throughout the scan: there is no state of it to set aside and put back.
     for (const Panel other : runtime::PanelsOf(window)) {
         if (other == panel) continue;
         if (IsCovered(panel, other)) {
