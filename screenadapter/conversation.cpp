@@ -217,13 +217,10 @@ void PrepareConversation(Screen& screen) {
         TakeCurrentValue(start, screen.parameters.bytes(Parameter::CurrentValue,
                                                         common::AsLength(start.layout().programLength)));
     }
-    if (const std::int16_t* const message = screen.word(Parameter::MessageNumber)) {
+    if (const std::uint8_t* const specification = screen.parameters.address(Parameter::MessageNumber)) {
         // A screen that is not on show yet gets its message once it is.
-        if (Session().displayed) {
-            ShowMessage(*message);
-        } else {
-            screen.message = *message;
-        }
+        screen.message = ReadMessage(specification);
+        if (Session().displayed) ShowWaitingMessage(screen);
     }
     RegisterArea(screen, Parameter::CancelKeys, FunctionCode::SetCancelKeys);
     RegisterArea(screen, Parameter::SelectArea, FunctionCode::SetSelectArea);

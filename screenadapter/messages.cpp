@@ -69,11 +69,20 @@ void AnswerMessageRequest(MessageRequest& request) {
     Log(filled);
 }
 
-void ShowMessage(std::int16_t number) {
-    const std::optional<std::string> text = ReadMessage(number);
-    if (!text) return;
+std::optional<std::string> ReadMessage(const std::uint8_t* specification) {
+    std::int16_t number = 0;
+    std::memcpy(&number, specification + offsetof(MessageSpecification, first), sizeof number);
+    if (number != MessageSpecification::kSecondWord) return ReadMessage(number);
+    std::memcpy(&number, specification + offsetof(MessageSpecification, second), sizeof number);
+    if (number != MessageSpecification::kInlineText) return ReadMessage(number);
+    const char* const text =
+        reinterpret_cast<const char*>(specification + offsetof(MessageSpecification, text));
+    return std::string(text, kLongestMessage);
+}
+
+void ShowMessage(const std::string& text) {
     MessageBoxBlock block;
-    block.line = common::PaddedText<kLongestMessage>(*text);
+    block.line = common::PaddedText<kLongestMessage>(text);
     std::ignore = RequestWithBlock(FunctionCode::ShowMessageBox, &block);
 }
 

@@ -53,7 +53,9 @@ bool IsCovered(Panel panel, Panel other) {
     const runtime::PanelGeometry& theirs = other.geometry();
     const bool positionsOnly = IsOn(Switch::CoverByPositionOnly);
     const Span rows{theirs.row, theirs.height, positionsOnly ? 0 : theirs.height};
-    const Span columns{theirs.column, theirs.width, positionsOnly ? 0 : theirs.width};
+    // Judged by positions, a panel reaches one column past its width.
+    const Span columns{theirs.column, theirs.width + (positionsOnly ? 1 : 0),
+                       positionsOnly ? 0 : theirs.width};
     return Covers(mine.row, mine.height, rows) && Covers(mine.column, mine.width, columns);
 }
 
@@ -76,6 +78,8 @@ void ClearCoveredPanels(Panel panel) {
     if (!panel || !window) return;
     std::vector<runtime::Name> covered;
     bool othersRemain = false;
+    // The other panels are judged from their records, not loaded, so `panel` stays current and unchanged
+    // throughout the scan: there is no state of it to set aside and put back.
     for (const Panel other : runtime::PanelsOf(window)) {
         if (other == panel) continue;
         if (IsCovered(panel, other)) {

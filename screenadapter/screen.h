@@ -58,7 +58,7 @@ struct Screen {
     bool definedByPicture = false;
     bool removeAtEnd = false;
     /// The message of parameter 24, while it waits for the screen to be displayed.
-    std::optional<std::int16_t> message;
+    std::optional<std::string> message;
 
     char variant() const { return command.size() > 2 ? command[2] : ' '; }
     bool presents() const { return command.starts_with("pr"); }

@@ -9,6 +9,7 @@
 #include "runtime/core/store/panel_file.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "screenadapter/cell_attribute.h"
+#include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/screen_tables.h"
 #include "screenadapter/scrolled_list.h"
@@ -185,9 +186,21 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
         ASSERT_TRUE(messages->write(runtime::Name("004"), common::AsBytes("Order is closed")));
     }
     // The first screen gets its message once it is displayed, the next at once.
-    for (const std::int16_t number : {4, 7}) {
-        SCOPED_TRACE(number);
-        std::int16_t message = number;
+    const struct {
+        std::int16_t first, second;
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {4, 0, "", "Order is closed"},
+        {7, 0, "", "message 007 not found"},
+        {-1, 4, "", "Order is closed"},
+        {-1, -1, "Given with the call", "Given with the call"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.first << " " << each.second);
+        screenadapter::MessageSpecification message{each.first, each.second, {}, {}};
+        std::ranges::fill(message.text, ' ');
+        std::ranges::copy(each.text, message.text);
         Screen main("co ", "MAIN");
         main.call.give(Parameter::MessageNumber, &message);
         std::string shown;
@@ -195,7 +208,7 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
             shown = program.user.answerMessageBox("Message");
             program.user.press({VK_RETURN});
         });
-        EXPECT_EQ(shown, number == 4 ? "Order is closed" : "message 007 not found");
+        EXPECT_EQ(shown, each.shown);
         EXPECT_EQ(main.key, 13);
     }
 }
@@ -209,6 +222,29 @@ TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
     EXPECT_NE(log.find("FLDS=name ***"), std::string::npos) << log;
     EXPECT_EQ(log.find("pin"), std::string::npos);
     EXPECT_NE(log.find("RKEY=013"), std::string::npos);
+}
+
+TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
+    const struct {
+        std::int16_t column;
+        bool covers;
+    } cases[] = {{19, true}, {20, true}, {21, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.column);
+        ScreenProgram program("panel LEFT size=10x3\nend\npanel RGHT size=10x3\nend\n", "PLDQSA=nnny");
+        std::int16_t under[] = {5, 10}, over[] = {5, each.column};
+        Screen left("pr ", "LEFT");
+        left.call.give(Parameter::Location, under);
+        ASSERT_EQ(program.run(left.call), "pr ");
+        Screen right("pr ", "RGHT");
+        right.call.give(Parameter::Location, over);
+        ASSERT_EQ(program.run(right.call), "pr ");
+        std::vector<std::string> shown;
+        for (const runtime::Panel panel : runtime::PanelsOf(runtime::CurrentWindow()))
+            shown.emplace_back(panel.name().trimmed());
+        EXPECT_EQ(std::ranges::count(shown, "LEFT"), each.covers ? 0 : 1);
+        EXPECT_EQ(std::ranges::count(shown, "RGHT"), 1);
+    }
 }
 
 constexpr const char* kList = R"(
