@@ -107,6 +107,15 @@ void User::type(std::string_view text) {
     }
 }
 
+HWND User::topWindowOfProgram() const {
+    for (HWND window = ::GetTopWindow(nullptr); window != nullptr;
+         window = ::GetWindow(window, GW_HWNDNEXT)) {
+        if (::GetWindowThreadProcessId(window, nullptr) == programThread_ && ::IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
 std::string User::describeWindows() const {
     const GUITHREADINFO info = threadInfo();
     const auto named = [](HWND window) { return window ? '"' + TextOf(window) + '"' : std::string("none"); };
@@ -130,8 +139,10 @@ void User::awaitKeyboard() const {
         return info.hwndFocus != nullptr && info.hwndActive == ::GetForegroundWindow();
     };
     if (WaitUntil(canTakeKeys, kShortPatience)) return;
-    if (const HWND active = threadInfo().hwndActive) {
-        ::SetForegroundWindow(active);
+    // When a message box that had no owner goes, the system need not activate any window of the program.
+    const HWND active = threadInfo().hwndActive;
+    if (const HWND window = active != nullptr ? active : topWindowOfProgram()) {
+        ::SetForegroundWindow(window);
         // A test may mean to type at no window at all, so this end is no failure either.
         std::ignore = WaitUntil(canTakeKeys, kShortPatience);
     }

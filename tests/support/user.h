@@ -63,6 +63,8 @@ private:
     void waitForRuntime(const std::function<bool()>& alsoEnough);
     void approach(POINT point);
     void awaitKeyboard() const;
+    /// The uppermost visible top-level window of the program's thread, or null.
+    HWND topWindowOfProgram() const;
     /// The program's active and focus windows and the foreground window, for a report of a failure.
     std::string describeWindows() const;
 
