@@ -217,9 +217,9 @@ void PrepareConversation(Screen& screen) {
         TakeCurrentValue(start, screen.parameters.bytes(Parameter::CurrentValue,
                                                         common::AsLength(start.layout().programLength)));
     }
-    if (const std::uint8_t* const specification = screen.parameters.address(Parameter::MessageNumber)) {
+    if (const std::uint8_t* const choice = screen.parameters.address(Parameter::MessageNumber)) {
         // A screen that is not on show yet gets its message once it is.
-        screen.message = ReadMessage(specification);
+        screen.message = ReadMessage(choice);
         if (Session().displayed) ShowWaitingMessage(screen);
     }
     RegisterArea(screen, Parameter::CancelKeys, FunctionCode::SetCancelKeys);

@@ -69,14 +69,13 @@ void AnswerMessageRequest(MessageRequest& request) {
     Log(filled);
 }
 
-std::optional<std::string> ReadMessage(const std::uint8_t* specification) {
+std::optional<std::string> ReadMessage(const std::uint8_t* choice) {
     std::int16_t number = 0;
-    std::memcpy(&number, specification + offsetof(MessageSpecification, first), sizeof number);
-    if (number != MessageSpecification::kSecondWord) return ReadMessage(number);
-    std::memcpy(&number, specification + offsetof(MessageSpecification, second), sizeof number);
-    if (number != MessageSpecification::kInlineText) return ReadMessage(number);
-    const char* const text =
-        reinterpret_cast<const char*>(specification + offsetof(MessageSpecification, text));
+    std::memcpy(&number, choice + offsetof(MessageChoice, first), sizeof number);
+    if (number != MessageChoice::kSecondWord) return ReadMessage(number);
+    std::memcpy(&number, choice + offsetof(MessageChoice, second), sizeof number);
+    if (number != MessageChoice::kInlineText) return ReadMessage(number);
+    const char* const text = reinterpret_cast<const char*>(choice + offsetof(MessageChoice, text));
     return std::string(text, kLongestMessage);
 }
 

@@ -35,7 +35,7 @@ struct MessageRequest {
 static_assert(sizeof(MessageRequest) == 88);
 
 /// Which message to show: a number, or the text itself.
-struct MessageSpecification {
+struct MessageChoice {
     static constexpr std::int16_t kSecondWord = -1;  // In the first word: the number is in the second.
     static constexpr std::int16_t kInlineText = -1;  // In both words: the text follows.
 
@@ -44,17 +44,17 @@ struct MessageSpecification {
     char unused[3];
     char text[kLongestMessage];
 };
-static_assert(sizeof(MessageSpecification) == 87);
-static_assert(offsetof(MessageSpecification, text) == 7);
+static_assert(sizeof(MessageChoice) == 87);
+static_assert(offsetof(MessageChoice, text) == 7);
 
 #pragma pack(pop)
 
 /// Fills in a request that carries the mark; leaves any other item alone.
 void AnswerMessageRequest(MessageRequest& request);
 
-/// The message that a specification names. An item that holds no -1 need be no longer than its first
+/// The message that a choice names. An item that holds no -1 need be no longer than its first
 /// word; one that names the text itself must hold all of it.
-std::optional<std::string> ReadMessage(const std::uint8_t* specification);
+std::optional<std::string> ReadMessage(const std::uint8_t* choice);
 
 /// Shows the text in a box titled "Message".
 void ShowMessage(const std::string& text);

@@ -198,7 +198,7 @@ TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.first << " " << each.second);
-        screenadapter::MessageSpecification message{each.first, each.second, {}, {}};
+        screenadapter::MessageChoice message{each.first, each.second, {}, {}};
         std::ranges::fill(message.text, ' ');
         std::ranges::copy(each.text, message.text);
         Screen main("co ", "MAIN");
