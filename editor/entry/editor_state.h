@@ -46,6 +46,10 @@ struct EditorState {
     CallBlock caller;
 
     std::int16_t currentObject = kNoObject;
+    /// Of a current static, which has no id, and of a current group or repeat group.
+    std::int16_t currentStaticRow = -1;
+    std::int16_t currentStaticColumn = -1;
+    std::int16_t currentGroupId = 0;
     std::int16_t cursorRow = 0;
     std::int16_t cursorColumn = 0;
     /// The panel in the work window: the designed one, or its toolbar while that is edited.

@@ -8,6 +8,9 @@ constinit const runtime::BuildTraits runtime::kBuildTraits{
     .defaultPrefix = "PLD",
     .traceLineEnd = "\n",
     .warnsOfOverwrittenTrace = false,
+    // The editor's design surface.
+    .dragsItems = true,
+    .selectsByDragging = true,
 };
 
 /// Answers 0, since COBOL would take any other answer for the program's own return code.

@@ -4,6 +4,10 @@ namespace runtime::display {
 
 void TrackItemDrag(bool) {}
 
+std::optional<DroppedFrame> TakeDroppedFrame() {
+    return std::nullopt;
+}
+
 TabControlStop CheckTabControlStop(bool) {
     return {};
 }

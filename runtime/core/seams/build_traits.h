@@ -25,6 +25,9 @@ struct BuildTraits {
     bool holdsEndSessionHandshake = false;
     /// Whether a conversation can let the user pick an item and drag its frame.
     bool dragsItems = false;
+    /// Whether, while items can be dragged, a drag over the panel where no frame is shown opens a
+    /// selection frame over the cells that it covers, which can then be dragged as a whole.
+    bool selectsByDragging = false;
 };
 
 /// Defined once in each folder of libraries/.

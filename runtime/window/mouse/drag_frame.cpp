@@ -36,6 +36,8 @@ constexpr char kTopLeft = '1', kTopRight = '2', kBottomRight = '3', kBottomLeft 
 constexpr int kPenWidth = 3;
 constexpr int kBand = 2;
 constexpr int kSmallestSide = 4;
+/// How far the mouse must travel right or down, with the button held, before a selection frame opens.
+constexpr int kSelectionThreshold = 5;
 
 struct Picked {
     int item = 0;
@@ -46,6 +48,8 @@ struct Picked {
 
 struct DragState {
     Tracking tracking = Tracking::Off;
+    /// The window whose items can be picked.
+    HWND armedWindow = nullptr;
     Picked picked;
     RECT frame{};
     HWND window = nullptr;
@@ -56,6 +60,14 @@ struct DragState {
     Cell startCell, currentCell;
     int baseHeight = 0;
     Cell scrollOrigin;
+
+    /// The button went down where no frame was shown: a selection frame may follow.
+    bool pressed = false;
+    POINT pressPoint{};
+    /// The frame shown is a selection frame, over these cells of the panel.
+    bool selecting = false;
+    Cell selectionCell, selectionSize;
+    std::optional<DroppedFrame> dropped;
 } state;
 
 Cell ScrollOrigin() {
@@ -70,6 +82,14 @@ Cell CellOfPoint(POINT point) {
               per8 = std::max<int>(window.pixelsPer8Columns, 1);
     return {DivideRoundingUp(point.y * kRowsPerMeasure, per16),
             DivideRoundingUp(point.x * kColumnsPerMeasure, per8)};
+}
+
+/// The cell of the panel that a point lies in, as a click counts it.
+Cell PanelCellOf(POINT point) {
+    const WindowState& window = CurrentWindow().state();
+    const int per16 = std::max<int>(window.pixelsPer16Rows, 1),
+              per8 = std::max<int>(window.pixelsPer8Columns, 1);
+    return Cell{point.y * kRowsPerMeasure / per16, point.x * kColumnsPerMeasure / per8} + ScrollOrigin();
 }
 
 StaticItem PickedStatic() {
@@ -321,7 +341,7 @@ int BaseHeightOf(const Picked& picked) {
     return FieldHeight(Field(panel, static_cast<FieldId>(picked.item)));
 }
 
-void ReportGeometry() {
+Geometry DroppedGeometry() {
     ShowPointerShape(0);
     Geometry geometry = GeometryOf(state.picked);
     const WindowState& window = CurrentWindow().state();
@@ -361,15 +381,33 @@ void ReportGeometry() {
         case hit::kLeft: moveLeft(); break;
         default: break;
     }
+    return geometry;
+}
+
+void ReportGeometry() {
+    const Geometry geometry = DroppedGeometry();
     ConverseRecord& record = BoundRecord();
     record.endedRow = static_cast<std::int16_t>(geometry.row);
     record.endedColumn = static_cast<std::int16_t>(geometry.column);
     record.endedTop = static_cast<std::int16_t>(geometry.height);
     record.endedOffset = static_cast<std::int16_t>(geometry.width);
+    state.dropped = DroppedFrame{.item = state.picked.item,
+                                 .groupId = state.picked.groupId,
+                                 .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
+                                 .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
+                                 .row = record.endedRow,
+                                 .column = record.endedColumn,
+                                 .width = record.endedOffset,
+                                 .height = record.endedTop};
+}
+
+bool IsArmedHere() {
+    return state.armedWindow == CurrentWindowHandle();
 }
 
 void Pick() {
-    state.picked = HasConverseBinding() ? ItemAtMouse() : Picked();
+    state.picked = HasConverseBinding() && IsArmedHere() ? ItemAtMouse() : Picked();
+    state.selecting = false;
     state.tracking = Tracking::Picked;
     if (state.picked.item == 0) return;
     ToggleFrame();
@@ -383,7 +421,31 @@ void Pick() {
     }
 }
 
+bool IsFrameShownHere();
+
+/// Where a selection frame lies when the button is let go: it keeps being shown, and can be dragged.
+void DropSelection() {
+    if (!IsFrameShownHere()) {
+        state.selecting = false;
+        state.tracking = Tracking::Armed;
+        return;
+    }
+    if (state.grabbed == hit::kBottomRight) {
+        const Cell corner = PanelCellOf(state.last);
+        state.selectionSize = {std::max(corner.row - state.selectionCell.row + 1, 1),
+                               std::max(corner.column - state.selectionCell.column + 1, 1)};
+    } else if (state.grabbed == hit::kInside) {
+        state.selectionCell = state.selectionCell + (state.currentCell - state.startCell);
+    }
+    state.grabbed = hit::kNothing;
+    state.dropped = DroppedFrame{.row = static_cast<std::int16_t>(state.selectionCell.row),
+                                 .column = static_cast<std::int16_t>(state.selectionCell.column),
+                                 .width = static_cast<std::int16_t>(state.selectionSize.column),
+                                 .height = static_cast<std::int16_t>(state.selectionSize.row)};
+}
+
 void Drop() {
+    if (state.selecting) return DropSelection();
     if (state.picked.item != 0) {
         EraseFrame();
         ReportGeometry();
@@ -468,15 +530,48 @@ bool Resize(RECT& frame, POINT point, int dx, int dy) {
     }
 }
 
+void NotePressForSelection(POINT point) {
+    state.pressed = kBuildTraits.selectsByDragging && state.tracking != Tracking::Off && IsArmedHere() &&
+                    Mouse().isHeld();
+    state.pressPoint = point;
+}
+
+/// Opens a selection frame once the mouse has travelled far enough right or down from the press.
+void OpenSelectionIfDragged(POINT point) {
+    if (!state.pressed || !IsArmedHere()) return;
+    if (point.x - state.pressPoint.x < kSelectionThreshold && point.y - state.pressPoint.y < kSelectionThreshold)
+        return;
+    state.pressed = false;
+    state.picked = {};
+    state.selecting = true;
+    state.tracking = Tracking::Picked;
+    state.window = CurrentWindowHandle();
+    state.scrollOrigin = ScrollOrigin();
+    state.frame = {state.pressPoint.x - kBand, state.pressPoint.y - kBand, point.x + kBand, point.y + kBand};
+    state.selectionCell = PanelCellOf(state.pressPoint);
+    state.selectionSize = {1, 1};
+    state.start = state.last = point;
+    state.startCell = state.currentCell = CellOfPoint(point);
+    state.baseHeight = 0;
+    state.grabbed = hit::kBottomRight;
+    ShowAfterMove();
+}
+
 }  // namespace
 
 void TrackItemDrag(bool on) {
     if (!kBuildTraits.dragsItems) return;
+    state.pressed = false;
     if (!on) {
         state.tracking = Tracking::Off;
         return;
     }
     state.tracking = Tracking::Armed;
+    state.armedWindow = CurrentWindowHandle();
+}
+
+std::optional<DroppedFrame> TakeDroppedFrame() {
+    return std::exchange(state.dropped, std::nullopt);
 }
 
 void NoteItemDragRelease(bool doubleClick) {
@@ -487,21 +582,28 @@ void NoteItemDragRelease(bool doubleClick) {
 }
 
 void BeginFrameDrag(POINT point) {
-    if (!IsFrameShownHere()) return;
+    if (!IsFrameShownHere()) return NotePressForSelection(point);
     if (!Mouse().isHeld()) return EraseFrame();
     state.scrollOrigin = ScrollOrigin();
     state.baseHeight = BaseHeightOf(state.picked);
     state.start = state.last = point;
     state.startCell = state.currentCell = CellOfPoint(point);
-    state.grabbed = state.picked.item == 0 ? hit::kInside : HitTest(point);
+    const char under = HitTest(point);
+    // A selection frame moves as a whole wherever it is grabbed, and a press beside it begins anew.
+    const bool whole = state.picked.item == 0 && !(state.selecting && under == hit::kOutside);
+    state.grabbed = whole ? hit::kInside : under;
     if (state.grabbed == hit::kOutside) {
         EraseFrame();
         state.grabbed = hit::kNothing;
+        if (state.selecting) NotePressForSelection(point);
     }
 }
 
 void TrackFrameDrag(POINT point, bool buttonDown) {
-    if (!IsFrameShownHere()) return;
+    if (!IsFrameShownHere()) {
+        if (!buttonDown) state.pressed = false;
+        return OpenSelectionIfDragged(point);
+    }
     if (!Mouse().isHeld()) {
         EraseFrame();
         ShowPointerShape(0);

@@ -1,6 +1,8 @@
 // The display: waiting for the user.
 #pragma once
 
+#include <optional>
+
 #include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/conversation_state.h"
 
@@ -17,8 +19,27 @@ void DrainMessages();
 /// count as inside.
 void SetMouseCapture(CaptureMode mode, Window secondWindow);
 
-/// While this is on, the user can pick an item of the panel and drag its frame.
+/// While this is on, the user can pick an item of the panel and drag its frame. Picking and dragging
+/// stay in the window that was current when it was turned on.
 void TrackItemDrag(bool on);
+
+/// Where the user dropped a frame. For an item (`item` as `ConverseRecord::ended.id` reports it) the
+/// item's new row and column, and its width and height in tenths of a cell; for a selection frame
+/// (`item` 0) the cells that it covers now, all counted from the panel's origin.
+struct DroppedFrame {
+    int item = 0;
+    std::int16_t groupId = 0;
+    /// Of a static: the cell where it lay when it was picked.
+    std::int16_t staticRow = 0;
+    std::int16_t staticColumn = 0;
+    std::int16_t row = 0;
+    std::int16_t column = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+/// The last frame that was dropped since this was asked, if any.
+std::optional<DroppedFrame> TakeDroppedFrame();
 
 enum class TabControlStop { None, FocusGoesToTabControl, RestartWalk, LeftTabControl };
 

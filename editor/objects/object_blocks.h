@@ -1,0 +1,82 @@
+// The blocks in which the editor fetches and stores the objects of the edited panel. Each holds a whole
+// definition record behind its return-code word, so that a record can be copied out of it and into it as
+// the runtime exchanges it.
+#pragma once
+
+#include <cstring>
+#include <span>
+
+#include "editor/calls/blocks.h"
+
+namespace editor {
+
+#pragma pack(push, 1)
+
+/// The part-length words, the numbers, the letters and the texts of one object, with room for `TextRoom`
+/// bytes of texts. Before a fetch the text lengths are 0, which asks the runtime for all of them.
+template <std::size_t HeaderWords, typename Layout, typename Attributes, std::size_t TextRoom>
+struct DefinitionBlock {
+    static constexpr std::size_t kTextRoom = TextRoom;
+    static constexpr std::size_t kTextCount = HeaderWords - 4;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[HeaderWords]{sizeof lengths, sizeof(Layout), sizeof(Attributes), TextRoom};
+    Layout layout{};
+    Attributes attributes{};
+    std::array<char, TextRoom> texts{};
+
+    /// Empties the texts, and asks for all of them with the next fetch.
+    void clearTexts() {
+        std::ranges::fill(std::span(lengths).subspan(4), 0);
+        lengths[3] = TextRoom;
+        texts.fill(0);
+    }
+    std::span<std::uint16_t> textLengths() { return std::span(lengths).subspan(4); }
+    std::span<const std::uint16_t> textLengths() const { return std::span(lengths).subspan(4); }
+    std::string_view text(std::size_t index) const { return TextAt(textLengths(), texts, index); }
+    bool setText(std::size_t index, std::string_view value) {
+        if (!ReplaceText(textLengths(), texts, index, value)) return false;
+        lengths[3] = static_cast<std::uint16_t>(TextRoom);
+        return true;
+    }
+
+    /// The record as the runtime gave it: from the part-length words to the end of its texts.
+    std::span<const std::uint8_t> record() const {
+        const std::size_t length = kFixed + std::min<std::size_t>(lengths[3], TextRoom);
+        return {reinterpret_cast<const std::uint8_t*>(lengths), length};
+    }
+    /// Takes a record written from a block of this kind. False, with nothing changed, when it is not one or
+    /// would not fit.
+    bool takeRecord(std::span<const std::uint8_t> record) {
+        if (record.size() < kFixed || record.size() > kFixed + TextRoom) return false;
+        std::uint16_t header[3];
+        std::memcpy(header, record.data(), sizeof header);
+        if (header[0] != sizeof lengths || header[1] != sizeof(Layout) || header[2] != sizeof(Attributes))
+            return false;
+        std::uint16_t stated[HeaderWords];
+        std::memcpy(stated, record.data(), sizeof stated);
+        std::size_t textTotal = 0;
+        for (std::size_t index = 4; index < HeaderWords; ++index) textTotal += stated[index];
+        if (kFixed + stated[3] != record.size() || textTotal > stated[3]) return false;
+        *this = {};
+        std::memcpy(lengths, record.data(), record.size());
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kFixed = sizeof lengths + sizeof(Layout) + sizeof(Attributes);
+};
+
+#pragma pack(pop)
+
+using FieldWorkBlock =
+    DefinitionBlock<4 + runtime::kFieldTextCount, runtime::FieldLayout, runtime::FieldAttributes, 11000>;
+using StaticWorkBlock = DefinitionBlock<5, runtime::StaticLayout, runtime::StaticAttributes, 3000>;
+/// Room for 50 member ids and a title.
+using GroupWorkBlock = DefinitionBlock<6, runtime::GroupLayout, runtime::GroupAttributes, 180>;
+/// The member ids and what may follow them: a file's name, or the tables of initial values.
+using RepeatWorkBlock = DefinitionBlock<5, runtime::RepeatLayout, runtime::RepeatAttributes, 500>;
+
+inline constexpr std::size_t kMostGroupMembers = 50;
+
+}  // namespace editor

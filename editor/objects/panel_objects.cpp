@@ -1,0 +1,670 @@
+#include "editor/objects/panel_objects.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/entry/editor_state.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/items/groups.h"
+#include "runtime/core/items/repeat_groups.h"
+#include "runtime/core/items/statics.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/view/hit_testing.h"
+
+namespace editor {
+namespace {
+
+using runtime::BorderType;
+using runtime::ControlType;
+using runtime::Protection;
+
+ObjectBlocks blocks;
+
+runtime::Panel EditedPanel() {
+    SelectWorkWindow();
+    return runtime::CurrentPanel();
+}
+
+std::int16_t CellWidth() {
+    return std::max<std::int16_t>(Editor().panel.geometry.cellWidth, 1);
+}
+
+std::int16_t CellHeight() {
+    return std::max<std::int16_t>(Editor().panel.geometry.cellHeight, 1);
+}
+
+/// The cells that a width or height in tenths reaches into.
+int CellsCovered(int tenths) {
+    return std::max((tenths + 9) / 10, 1);
+}
+
+bool Contains(const ObjectArea& area, int row, int column, int extraRows = 0) {
+    return row >= area.row && row < area.row + CellsCovered(area.height) + extraRows && column >= area.column &&
+           column < area.column + CellsCovered(area.width);
+}
+
+/// The field ids of a group's or repeat group's block.
+std::vector<runtime::FieldId> MemberIdsOf(std::string_view ids, std::int16_t count) {
+    std::vector<runtime::FieldId> members(std::min<std::size_t>(common::AsLength(count), ids.size() / 2));
+    std::memcpy(members.data(), ids.data(), members.size() * sizeof(runtime::FieldId));
+    return members;
+}
+
+template <typename Block>
+void SetMemberIds(Block& block, const std::vector<runtime::FieldId>& members, std::size_t textIndex) {
+    std::string ids(members.size() * sizeof(runtime::FieldId), '\0');
+    std::memcpy(ids.data(), members.data(), ids.size());
+    block.setText(textIndex, ids);
+    block.layout.memberCount = static_cast<std::int16_t>(members.size());
+}
+
+void StoreField(FieldWorkBlock& field) {
+    Issue(FunctionCode::SetFieldDef, field);
+}
+
+/// Deletes the field and stores it again at its new place, so that it takes its place in the field order.
+void MoveField(runtime::FieldId id, int rows, int columns) {
+    FieldWorkBlock& field = blocks.field;
+    if (!FetchField(id, field)) return;
+    Issue(FunctionCode::DeleteField, field);
+    field.layout.head.row = static_cast<std::int16_t>(field.layout.head.row + rows);
+    field.layout.head.column = static_cast<std::int16_t>(field.layout.head.column + columns);
+    field.layout.head.tabNumber = 0;
+    StoreField(field);
+}
+
+/// What follows a repeat group's member ids, kept by member so that a change of members cannot hand one
+/// member's initial values to another.
+struct RepeatExtra {
+    struct MemberValues {
+        std::int16_t count = 0;
+        std::int16_t length = 0;
+        std::string values;
+    };
+    /// A file that holds the rows, or nothing.
+    std::string fileName;
+    bool hasFile = false;
+    bool hasValues = false;
+    std::map<runtime::FieldId, MemberValues> values;
+};
+
+std::int16_t WordAt(std::string_view area, std::size_t offset) {
+    std::int16_t word = 0;
+    if (offset + sizeof word <= area.size()) std::memcpy(&word, area.data() + offset, sizeof word);
+    return word;
+}
+
+RepeatExtra SaveRepeatExtra(const RepeatWorkBlock& repeat) {
+    RepeatExtra extra;
+    const std::string_view area(repeat.texts.data(), std::min<std::size_t>(repeat.lengths[3], repeat.kTextRoom));
+    const std::size_t idLength = std::min<std::size_t>(repeat.lengths[4], area.size());
+    if (area.size() <= idLength) return extra;
+    const std::vector<runtime::FieldId> ids =
+        MemberIdsOf(area.substr(0, idLength), repeat.layout.memberCount);
+    if (WordAt(area, idLength) == runtime::RepeatFileReference::kMark) {
+        const auto length = static_cast<std::size_t>(std::max<std::int16_t>(WordAt(area, idLength + 2), 0));
+        extra.hasFile = true;
+        extra.fileName = std::string(area.substr(std::min(area.size(), idLength + 4), length));
+        return extra;
+    }
+    extra.hasValues = true;
+    std::size_t offset = 3 * idLength;
+    for (std::size_t member = 0; member < ids.size(); ++member) {
+        RepeatExtra::MemberValues values{.count = WordAt(area, idLength + 2 * member),
+                                         .length = WordAt(area, 2 * idLength + 2 * member)};
+        const std::size_t size =
+            common::AsLength(std::max(0, int{values.count}) * std::max(0, int{values.length}));
+        if (offset < area.size()) values.values = std::string(area.substr(offset, size));
+        values.values.resize(size, ' ');
+        offset += size;
+        extra.values[ids[member]] = std::move(values);
+    }
+    return extra;
+}
+
+/// Puts the member ids and what followed them back into the block, each member's values with it.
+void RestoreRepeatExtra(RepeatWorkBlock& repeat, const std::vector<runtime::FieldId>& members,
+                        const RepeatExtra& extra) {
+    std::string area(members.size() * sizeof(runtime::FieldId), '\0');
+    std::memcpy(area.data(), members.data(), area.size());
+    const std::size_t idLength = area.size();
+    if (extra.hasFile) {
+        std::string tail(4, '\0');
+        const std::int16_t mark = runtime::RepeatFileReference::kMark;
+        const auto length = static_cast<std::int16_t>(extra.fileName.size());
+        std::memcpy(tail.data(), &mark, 2);
+        std::memcpy(tail.data() + 2, &length, 2);
+        area += tail + extra.fileName;
+        repeat.layout.rows = 999;
+        repeat.layout.bufferSlot = 0;
+    } else if (extra.hasValues) {
+        std::string counts(idLength, '\0'), lengths(idLength, '\0'), values;
+        for (std::size_t member = 0; member < members.size(); ++member) {
+            const auto found = extra.values.find(members[member]);
+            if (found == extra.values.end()) continue;
+            if (3 * idLength + values.size() + found->second.values.size() > repeat.kTextRoom) break;
+            std::memcpy(counts.data() + 2 * member, &found->second.count, 2);
+            std::memcpy(lengths.data() + 2 * member, &found->second.length, 2);
+            values += found->second.values;
+        }
+        area += counts + lengths + values;
+        area.resize(std::max(area.size(), repeat.kTextRoom), ' ');
+    }
+    area.resize(std::min(area.size(), repeat.kTextRoom));
+    std::ranges::fill(repeat.texts, 0);
+    std::ranges::copy(area, repeat.texts.begin());
+    repeat.lengths[3] = static_cast<std::uint16_t>(area.size());
+    repeat.lengths[4] = static_cast<std::uint16_t>(idLength);
+    repeat.layout.memberCount = static_cast<std::int16_t>(members.size());
+    repeat.layout.top = 0;
+    repeat.layout.horizontalOffset = 0;
+}
+
+ObjectArea GroupArea(const runtime::GroupLayout& layout) {
+    return {layout.row, layout.column, layout.width, layout.height};
+}
+
+ObjectArea RepeatArea(const runtime::RepeatLayout& layout) {
+    return {layout.row, layout.column, layout.width, layout.height};
+}
+
+/// The fields whose top-left cell lies in the group's area, in field order, as many as its block holds.
+std::vector<runtime::FieldId> CollectGroupFields(const ObjectArea& area) {
+    std::vector<runtime::FieldId> members;
+    for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
+        if (members.size() == kMostGroupMembers) break;
+        if (field.isCopy() || field.layout().head.occurrence > 1) continue;
+        if (Contains(area, field.head().row, field.head().column)) members.push_back(field.id());
+    }
+    return members;
+}
+
+struct RepeatMembers {
+    std::vector<runtime::FieldId> members;
+    runtime::FieldId verticalScrollBar = 0;
+    runtime::FieldId horizontalScrollBar = 0;
+};
+
+/// Members of a repeat group leave room in its area for a count and a length beside each id.
+constexpr std::size_t kMostRepeatMembers = RepeatWorkBlock::kTextRoom / 6;
+
+RepeatMembers CollectRepeatMembers(const ObjectArea& area) {
+    RepeatMembers found;
+    for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
+        if (field.isCopy()) continue;
+        const bool isHorizontal = field.is(ControlType::HorizontalScrollBar);
+        if (!Contains(area, field.head().row, field.head().column, isHorizontal ? 1 : 0)) continue;
+        if (field.is(ControlType::VerticalScrollBar)) {
+            found.verticalScrollBar = field.id();
+        } else if (isHorizontal) {
+            found.horizontalScrollBar = field.id();
+        } else if (!field.is(ControlType::ListBox) && found.members.size() < kMostRepeatMembers) {
+            found.members.push_back(field.id());
+        }
+    }
+    return found;
+}
+
+/// A scroll bar of a repeat group runs along its side and takes no input of its own.
+void FitScrollBar(runtime::FieldId id, const ObjectArea& area, bool vertical) {
+    FieldWorkBlock& field = blocks.field;
+    if (id == 0 || !FetchField(id, field)) return;
+    Issue(FunctionCode::DeleteField, field);
+    if (vertical) {
+        field.layout.head.row = area.row;
+        field.layout.height = area.height;
+    } else {
+        field.layout.head.column = area.column;
+        field.layout.width = area.width;
+    }
+    field.attributes.protection = Protection::DisplayOnly;
+    field.layout.head.tabNumber = 0;
+    StoreField(field);
+}
+
+/// Stores a repeat group taken out of the panel with the members that lie in its area now.
+void StoreCollectedRepeat(RepeatWorkBlock& repeat, const RepeatExtra& extra) {
+    const ObjectArea area = RepeatArea(repeat.layout);
+    const RepeatMembers found = CollectRepeatMembers(area);
+    FitScrollBar(found.verticalScrollBar, area, true);
+    FitScrollBar(found.horizontalScrollBar, area, false);
+    repeat.layout.verticalScrollBar = found.verticalScrollBar;
+    repeat.layout.horizontalScrollBar = found.horizontalScrollBar;
+    RestoreRepeatExtra(repeat, found.members, extra);
+    Issue(FunctionCode::SetRepeatGroupDef, repeat);
+}
+
+void StoreCollectedGroup(GroupWorkBlock& group) {
+    std::vector<runtime::FieldId> members;
+    if (group.attributes.selectType != runtime::GroupSelectType::NoMember)
+        members = CollectGroupFields(GroupArea(group.layout));
+    SetMemberIds(group, members, runtime::kMemberListText);
+    Issue(FunctionCode::SetGroupDef, group);
+}
+
+void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
+    const int rows = to.row - group.layout.row, columns = to.column - group.layout.column;
+    const std::vector<runtime::FieldId> members =
+        MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
+    Issue(FunctionCode::DeleteGroup, group);
+    group.layout.row = to.row;
+    group.layout.column = to.column;
+    group.layout.width = to.width;
+    group.layout.height = to.height;
+    GroupWorkBlock kept = group;
+    std::vector<std::int16_t> repeats;
+    if (movesMembers) {
+        for (const runtime::FieldId id : members) {
+            MoveField(id, rows, columns);
+            if (blocks.field.layout.repeatId != 0) repeats.push_back(blocks.field.layout.repeatId);
+        }
+        Issue(FunctionCode::SetGroupDef, kept);
+    } else {
+        StoreCollectedGroup(kept);
+    }
+    blocks.group = kept;
+    for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
+}
+
+void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureMove) {
+    const int rows = to.row - repeat.layout.row, columns = to.column - repeat.layout.column;
+    const ObjectArea before = RepeatArea(repeat.layout);
+    const RepeatExtra extra = SaveRepeatExtra(repeat);
+    const std::vector<runtime::FieldId> members =
+        MemberIdsOf(repeat.text(0), repeat.layout.memberCount);
+    Issue(FunctionCode::DeleteRepeatGroup, repeat);
+    repeat.layout.row = to.row;
+    repeat.layout.column = to.column;
+    repeat.layout.width = to.width;
+    repeat.layout.height = to.height;
+    RepeatWorkBlock kept = repeat;
+    if (!isPureMove) {
+        StoreCollectedRepeat(kept, extra);
+        blocks.repeat = kept;
+        return;
+    }
+    // Every group that lies in it goes along, however many there are.
+    std::vector<std::int16_t> groups;
+    for (const runtime::Group group : runtime::Group::allOf(EditedPanel())) {
+        if (Contains(before, group.layout().row, group.layout().column)) groups.push_back(group.id());
+    }
+    for (const runtime::FieldId id : members) MoveField(id, rows, columns);
+    for (const std::int16_t id : groups) {
+        GroupWorkBlock& group = blocks.group;
+        if (!FetchGroup(id, group)) continue;
+        const ObjectArea shifted{static_cast<std::int16_t>(group.layout.row + rows),
+                                 static_cast<std::int16_t>(group.layout.column + columns), group.layout.width,
+                                 group.layout.height};
+        MoveGroup(group, shifted, false);
+        // Its members have moved already, with the repeat group's.
+        RefreshGroupMembers(id);
+    }
+    MoveField(kept.layout.verticalScrollBar, rows, columns);
+    MoveField(kept.layout.horizontalScrollBar, rows, columns);
+    RestoreRepeatExtra(kept, members, extra);
+    Issue(FunctionCode::SetRepeatGroupDef, kept);
+    blocks.repeat = kept;
+}
+
+}  // namespace
+
+ObjectBlocks& Objects() {
+    return blocks;
+}
+
+std::int16_t TenthsAcross(int tenthPixels) {
+    return static_cast<std::int16_t>(tenthPixels / CellWidth());
+}
+
+std::int16_t TenthsDown(int tenthPixels) {
+    return static_cast<std::int16_t>(tenthPixels / CellHeight());
+}
+
+ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
+    const runtime::Panel panel = EditedPanel();
+    const runtime::Cell cell{row, column};
+    runtime::Field field = row < 0 || column < 0 ? runtime::Field() : runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
+    if (field && field.occurrence() > 1) field = {};
+    runtime::Field image;
+    if (field && field.is(ControlType::Image) &&
+        panel.properties().flags.has(runtime::PanelFlag::OverlaidIcons)) {
+        image = std::exchange(field, runtime::Field());
+    }
+    if (field) return {.code = field.id()};
+
+    ObjectRef other;
+    runtime::Cell begins;
+    if (row < 0 || column < 0) {
+    } else if (const runtime::StaticItem item = runtime::StaticAtCell(cell)) {
+        other = {.code = kStaticObject, .staticRow = item.layout().row, .staticColumn = item.layout().column};
+        begins = runtime::CellOf(item.layout());
+    } else if (const runtime::Group group = runtime::GroupAtCell(cell, runtime::GroupFilter::All)) {
+        other = {.code = kGroupObject, .groupId = group.id()};
+        begins = runtime::CellOf(group.layout());
+    } else if (const runtime::RepeatGroup repeat = runtime::RepeatGroupAtCell(cell)) {
+        other = {.code = kRepeatGroupObject, .groupId = repeat.id()};
+        begins = runtime::CellOf(repeat.layout());
+    }
+    if (!image) return other;
+    const bool beginsBefore = begins.row < image.head().row || begins.column < image.head().column;
+    return other.code == kPanelObject || beginsBefore ? ObjectRef{.code = image.id()} : other;
+}
+
+ObjectRef CurrentObject() {
+    const EditorState& editor = Editor();
+    return {editor.currentObject, editor.currentStaticRow, editor.currentStaticColumn, editor.currentGroupId};
+}
+
+void MakeCurrent(const ObjectRef& object) {
+    EditorState& editor = Editor();
+    editor.currentObject = object.code;
+    editor.currentStaticRow = object.staticRow;
+    editor.currentStaticColumn = object.staticColumn;
+    editor.currentGroupId = object.groupId;
+}
+
+bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
+    block = {};
+    block.layout.head.id = id;
+    SelectWorkWindow();
+    return id > 0 && Call(FunctionCode::GetFieldDef, block) == Result::Ok;
+}
+
+bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block) {
+    block = {};
+    block.layout.row = row;
+    block.layout.column = column;
+    SelectWorkWindow();
+    return Call(FunctionCode::GetStaticDef, block) == Result::Ok;
+}
+
+bool FetchGroup(std::int16_t id, GroupWorkBlock& block) {
+    block = {};
+    block.layout.id = id;
+    SelectWorkWindow();
+    return id > 0 && Call(FunctionCode::GetGroupDef, block) == Result::Ok;
+}
+
+bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block) {
+    block = {};
+    block.layout.id = id;
+    SelectWorkWindow();
+    return id > 0 && Call(FunctionCode::GetRepeatGroupDef, block) == Result::Ok;
+}
+
+bool LoadCurrentObject() {
+    const ObjectRef current = CurrentObject();
+    switch (current.code) {
+        case kStaticObject: return FetchStatic(current.staticRow, current.staticColumn, blocks.staticItem);
+        case kGroupObject: return FetchGroup(current.groupId, blocks.group);
+        case kRepeatGroupObject: return FetchRepeatGroup(current.groupId, blocks.repeat);
+        default: return current.code > 0 && FetchField(current.code, blocks.field);
+    }
+}
+
+std::optional<ObjectArea> AreaOf(const ObjectRef& object) {
+    const runtime::Panel panel = EditedPanel();
+    switch (object.code) {
+        case kStaticObject: {
+            const runtime::StaticItem item = runtime::FindStatic(panel, 0, {object.staticRow, object.staticColumn});
+            if (!item) return std::nullopt;
+            const runtime::StaticLayout& layout = item.layout();
+            return ObjectArea{layout.row, layout.column, layout.width, layout.height};
+        }
+        case kGroupObject: {
+            const runtime::Group group(panel, object.groupId);
+            if (!group) return std::nullopt;
+            return GroupArea(group.layout());
+        }
+        case kRepeatGroupObject: {
+            const runtime::RepeatGroup group(panel, object.groupId);
+            if (!group) return std::nullopt;
+            return RepeatArea(group.layout());
+        }
+        default: {
+            const runtime::Field field(panel, object.code);
+            if (object.code <= 0 || !field) return std::nullopt;
+            return ObjectArea{field.head().row, field.head().column, field.layout().width, field.layout().height};
+        }
+    }
+}
+
+std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::int16_t column) {
+    if (row < 0 || column < 0) return std::nullopt;
+    const runtime::Panel panel = EditedPanel();
+    const runtime::Cell cell{row, column};
+    switch (kind) {
+        case InsertKind::Static: {
+            if (const runtime::StaticItem item = runtime::StaticAtCell(cell);
+                item && runtime::CellOf(item.layout()) == cell)
+                return std::nullopt;
+            StaticWorkBlock& item = blocks.staticItem;
+            item = {};
+            item.layout = {.row = row, .column = column, .width = TenthsAcross(320), .height = TenthsDown(160)};
+            item.setText(0, "Text");
+            Issue(FunctionCode::SetStaticDef, item);
+            return ObjectRef{.code = kStaticObject, .staticRow = row, .staticColumn = column};
+        }
+        case InsertKind::Group: {
+            const std::optional<std::int16_t> id = runtime::NextFreeGroupId(panel);
+            if (!id) return std::nullopt;
+            GroupWorkBlock& group = blocks.group;
+            group = {};
+            group.layout = {.id = *id, .row = row, .column = column, .width = TenthsAcross(400),
+                            .height = TenthsDown(160)};
+            group.attributes.tabWithin = runtime::YesNo::No;
+            group.attributes.selectType = runtime::GroupSelectType::NoMember;
+            group.attributes.border = BorderType::Default;
+            SetMemberIds(group, {}, runtime::kMemberListText);
+            Issue(FunctionCode::SetGroupDef, group);
+            return ObjectRef{.code = kGroupObject, .groupId = *id};
+        }
+        case InsertKind::RepeatGroup: {
+            const std::optional<std::int16_t> id = runtime::NextFreeRepeatGroupId(panel);
+            if (!id) return std::nullopt;
+            RepeatWorkBlock& repeat = blocks.repeat;
+            repeat = {};
+            repeat.layout = {.id = *id, .row = row, .column = column, .width = TenthsAcross(400),
+                             .height = TenthsDown(160)};
+            repeat.attributes.border = BorderType::Default;
+            RestoreRepeatExtra(repeat, {}, {});
+            Issue(FunctionCode::SetRepeatGroupDef, repeat);
+            return ObjectRef{.code = kRepeatGroupObject, .groupId = *id};
+        }
+        default: break;
+    }
+
+    if (const runtime::Field there = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
+        there && runtime::CellOf(there.head()) == cell)
+        return std::nullopt;
+    FieldWorkBlock& field = blocks.field;
+    field = {};
+    field.layout.head.row = row;
+    field.layout.head.column = column;
+    runtime::FieldLayout& layout = field.layout;
+    runtime::FieldAttributes& attributes = field.attributes;
+    const auto text = [&](runtime::FieldText which, std::string_view value) {
+        field.setText(static_cast<std::size_t>(which), value);
+    };
+    const auto entry = [&](ControlType type) {
+        attributes.controlType = type;
+        layout.width = TenthsAcross(400);
+        layout.maximumLength = 10;
+        layout.programLength = 10;
+        attributes.border = BorderType::Default;
+    };
+    const auto list = [&](ControlType type, std::string_view items) {
+        attributes.controlType = type;
+        layout.width = TenthsAcross(800);
+        layout.height = TenthsDown(800);
+        text(runtime::FieldText::Value, items);
+        layout.maximumLength = 30;
+        layout.programLength = 5;
+        layout.itemLength = 5;
+        attributes.border = BorderType::Default;
+    };
+    switch (kind) {
+        case InsertKind::EntryField: entry(ControlType::Drawn); break;
+        case InsertKind::SystemEntry: entry(ControlType::Edit); break;
+        case InsertKind::PushButton:
+            attributes.controlType = ControlType::PushButton;
+            layout.width = TenthsAcross(320);
+            text(runtime::FieldText::Value, "Ok");
+            layout.maximumLength = 2;
+            layout.helpKey = runtime::key::kEnter;
+            break;
+        case InsertKind::RadioButton:
+            attributes.controlType = ControlType::RadioButton;
+            layout.width = TenthsAcross(560);
+            text(runtime::FieldText::Caption, "Yes");
+            break;
+        case InsertKind::CheckBox:
+            attributes.controlType = ControlType::CheckBox;
+            layout.width = TenthsAcross(800);
+            text(runtime::FieldText::Caption, "Option");
+            break;
+        case InsertKind::ComboBox:
+            list(ControlType::ComboBox, "One  One  Two  ThreeFour Five ");
+            attributes.protection = Protection::Protected;
+            break;
+        case InsertKind::ListBox: list(ControlType::ListBox, "One  Two  ThreeFour Five Six  "); break;
+        case InsertKind::Image:
+            attributes.controlType = ControlType::Image;
+            layout.width = TenthsAcross(240);
+            layout.height = TenthsDown(224);
+            attributes.protection = Protection::DisplayOnly;
+            break;
+        case InsertKind::VerticalScrollBar:
+            attributes.controlType = ControlType::VerticalScrollBar;
+            layout.width = TenthsAcross(160);
+            layout.height = TenthsDown(800);
+            attributes.protection = Protection::Protected;
+            break;
+        case InsertKind::HorizontalScrollBar:
+            attributes.controlType = ControlType::HorizontalScrollBar;
+            layout.width = TenthsAcross(800);
+            layout.height = TenthsDown(160);
+            attributes.protection = Protection::Protected;
+            break;
+        default: return std::nullopt;
+    }
+    if (Call(FunctionCode::SetFieldDef, field) != Result::Ok) return std::nullopt;
+    const runtime::FieldId id = runtime::CurrentField().id();
+    Issue(FunctionCode::DisplayWindow);
+    return ObjectRef{.code = id};
+}
+
+void DeleteObject(const ObjectRef& object) {
+    switch (object.code) {
+        case kStaticObject:
+            if (FetchStatic(object.staticRow, object.staticColumn, blocks.staticItem))
+                Issue(FunctionCode::DeleteStatic, blocks.staticItem);
+            return;
+        case kGroupObject:
+            if (FetchGroup(object.groupId, blocks.group)) Issue(FunctionCode::DeleteGroup, blocks.group);
+            return;
+        case kRepeatGroupObject:
+            if (FetchRepeatGroup(object.groupId, blocks.repeat))
+                Issue(FunctionCode::DeleteRepeatGroup, blocks.repeat);
+            return;
+        default: break;
+    }
+    FieldWorkBlock& field = blocks.field;
+    if (object.code <= 0 || !FetchField(object.code, field)) return;
+    const std::int16_t groupId = field.layout.groupId, repeatId = field.layout.repeatId;
+    Issue(FunctionCode::DeleteField, field);
+    if (groupId != 0) RefreshGroupMembers(groupId);
+    if (repeatId != 0) RefreshRepeatMembers(repeatId);
+    Issue(FunctionCode::DisplayWindow);
+}
+
+void RefreshGroupMembers(std::int16_t groupId) {
+    GroupWorkBlock& group = blocks.group;
+    if (!FetchGroup(groupId, group)) return;
+    Issue(FunctionCode::DeleteGroup, group);
+    const bool keepsItsOwn = group.attributes.selectType == runtime::GroupSelectType::NoMember;
+    if (keepsItsOwn) {
+        // Its members are its own choice: only those that are gone leave it.
+        std::vector<runtime::FieldId> members =
+            MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
+        std::erase_if(members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
+        SetMemberIds(group, members, runtime::kMemberListText);
+        Issue(FunctionCode::SetGroupDef, group);
+        return;
+    }
+    StoreCollectedGroup(group);
+}
+
+void RefreshRepeatMembers(std::int16_t repeatId) {
+    RepeatWorkBlock& repeat = blocks.repeat;
+    if (!FetchRepeatGroup(repeatId, repeat)) return;
+    const RepeatExtra extra = SaveRepeatExtra(repeat);
+    Issue(FunctionCode::DeleteRepeatGroup, repeat);
+    StoreCollectedRepeat(repeat, extra);
+}
+
+void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
+    const ObjectArea to{dropped.row, dropped.column, dropped.width, dropped.height};
+    EditorState& editor = Editor();
+    switch (dropped.item) {
+        case kStaticObject: {
+            StaticWorkBlock& item = blocks.staticItem;
+            if (!FetchStatic(dropped.staticRow, dropped.staticColumn, item)) return;
+            const bool moved = item.layout.row != to.row || item.layout.column != to.column;
+            if (moved) Issue(FunctionCode::DeleteStatic, item);
+            item.layout.row = to.row;
+            item.layout.column = to.column;
+            item.layout.width = std::max<std::int16_t>(to.width, 1);
+            item.layout.height = std::max<std::int16_t>(to.height, 0);
+            Issue(FunctionCode::SetStaticDef, item);
+            MakeCurrent({.code = kStaticObject, .staticRow = to.row, .staticColumn = to.column});
+            break;
+        }
+        case kGroupObject: {
+            GroupWorkBlock& group = blocks.group;
+            if (!FetchGroup(dropped.groupId, group)) return;
+            const bool sameSize = group.layout.width == to.width && group.layout.height == to.height;
+            MoveGroup(group, to, sameSize && group.layout.memberCount > 0);
+            MakeCurrent({.code = kGroupObject, .groupId = dropped.groupId});
+            break;
+        }
+        case kRepeatGroupObject: {
+            RepeatWorkBlock& repeat = blocks.repeat;
+            if (!FetchRepeatGroup(dropped.groupId, repeat)) return;
+            const bool sameSize = repeat.layout.width == to.width && repeat.layout.height == to.height;
+            MoveRepeatGroup(repeat, to, sameSize && repeat.layout.memberCount > 0);
+            MakeCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
+            break;
+        }
+        default: {
+            if (dropped.item <= 0) return;
+            FieldWorkBlock& field = blocks.field;
+            const auto id = static_cast<runtime::FieldId>(dropped.item);
+            if (!FetchField(id, field)) return;
+            const std::int16_t groupId = field.layout.groupId, repeatId = field.layout.repeatId;
+            const bool moved = field.layout.head.row != to.row || field.layout.head.column != to.column;
+            if (moved) {
+                Issue(FunctionCode::DeleteField, field);
+                field.layout.head.tabNumber = 0;
+            }
+            field.layout.head.row = to.row;
+            field.layout.head.column = to.column;
+            field.layout.width = std::max<std::int16_t>(to.width, 1);
+            field.layout.height = std::max<std::int16_t>(to.height, 0);
+            StoreField(field);
+            if (groupId != 0) RefreshGroupMembers(groupId);
+            if (repeatId != 0) RefreshRepeatMembers(repeatId);
+            MakeCurrent({.code = id});
+            break;
+        }
+    }
+    editor.cursorRow = to.row;
+    editor.cursorColumn = to.column;
+    Issue(FunctionCode::DisplayWindow);
+    LoadCurrentObject();
+}
+
+}  // namespace editor

@@ -1,0 +1,98 @@
+// The objects of the edited panel as the editor works on them: which one lies at a cell, the current one
+// fetched into its work block, and the statics, fields, groups and repeat groups that the user inserts,
+// moves, resizes and deletes. Every change is a definition code of the runtime on a work block.
+#pragma once
+
+#include <optional>
+
+#include "editor/entry/names.h"
+#include "editor/objects/object_blocks.h"
+#include "runtime/core/seams/display/input.h"
+
+namespace editor {
+
+/// An object of the edited panel: a field by its id, or a static by its cell, or a group or repeat group
+/// by its id. `code` is an `ObjectCode` or a field id.
+struct ObjectRef {
+    std::int16_t code = kPanelObject;
+    std::int16_t staticRow = -1;
+    std::int16_t staticColumn = -1;
+    std::int16_t groupId = 0;
+
+    friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
+};
+
+/// Rows and columns in cells, widths and heights in tenths of a cell.
+struct ObjectArea {
+    std::int16_t row = 0;
+    std::int16_t column = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+/// The object whose area holds the cell; the panel when there is none. Occurrence copies are not taken,
+/// and on a panel with overlaid icons an image yields to an object that begins within it.
+ObjectRef HitTestObject(std::int16_t row, std::int16_t column);
+
+/// The work blocks of the current object, one of each kind.
+struct ObjectBlocks {
+    StaticWorkBlock staticItem;
+    FieldWorkBlock field;
+    GroupWorkBlock group;
+    RepeatWorkBlock repeat;
+};
+ObjectBlocks& Objects();
+
+ObjectRef CurrentObject();
+void MakeCurrent(const ObjectRef& object);
+
+/// Fetches an object's definition into its work block. False when the panel has no such object.
+bool FetchField(runtime::FieldId id, FieldWorkBlock& block);
+bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block);
+bool FetchGroup(std::int16_t id, GroupWorkBlock& block);
+bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block);
+
+/// Fetches the current object's definition into its work block; the panel has none to fetch.
+bool LoadCurrentObject();
+
+/// The object's place and size, or nothing when it is not there.
+std::optional<ObjectArea> AreaOf(const ObjectRef& object);
+
+/// What the insert tools and commands make, by their tool codes.
+enum class InsertKind : std::int16_t {
+    Static = 501,
+    EntryField = 502,
+    SystemEntry = 503,
+    PushButton = 504,
+    RadioButton = 505,
+    CheckBox = 506,
+    ComboBox = 507,
+    ListBox = 508,
+    Image = 509,
+    VerticalScrollBar = 510,
+    HorizontalScrollBar = 511,
+    Group = 513,
+    RepeatGroup = 514,
+};
+
+/// Stores a new object with its starting values at the cell, and makes it current. Nothing when the
+/// cell is outside the panel or an object of the same sort begins there.
+std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::int16_t column);
+
+/// Takes the object out of the panel; a field also out of its group and repeat group.
+void DeleteObject(const ObjectRef& object);
+
+/// Gives the object a new place and size, as a frame dropped by the user says. A moved group moves its
+/// members with it; a resized one, and the groups of a moved field, collect their members again.
+void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped);
+
+/// Collects the members of a group or repeat group again from the fields that begin inside it, keeping
+/// each member's initial values of a repeat group with it.
+void RefreshGroupMembers(std::int16_t groupId);
+void RefreshRepeatMembers(std::int16_t repeatId);
+
+/// The sizes of the starting values are in pixels of the panel's cells; these are the tenths of a cell.
+std::int16_t TenthsAcross(int tenthPixels);
+std::int16_t TenthsDown(int tenthPixels);
+
+}  // namespace editor
