@@ -24,6 +24,18 @@ struct NameDialogValues {
 };
 static_assert(sizeof(NameDialogValues) == 8);
 
+/// "$align  ": how the selected objects are aligned; the gaps are two digits each.
+struct AlignDialogValues {
+    char alignment;
+    char stack;
+    char sideBySide;
+    std::array<char, 2> rowGap;
+    std::array<char, 2> columnGap;
+    char sameHeight;
+    char sameWidth;
+};
+static_assert(sizeof(AlignDialogValues) == 9);
+
 #pragma pack(pop)
 
 }  // namespace editor

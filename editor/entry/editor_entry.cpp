@@ -1,10 +1,12 @@
 #include "editor/entry/editor_entry.h"
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/clipboard/clipboard_file.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
 #include "editor/surface/design_surface.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 
@@ -54,6 +56,7 @@ Result InitEditor() {
         return Result::Failed;
     }
     ShowLogo();
+    MakeClipboardFileName();
     IssueWithName(FunctionCode::PreloadImages, names::kMainWindow);
     IssueWithName(FunctionCode::SelectWindow, names::kLogoPanel);
     Issue(FunctionCode::CloseWindow);
@@ -134,6 +137,8 @@ void ShutDown() {
     editor.cursorColumn = 0;
     editor.modified = false;
     FreePropertyList();
+    DeleteClipboardFile();
+    ForgetUndoSnapshot();
     editor.running = false;
 }
 

@@ -42,8 +42,8 @@ int CellsCovered(int tenths) {
 }
 
 bool Contains(const ObjectArea& area, int row, int column, int extraRows = 0) {
-    return row >= area.row && row < area.row + CellsCovered(area.height) + extraRows && column >= area.column &&
-           column < area.column + CellsCovered(area.width);
+    return row >= area.row && row < area.row + CellsCovered(area.height) + extraRows &&
+           column >= area.column && column < area.column + CellsCovered(area.width);
 }
 
 /// The field ids of a group's or repeat group's block.
@@ -99,7 +99,8 @@ std::int16_t WordAt(std::string_view area, std::size_t offset) {
 
 RepeatExtra SaveRepeatExtra(const RepeatWorkBlock& repeat) {
     RepeatExtra extra;
-    const std::string_view area(repeat.texts.data(), std::min<std::size_t>(repeat.lengths[3], repeat.kTextRoom));
+    const std::string_view area(repeat.texts.data(),
+                                std::min<std::size_t>(repeat.lengths[3], repeat.kTextRoom));
     const std::size_t idLength = std::min<std::size_t>(repeat.lengths[4], area.size());
     if (area.size() <= idLength) return extra;
     const std::vector<runtime::FieldId> ids =
@@ -273,8 +274,7 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
     const int rows = to.row - repeat.layout.row, columns = to.column - repeat.layout.column;
     const ObjectArea before = RepeatArea(repeat.layout);
     const RepeatExtra extra = SaveRepeatExtra(repeat);
-    const std::vector<runtime::FieldId> members =
-        MemberIdsOf(repeat.text(0), repeat.layout.memberCount);
+    const std::vector<runtime::FieldId> members = MemberIdsOf(repeat.text(0), repeat.layout.memberCount);
     Issue(FunctionCode::DeleteRepeatGroup, repeat);
     repeat.layout.row = to.row;
     repeat.layout.column = to.column;
@@ -326,7 +326,8 @@ std::int16_t TenthsDown(int tenthPixels) {
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
     const runtime::Panel panel = EditedPanel();
     const runtime::Cell cell{row, column};
-    runtime::Field field = row < 0 || column < 0 ? runtime::Field() : runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
+    runtime::Field field =
+        row < 0 || column < 0 ? runtime::Field() : runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
     if (field && field.occurrence() > 1) field = {};
     runtime::Field image;
     if (field && field.is(ControlType::Image) &&
@@ -409,7 +410,8 @@ std::optional<ObjectArea> AreaOf(const ObjectRef& object) {
     const runtime::Panel panel = EditedPanel();
     switch (object.code) {
         case kStaticObject: {
-            const runtime::StaticItem item = runtime::FindStatic(panel, 0, {object.staticRow, object.staticColumn});
+            const runtime::StaticItem item =
+                runtime::FindStatic(panel, 0, {object.staticRow, object.staticColumn});
             if (!item) return std::nullopt;
             const runtime::StaticLayout& layout = item.layout();
             return ObjectArea{layout.row, layout.column, layout.width, layout.height};
@@ -427,7 +429,8 @@ std::optional<ObjectArea> AreaOf(const ObjectRef& object) {
         default: {
             const runtime::Field field(panel, object.code);
             if (object.code <= 0 || !field) return std::nullopt;
-            return ObjectArea{field.head().row, field.head().column, field.layout().width, field.layout().height};
+            return ObjectArea{field.head().row, field.head().column, field.layout().width,
+                              field.layout().height};
         }
     }
 }
@@ -443,7 +446,8 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
                 return std::nullopt;
             StaticWorkBlock& item = blocks.staticItem;
             item = {};
-            item.layout = {.row = row, .column = column, .width = TenthsAcross(320), .height = TenthsDown(160)};
+            item.layout = {
+                .row = row, .column = column, .width = TenthsAcross(320), .height = TenthsDown(160)};
             item.setText(0, "Text");
             Issue(FunctionCode::SetStaticDef, item);
             return ObjectRef{.code = kStaticObject, .staticRow = row, .staticColumn = column};
@@ -453,7 +457,10 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
             if (!id) return std::nullopt;
             GroupWorkBlock& group = blocks.group;
             group = {};
-            group.layout = {.id = *id, .row = row, .column = column, .width = TenthsAcross(400),
+            group.layout = {.id = *id,
+                            .row = row,
+                            .column = column,
+                            .width = TenthsAcross(400),
                             .height = TenthsDown(160)};
             group.attributes.tabWithin = runtime::YesNo::No;
             group.attributes.selectType = runtime::GroupSelectType::NoMember;
@@ -467,7 +474,10 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
             if (!id) return std::nullopt;
             RepeatWorkBlock& repeat = blocks.repeat;
             repeat = {};
-            repeat.layout = {.id = *id, .row = row, .column = column, .width = TenthsAcross(400),
+            repeat.layout = {.id = *id,
+                             .row = row,
+                             .column = column,
+                             .width = TenthsAcross(400),
                              .height = TenthsDown(160)};
             repeat.attributes.border = BorderType::Default;
             RestoreRepeatExtra(repeat, {}, {});

@@ -1,8 +1,15 @@
 #include "editor/surface/design_surface.h"
 
+#include <utility>
+
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
+#include "editor/properties/property_list.h"
+#include "editor/undo/undo.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/seams/display/input.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/windows/window_list.h"
 
@@ -12,7 +19,9 @@ namespace {
 namespace key = runtime::key;
 namespace event = runtime::event;
 
-void PrepareSurfaceEvents() {
+Selection selection;
+
+void PrepareSurfaceEvents(bool entering) {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
     events.control.panelName = editor.editedPanel;
@@ -22,7 +31,8 @@ void PrepareSurfaceEvents() {
     events.control.switchReporting = runtime::SwitchReporting::On;
     events.control.returnOnResize = 'y';
     events.control.mouseReporting = editor.callerMouse;
-    events.control.capture = runtime::CaptureRequest::None;
+    // The objects can be picked and dragged for as long as the surface is used, and in it alone.
+    events.control.capture = entering ? runtime::CaptureRequest::DragItems : runtime::CaptureRequest::None;
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Underline;
 }
@@ -34,26 +44,87 @@ std::int16_t MenuCommandOfKey(runtime::KeyCode key) {
     return runtime::FindMenuItemByKey(runtime::FindWindowRecord(names::kMainWindow), key);
 }
 
-/// For a key of the program's list: where the design cursor stands, and the current object.
+/// For a key of the program's list: where the design cursor stands, and the object there.
 void HandObjectToCaller() {
     const EditorState& editor = Editor();
     CallerOutput output = editor.caller.output();
     output.row = editor.cursorRow;
     output.column = editor.cursorColumn;
-    if (editor.events.record.key == kObjectChangeEvent) output.objectCode = editor.currentObject;
+    const ObjectRef object = editor.events.record.key == kObjectChangeEvent
+                                 ? CurrentObject()
+                                 : HitTestObject(editor.cursorRow, editor.cursorColumn);
+    output.objectCode = object.code;
+    output.staticRow = object.code == kStaticObject ? object.staticRow : 0;
+    output.staticColumn = object.code == kStaticObject ? object.staticColumn : 0;
+    output.groupId = object.code == kGroupObject || object.code == kRepeatGroupObject ? object.groupId : 0;
     editor.caller.setOutput(output);
+}
+
+/// A selection frame dragged to another place moves the objects that it selected by as much.
+void MoveSelection(const runtime::display::DroppedFrame& dropped) {
+    TakeUndoSnapshot();
+    if (CopySelection(ClipboardLayout::Plain, selection)) {
+        DeleteSelection(DeleteMode::Plain, selection);
+        PasteClipboard(dropped.column, dropped.row, selection);
+    }
+    ResetClipboardFile();
+}
+
+void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
+    EditorState& editor = Editor();
+    if (dropped.item != 0) {
+        TakeUndoSnapshot();
+        ApplyDroppedFrame(dropped);
+        AfterObjectChanged();
+        return;
+    }
+    if (dropped.hit == 'i' && !selection.isEmpty() &&
+        (dropped.row != selection.row || dropped.column != selection.column))
+        MoveSelection(dropped);
+    selection = {dropped.column, dropped.row, dropped.width, dropped.height};
+    // The cursor goes to the selection's last cell.
+    editor.cursorRow = static_cast<std::int16_t>(selection.row + selection.height - 1);
+    editor.cursorColumn = static_cast<std::int16_t>(selection.column + selection.width - 1);
 }
 
 }  // namespace
 
+const Selection& SurfaceSelection() {
+    return selection;
+}
+
+void ClearSurfaceSelection() {
+    selection = {};
+    runtime::display::HideDragFrame();
+}
+
+void AfterObjectChanged() {
+    RefreshPropertyList();
+}
+
+void ChooseObjectAtCursor() {
+    const EditorState& editor = Editor();
+    const ObjectRef object = HitTestObject(editor.cursorRow, editor.cursorColumn);
+    if (object == CurrentObject()) return;
+    MakeCurrent(object);
+    LoadCurrentObject();
+    AfterObjectChanged();
+}
+
 std::optional<MainWindowTurn> DesignSurfaceLoop() {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
+    bool entering = events.record.key == event::kWindowSwitched;
     for (;;) {
-        PrepareSurfaceEvents();
+        PrepareSurfaceEvents(std::exchange(entering, false));
         Issue(FunctionCode::GetInput, events);
         editor.cursorRow = events.record.cursorRow;
         editor.cursorColumn = events.record.cursorColumn;
+        if (const std::optional<runtime::display::DroppedFrame> dropped =
+                runtime::display::TakeDroppedFrame()) {
+            TakeDroppedFrame(*dropped);
+            continue;
+        }
         if (events.record.key == event::kWindowSwitched) return std::nullopt;
 
         // Keys that the panel does not know come back as such, with their code beside.
@@ -70,7 +141,16 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             if (events.control.panelName != editor.editedPanel) return std::nullopt;
             continue;
         }
-        if (MatchCallerKey(events.record.key) != CallerMatch::None) {
+        const runtime::KeyCode key = events.record.key;
+        if (key == event::kMouseClick || key == event::kDoubleClick || key == key::kEnter) {
+            if (key == event::kMouseClick) ClearSurfaceSelection();
+            ChooseObjectAtCursor();
+        } else if (key == key::kF2) {
+            IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
+            events.control.panelName = names::kTreeWindow;
+            return std::nullopt;
+        }
+        if (MatchCallerKey(key) != CallerMatch::None) {
             HandObjectToCaller();
             return MainWindowTurn::CallerEntry;
         }

@@ -1,9 +1,12 @@
-// The work window as the user draws on it: the design cursor moves cell by cell, and commands of the main
+// The work window as the user draws on it: the design cursor moves cell by cell, a click makes the object
+// under it current, a double click shows its frame to be dragged or resized, and a frame dragged over the
+// panel selects the objects that begin inside it, which can then be dragged as one. Commands of the main
 // window's menu are carried out from here too.
 #pragma once
 
 #include <optional>
 
+#include "editor/clipboard/clipboard_file.h"
 #include "editor/windows/main_window.h"
 
 namespace editor {
@@ -11,5 +14,17 @@ namespace editor {
 /// Waits for input on the edited panel until another window is chosen. Answers what a menu command or a
 /// tool code carried out here asks of the event loop.
 std::optional<MainWindowTurn> DesignSurfaceLoop();
+
+/// The objects selected with a frame; empty when there is none.
+const Selection& SurfaceSelection();
+
+/// Forgets the selection and takes its frame off the surface.
+void ClearSurfaceSelection();
+
+/// Makes the object at the design cursor current and lists its properties, when it is another one.
+void ChooseObjectAtCursor();
+
+/// Lists the current object's properties again.
+void AfterObjectChanged();
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/object_commands.h"
 #include "editor/testrun/test_run.h"
 #include "editor/windows/editor_windows.h"
 
@@ -97,7 +98,9 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();
             return MainWindowTurn::Exit;
-        default: return MainWindowTurn::Continue;
+        default:
+            static_cast<void>(RunObjectCommand(static_cast<std::int16_t>(command)));
+            return MainWindowTurn::Continue;
     }
 }
 
@@ -204,7 +207,10 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     }
     if (key > kLastKeyBeforeTools) {
         const CallerMatch match = MatchCallerKey(key);
-        if (match == CallerMatch::None) return std::nullopt;
+        if (match == CallerMatch::None) {
+            if (!RunObjectTool(key)) return std::nullopt;
+            return MainWindowTurn::Continue;
+        }
         ActivateWorkWindow();
         if (match == CallerMatch::AfterAction) ReportCursorToCaller();
         return TurnFor(match);

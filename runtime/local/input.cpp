@@ -8,6 +8,8 @@ std::optional<DroppedFrame> TakeDroppedFrame() {
     return std::nullopt;
 }
 
+void HideDragFrame() {}
+
 TabControlStop CheckTabControlStop(bool) {
     return {};
 }

@@ -430,7 +430,8 @@ void DropSelection() {
         state.tracking = Tracking::Armed;
         return;
     }
-    if (state.grabbed == hit::kBottomRight) {
+    const char grabbed = state.grabbed;
+    if (grabbed == hit::kBottomRight) {
         const Cell corner = PanelCellOf(state.last);
         state.selectionSize = {std::max(corner.row - state.selectionCell.row + 1, 1),
                                std::max(corner.column - state.selectionCell.column + 1, 1)};
@@ -438,7 +439,8 @@ void DropSelection() {
         state.selectionCell = state.selectionCell + (state.currentCell - state.startCell);
     }
     state.grabbed = hit::kNothing;
-    state.dropped = DroppedFrame{.row = static_cast<std::int16_t>(state.selectionCell.row),
+    state.dropped = DroppedFrame{.hit = grabbed == hit::kInside ? hit::kInside : hit::kBottomRight,
+                                 .row = static_cast<std::int16_t>(state.selectionCell.row),
                                  .column = static_cast<std::int16_t>(state.selectionCell.column),
                                  .width = static_cast<std::int16_t>(state.selectionSize.column),
                                  .height = static_cast<std::int16_t>(state.selectionSize.row)};
@@ -539,7 +541,8 @@ void NotePressForSelection(POINT point) {
 /// Opens a selection frame once the mouse has travelled far enough right or down from the press.
 void OpenSelectionIfDragged(POINT point) {
     if (!state.pressed || !IsArmedHere()) return;
-    if (point.x - state.pressPoint.x < kSelectionThreshold && point.y - state.pressPoint.y < kSelectionThreshold)
+    if (point.x - state.pressPoint.x < kSelectionThreshold &&
+        point.y - state.pressPoint.y < kSelectionThreshold)
         return;
     state.pressed = false;
     state.picked = {};
@@ -572,6 +575,17 @@ void TrackItemDrag(bool on) {
 
 std::optional<DroppedFrame> TakeDroppedFrame() {
     return std::exchange(state.dropped, std::nullopt);
+}
+
+void HideDragFrame() {
+    if (state.shown == FrameState::Shown && state.window != nullptr && ::IsWindow(state.window)) {
+        const common::WindowDC context = common::BorrowDC(state.window);
+        DrawFrame(context.get());
+    }
+    state.shown = FrameState::Hidden;
+    state.selecting = false;
+    state.grabbed = hit::kNothing;
+    if (state.tracking == Tracking::Picked) state.tracking = Tracking::Armed;
 }
 
 void NoteItemDragRelease(bool doubleClick) {

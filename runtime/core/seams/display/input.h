@@ -28,6 +28,8 @@ void TrackItemDrag(bool on);
 /// (`item` 0) the cells that it covers now, all counted from the panel's origin.
 struct DroppedFrame {
     int item = 0;
+    /// Of a selection frame: '3' drawn anew, 'i' moved as a whole.
+    char hit = 0;
     std::int16_t groupId = 0;
     /// Of a static: the cell where it lay when it was picked.
     std::int16_t staticRow = 0;
@@ -40,6 +42,9 @@ struct DroppedFrame {
 
 /// The last frame that was dropped since this was asked, if any.
 std::optional<DroppedFrame> TakeDroppedFrame();
+
+/// Takes the frame that is shown, if any, off the window.
+void HideDragFrame();
 
 enum class TabControlStop { None, FocusGoesToTabControl, RestartWalk, LeftTabControl };
 

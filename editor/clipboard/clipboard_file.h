@@ -1,0 +1,73 @@
+// The editor's own clipboard: a file in the current directory into which cut, copy, a moved selection and
+// aligning write the definitions of the selected objects, and from which paste adds them to the edited
+// panel, rescaled to its cells and with new ids where the old ones are taken. The system's clipboard is
+// not used.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace editor {
+
+#pragma pack(push, 1)
+
+/// Cells of the edited panel: the objects whose top-left cell lies inside are selected. A width of 0
+/// selects nothing; -1 selects the current object alone.
+struct Selection {
+    std::int16_t column = 0;
+    std::int16_t row = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+
+    bool isEmpty() const { return width == 0; }
+    bool isCurrentObject() const { return width < 0; }
+};
+
+/// How aligned objects are placed: against the first of them, the anchor.
+struct AlignSpec {
+    std::int16_t anchorColumn = 0;
+    std::int16_t anchorRow = 0;
+    std::int16_t anchorWidth = 0;
+    std::int16_t anchorHeight = 0;
+    /// 'l' left edges, 'r' right edges, 'c' centres, 't' tops; anything else leaves them.
+    char alignment = 0;
+    char stack = 0;
+    char sideBySide = 0;
+    std::uint8_t rowGap = 0;
+    std::uint8_t columnGap = 0;
+    char sameHeight = 0;
+    char sameWidth = 0;
+};
+static_assert(sizeof(AlignSpec) == 15);
+
+#pragma pack(pop)
+
+/// Chooses the clipboard file's name, the first of PLD.000, PLD.001... in the current directory that is
+/// free, and claims it by creating it empty.
+void MakeClipboardFileName();
+const std::string& ClipboardFileName();
+void ResetClipboardFile();
+void DeleteClipboardFile();
+
+enum class ClipboardLayout { Plain, Tagged };
+
+/// Writes the selected objects into the clipboard file; with the tagged layout (aligning) also fills the
+/// anchor of `spec`. False when the file could not be written in full: nothing may then be deleted.
+/// An empty selection leaves the file as it was and answers true.
+[[nodiscard]] bool CopySelection(ClipboardLayout layout, const Selection& selection,
+                                 AlignSpec* spec = nullptr);
+
+/// How many objects the last tagged copy wrote.
+int ObjectsCopied();
+
+enum class DeleteMode { Plain, Align };
+void DeleteSelection(DeleteMode mode, const Selection& selection);
+
+/// Adds the clipboard's objects, their places counted from this cell; with `spec`, placed as it says.
+void PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection,
+                    AlignSpec* spec = nullptr);
+
+/// The align dialog, and the selected objects aligned as it was answered.
+void AlignSelection(const Selection& selection);
+
+}  // namespace editor

@@ -1,0 +1,172 @@
+#include "editor/objects/object_commands.h"
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/clipboard/clipboard_file.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
+#include "editor/surface/design_surface.h"
+#include "editor/undo/undo.h"
+#include "editor/windows/editor_windows.h"
+
+namespace editor {
+namespace {
+
+namespace event = runtime::event;
+
+/// The insert commands of the menu stand for the tools of these codes.
+constexpr std::int16_t kInsertMenuToTool = 460;
+
+enum Command : std::int16_t {
+    kInsertFirst = 41,
+    kInsertLast = 51,
+    kDeleteCurrent = 53,
+    kDeleteNothing = 54,
+    kInsertGroup = 55,
+    kInsertRepeatGroup = 56,
+    kDeleteGroup = 86,
+    kDeleteRepeatGroup = 87,
+    kCut = 161,
+    kCopy = 162,
+    kPaste = 163,
+    kDelete = 164,
+    kUndo = 165,
+    kAlign = 166,
+};
+
+constexpr runtime::KeyCode kDeleteTool = 521;
+
+bool IsInsertTool(runtime::KeyCode tool) {
+    return (tool >= static_cast<runtime::KeyCode>(InsertKind::Static) &&
+            tool <= static_cast<runtime::KeyCode>(InsertKind::HorizontalScrollBar)) ||
+           tool == static_cast<runtime::KeyCode>(InsertKind::Group) ||
+           tool == static_cast<runtime::KeyCode>(InsertKind::RepeatGroup);
+}
+
+/// The design cursor goes to the cell, and the surface takes over with the object there.
+void MoveCursorTo(std::int16_t row, std::int16_t column) {
+    EditorState& editor = Editor();
+    editor.cursorRow = row;
+    editor.cursorColumn = column;
+    ActivateWorkWindow();
+    ChooseObjectAtCursor();
+}
+
+void Insert(InsertKind kind, std::int16_t row, std::int16_t column) {
+    TakeUndoSnapshot();
+    if (!InsertObject(kind, row, column)) {
+        MoveCursorTo(0, 0);
+        return;
+    }
+    MoveCursorTo(row, column);
+}
+
+void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {
+    TakeUndoSnapshot();
+    if (!cell) {
+        MoveCursorTo(0, 0);
+        return;
+    }
+    DeleteObject(object);
+    MakeCurrent({.code = kPanelObject});
+    MoveCursorTo(cell->row, cell->column);
+    AfterObjectChanged();
+}
+
+/// The group or repeat group at the design cursor, or the panel.
+ObjectRef GroupAtCursor(std::int16_t kind) {
+    const EditorState& editor = Editor();
+    const ObjectRef object = HitTestObject(editor.cursorRow, editor.cursorColumn);
+    return object.code == kind ? object : ObjectRef{};
+}
+
+/// Cut, copy, delete and align use the selection and leave none.
+void EditSelection(std::int16_t command) {
+    const Selection selection = SurfaceSelection();
+    TakeUndoSnapshot();
+    switch (command) {
+        case kCut:
+            // Nothing is deleted unless all of it was written.
+            if (!selection.isEmpty() && CopySelection(ClipboardLayout::Plain, selection))
+                DeleteSelection(DeleteMode::Plain, selection);
+            break;
+        case kCopy: static_cast<void>(CopySelection(ClipboardLayout::Plain, selection)); break;
+        case kDelete: DeleteSelection(DeleteMode::Plain, selection); break;
+        case kAlign: AlignSelection(selection); break;
+        default: return;
+    }
+    ClearSurfaceSelection();
+    ActivateWorkWindow();
+    AfterObjectChanged();
+}
+
+}  // namespace
+
+std::optional<PickedCell> PickPosition() {
+    EditorState& editor = Editor();
+    ActivateWorkWindow();
+    EventBlock pick;
+    pick.control.panelName = editor.editedPanel;
+    pick.record.cursorMode = {runtime::CursorMode::StartAtCell};
+    pick.record.cursorRow = editor.cursorRow;
+    pick.record.cursorColumn = editor.cursorColumn;
+    pick.control.switchReporting = runtime::SwitchReporting::On;
+    pick.control.mouseReporting = runtime::MouseReporting::On;
+    pick.control.wait = runtime::WaitMode::EveryKeyReturns;
+    runtime::ShortBlock cross{.returnCode = 1};
+    Issue(FunctionCode::SetMousePointer, cross);
+    Issue(FunctionCode::GetInput, pick);
+    runtime::ShortBlock arrow{.returnCode = 0};
+    Issue(FunctionCode::SetMousePointer, arrow);
+    if (pick.record.key != event::kMouseClick) return std::nullopt;
+    return PickedCell{pick.record.cursorRow, pick.record.cursorColumn};
+}
+
+bool RunObjectCommand(std::int16_t menuId) {
+    const EditorState& editor = Editor();
+    const PickedCell cursor{editor.cursorRow, editor.cursorColumn};
+    if (menuId >= kInsertFirst && menuId <= kInsertLast) {
+        Insert(static_cast<InsertKind>(menuId + kInsertMenuToTool), cursor.row, cursor.column);
+        return true;
+    }
+    switch (menuId) {
+        case kInsertGroup: Insert(InsertKind::Group, cursor.row, cursor.column); return true;
+        case kInsertRepeatGroup: Insert(InsertKind::RepeatGroup, cursor.row, cursor.column); return true;
+        case kDeleteCurrent: DeleteAt(CurrentObject(), cursor); return true;
+        case kDeleteNothing: DeleteAt({}, std::nullopt); return true;
+        case kDeleteGroup: DeleteAt(GroupAtCursor(kGroupObject), cursor); return true;
+        case kDeleteRepeatGroup: DeleteAt(GroupAtCursor(kRepeatGroupObject), cursor); return true;
+        case kCut:
+        case kCopy:
+        case kDelete:
+        case kAlign: EditSelection(menuId); return true;
+        case kPaste:
+            TakeUndoSnapshot();
+            PasteClipboard(cursor.column, cursor.row, {});
+            ActivateWorkWindow();
+            return true;
+        case kUndo:
+            UndoLastChange();
+            ActivateWorkWindow();
+            MakeCurrent({.code = kNoObject});
+            ChooseObjectAtCursor();
+            return true;
+        default: return false;
+    }
+}
+
+bool RunObjectTool(runtime::KeyCode tool) {
+    if (!IsInsertTool(tool) && tool != kDeleteTool) return false;
+    const std::optional<PickedCell> cell = PickPosition();
+    if (tool == kDeleteTool) {
+        DeleteAt(cell ? HitTestObject(cell->row, cell->column) : ObjectRef{}, cell);
+        return true;
+    }
+    if (!cell) {
+        MoveCursorTo(0, 0);
+        return true;
+    }
+    Insert(static_cast<InsertKind>(tool), cell->row, cell->column);
+    return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,77 @@
+#include "editor/undo/undo.h"
+
+#include <vector>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/panels/scratch_file.h"
+
+namespace editor {
+namespace {
+
+/// A panel of this size or more is not copied.
+constexpr std::size_t kUndoRoom = 32000;
+
+struct UndoCopy {
+    /// The panel's definition as the runtime holds it, with its working header values; empty for none.
+    std::vector<std::uint8_t> definition;
+    /// Of the designed panel's own header values, which the working ones stand in for.
+    std::int16_t row = 0;
+    std::int16_t column = 0;
+} held;
+
+bool IsDesignedPanelEdited() {
+    const EditorState& editor = Editor();
+    return editor.editedPanel == editor.designedPanel;
+}
+
+}  // namespace
+
+void TakeUndoSnapshot() {
+    EditorState& editor = Editor();
+    editor.modified = true;
+    if (!IsDesignedPanelEdited()) return;
+    SelectWorkWindow();
+    held.definition.clear();
+    const runtime::Panel panel = runtime::FindPanel(runtime::CurrentWindow(), editor.editedPanel);
+    if (!panel) return;
+    const std::optional<common::ByteBuffer> body = runtime::ReadPanelBody(panel);
+    if (!body || body->size() >= kUndoRoom) return;
+    held.definition.assign(body->begin(), body->end());
+    held.row = editor.designedSettings.row;
+    held.column = editor.designedSettings.column;
+}
+
+void UndoLastChange() {
+    EditorState& editor = Editor();
+    if (!editor.modified || held.definition.empty() || !IsDesignedPanelEdited()) return;
+    const UndoCopy restoring = std::move(held);
+    held = {};
+    TakeUndoSnapshot();
+
+    SelectWorkWindow();
+    IssueWithName(FunctionCode::RemovePanel, editor.editedPanel);
+    const runtime::Panel panel = runtime::CreatePanel(editor.editedPanel, restoring.definition);
+    if (!panel) {
+        // No room for the copy: the present state, copied just now, comes back instead.
+        const runtime::Panel present = runtime::CreatePanel(editor.editedPanel, held.definition);
+        if (present) runtime::MakeWindowPanel(present);
+        return;
+    }
+    runtime::MakeWindowPanel(panel);
+    editor.designedSettings.row = restoring.row;
+    editor.designedSettings.column = restoring.column;
+    editor.currentObject = kNoObject;
+    FetchPanelDefinition();
+    FitWorkWindow();
+}
+
+void ForgetUndoSnapshot() {
+    held = {};
+}
+
+}  // namespace editor
