@@ -487,6 +487,7 @@ bool PasteStatic(PasteState& paste, const std::vector<std::uint8_t>& record) {
     RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
     if (layout.id != 0) {
         StaticWorkBlock probe;
+        probe.clearTexts();
         probe.layout.id = layout.id;
         SelectWorkWindow();
         if (Call(FunctionCode::GetStaticDef, probe) == Result::Ok) layout.id = 0;
@@ -696,9 +697,7 @@ void DeleteSelection(DeleteMode mode, const Selection& given) {
     each(Tag::Field, [](const Taken& one) { DeleteObject(one.object); });
     each(Tag::RepeatGroup, [](const Taken& one) {
         RepeatWorkBlock repeat;
-        repeat.layout.id = one.object.groupId;
-        SelectWorkWindow();
-        if (Call(FunctionCode::GetRepeatGroupDef, repeat) != Result::Ok) return;
+        if (!FetchRepeatGroup(one.object.groupId, repeat)) return;
         Issue(FunctionCode::DeleteRepeatGroup, repeat);
         std::vector<runtime::FieldId> ids = IdsIn(repeat.text(0), repeat.layout.memberCount);
         ids.push_back(repeat.layout.verticalScrollBar);
@@ -712,9 +711,7 @@ void DeleteSelection(DeleteMode mode, const Selection& given) {
     each(Tag::Group, [&](const Taken& one) {
         if (aligning && given.isCurrentObject()) return;
         GroupWorkBlock group;
-        group.layout.id = one.object.groupId;
-        SelectWorkWindow();
-        if (Call(FunctionCode::GetGroupDef, group) != Result::Ok) return;
+        if (!FetchGroup(one.object.groupId, group)) return;
         Issue(FunctionCode::DeleteGroup, group);
         for (const runtime::FieldId id :
              IdsIn(group.text(runtime::kMemberListText), group.layout.memberCount))

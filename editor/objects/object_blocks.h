@@ -13,14 +13,15 @@ namespace editor {
 #pragma pack(push, 1)
 
 /// The part-length words, the numbers, the letters and the texts of one object, with room for `TextRoom`
-/// bytes of texts. Before a fetch the text lengths are 0, which asks the runtime for all of them.
+/// bytes of texts. A fetch needs `clearTexts` first, which asks the runtime for all of them; a store
+/// states only the texts that there are, since the runtime keeps as much room as the block states.
 template <std::size_t HeaderWords, typename Layout, typename Attributes, std::size_t TextRoom>
 struct DefinitionBlock {
     static constexpr std::size_t kTextRoom = TextRoom;
     static constexpr std::size_t kTextCount = HeaderWords - 4;
 
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[HeaderWords]{sizeof lengths, sizeof(Layout), sizeof(Attributes), TextRoom};
+    std::uint16_t lengths[HeaderWords]{sizeof lengths, sizeof(Layout), sizeof(Attributes), 0};
     Layout layout{};
     Attributes attributes{};
     std::array<char, TextRoom> texts{};
@@ -36,7 +37,9 @@ struct DefinitionBlock {
     std::string_view text(std::size_t index) const { return TextAt(textLengths(), texts, index); }
     bool setText(std::size_t index, std::string_view value) {
         if (!ReplaceText(textLengths(), texts, index, value)) return false;
-        lengths[3] = static_cast<std::uint16_t>(TextRoom);
+        std::size_t total = 0;
+        for (const std::uint16_t each : textLengths()) total += each;
+        lengths[3] = static_cast<std::uint16_t>(total);
         return true;
     }
 

@@ -369,6 +369,7 @@ void MakeCurrent(const ObjectRef& object) {
 
 bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
     block = {};
+    block.clearTexts();
     block.layout.head.id = id;
     SelectWorkWindow();
     return id > 0 && Call(FunctionCode::GetFieldDef, block) == Result::Ok;
@@ -376,6 +377,7 @@ bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
 
 bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block) {
     block = {};
+    block.clearTexts();
     block.layout.row = row;
     block.layout.column = column;
     SelectWorkWindow();
@@ -384,6 +386,7 @@ bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block) 
 
 bool FetchGroup(std::int16_t id, GroupWorkBlock& block) {
     block = {};
+    block.clearTexts();
     block.layout.id = id;
     SelectWorkWindow();
     return id > 0 && Call(FunctionCode::GetGroupDef, block) == Result::Ok;
@@ -391,6 +394,7 @@ bool FetchGroup(std::int16_t id, GroupWorkBlock& block) {
 
 bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block) {
     block = {};
+    block.clearTexts();
     block.layout.id = id;
     SelectWorkWindow();
     return id > 0 && Call(FunctionCode::GetRepeatGroupDef, block) == Result::Ok;

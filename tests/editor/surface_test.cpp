@@ -1,0 +1,249 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "editor/calls/blocks.h"
+#include "editor/entry/call_block.h"
+#include "editor/objects/object_blocks.h"
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/cell.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/groups.h"
+#include "runtime/core/records/panel_header.h"
+#include "runtime/core/records/static_item.h"
+#include "tests/support/child_process.h"
+#include "tests/support/converse_block.h"
+#include "tests/support/files.h"
+#include "tests/support/input.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+#pragma pack(push, 1)
+
+/// A program's block of `run-panel-editor` that names a file and a panel.
+struct EditorCall {
+    std::int16_t returnCode = 0;
+    std::uint16_t headerLength = 14;
+    std::uint16_t outputLength = sizeof output;
+    std::uint16_t nameLength = sizeof name;
+    std::uint16_t reserved = 0;
+    std::uint16_t keyListLength = 0;
+    std::uint16_t menuListLength = 0;
+    std::uint16_t fileNameLength = sizeof fileName;
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name(""), .modified = 'n', .returnAfterLoad = ' ', .exit = ' '};
+    char fileName[40]{};
+
+    explicit EditorCall(std::string_view file, std::string_view panel = "") {
+        common::CopyPadded(fileName, file);
+        name.panel = Name(panel);
+    }
+};
+
+#pragma pack(pop)
+
+/// The cells of a new panel, in pixels.
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+
+/// The window in which the editor shows the panel being designed.
+HWND FindWorkWindow(HWND main) {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            if (support::TextOf(child) == "No name") wanted.found = child;
+            return wanted.found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+class DesignSurface : public ::testing::Test {
+protected:
+    DesignSurface() {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        EXPECT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
+    }
+
+    void run(EditorCall call, const std::function<void()>& actions) {
+        user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); }, actions);
+    }
+
+    /// Waits for the main window of the file, and finds the surface in it.
+    void awaitEditor(const std::string& file) {
+        support::Require(
+            support::WaitUntil([&] { return (main = WindowTitled("PLD - " + file)) != nullptr; }),
+            "see the editor's main window");
+        work = FindWorkWindow(main);
+        support::Require(work != nullptr, "find the design surface");
+    }
+
+    /// The middle of a cell of the surface, on the screen.
+    POINT cell(int row, int column, int cellWidth = kCellWidth, int cellHeight = kCellHeight) const {
+        return support::ScreenPoint(work, column * cellWidth + cellWidth / 2,
+                                    row * cellHeight + cellHeight / 2);
+    }
+
+    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
+    void chooseMenu(char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, static_cast<char>(std::tolower(item))));
+        // The item is chosen in the main window, which the menu makes active: it is carried out there.
+        user.waitUntilIdle();
+    }
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+    HWND main = nullptr;
+    HWND work = nullptr;
+};
+
+/// Where each kind is inserted, and what the stored panel holds for it. Fields take their ids in this order.
+struct InsertedField {
+    char menuLetter;
+    int row;
+    int column;
+    runtime::ControlType type;
+    int width;
+    int height;
+};
+constexpr InsertedField kInsertedFields[] = {
+    {'e', 1, 10, runtime::ControlType::Drawn, 50, 0},
+    {'s', 1, 20, runtime::ControlType::Edit, 50, 0},
+    {'b', 1, 30, runtime::ControlType::PushButton, 40, 0},
+    {'r', 3, 1, runtime::ControlType::RadioButton, 70, 0},
+    {'c', 3, 10, runtime::ControlType::CheckBox, 100, 0},
+    {'o', 3, 22, runtime::ControlType::ComboBox, 100, 50},
+    {'l', 9, 1, runtime::ControlType::ListBox, 100, 50},
+    {'i', 9, 12, runtime::ControlType::Image, 30, 14},
+    {'v', 9, 17, runtime::ControlType::VerticalScrollBar, 20, 50},
+    {'h', 9, 20, runtime::ControlType::HorizontalScrollBar, 100, 10},
+};
+
+/// What a program that converses the stored panel finds in it. Runs in a process of its own.
+void ConverseStoredPanel() {
+    ShippedRuntime reader("pld");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    PanelBlock panel;
+    panel.properties.name = Name("ORDERS");
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &panel), 0);
+    // Its own header, not the editor's working one.
+    EXPECT_EQ(panel.geometry.width, 78);
+    EXPECT_EQ(panel.geometry.height, 21);
+    EXPECT_EQ(panel.geometry.row, 12);
+    EXPECT_EQ(panel.geometry.cellWidth, kCellWidth);
+
+    int offset = 0;
+    int systemEntryOffset = -1;
+    for (std::size_t index = 0; index < std::size(kInsertedFields); ++index) {
+        const InsertedField& expected = kInsertedFields[index];
+        SCOPED_TRACE(static_cast<char>(expected.type));
+        FieldWorkBlock field;
+        field.clearTexts();
+        field.layout.head.id = static_cast<runtime::FieldId>(index + 1);
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(field.attributes.controlType, expected.type);
+        EXPECT_EQ(field.layout.head.row, expected.row);
+        EXPECT_EQ(field.layout.head.column, expected.column);
+        EXPECT_EQ(field.layout.width, expected.width);
+        EXPECT_EQ(field.layout.height, expected.height);
+        // The program's areas follow one another in the order of the fields that have one.
+        if (field.layout.programLength > 0) {
+            EXPECT_EQ(field.layout.head.programOffset, offset);
+        }
+        if (expected.type == runtime::ControlType::Edit) systemEntryOffset = offset;
+        offset += field.layout.programLength;
+    }
+    EXPECT_EQ(panel.geometry.programLength, offset);
+
+    StaticWorkBlock text;
+    text.clearTexts();
+    text.layout.row = 1;
+    text.layout.column = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
+    EXPECT_EQ(std::string_view(text.texts.data(), text.lengths[4]), "Text");
+    EXPECT_EQ(text.layout.width, 40);
+    EXPECT_EQ(text.layout.height, 10);
+    GroupWorkBlock group;
+    group.clearTexts();
+    group.layout.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
+    EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{11, 20}));
+    EXPECT_EQ(group.layout.width, 50);
+    RepeatWorkBlock repeat;
+    repeat.clearTexts();
+    repeat.layout.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
+    EXPECT_EQ(runtime::CellOf(repeat.layout), (runtime::Cell{12, 30}));
+    EXPECT_EQ(repeat.layout.height, 10);
+
+    // Conversed with a value area, the system entry field shows the bytes at its offset.
+    ASSERT_GE(systemEntryOffset, 0);
+    std::string values(common::AsLength(panel.geometry.programLength), ' ');
+    values.replace(common::AsLength(systemEntryOffset), 10, "SYSTEMTEXT");
+    WindowBlock window;
+    window.state = {.width = 78,
+                    .height = 21,
+                    .virtualWidth = 78,
+                    .virtualHeight = 21,
+                    .cellWidth = kCellWidth,
+                    .cellHeight = kCellHeight};
+    window.definition.name = Name("READER");
+    ASSERT_EQ(reader.call(FunctionCode::OpenWindow, &window), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    reader.call(FunctionCode::SetValueArea, values.data());
+    ASSERT_EQ(reader.call(FunctionCode::DisplayWindow), 0);
+    support::ConverseBlock converse;
+    converse.control.panelName = Name("ORDERS");
+    converse.control.wait = runtime::WaitMode::NoInput;
+    ASSERT_EQ(reader.call(FunctionCode::GetInput, &converse), 0);
+    EXPECT_TRUE(support::WaitUntil([] { return WindowTitled("SYSTEMTEXT") != nullptr; }));
+    reader.call(FunctionCode::EndSession);
+}
+
+TEST_F(DesignSurface, InsertsEveryKindOfObjectThatAnotherProgramThenConversesAsDrawn) {
+    if (support::Role() == "reader") return ConverseStoredPanel();
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        user.click(cell(1, 1));
+        chooseMenu('I', 't');
+        for (const InsertedField& field : kInsertedFields) {
+            user.click(cell(field.row, field.column));
+
+            chooseMenu('I', field.menuLetter);
+        }
+        user.click(cell(11, 20));
+        chooseMenu('I', 'g');
+        user.click(cell(12, 30));
+        chooseMenu('I', 'p');
+        support::SaveScreenshot(main, "every-kind.bmp");
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
+    const support::ChildProcess reader = support::StartAs("reader");
+    EXPECT_EQ(reader.wait(), 0u);
+}
+
+}  // namespace
+}  // namespace editor
