@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "editor/calls/blocks.h"
 #include "editor/entry/call_block.h"
@@ -31,6 +32,8 @@ using support::WindowTitled;
 
 #pragma pack(push, 1)
 
+constexpr runtime::KeyCode kReturnKey = 320;
+
 /// A program's block of `run-panel-editor` that names a file and a panel.
 struct EditorCall {
     std::int16_t returnCode = 0;
@@ -38,11 +41,13 @@ struct EditorCall {
     std::uint16_t outputLength = sizeof output;
     std::uint16_t nameLength = sizeof name;
     std::uint16_t reserved = 0;
-    std::uint16_t keyListLength = 0;
+    std::uint16_t keyListLength = sizeof keys;
     std::uint16_t menuListLength = 0;
     std::uint16_t fileNameLength = sizeof fileName;
     CallerOutput output{};
     CallerNameArea name{.panel = Name(""), .modified = 'n', .returnAfterLoad = ' ', .exit = ' '};
+    /// F6 hands control back to the program, with the editor's windows left open.
+    runtime::KeyCode keys[1]{kReturnKey};
     char fileName[40]{};
 
     explicit EditorCall(std::string_view file, std::string_view panel = "") {
@@ -243,6 +248,131 @@ TEST_F(DesignSurface, InsertsEveryKindOfObjectThatAnotherProgramThenConversesAsD
     EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
     const support::ChildProcess reader = support::StartAs("reader");
     EXPECT_EQ(reader.wait(), 0u);
+}
+
+/// How many dark pixels the window shows within the area of its client.
+int InkIn(HWND window, RECT area) {
+    const HDC context = ::GetDC(window);
+    int dark = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const COLORREF color = ::GetPixel(context, x, y);
+            if (GetRValue(color) + GetGValue(color) + GetBValue(color) < 3 * 96) ++dark;
+        }
+    }
+    ::ReleaseDC(window, context);
+    return dark;
+}
+
+/// Fields, as another program reads them.
+struct PlacedField {
+    runtime::FieldId id;
+    int row;
+    int column;
+    int width;
+};
+
+TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsThatUndoTakesBackAndForth) {
+    {
+        // The panel that the objects are pasted into has cells of 10 by 20 pixels.
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        PanelBlock target;
+        target.lengths[3] = 0;
+        target.properties.name = Name("TARGET");
+        target.geometry = {
+            .width = 40, .height = 12, .row = 5, .column = 6, .cellWidth = 10, .cellHeight = 20};
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &target), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+
+    run(EditorCall("designs.pan"), [&] {
+        awaitEditor("designs.pan");
+        for (const auto& [row, column, letter] : {std::tuple{2, 2, 'e'}, {4, 2, 'e'}, {6, 2, 't'}}) {
+            user.click(cell(row, column));
+            chooseMenu('I', letter);
+        }
+        // The first field is picked, and dragged by one row and three columns.
+        user.doubleClick(cell(2, 3));
+        user.drag(cell(2, 3), cell(3, 6));
+        // The second one's right edge is dragged two cells to the right.
+        user.doubleClick(cell(4, 3));
+        const POINT edge = support::ScreenPoint(work, 2 * kCellWidth + 40, 4 * kCellHeight + 8);
+        user.drag(edge, {edge.x + 2 * kCellWidth, edge.y});
+        support::SaveScreenshot(main, "dragged.bmp");
+
+        // A frame drawn over both fields selects them, and dragging it moves them ten columns.
+        user.drag(cell(3, 1), cell(4, 9));
+        support::SaveScreenshot(main, "selected.bmp");
+        user.drag(cell(3, 3), cell(3, 13));
+        // Aligned by their left edges, against the first.
+        chooseMenu('E', 'a');
+        support::Require(support::WaitUntil([] { return WindowTitled("Align") != nullptr; }),
+                         "see the dialog");
+        support::SaveScreenshot(WindowTitled("Align"), "align-dialog.bmp");
+        user.click(WindowTitled("&Left edges"));
+        user.press({VK_RETURN});
+        user.waitUntilIdle();
+
+        // The text is copied.
+        user.drag(cell(6, 1), cell(7, 3));
+        chooseMenu('E', 'c');
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("source\r");
+        user.press({VK_F6});
+    });
+
+    EditorCall target("designs.pan", "TARGET");
+    run(target, [&] {
+        awaitEditor("designs.pan");
+        // Where the text lands: the first cells of the second row.
+        const RECT landing{10, 20, 50, 40};
+        user.click(cell(1, 1, 10, 20));
+        const int blank = InkIn(work, landing);
+        chooseMenu('E', 'p');
+        support::SaveScreenshot(main, "pasted.bmp");
+        EXPECT_GT(InkIn(work, landing), blank);
+        chooseMenu('E', 'u');
+        EXPECT_EQ(InkIn(work, landing), blank) << "undone";
+        chooseMenu('E', 'u');
+        EXPECT_GT(InkIn(work, landing), blank) << "the undo undone";
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SOURCE")), 0);
+    for (const PlacedField& expected : {PlacedField{1, 3, 15, 50}, PlacedField{2, 4, 15, 70}}) {
+        SCOPED_TRACE(expected.id);
+        FieldWorkBlock field;
+        field.clearTexts();
+        field.layout.head.id = expected.id;
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(field.layout.head.row, expected.row);
+        EXPECT_EQ(field.layout.head.column, expected.column);
+        EXPECT_EQ(field.layout.width, expected.width);
+    }
+
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("TARGET")), 0);
+    PanelBlock header;
+    header.properties.name = Name("TARGET");
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+    EXPECT_EQ(header.geometry.width, 40);
+    EXPECT_EQ(header.geometry.height, 12);
+    EXPECT_EQ(header.geometry.row, 5);
+    EXPECT_EQ(header.geometry.cellWidth, 10);
+    // The text keeps its size in pixels: 32 by 16 pixels are 3.2 by 0.8 of these cells.
+    StaticWorkBlock text;
+    text.clearTexts();
+    text.layout.row = 1;
+    text.layout.column = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
+    EXPECT_EQ(text.layout.width, 32);
+    EXPECT_EQ(text.layout.height, 8);
 }
 
 }  // namespace
