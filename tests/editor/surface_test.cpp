@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -373,6 +374,120 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
     ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
     EXPECT_EQ(text.layout.width, 32);
     EXPECT_EQ(text.layout.height, 8);
+}
+
+/// The area behind a repeat group's member ids: a count and a length for each member, then the values.
+std::string MemberArea(const std::vector<runtime::FieldId>& ids, const std::vector<std::int16_t>& counts,
+                       const std::vector<std::int16_t>& lengths, std::string_view values) {
+    std::string area;
+    for (const auto* list : {&ids, &counts, &lengths})
+        area.append(reinterpret_cast<const char*>(list->data()), list->size() * sizeof(std::int16_t));
+    return area.append(values);
+}
+
+TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAnotherIsDeleted) {
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        PanelBlock grid;
+        grid.lengths[3] = 0;
+        grid.properties.name = Name("GRID");
+        grid.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &grid), 0);
+        for (const int column : {2, 10}) {
+            FieldWorkBlock field;
+            field.layout.head.row = 2;
+            field.layout.head.column = static_cast<std::int16_t>(column);
+            field.layout.width = 40;
+            field.layout.maximumLength = field.layout.programLength = 3;
+            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
+        }
+        RepeatWorkBlock table;
+        table.layout = {.id = 1,
+                        .row = 2,
+                        .column = 1,
+                        .width = 200,
+                        .height = 10,
+                        .rows = 3,
+                        .visibleRows = 3,
+                        .columns = 1,
+                        .visibleColumns = 1,
+                        .memberCount = 2};
+        const std::string area = MemberArea({1, 2}, {2, 2}, {3, 3}, "A01A02B01B02");
+        std::ranges::copy(area, table.texts.begin());
+        table.lengths[3] = static_cast<std::uint16_t>(area.size());
+        table.lengths[4] = 4;
+        ASSERT_EQ(writer.call(FunctionCode::SetRepeatGroupDef, &table), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+
+    run(EditorCall("designs.pan", "GRID"), [&] {
+        awaitEditor("designs.pan");
+        user.click(cell(2, 3));
+        chooseMenu('E', 'o');
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("GRID")), 0);
+    RepeatWorkBlock table;
+    table.clearTexts();
+    table.layout.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
+    ASSERT_EQ(table.layout.memberCount, 1);
+    const std::string expected = MemberArea({2}, {2}, {3}, "B01B02");
+    EXPECT_EQ(std::string(table.texts.data(), expected.size()), expected);
+}
+
+TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereverTheEditorRuns) {
+    // Deeper than the 80 characters of a name that an older editor kept.
+    const std::string deep =
+        "a-folder-whose-name-is-long-enough/to-take-the-clipboard/past-eighty-characters";
+    ASSERT_TRUE(std::filesystem::create_directories(deep));
+    ASSERT_TRUE(::SetCurrentDirectoryA(deep.c_str()));
+    ASSERT_GT(std::filesystem::current_path().string().size(), 80u);
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
+
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        user.click(cell(2, 2));
+        chooseMenu('I', 't');
+        user.drag(cell(2, 1), cell(3, 4));
+        // The clipboard file cannot be written, since a folder has taken its name: the text stays.
+        ASSERT_TRUE(::DeleteFileA("PLD.000"));
+        ASSERT_TRUE(::CreateDirectoryA("PLD.000", nullptr));
+        chooseMenu('E', 't');
+        ASSERT_TRUE(::RemoveDirectoryA("PLD.000"));
+        // Now it can: the text goes, and comes back where it is pasted.
+        user.drag(cell(2, 1), cell(3, 4));
+        chooseMenu('E', 't');
+        user.click(cell(5, 10));
+        chooseMenu('E', 'p');
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(::GetFileAttributesA("PLD.000"), INVALID_FILE_ATTRIBUTES) << "deleted when the editor ends";
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    StaticWorkBlock text;
+    for (const auto& [row, column, stored] : {std::tuple{2, 2, false}, {5, 11, true}}) {
+        SCOPED_TRACE(row);
+        text = {};
+        text.clearTexts();
+        text.layout.row = static_cast<std::int16_t>(row);
+        text.layout.column = static_cast<std::int16_t>(column);
+        EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &text) == 0, stored);
+    }
 }
 
 }  // namespace
