@@ -2,6 +2,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/clipboard/clipboard_file.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/surface/design_surface.h"
@@ -51,7 +52,16 @@ void MoveCursorTo(std::int16_t row, std::int16_t column) {
     ChooseObjectAtCursor();
 }
 
+/// While the toolbar panel is edited, which takes no repeat groups.
+bool RefuseRepeatInToolbar() {
+    const EditorState& editor = Editor();
+    if (editor.editedPanel == editor.designedPanel) return false;
+    EditorMessageBox("Repeat groups not allowed in toolbar", "Error", {.icon = BoxIcon::Stop});
+    return true;
+}
+
 void Insert(InsertKind kind, std::int16_t row, std::int16_t column) {
+    if (kind == InsertKind::RepeatGroup && RefuseRepeatInToolbar()) return;
     TakeUndoSnapshot();
     if (!InsertObject(kind, row, column)) {
         MoveCursorTo(0, 0);

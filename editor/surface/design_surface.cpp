@@ -114,7 +114,7 @@ void ChooseObjectAtCursor() {
 std::optional<MainWindowTurn> DesignSurfaceLoop() {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
-    bool entering = events.record.key == event::kWindowSwitched;
+    bool entering = true;
     for (;;) {
         PrepareSurfaceEvents(std::exchange(entering, false));
         Issue(FunctionCode::GetInput, events);
@@ -149,6 +149,12 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
             events.control.panelName = names::kTreeWindow;
             return std::nullopt;
+        } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
+            IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
+            events.control.panelName = names::kPropertyWindow;
+            return std::nullopt;
+        } else if (key == key::kEscape) {
+            static_cast<void>(QueueObjectChangeEvent());
         }
         if (MatchCallerKey(key) != CallerMatch::None) {
             HandObjectToCaller();

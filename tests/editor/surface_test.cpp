@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <tuple>
 
@@ -488,6 +489,83 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         text.layout.column = static_cast<std::int16_t>(column);
         EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &text) == 0, stored);
     }
+}
+
+TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        user.click(WindowTitled("Entry"));
+        user.click(cell(4, 6));
+        user.click(WindowTitled("Text"));
+        user.click(cell(7, 3));
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    FieldWorkBlock field;
+    field.clearTexts();
+    field.layout.head.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{4, 6}));
+    StaticWorkBlock text;
+    text.clearTexts();
+    text.layout.row = 7;
+    text.layout.column = 3;
+    EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
+}
+
+/// A clipboard record of a static, its length word first.
+std::string StaticClipboardRecord(std::string_view text, std::uint16_t statedLength) {
+    StaticWorkBlock item;
+    item.layout = {.width = 40, .height = 10};
+    std::ranges::copy(text.substr(0, item.texts.size()), item.texts.begin());
+    item.lengths[3] = item.lengths[4] = statedLength;
+    const std::size_t size = sizeof item.lengths + sizeof item.layout + sizeof item.attributes;
+    std::string record(reinterpret_cast<const char*>(item.lengths), size);
+    record += text;
+    const auto length = static_cast<std::int16_t>(record.size() + 2);
+    return std::string(reinterpret_cast<const char*>(&length), 2) + record;
+}
+
+TEST_F(DesignSurface, PastesNoRecordOfTheClipboardFileThatOverrunsItsBlock) {
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        {
+            // Cells of 8 by 16 pixels; a sound static, then one that claims more text than a static has.
+            const std::int16_t header[2]{kCellWidth, kCellHeight};
+            std::ofstream clipboard("PLD.000", std::ios::binary | std::ios::trunc);
+            clipboard.write(reinterpret_cast<const char*>(header), sizeof header);
+            clipboard << StaticClipboardRecord("Good", 4)
+                      << StaticClipboardRecord(std::string(5000, 'x'), 5000);
+            clipboard << std::string(6, '\0');
+        }
+        user.click(cell(3, 3));
+        chooseMenu('E', 'p');
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    StaticWorkBlock text;
+    text.clearTexts();
+    std::vector<std::string> texts;
+    for (text.returnCode = -1; reader.call(FunctionCode::GetNextStaticDef, &text) == 0; text.returnCode = 0) {
+        texts.emplace_back(text.texts.data(), text.lengths[4]);
+        EXPECT_EQ(runtime::CellOf(text.layout), (runtime::Cell{3, 3}));
+        text.clearTexts();
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Good"});
 }
 
 }  // namespace

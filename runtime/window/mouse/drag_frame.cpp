@@ -569,6 +569,8 @@ void TrackItemDrag(bool on) {
         state.tracking = Tracking::Off;
         return;
     }
+    // A frame picked in this window stays in hand.
+    if (state.tracking == Tracking::Picked && state.armedWindow == CurrentWindowHandle()) return;
     state.tracking = Tracking::Armed;
     state.armedWindow = CurrentWindowHandle();
 }
