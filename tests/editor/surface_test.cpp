@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "editor/calls/blocks.h"
 #include "editor/entry/call_block.h"
@@ -488,6 +489,71 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         text.layout.row = static_cast<std::int16_t>(row);
         text.layout.column = static_cast<std::int16_t>(column);
         EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &text) == 0, stored);
+    }
+}
+
+TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        PanelBlock form;
+        form.lengths[3] = 0;
+        form.properties.name = Name("FORM");
+        form.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &form), 0);
+        // The second field comes first in the group's list.
+        for (const int row : {3, 2}) {
+            FieldWorkBlock field;
+            field.layout.head.row = static_cast<std::int16_t>(row);
+            field.layout.head.column = 2;
+            field.layout.width = 40;
+            field.layout.maximumLength = field.layout.programLength = 4;
+            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
+        }
+        GroupWorkBlock group;
+        group.layout = {.id = 1, .row = 2, .column = 1, .width = 200, .height = 30, .memberCount = 2};
+        group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
+        group.attributes.border = runtime::BorderType::Default;
+        const runtime::FieldId members[]{1, 2};
+        std::memcpy(group.texts.data(), members, sizeof members);
+        group.lengths[3] = group.lengths[4] = sizeof members;
+        ASSERT_EQ(writer.call(FunctionCode::SetGroupDef, &group), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+
+    run(EditorCall("designs.pan", "FORM"), [&] {
+        awaitEditor("designs.pan");
+        // Picked where it has no member, and dragged two rows down and five columns right.
+        user.doubleClick(cell(3, 15));
+        user.drag(cell(3, 15), cell(5, 20));
+        support::SaveScreenshot(main, "group-moved.bmp");
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FORM")), 0);
+    GroupWorkBlock group;
+    group.clearTexts();
+    group.layout.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
+    EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{4, 6}));
+    EXPECT_EQ(group.layout.width, 200);
+    ASSERT_EQ(group.layout.memberCount, 2);
+    runtime::FieldId members[2]{};
+    std::memcpy(members, group.texts.data(), sizeof members);
+    EXPECT_EQ(members[0], 1);
+    EXPECT_EQ(members[1], 2);
+    for (const auto& [id, row] : {std::pair{1, 5}, {2, 4}}) {
+        FieldWorkBlock field;
+        field.clearTexts();
+        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{row, 7}));
+        EXPECT_EQ(field.layout.groupId, 1);
     }
 }
 
