@@ -20,6 +20,8 @@ namespace key = runtime::key;
 namespace event = runtime::event;
 
 Selection selection;
+/// Whether the keys drive the current object's frame.
+bool keyedFrame = false;
 
 void PrepareSurfaceEvents(bool entering) {
     EditorState& editor = Editor();
@@ -72,6 +74,7 @@ void MoveSelection(const runtime::display::DroppedFrame& dropped) {
 
 void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
     EditorState& editor = Editor();
+    keyedFrame = false;
     if (dropped.item != 0) {
         TakeUndoSnapshot();
         ApplyDroppedFrame(dropped);
@@ -87,6 +90,30 @@ void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
     editor.cursorColumn = static_cast<std::int16_t>(selection.column + selection.width - 1);
 }
 
+bool IsKeyedFrameShown() {
+    return keyedFrame;
+}
+
+/// Enter shows the current object's frame for the keys to move, and Enter again drops it there.
+bool OpenOrDropKeyedFrame() {
+    if (keyedFrame) {
+        keyedFrame = false;
+        if (!runtime::display::DropKeyedFrame()) return false;
+        if (const std::optional<runtime::display::DroppedFrame> dropped =
+                runtime::display::TakeDroppedFrame())
+            TakeDroppedFrame(*dropped);
+        return true;
+    }
+    const ObjectRef current = CurrentObject();
+    if (current.code == kPanelObject || current.code < kRepeatGroupObject) return false;
+    if (!AreaOf(current)) return false;
+    keyedFrame = runtime::display::ShowItemFrame({.item = current.code,
+                                                  .groupId = current.groupId,
+                                                  .staticRow = current.staticRow,
+                                                  .staticColumn = current.staticColumn});
+    return keyedFrame;
+}
+
 }  // namespace
 
 const Selection& SurfaceSelection() {
@@ -95,6 +122,7 @@ const Selection& SurfaceSelection() {
 
 void ClearSurfaceSelection() {
     selection = {};
+    keyedFrame = false;
     runtime::display::HideDragFrame();
 }
 
@@ -141,14 +169,21 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             if (events.control.panelName != editor.editedPanel) return std::nullopt;
             continue;
         }
-        const runtime::KeyCode key = events.record.key;
-        if (key == event::kMouseClick || key == event::kDoubleClick || key == key::kEnter) {
+        const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
+        if (runtime::display::KeyMoveItemFrame(key)) continue;
+        if (key == key::kEnter && OpenOrDropKeyedFrame()) continue;
+        if (key == event::kMouseClick || key == event::kDoubleClick) {
             if (key == event::kMouseClick) ClearSurfaceSelection();
             ChooseObjectAtCursor();
         } else if (key == key::kF2) {
             IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
             events.control.panelName = names::kTreeWindow;
             return std::nullopt;
+        } else if (key == key::kEscape && IsKeyedFrameShown()) {
+            // The object stays where it was.
+            ClearSurfaceSelection();
+            keyedFrame = false;
+            continue;
         } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
             IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
             events.control.panelName = names::kPropertyWindow;

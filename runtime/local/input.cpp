@@ -10,6 +10,18 @@ std::optional<DroppedFrame> TakeDroppedFrame() {
 
 void HideDragFrame() {}
 
+bool ShowItemFrame(const DroppedFrame&) {
+    return false;
+}
+
+bool KeyMoveItemFrame(KeyCode) {
+    return false;
+}
+
+bool DropKeyedFrame() {
+    return false;
+}
+
 TabControlStop CheckTabControlStop(bool) {
     return {};
 }

@@ -557,6 +557,41 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     }
 }
 
+TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndResize) {
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        user.click(cell(2, 2));
+        chooseMenu('I', 't');
+        user.click(cell(2, 3));
+        // Esc leaves it where it was.
+        user.press({VK_RETURN});
+        user.press({VK_RIGHT});
+        user.press({VK_ESCAPE});
+        // Two columns right, a row down, and half a column wider.
+        user.press({VK_RETURN});
+        for (const int key : {VK_RIGHT, VK_RIGHT, VK_DOWN}) user.press({key});
+        for (int step = 0; step < 5; ++step) user.press({VK_CONTROL, VK_RIGHT});
+        support::SaveScreenshot(main, "keyed-frame.bmp");
+        user.press({VK_RETURN});
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    StaticWorkBlock text;
+    text.clearTexts();
+    text.returnCode = -1;
+    ASSERT_EQ(reader.call(FunctionCode::GetNextStaticDef, &text), 0);
+    EXPECT_EQ(runtime::CellOf(text.layout), (runtime::Cell{3, 4}));
+    EXPECT_EQ(text.layout.width, 45);
+    EXPECT_EQ(text.layout.height, 10);
+}
+
 TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
     run(EditorCall("designs.pan"), [&] {
         user.answerMessageBox("Open file", IDYES);

@@ -39,6 +39,8 @@ inline constexpr KeyCode kInsert = 338;
 inline constexpr KeyCode kDelete = 339;
 inline constexpr KeyCode kControlLeft = 371;
 inline constexpr KeyCode kControlRight = 372;
+inline constexpr KeyCode kControlUp = 397;
+inline constexpr KeyCode kControlDown = 401;
 inline constexpr KeyCode kFirstAltDigit = 376;
 inline constexpr KeyCode kLastAltDigit = 385;
 

@@ -68,6 +68,16 @@ struct DragState {
     bool selecting = false;
     Cell selectionCell, selectionSize;
     std::optional<DroppedFrame> dropped;
+
+    /// While keys drive the frame of an item: its place and size when shown, and where the keys took it.
+    struct Keyed {
+        RECT frame;
+        int row, column, width, height;
+        int startWidth, startHeight;
+        /// As stored: a height of 0 stays 0 unless the keys change it.
+        int storedHeight;
+    };
+    std::optional<Keyed> keyed;
 } state;
 
 Cell ScrollOrigin() {
@@ -579,6 +589,67 @@ std::optional<DroppedFrame> TakeDroppedFrame() {
     return std::exchange(state.dropped, std::nullopt);
 }
 
+bool ShowItemFrame(const DroppedFrame& item) {
+    if (!kBuildTraits.dragsItems || state.tracking == Tracking::Off || !IsArmedHere()) return false;
+    HideDragFrame();
+    state.picked = {item.item, item.groupId, Cell{item.staticRow, item.staticColumn}};
+    state.tracking = Tracking::Picked;
+    ToggleFrame();
+    const Geometry geometry = GeometryOf(state.picked);
+    state.keyed = DragState::Keyed{.frame = state.frame,
+                                   .row = geometry.row,
+                                   .column = geometry.column,
+                                   .width = geometry.width,
+                                   .height = BaseHeightOf(state.picked),
+                                   .startWidth = geometry.width,
+                                   .startHeight = BaseHeightOf(state.picked),
+                                   .storedHeight = geometry.height};
+    return true;
+}
+
+bool KeyMoveItemFrame(KeyCode key) {
+    if (!state.keyed || !IsFrameShownHere()) return false;
+    DragState::Keyed& keyed = *state.keyed;
+    switch (key) {
+        case key::kUp: --keyed.row; break;
+        case key::kDown: ++keyed.row; break;
+        case key::kLeft: --keyed.column; break;
+        case key::kRight: ++keyed.column; break;
+        case key::kControlUp: keyed.height = std::max(keyed.height - 1, 1); break;
+        case key::kControlDown: ++keyed.height; break;
+        case key::kControlLeft: keyed.width = std::max(keyed.width - 1, 1); break;
+        case key::kControlRight: ++keyed.width; break;
+        default: return false;
+    }
+    const Geometry start = GeometryOf(state.picked);
+    RECT frame = keyed.frame;
+    ::OffsetRect(&frame, ColumnsToPixels(keyed.column - start.column), RowsToPixels(keyed.row - start.row));
+    frame.right += TenthColumnsToPixels(keyed.width - keyed.startWidth);
+    frame.bottom += TenthRowsToPixels(keyed.height - keyed.startHeight);
+    HideForMove();
+    state.frame = frame;
+    ShowAfterMove();
+    return true;
+}
+
+bool DropKeyedFrame() {
+    if (!state.keyed || !IsFrameShownHere()) return false;
+    const DragState::Keyed keyed = *state.keyed;
+    state.keyed.reset();
+    EraseFrame();
+    state.tracking = Tracking::Armed;
+    state.dropped = DroppedFrame{.item = state.picked.item,
+                                 .groupId = state.picked.groupId,
+                                 .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
+                                 .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
+                                 .row = static_cast<std::int16_t>(keyed.row),
+                                 .column = static_cast<std::int16_t>(keyed.column),
+                                 .width = static_cast<std::int16_t>(keyed.width),
+                                 .height = static_cast<std::int16_t>(
+                                     keyed.height == keyed.startHeight ? keyed.storedHeight : keyed.height)};
+    return true;
+}
+
 void HideDragFrame() {
     if (state.shown == FrameState::Shown && state.window != nullptr && ::IsWindow(state.window)) {
         const common::WindowDC context = common::BorrowDC(state.window);
@@ -586,6 +657,7 @@ void HideDragFrame() {
     }
     state.shown = FrameState::Hidden;
     state.selecting = false;
+    state.keyed.reset();
     state.grabbed = hit::kNothing;
     if (state.tracking == Tracking::Picked) state.tracking = Tracking::Armed;
 }
@@ -599,6 +671,13 @@ void NoteItemDragRelease(bool doubleClick) {
 
 void BeginFrameDrag(POINT point) {
     if (!IsFrameShownHere()) return NotePressForSelection(point);
+    // The mouse takes over from the keys, from the place that the item has.
+    if (state.keyed) {
+        HideForMove();
+        state.frame = state.keyed->frame;
+        ShowAfterMove();
+        state.keyed.reset();
+    }
     if (!Mouse().isHeld()) return EraseFrame();
     state.scrollOrigin = ScrollOrigin();
     state.baseHeight = BaseHeightOf(state.picked);

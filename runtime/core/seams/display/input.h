@@ -46,6 +46,17 @@ std::optional<DroppedFrame> TakeDroppedFrame();
 /// Takes the frame that is shown, if any, off the window.
 void HideDragFrame();
 
+/// Shows the frame of an item (`item`, `groupId` and the static's cell as `DroppedFrame` names them) for
+/// the keyboard to move and resize. False when items cannot be picked here.
+bool ShowItemFrame(const DroppedFrame& item);
+
+/// With such a frame shown: the arrow keys move it by a cell, Ctrl+Left and Ctrl+Right move its right
+/// edge and Ctrl+Up and Ctrl+Down its bottom edge by a tenth of a cell. False for other keys.
+bool KeyMoveItemFrame(KeyCode key);
+
+/// Drops such a frame where the keys have taken it; false when none is shown.
+bool DropKeyedFrame();
+
 enum class TabControlStop { None, FocusGoesToTabControl, RestartWalk, LeftTabControl };
 
 /// What the tab control of a tab page makes of a step of the Tab key's walk over the fields.
