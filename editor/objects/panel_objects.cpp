@@ -324,10 +324,11 @@ std::int16_t TenthsDown(int tenthPixels) {
 }
 
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
+    // Above or left of the panel, where the cursor may go, nothing lies.
+    if (row < 0 || column < 0) return {};
     const runtime::Panel panel = EditedPanel();
     const runtime::Cell cell{row, column};
-    runtime::Field field =
-        row < 0 || column < 0 ? runtime::Field() : runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
+    runtime::Field field = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
     if (field && field.occurrence() > 1) field = {};
     runtime::Field image;
     if (field && field.is(ControlType::Image) &&
@@ -338,8 +339,7 @@ ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
 
     ObjectRef other;
     runtime::Cell begins;
-    if (row < 0 || column < 0) {
-    } else if (const runtime::StaticItem item = runtime::StaticAtCell(cell)) {
+    if (const runtime::StaticItem item = runtime::StaticAtCell(cell)) {
         other = {.code = kStaticObject, .staticRow = item.layout().row, .staticColumn = item.layout().column};
         begins = runtime::CellOf(item.layout());
     } else if (const runtime::Group group = runtime::GroupAtCell(cell, runtime::GroupFilter::All)) {
