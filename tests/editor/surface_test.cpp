@@ -525,6 +525,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     run(EditorCall("designs.pan", "FORM"), [&] {
         awaitEditor("designs.pan");
         // Picked where it has no member, and dragged two rows down and five columns right.
+        user.click(cell(3, 15));
         user.doubleClick(cell(3, 15));
         user.drag(cell(3, 15), cell(5, 20));
         support::SaveScreenshot(main, "group-moved.bmp");
@@ -596,6 +597,8 @@ TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
     run(EditorCall("designs.pan"), [&] {
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
+        // A first click puts the editor in front; one just after its start may be taken for that alone.
+        user.click(cell(1, 1));
         user.click(WindowTitled("Entry"));
         user.click(cell(4, 6));
         user.click(WindowTitled("Text"));
