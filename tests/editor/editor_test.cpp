@@ -271,8 +271,8 @@ TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
         const char* panel;
         std::size_t length;
     } kCases[] = {
-        {"$mainwin", sizeof(MainWindowValues)},
-        {"$namepan", sizeof(NameDialogValues)},
+        {"$mainwin", sizeof(MainWindowValues)},     {"$namepan", sizeof(NameDialogValues)},
+        {"$generat", sizeof(TemplateDialogValues)}, {"$genpanl", sizeof(ProgressPanelValues)},
         {"$props", PropertyListArea::kShownLength},
     };
     ShippedRuntime reader("kv3local");
