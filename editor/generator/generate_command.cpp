@@ -123,7 +123,8 @@ void GenerateFromTemplate() {
     Issue(FunctionCode::SetPanelDef, editor.panel);
     {
         EditedPanelModel model(runtime::CurrentPanel());
-        static_cast<void>(generator::GenerateFromTemplate(host, model));
+        // The editor's own file is the current one while its dialogs are shown.
+        static_cast<void>(generator::GenerateFromTemplate(host, model, editor.panelFileName));
     }
     FetchPanelDefinition();
     ApplyWorkPanelHeader(editor.panel);

@@ -52,6 +52,19 @@ TEST_F(Generating, WritesTheCopybookThatTheTemplateWritesWithoutTheEditor) {
     EXPECT_FALSE(support::FileExists("PLDgen.001"));
 }
 
+TEST_F(Generating, NamesTheUsersPanelFileAndNotTheEditorsOwn) {
+    support::PutFile("file.cbx", "$000$022.cpy\r\n$022 $001\r\n");
+    const EditorAnswer answer = run(call, [&] {
+        generate([&] {
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("file.cbx\r");
+        });
+    });
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(support::FileContents("road.pan.cpy"), "road.pan ROAD\r\n");
+}
+
 TEST_F(Generating, RunsNothingWhenTheDialogIsCancelledAndTellsOfATemplateThatIsNotThere) {
     EditorAnswer answer = run(call, [&] { generate([&] { user.press({VK_ESCAPE}); }); });
     EXPECT_EQ(answer.result, 0);
