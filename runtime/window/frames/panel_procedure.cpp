@@ -177,6 +177,7 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    hooks::WindowMessageHook();
     if (message == FindDialogMessage()) {
         OnFindNotify(*reinterpret_cast<const FINDREPLACEA*>(lParam));
         return 0;

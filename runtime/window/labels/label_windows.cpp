@@ -9,6 +9,7 @@
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/items/group_members.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/store/panel_files.h"
 #include "runtime/fields/input/images.h"
 #include "runtime/fields/validation/protection.h"
@@ -412,6 +413,7 @@ std::optional<LRESULT> HandleLabelMessage(HWND window, UINT message, WPARAM wPar
 }  // namespace
 
 LRESULT CALLBACK LabelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    hooks::WindowMessageHook();
     if (const std::optional<LRESULT> answer = HandleLabelMessage(window, message, wParam, lParam))
         return *answer;
     return ::DefWindowProcA(window, message, wParam, lParam);
