@@ -5,6 +5,7 @@
 #include "tests/runtime/window/support/linked_window.h"
 #include "tests/runtime/window/support/memory_page.h"
 #include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/import_patch.h"
 
 namespace runtime {
 namespace {
@@ -40,6 +41,53 @@ color 11 "Blue" text=0,0,0 back=0,0,255)");
         EXPECT_EQ(picture.at(48 + 16, 32 + 8), RGB(0, 0, 255)) << "the other window, shrunk";
         EXPECT_EQ(picture.at(48 + 40, 32 + 8), MemoryPage::kPaper) << "beside the snapshot";
     }
+}
+
+HDC finePage;
+
+int WINAPI ThreeTimesFiner(HDC context, int index) {
+    const bool asksResolution = context == finePage && (index == LOGPIXELSX || index == LOGPIXELSY);
+    return asksResolution ? 288 : ::GetDeviceCaps(context, index);
+}
+
+TEST(PrintedImages, TheWindowOfASnapshotIsRepaintedForTheScreenAndNotForThePage) {
+    const LinkedWindow form(R"(panel P size=20x6
+  image 4,6 size=4x1 value="--------SHOT.PRN"
+end
+panel SHOT size=10x2 color=11 window=plain
+  text 0,1 "HH" color=12
+  edit 1,1 length=5
+end
+color 11 "Blue" text=0,0,0 back=0,0,255
+color 12 "Red" text=255,0,0 back=0,0,255)");
+    WindowBlock shot{.definition{.name = Name("SHOT"), .panelName = Name("SHOT")}};
+    ASSERT_EQ(form.library.call(FunctionCode::OpenWindow, &shot), 0);
+    ConverseBlock display;
+    display.control.panelName = Name("SHOT");
+    display.control.wait = WaitMode::NoInput;
+    form.library.call(FunctionCode::ConversePanel, &display);
+    form.library.call(FunctionCode::GetWindowDef, &shot);
+    form.library.callWithName(FunctionCode::SelectWindow, "P");
+    const Picture before = Picture::ofClient(shot.handle());
+    before.save("before.bmp");
+    const RECT shown = before.boundsOf(RGB(255, 0, 0), {0, 0, 80, 32});
+    ASSERT_GT(shown.right, shown.left);
+
+    const MemoryPage page;
+    finePage = page.context();
+    // The runtime is linked into this program.
+    const ImportPatch patch(::GetModuleHandleA(nullptr), "GetDeviceCaps", ThreeTimesFiner);
+    page.paint(form.library);
+    page.picture().save("repainted.bmp");
+    const Picture screen = Picture::ofClient(shot.handle());
+    screen.save("shot.bmp");
+    EXPECT_TRUE(screen == before);
+    const RECT after = screen.boundsOf(RGB(255, 0, 0), {0, 0, 80, 32});
+    EXPECT_EQ(std::tuple(after.left, after.top, after.right, after.bottom),
+              std::tuple(shown.left, shown.top, shown.right, shown.bottom))
+        << "the other window keeps the screen's scale";
+    EXPECT_GT(Picture(page.context(), {3 * 48, 3 * 64, 3 * 80, 3 * 80}).count(RGB(0, 0, 255)), 0)
+        << "the snapshot";
 }
 
 TEST(PrintedImages, ASnapshotOfThePaintedWindowCopiesItAsTheScreenShowsIt) {
