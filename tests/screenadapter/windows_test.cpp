@@ -505,6 +505,8 @@ TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
     EXPECT_EQ(cursor.occurrence, 2);
     EXPECT_EQ(screen.substr(0, 1), "p");
     EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 4), 4) << "the bottom row";
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 66), 13) << "the keys that return";
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 68), 0);
     EXPECT_EQ(screen[160], '\0');
 }
 
