@@ -59,7 +59,7 @@ void StopMediaSlots(DataType) {}
 void PlayMediaField(Field, std::string_view) {}
 
 // Media fields are not designed yet: their notices take the system's default handling.
-bool OnMediaNotify(std::uintptr_t, std::intptr_t) {
+bool OnMciNotify(std::uintptr_t, std::intptr_t) {
     return false;
 }
 

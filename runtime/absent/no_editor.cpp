@@ -52,7 +52,7 @@ void PoolsFreedHook() {}
 void StopMediaSlots(DataType) {}
 void PlayMediaField(Field, std::string_view) {}
 
-bool OnMediaNotify(std::uintptr_t, std::intptr_t) {
+bool OnMciNotify(std::uintptr_t, std::intptr_t) {
     return false;
 }
 

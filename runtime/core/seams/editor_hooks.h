@@ -73,7 +73,7 @@ void PoolsFreedHook();
 
 /// A panel window's notice from a medium that it plays: the message's two values. True when it was
 /// handled; else the system's default handling follows.
-bool OnMediaNotify(std::uintptr_t first, std::intptr_t second);
+bool OnMciNotify(std::uintptr_t first, std::intptr_t second);
 
 struct Point {
     int x;

@@ -122,7 +122,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
         case WM_PALETTECHANGED: RepaintOnPaletteChange(reinterpret_cast<HWND>(wParam)); return kDefault;
-        case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
+        case MM_MCINOTIFY: return HandledIf(hooks::OnMciNotify(wParam, lParam));
         case kControlNoticeMessage: ForwardControlNotice(window, lParam); return kHandled;
         default: return kDefault;
     }
