@@ -201,11 +201,11 @@ void EndTrackedHint(HintAction action) {
 
 /// The cursor that the program asked for, with its files' stem.
 HCURSOR LoadHoverCursor() {
-    if (const std::optional<std::string> path = LocateFile(DerivedFileName("cur"))) {
-        state.cursorFile = Cursor(::LoadCursorFromFileA(path->c_str()));
-        if (!state.cursorFile) {
-            const std::string animated = path->substr(0, path->size() - 3) + "ani";
-            state.cursorFile = Cursor(::LoadCursorFromFileA(animated.c_str()));
+    // An animated one stands in for a plain one that is missing or cannot be read.
+    for (const char* extension : {"cur", "ani"}) {
+        if (const std::optional<std::string> path = LocateFile(DerivedFileName(extension))) {
+            state.cursorFile = Cursor(::LoadCursorFromFileA(path->c_str()));
+            if (state.cursorFile) break;
         }
     }
     return state.cursorFile ? state.cursorFile.get() : ::LoadCursor(nullptr, IDC_UPARROW);
