@@ -53,6 +53,8 @@
            05  MESSAGE-NUMBER      PIC S9(4) COMP-5.
            05  MESSAGE-LENGTH      PIC S9(4) COMP-5.
            05  MESSAGE-TEXT        PIC X(80).
+       01  MESSAGE-CHOICE          PIC S9(4) COMP-5.
+       01  BOX-TEXT                PIC X(80).
        01  WINDOW-TITLE            PIC X(20).
        01  SEEN                    PIC S9(9) COMP-5.
        01  WANTED                  PIC S9(9) COMP-5.
@@ -211,8 +213,25 @@
            PERFORM CALL-ADAPTER.
 
       * Without a screen, the message request is answered from the
-      * message file.
+      * message file; with one, its message is shown over it.
        MESSAGES.
+           MOVE "MAIN" TO SCREEN-NAME
+           PERFORM GIVE-SCREEN
+           SET ITEM-POINTER TO ADDRESS OF MAIN-VALUES
+           MOVE ITEM-ADDRESS TO SCREEN-PARAMETER(3)
+           MOVE 12 TO MESSAGE-CHOICE
+           SET ITEM-POINTER TO ADDRESS OF MESSAGE-CHOICE
+           MOVE ITEM-ADDRESS TO SCREEN-PARAMETER(24)
+           CALL STATIC "usertypes" USING BY CONTENT Z"{Message}{Enter}"
+           MOVE "co " TO COMMAND-TEXT EXPECTED
+           PERFORM CALL-ADAPTER
+           CALL STATIC "userread" USING BOX-TEXT
+           IF BOX-TEXT NOT = "Customer not known"
+               DISPLAY "The message box said " BOX-TEXT
+               ADD 1 TO FAILURES
+           END-IF
+           MOVE LOW-VALUES TO SCREEN-PARAMETER(24)
+
            MOVE LOW-VALUES TO SCREEN-PARAMETER(2)
            SET ITEM-POINTER TO ADDRESS OF MESSAGE-REQUEST
            MOVE ITEM-ADDRESS TO SCREEN-PARAMETER(27)

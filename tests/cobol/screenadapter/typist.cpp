@@ -6,6 +6,8 @@
 //     CALL "VMT" USING ...                               the call during which that is typed
 //     CALL STATIC "usersees" USING TITLE SEEN            TITLE ends with a 0 byte; SEEN, PIC S9(9)
 //                                                        COMP-5, becomes 1 while such a window shows, else 0
+//     CALL STATIC "userread" USING TEXT                  TEXT, PIC X(80), gets the text of the last
+//                                                        message box that "{Message}" answered with OK
 //     CALL STATIC "userleaves"                           at the end
 //
 // A failure ends the process with a message, as for any test.
@@ -28,11 +30,16 @@ const std::map<std::string, int, std::less<>> kKeyNames = {
     {"Down", VK_DOWN},    {"F2", VK_F2},   {"F5", VK_F5},
 };
 
+/// In braces, though no key: the box titled so is answered with OK.
+constexpr std::string_view kMessageBox = "Message";
+constexpr std::size_t kReadLength = 80;
+
 struct Typist {
     // The program's calls load the library as well, and it stays until the process ends.
     support::User user{::LoadLibraryA("vmt.dll")};
     std::thread actions;
     std::atomic<bool> finished = true;
+    std::string lastMessage;
 };
 std::unique_ptr<Typist> typist;
 
@@ -55,7 +62,8 @@ void FinishTyping() {
     if (person.actions.joinable()) person.actions.join();
 }
 
-void Type(support::User& user, std::string_view keys) {
+void Type(Typist& person, std::string_view keys) {
+    support::User& user = person.user;
     while (!keys.empty()) {
         if (keys.front() != '{') {
             user.type(keys.substr(0, 1));
@@ -64,6 +72,11 @@ void Type(support::User& user, std::string_view keys) {
         }
         const std::size_t end = keys.find('}');
         support::Require(end != std::string_view::npos, "read a key's name in " + std::string(keys));
+        if (keys.substr(1, end - 1) == kMessageBox) {
+            person.lastMessage = user.answerMessageBox(std::string(kMessageBox));
+            keys.remove_prefix(end + 1);
+            continue;
+        }
         const auto key = kKeyNames.find(keys.substr(1, end - 1));
         support::Require(key != kKeyNames.end(), "know the key " + std::string(keys.substr(0, end + 1)));
         user.press({key->second});
@@ -86,9 +99,9 @@ void usertypes(const char* keys) {
     person.user.noteCallMade();
     person.finished = false;
     person.actions = std::thread([&person, text = std::string(keys)] {
-        // Until the program's call waits, there is no window to take the keys.
-        person.user.waitUntilIdle();
-        Type(person.user, text);
+        // Until the program's call waits, for input or in a dialog, there is no window to take the keys.
+        person.user.act([] {});
+        Type(person, text);
         person.finished = true;
     });
 }
@@ -97,6 +110,13 @@ void usersees(const char* title, std::int32_t* seen) {
     FinishTyping();
     const HWND window = support::WindowTitled(title);
     *seen = window != nullptr && ::IsWindowVisible(window) ? 1 : 0;
+}
+
+void userread(char* text) {
+    FinishTyping();
+    std::string read = Present().lastMessage.substr(0, kReadLength);
+    read.resize(kReadLength, ' ');
+    read.copy(text, kReadLength);
 }
 
 void userleaves() {
