@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kFileMark = '/';
 constexpr std::size_t kLongestFileStem = 8;
-/// Of a keyword of the program's own file; one that names its file gives the marks and the name room in that.
+/// The most of a keyword that counts. In one that names its help file, the marks and the name count too.
 constexpr std::size_t kLongestKeyword = 80;
 constexpr std::string_view kContents = "HELP_CONTENTS";
 
