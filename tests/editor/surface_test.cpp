@@ -593,6 +593,100 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
     EXPECT_EQ(text.layout.height, 10);
 }
 
+std::vector<runtime::FieldId> MemberIds(std::string_view texts, int count) {
+    std::vector<runtime::FieldId> ids(common::AsLength(count));
+    std::memcpy(ids.data(), texts.data(), ids.size() * sizeof(runtime::FieldId));
+    return ids;
+}
+
+TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLists) {
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        PanelBlock form;
+        form.lengths[3] = 0;
+        form.properties.name = Name("FORM");
+        form.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &form), 0);
+        for (const int column : {2, 10}) {
+            FieldWorkBlock field;
+            field.layout.head.row = 2;
+            field.layout.head.column = static_cast<std::int16_t>(column);
+            field.layout.width = 40;
+            field.layout.maximumLength = field.layout.programLength = 3;
+            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
+        }
+        // The second field belongs to the group too.
+        GroupWorkBlock group;
+        group.layout = {.id = 1, .row = 2, .column = 9, .width = 100, .height = 10, .memberCount = 1};
+        group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
+        const runtime::FieldId grouped = 2;
+        std::memcpy(group.texts.data(), &grouped, sizeof grouped);
+        group.lengths[3] = group.lengths[4] = sizeof grouped;
+        ASSERT_EQ(writer.call(FunctionCode::SetGroupDef, &group), 0);
+        RepeatWorkBlock table;
+        table.layout = {.id = 1,
+                        .row = 2,
+                        .column = 1,
+                        .width = 300,
+                        .height = 10,
+                        .rows = 1,
+                        .visibleRows = 1,
+                        .columns = 1,
+                        .visibleColumns = 1,
+                        .memberCount = 2};
+        const runtime::FieldId members[]{1, 2};
+        std::memcpy(table.texts.data(), members, sizeof members);
+        table.lengths[3] = table.lengths[4] = sizeof members;
+        ASSERT_EQ(writer.call(FunctionCode::SetRepeatGroupDef, &table), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+
+    run(EditorCall("designs.pan", "FORM"), [&] {
+        awaitEditor("designs.pan");
+        user.click(cell(1, 0));
+        user.drag(cell(1, 0), cell(3, 31));
+        chooseMenu('E', 'c');
+        user.click(cell(6, 1));
+        chooseMenu('E', 'p');
+        support::SaveScreenshot(main, "pasted-groups.bmp");
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FORM")), 0);
+    // The originals keep their ids; the grouped field is pasted with its group first, as 3.
+    RepeatWorkBlock table;
+    table.clearTexts();
+    table.layout.id = 2;
+    ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
+    EXPECT_EQ(runtime::CellOf(table.layout), (runtime::Cell{7, 2}));
+    EXPECT_EQ(MemberIds({table.texts.data(), table.texts.size()}, table.layout.memberCount),
+              (std::vector<runtime::FieldId>{4, 3}));
+    GroupWorkBlock group;
+    group.clearTexts();
+    group.layout.id = 2;
+    ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
+    EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{7, 10}));
+    EXPECT_EQ(MemberIds({group.texts.data(), group.texts.size()}, group.layout.memberCount),
+              (std::vector<runtime::FieldId>{3}));
+    for (const auto& [id, column] : {std::pair{3, 11}, {4, 3}}) {
+        FieldWorkBlock field;
+        field.clearTexts();
+        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{7, column}));
+    }
+    FieldWorkBlock none;
+    none.clearTexts();
+    none.layout.head.id = 5;
+    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "pasted once";
+}
+
 TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
     run(EditorCall("designs.pan"), [&] {
         user.answerMessageBox("Open file", IDYES);
