@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -685,6 +686,62 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
     none.clearTexts();
     none.layout.head.id = 5;
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "pasted once";
+}
+
+/// The first control of this class within the window.
+HWND FirstChildOfClass(HWND window, const std::string& className) {
+    struct Search {
+        const std::string& className;
+        HWND found = nullptr;
+    } search{className};
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            std::array<char, 64> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (wanted.className == name.data()) wanted.found = child;
+            return wanted.found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGapAsked) {
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        for (const auto& [row, column] : {std::pair{2, 5}, {3, 9}, {7, 3}}) {
+            user.click(cell(row, column));
+            chooseMenu('I', 'e');
+        }
+        user.drag(cell(1, 1), cell(8, 20));
+        chooseMenu('E', 'a');
+        support::Require(support::WaitUntil([] { return WindowTitled("Align") != nullptr; }),
+                         "see the dialog");
+        const HWND dialog = WindowTitled("Align");
+        user.click(WindowTitled("&Left edges"));
+        user.click(WindowTitled("&Stack"));
+        user.click(FirstChildOfClass(dialog, "Edit"));
+        user.type("01\r");
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    // An entry field with a border is 1.5 rows high: two rows, and one between.
+    for (const auto& [id, row] : {std::pair{1, 2}, {2, 5}, {3, 8}}) {
+        SCOPED_TRACE(id);
+        FieldWorkBlock field;
+        field.clearTexts();
+        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{row, 5}));
+    }
 }
 
 TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
