@@ -238,10 +238,16 @@ void StoreCollectedRepeat(RepeatWorkBlock& repeat, const RepeatExtra& extra) {
     Issue(FunctionCode::SetRepeatGroupDef, repeat);
 }
 
+/// Stores a group taken out of the panel with the members that lie in its area now. A group that takes no
+/// members by its area keeps the list it has, less the fields that are gone.
 void StoreCollectedGroup(GroupWorkBlock& group) {
     std::vector<runtime::FieldId> members;
-    if (group.attributes.selectType != runtime::GroupSelectType::NoMember)
+    if (group.attributes.selectType == runtime::GroupSelectType::NoMember) {
+        members = MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
+        std::erase_if(members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
+    } else {
         members = CollectGroupFields(GroupArea(group.layout));
+    }
     SetMemberIds(group, members, runtime::kMemberListText);
     Issue(FunctionCode::SetGroupDef, group);
 }
@@ -599,16 +605,6 @@ void RefreshGroupMembers(std::int16_t groupId) {
     GroupWorkBlock& group = blocks.group;
     if (!FetchGroup(groupId, group)) return;
     Issue(FunctionCode::DeleteGroup, group);
-    const bool keepsItsOwn = group.attributes.selectType == runtime::GroupSelectType::NoMember;
-    if (keepsItsOwn) {
-        // Its members are its own choice: only those that are gone leave it.
-        std::vector<runtime::FieldId> members =
-            MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
-        std::erase_if(members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
-        SetMemberIds(group, members, runtime::kMemberListText);
-        Issue(FunctionCode::SetGroupDef, group);
-        return;
-    }
     StoreCollectedGroup(group);
 }
 
