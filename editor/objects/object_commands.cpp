@@ -68,6 +68,8 @@ void Insert(InsertKind kind, std::int16_t row, std::int16_t column) {
         return;
     }
     MoveCursorTo(row, column);
+    // A group is sized as soon as it is made: its frame is shown for that.
+    if (kind == InsertKind::Group || kind == InsertKind::RepeatGroup) ShowCurrentObjectFrame();
 }
 
 void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {

@@ -104,13 +104,7 @@ bool OpenOrDropKeyedFrame() {
             TakeDroppedFrame(*dropped);
         return true;
     }
-    const ObjectRef current = CurrentObject();
-    if (current.code == kPanelObject || current.code < kRepeatGroupObject) return false;
-    if (!AreaOf(current)) return false;
-    keyedFrame = runtime::display::ShowItemFrame({.item = current.code,
-                                                  .groupId = current.groupId,
-                                                  .staticRow = current.staticRow,
-                                                  .staticColumn = current.staticColumn});
+    ShowCurrentObjectFrame();
     return keyedFrame;
 }
 
@@ -124,6 +118,15 @@ void ClearSurfaceSelection() {
     selection = {};
     keyedFrame = false;
     runtime::display::HideDragFrame();
+}
+
+void ShowCurrentObjectFrame() {
+    const ObjectRef current = CurrentObject();
+    if (current.code == kPanelObject || current.code < kRepeatGroupObject || !AreaOf(current)) return;
+    keyedFrame = runtime::display::ShowItemFrame({.item = current.code,
+                                                  .groupId = current.groupId,
+                                                  .staticRow = current.staticRow,
+                                                  .staticColumn = current.staticColumn});
 }
 
 void AfterObjectChanged() {

@@ -24,6 +24,9 @@ void ClearSurfaceSelection();
 /// Makes the object at the design cursor current and lists its properties, when it is another one.
 void ChooseObjectAtCursor();
 
+/// Shows the current object's frame, for the mouse or the keys to size it.
+void ShowCurrentObjectFrame();
+
 /// Lists the current object's properties again.
 void AfterObjectChanged();
 

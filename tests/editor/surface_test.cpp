@@ -194,7 +194,7 @@ void ConverseStoredPanel() {
     group.layout.id = 1;
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{11, 20}));
-    EXPECT_EQ(group.layout.width, 50);
+    EXPECT_EQ(group.layout.width, 70);
     RepeatWorkBlock repeat;
     repeat.clearTexts();
     repeat.layout.id = 1;
@@ -240,6 +240,9 @@ TEST_F(DesignSurface, InsertsEveryKindOfObjectThatAnotherProgramThenConversesAsD
         }
         user.click(cell(11, 20));
         chooseMenu('I', 'g');
+        // A new group shows its frame at once; its right edge, beyond the border, is dragged two cells on.
+        const POINT edge = support::ScreenPoint(work, 25 * kCellWidth + 7, 11 * kCellHeight + 8);
+        user.drag(edge, {edge.x + 2 * kCellWidth, edge.y});
         user.click(cell(12, 30));
         chooseMenu('I', 'p');
         support::SaveScreenshot(main, "every-kind.bmp");

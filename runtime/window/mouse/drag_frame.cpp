@@ -458,6 +458,11 @@ void DropSelection() {
 
 void Drop() {
     if (state.selecting) return DropSelection();
+    // On a design surface a press beside the frame only takes it away, and stays a click.
+    if (kBuildTraits.selectsByDragging && state.picked.item != 0 && !IsFrameShownHere()) {
+        state.tracking = Tracking::Armed;
+        return;
+    }
     if (state.picked.item != 0) {
         EraseFrame();
         ReportGeometry();
