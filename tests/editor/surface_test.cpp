@@ -747,16 +747,23 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
     }
 }
 
-TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
+TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
     run(EditorCall("designs.pan"), [&] {
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         // A first click puts the editor in front; one just after its start may be taken for that alone.
         user.click(cell(1, 1));
-        user.click(WindowTitled("Entry"));
-        user.click(cell(4, 6));
-        user.click(WindowTitled("Text"));
-        user.click(cell(7, 3));
+        // A field begins there already: nothing is inserted. One cell to the right is another place.
+        for (const int column : {6, 6, 7}) {
+            user.click(WindowTitled("Entry"));
+            user.click(cell(4, column));
+        }
+        for (const int row : {7, 9}) {
+            user.click(WindowTitled("Text"));
+            user.click(cell(row, 3));
+        }
+        user.click(WindowTitled("Delete"));
+        user.click(cell(9, 3));
         user.press({VK_CONTROL, 'S'});
         support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
                          "see the panel name dialog");
@@ -766,16 +773,24 @@ TEST_F(DesignSurface, InsertsWhereTheUserClicksAfterChoosingATool) {
     ShippedRuntime reader("kv3local");
     ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
     ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
-    FieldWorkBlock field;
-    field.clearTexts();
-    field.layout.head.id = 1;
-    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
-    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{4, 6}));
-    StaticWorkBlock text;
-    text.clearTexts();
-    text.layout.row = 7;
-    text.layout.column = 3;
-    EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
+    for (const auto& [id, column] : {std::pair{1, 6}, {2, 7}}) {
+        FieldWorkBlock field;
+        field.clearTexts();
+        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{4, column}));
+    }
+    FieldWorkBlock third;
+    third.clearTexts();
+    third.layout.head.id = 3;
+    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &third), 0);
+    for (const auto& [row, stored] : {std::pair{7, true}, {9, false}}) {
+        StaticWorkBlock text;
+        text.clearTexts();
+        text.layout.row = static_cast<std::int16_t>(row);
+        text.layout.column = 3;
+        EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &text) == 0, stored) << row;
+    }
 }
 
 /// A clipboard record of a static, its length word first.
