@@ -55,7 +55,12 @@ enum class MenuCommand : std::int16_t {
     TestRun = 121,
     PlaceWindow = 122,
     About = 142,
+    Cut = 161,
+    Copy = 162,
+    Paste = 163,
+    DeleteSelection = 164,
     Undo = 165,
+    Align = 166,
 };
 
 /// What `CurrentObjectCode` holds besides the id of a field.

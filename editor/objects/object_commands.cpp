@@ -26,12 +26,12 @@ enum Command : std::int16_t {
     kInsertRepeatGroup = 56,
     kDeleteGroup = 86,
     kDeleteRepeatGroup = 87,
-    kCut = 161,
-    kCopy = 162,
-    kPaste = 163,
-    kDelete = 164,
-    kUndo = 165,
-    kAlign = 166,
+    kCut = static_cast<std::int16_t>(MenuCommand::Cut),
+    kCopy = static_cast<std::int16_t>(MenuCommand::Copy),
+    kPaste = static_cast<std::int16_t>(MenuCommand::Paste),
+    kDelete = static_cast<std::int16_t>(MenuCommand::DeleteSelection),
+    kUndo = static_cast<std::int16_t>(MenuCommand::Undo),
+    kAlign = static_cast<std::int16_t>(MenuCommand::Align),
 };
 
 constexpr runtime::KeyCode kDeleteTool = 521;

@@ -1,5 +1,6 @@
 #include "editor/surface/design_surface.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/calls/runtime_calls.h"
@@ -127,6 +128,14 @@ void ShowCurrentObjectFrame() {
                                                   .groupId = current.groupId,
                                                   .staticRow = current.staticRow,
                                                   .staticColumn = current.staticColumn});
+}
+
+void KeepSelectionOnlyFor(const runtime::ConverseRecord& record) {
+    constexpr std::int16_t kSelectionCommands[]{161, 162, 164, 166};
+    const bool usesIt =
+        record.key == event::kMenuSelected &&
+        std::ranges::find(kSelectionCommands, record.eventValue) != std::end(kSelectionCommands);
+    if (!usesIt && !selection.isEmpty()) ClearSurfaceSelection();
 }
 
 void AfterObjectChanged() {

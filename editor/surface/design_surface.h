@@ -8,6 +8,7 @@
 
 #include "editor/clipboard/clipboard_file.h"
 #include "editor/windows/main_window.h"
+#include "runtime/core/converse/converse_block.h"
 
 namespace editor {
 
@@ -20,6 +21,9 @@ const Selection& SurfaceSelection();
 
 /// Forgets the selection and takes its frame off the surface.
 void ClearSurfaceSelection();
+
+/// The main window's commands that work on the selection keep it; any other input there forgets it.
+void KeepSelectionOnlyFor(const runtime::ConverseRecord& record);
 
 /// Makes the object at the design cursor current and lists its properties, when it is another one.
 void ChooseObjectAtCursor();

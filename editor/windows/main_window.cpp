@@ -9,6 +9,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/generator/generate_command.h"
 #include "editor/objects/object_commands.h"
+#include "editor/surface/design_surface.h"
 #include "editor/testrun/test_run.h"
 #include "editor/windows/editor_windows.h"
 
@@ -226,6 +227,7 @@ MainWindowTurn MainWindowCommands() {
     for (;;) {
         events.control.panelName = names::kMainWindow;
         Issue(FunctionCode::GetInput, events);
+        KeepSelectionOnlyFor(events.record);
         switch (events.record.key) {
             case event::kMouseClick:
                 events.record.cursorRow = 0;
