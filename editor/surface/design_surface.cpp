@@ -82,7 +82,7 @@ void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
         AfterObjectChanged();
         return;
     }
-    if (dropped.hit == 'i' && !selection.isEmpty() &&
+    if (dropped.hit == runtime::display::DroppedFrame::kMovedWhole && !selection.isEmpty() &&
         (dropped.row != selection.row || dropped.column != selection.column))
         MoveSelection(dropped);
     selection = {dropped.column, dropped.row, dropped.width, dropped.height};
@@ -131,10 +131,11 @@ void ShowCurrentObjectFrame() {
 }
 
 void KeepSelectionOnlyFor(const runtime::ConverseRecord& record) {
-    constexpr std::int16_t kSelectionCommands[]{161, 162, 164, 166};
-    const bool usesIt =
-        record.key == event::kMenuSelected &&
-        std::ranges::find(kSelectionCommands, record.eventValue) != std::end(kSelectionCommands);
+    constexpr MenuCommand kSelectionCommands[]{MenuCommand::Cut, MenuCommand::Copy,
+                                               MenuCommand::DeleteSelection, MenuCommand::Align};
+    const auto command = static_cast<MenuCommand>(record.eventValue);
+    const bool usesIt = record.key == event::kMenuSelected &&
+                        std::ranges::find(kSelectionCommands, command) != std::end(kSelectionCommands);
     if (!usesIt && !selection.isEmpty()) ClearSurfaceSelection();
 }
 

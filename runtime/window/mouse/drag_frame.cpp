@@ -449,11 +449,12 @@ void DropSelection() {
         state.selectionCell = state.selectionCell + (state.currentCell - state.startCell);
     }
     state.grabbed = hit::kNothing;
-    state.dropped = DroppedFrame{.hit = grabbed == hit::kInside ? hit::kInside : hit::kBottomRight,
-                                 .row = static_cast<std::int16_t>(state.selectionCell.row),
-                                 .column = static_cast<std::int16_t>(state.selectionCell.column),
-                                 .width = static_cast<std::int16_t>(state.selectionSize.column),
-                                 .height = static_cast<std::int16_t>(state.selectionSize.row)};
+    state.dropped =
+        DroppedFrame{.hit = grabbed == hit::kInside ? DroppedFrame::kMovedWhole : DroppedFrame::kDrawn,
+                     .row = static_cast<std::int16_t>(state.selectionCell.row),
+                     .column = static_cast<std::int16_t>(state.selectionCell.column),
+                     .width = static_cast<std::int16_t>(state.selectionSize.column),
+                     .height = static_cast<std::int16_t>(state.selectionSize.row)};
 }
 
 void Drop() {

@@ -27,8 +27,12 @@ void TrackItemDrag(bool on);
 /// item's new row and column, and its width and height in tenths of a cell; for a selection frame
 /// (`item` 0) the cells that it covers now, all counted from the panel's origin.
 struct DroppedFrame {
+    /// How a selection frame was dragged.
+    static constexpr char kDrawn = '3';
+    static constexpr char kMovedWhole = 'i';
+
     int item = 0;
-    /// Of a selection frame: '3' drawn anew, 'i' moved as a whole.
+    /// Of a selection frame: `kDrawn` or `kMovedWhole`.
     char hit = 0;
     std::int16_t groupId = 0;
     /// Of a static: the cell where it lay when it was picked.
