@@ -13,6 +13,7 @@
 #include "runtime/core/items/statics.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/view/hit_testing.h"
+#include "runtime/fields/values/field_values.h"
 
 namespace editor {
 namespace {
@@ -406,13 +407,32 @@ bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block) {
     return id > 0 && Call(FunctionCode::GetRepeatGroupDef, block) == Result::Ok;
 }
 
+/// The field's initial value in the form that it shows, for the fields whose stored form differs.
+void FormatCurrentValue(const FieldWorkBlock& field) {
+    blocks.formattedValue.fill(' ');
+    const runtime::FieldAttributes& attributes = field.attributes;
+    const bool isEntry =
+        attributes.controlType == ControlType::Drawn || attributes.controlType == ControlType::Edit;
+    const bool isFormatted = attributes.dataType == runtime::DataType::Numeric ||
+                             attributes.dataType == runtime::DataType::Date ||
+                             attributes.specialFormat == runtime::SpecialFormat::Special;
+    const std::size_t value = static_cast<std::size_t>(runtime::FieldText::Value);
+    if (!isEntry || !isFormatted || field.layout.head.occurrence >= 2 || field.text(value).empty()) return;
+    const std::string shown = runtime::FormatForDisplay(runtime::Field(EditedPanel(), field.layout.head.id));
+    common::CopyPadded(blocks.formattedValue, shown);
+}
+
 bool LoadCurrentObject() {
     const ObjectRef current = CurrentObject();
+    blocks.formattedValue.fill(' ');
     switch (current.code) {
         case kStaticObject: return FetchStatic(current.staticRow, current.staticColumn, blocks.staticItem);
         case kGroupObject: return FetchGroup(current.groupId, blocks.group);
         case kRepeatGroupObject: return FetchRepeatGroup(current.groupId, blocks.repeat);
-        default: return current.code > 0 && FetchField(current.code, blocks.field);
+        default:
+            if (current.code <= 0 || !FetchField(current.code, blocks.field)) return false;
+            FormatCurrentValue(blocks.field);
+            return true;
     }
 }
 

@@ -3,6 +3,7 @@
 // moves, resizes and deletes. Every change is a definition code of the runtime on a work block.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "editor/entry/names.h"
@@ -40,6 +41,9 @@ struct ObjectBlocks {
     FieldWorkBlock field;
     GroupWorkBlock group;
     RepeatWorkBlock repeat;
+    /// The initial value of a current entry field that is numeric, a date or has a special format, as the
+    /// field shows it; blanks otherwise. The object text line edits this form.
+    std::array<char, 500> formattedValue;
 };
 ObjectBlocks& Objects();
 
