@@ -127,6 +127,12 @@ std::optional<PickedCell> PickPosition() {
     runtime::ShortBlock cross{.returnCode = 1};
     Issue(FunctionCode::SetMousePointer, cross);
     Issue(FunctionCode::GetInput, pick);
+    if (pick.record.key == event::kWindowSwitched) {
+        // A click in another window, such as the one that the first click only brought to the front.
+        ActivateWorkWindow();
+        pick.control.panelName = editor.editedPanel;
+        Issue(FunctionCode::GetInput, pick);
+    }
     runtime::ShortBlock arrow{.returnCode = 0};
     Issue(FunctionCode::SetMousePointer, arrow);
     if (pick.record.key != event::kMouseClick) return std::nullopt;
