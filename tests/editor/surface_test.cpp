@@ -577,7 +577,16 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.press({VK_RETURN});
         for (const int key : {VK_RIGHT, VK_RIGHT, VK_DOWN}) user.press({key});
         for (int step = 0; step < 5; ++step) user.press({VK_CONTROL, VK_RIGHT});
+        // The right edge is the chosen one: Ctrl+Up, across it, does nothing.
+        user.press({VK_CONTROL, VK_UP});
         support::SaveScreenshot(main, "keyed-frame.bmp");
+        user.press({VK_RETURN});
+        // Another text's top edge goes up 1.2 rows: a row up, and 1.2 rows higher.
+        user.click(cell(8, 2));
+        chooseMenu('I', 't');
+        user.click(cell(8, 3));
+        user.press({VK_RETURN});
+        for (int step = 0; step < 12; ++step) user.press({VK_CONTROL, VK_UP});
         user.press({VK_RETURN});
         user.press({VK_CONTROL, 'S'});
         support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
@@ -595,6 +604,12 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
     EXPECT_EQ(runtime::CellOf(text.layout), (runtime::Cell{3, 4}));
     EXPECT_EQ(text.layout.width, 45);
     EXPECT_EQ(text.layout.height, 10);
+    text.clearTexts();
+    text.returnCode = 0;
+    ASSERT_EQ(reader.call(FunctionCode::GetNextStaticDef, &text), 0);
+    EXPECT_EQ(runtime::CellOf(text.layout), (runtime::Cell{7, 2}));
+    EXPECT_EQ(text.layout.width, 40);
+    EXPECT_EQ(text.layout.height, 22);
 }
 
 std::vector<runtime::FieldId> MemberIds(std::string_view texts, int count) {

@@ -74,6 +74,10 @@ struct DragState {
         RECT frame;
         int row, column, width, height;
         int startWidth, startHeight;
+        /// The edge that the first Ctrl+arrow chose ('t', 'b', 'l' or 'r'), and how many tenths the top
+        /// and the left edge have moved outwards.
+        char edge;
+        int topTenths, leftTenths;
         /// As stored: a height of 0 stays 0 unless the keys change it.
         int storedHeight;
     };
@@ -609,27 +613,68 @@ bool ShowItemFrame(const DroppedFrame& item) {
                                    .height = BaseHeightOf(state.picked),
                                    .startWidth = geometry.width,
                                    .startHeight = BaseHeightOf(state.picked),
+                                   .edge = hit::kNothing,
+                                   .topTenths = 0,
+                                   .leftTenths = 0,
                                    .storedHeight = geometry.height};
     return true;
+}
+
+/// The edge that a Ctrl+arrow moves when none is chosen yet.
+char EdgeOfKey(KeyCode key) {
+    switch (key) {
+        case key::kControlUp: return hit::kTop;
+        case key::kControlDown: return hit::kBottom;
+        case key::kControlLeft: return hit::kLeft;
+        default: return hit::kRight;
+    }
+}
+
+/// Moves the chosen edge a tenth outwards (+1) or inwards (-1); nothing that would leave no size.
+void MoveKeyedEdge(DragState::Keyed& keyed, int outwards) {
+    switch (keyed.edge) {
+        case hit::kTop:
+            if (keyed.height + keyed.topTenths + outwards >= 1) keyed.topTenths += outwards;
+            return;
+        case hit::kLeft:
+            if (keyed.width + keyed.leftTenths + outwards >= 1) keyed.leftTenths += outwards;
+            return;
+        case hit::kBottom:
+            if (keyed.height + keyed.topTenths + outwards >= 1) keyed.height += outwards;
+            return;
+        default:
+            if (keyed.width + keyed.leftTenths + outwards >= 1) keyed.width += outwards;
+            return;
+    }
 }
 
 bool KeyMoveItemFrame(KeyCode key) {
     if (!state.keyed || !IsFrameShownHere()) return false;
     DragState::Keyed& keyed = *state.keyed;
+    const bool upOrDown = key == key::kControlUp || key == key::kControlDown;
+    const bool leftOrRight = key == key::kControlLeft || key == key::kControlRight;
+    if ((upOrDown || leftOrRight) && keyed.edge == hit::kNothing) keyed.edge = EdgeOfKey(key);
+    const bool vertical = keyed.edge == hit::kTop || keyed.edge == hit::kBottom;
+    // Across the chosen edge's axis a Ctrl+arrow does nothing.
+    if ((upOrDown && !vertical) || (leftOrRight && vertical)) return true;
+    const bool towardsTopOrLeft = key == key::kControlUp || key == key::kControlLeft;
+    const bool edgeIsTopOrLeft = keyed.edge == hit::kTop || keyed.edge == hit::kLeft;
     switch (key) {
         case key::kUp: --keyed.row; break;
         case key::kDown: ++keyed.row; break;
         case key::kLeft: --keyed.column; break;
         case key::kRight: ++keyed.column; break;
-        case key::kControlUp: keyed.height = std::max(keyed.height - 1, 1); break;
-        case key::kControlDown: ++keyed.height; break;
-        case key::kControlLeft: keyed.width = std::max(keyed.width - 1, 1); break;
-        case key::kControlRight: ++keyed.width; break;
+        case key::kControlUp:
+        case key::kControlDown:
+        case key::kControlLeft:
+        case key::kControlRight: MoveKeyedEdge(keyed, towardsTopOrLeft == edgeIsTopOrLeft ? 1 : -1); break;
         default: return false;
     }
     const Geometry start = GeometryOf(state.picked);
     RECT frame = keyed.frame;
     ::OffsetRect(&frame, ColumnsToPixels(keyed.column - start.column), RowsToPixels(keyed.row - start.row));
+    frame.top -= TenthRowsToPixels(keyed.topTenths);
+    frame.left -= TenthColumnsToPixels(keyed.leftTenths);
     frame.right += TenthColumnsToPixels(keyed.width - keyed.startWidth);
     frame.bottom += TenthRowsToPixels(keyed.height - keyed.startHeight);
     HideForMove();
@@ -641,18 +686,20 @@ bool KeyMoveItemFrame(KeyCode key) {
 bool DropKeyedFrame() {
     if (!state.keyed || !IsFrameShownHere()) return false;
     const DragState::Keyed keyed = *state.keyed;
+    const int height = keyed.height == keyed.startHeight ? keyed.storedHeight : keyed.height;
     state.keyed.reset();
     EraseFrame();
     state.tracking = Tracking::Armed;
-    state.dropped = DroppedFrame{.item = state.picked.item,
-                                 .groupId = state.picked.groupId,
-                                 .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
-                                 .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
-                                 .row = static_cast<std::int16_t>(keyed.row),
-                                 .column = static_cast<std::int16_t>(keyed.column),
-                                 .width = static_cast<std::int16_t>(keyed.width),
-                                 .height = static_cast<std::int16_t>(
-                                     keyed.height == keyed.startHeight ? keyed.storedHeight : keyed.height)};
+    state.dropped =
+        DroppedFrame{.item = state.picked.item,
+                     .groupId = state.picked.groupId,
+                     .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
+                     .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
+                     // A top or left edge moved by whole cells moves the item; tenths make it larger.
+                     .row = static_cast<std::int16_t>(keyed.row - keyed.topTenths / kTenths),
+                     .column = static_cast<std::int16_t>(keyed.column - keyed.leftTenths / kTenths),
+                     .width = static_cast<std::int16_t>(keyed.width + keyed.leftTenths),
+                     .height = static_cast<std::int16_t>(height + keyed.topTenths)};
     return true;
 }
 
