@@ -97,16 +97,23 @@ bool IsKeyedFrameShown() {
 
 /// Enter shows the current object's frame for the keys to move, and Enter again drops it there.
 bool OpenOrDropKeyedFrame() {
-    if (keyedFrame) {
+    if (runtime::display::DropKeyedFrame()) {
         keyedFrame = false;
-        if (!runtime::display::DropKeyedFrame()) return false;
         if (const std::optional<runtime::display::DroppedFrame> dropped =
                 runtime::display::TakeDroppedFrame())
             TakeDroppedFrame(*dropped);
         return true;
     }
+    keyedFrame = false;
     ShowCurrentObjectFrame();
     return keyedFrame;
+}
+
+/// Ctrl+Right and Ctrl+Down where no frame is shown open a selection frame at the design cursor.
+bool OpenSelectionByKey(runtime::KeyCode key) {
+    if (key != key::kControlRight && key != key::kControlDown) return false;
+    const EditorState& editor = Editor();
+    return runtime::display::OpenKeyedSelection(editor.cursorRow, editor.cursorColumn);
 }
 
 }  // namespace
@@ -183,7 +190,7 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             continue;
         }
         const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
-        if (runtime::display::KeyMoveItemFrame(key)) continue;
+        if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) continue;
         if (key == key::kEnter && OpenOrDropKeyedFrame()) continue;
         if (key == event::kMouseClick || key == event::kDoubleClick) {
             if (key == event::kMouseClick) ClearSurfaceSelection();
@@ -192,7 +199,7 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
             events.control.panelName = names::kTreeWindow;
             return std::nullopt;
-        } else if (key == key::kEscape && IsKeyedFrameShown()) {
+        } else if (key == key::kEscape && (IsKeyedFrameShown() || !selection.isEmpty())) {
             // The object stays where it was.
             ClearSurfaceSelection();
             keyedFrame = false;

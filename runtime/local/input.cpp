@@ -18,6 +18,10 @@ bool KeyMoveItemFrame(KeyCode) {
     return false;
 }
 
+bool OpenKeyedSelection(int, int) {
+    return false;
+}
+
 bool DropKeyedFrame() {
     return false;
 }

@@ -762,6 +762,42 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
     }
 }
 
+TEST_F(DesignSurface, SelectsWithTheKeysAndMovesTheSelectionWithTheArrows) {
+    run(EditorCall("designs.pan"), [&] {
+        user.answerMessageBox("Open file", IDYES);
+        awaitEditor("designs.pan");
+        for (const auto& [row, column] : {std::pair{2, 2}, {3, 4}, {6, 2}}) {
+            user.click(cell(row, column));
+            chooseMenu('I', 't');
+        }
+        // From the cell above and left of the first two, three rows down and five columns across: the first
+        // Ctrl+Down opens the frame over the cursor's cell.
+        user.click(cell(1, 1));
+        for (int step = 0; step < 3; ++step) user.press({VK_CONTROL, VK_DOWN});
+        for (int step = 0; step < 4; ++step) user.press({VK_CONTROL, VK_RIGHT});
+        user.press({VK_RETURN});
+        for (int step = 0; step < 3; ++step) user.press({VK_RIGHT});
+        support::SaveScreenshot(main, "keyed-selection.bmp");
+        user.press({VK_RETURN});
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    std::vector<runtime::Cell> cells;
+    StaticWorkBlock text;
+    text.clearTexts();
+    for (text.returnCode = -1; reader.call(FunctionCode::GetNextStaticDef, &text) == 0; text.returnCode = 0) {
+        cells.push_back(runtime::CellOf(text.layout));
+        text.clearTexts();
+    }
+    EXPECT_EQ(cells, (std::vector<runtime::Cell>{{2, 5}, {3, 7}, {6, 2}}));
+}
+
 TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
     run(EditorCall("designs.pan"), [&] {
         user.answerMessageBox("Open file", IDYES);

@@ -82,6 +82,14 @@ struct DragState {
         int storedHeight;
     };
     std::optional<Keyed> keyed;
+
+    /// While keys drive a selection frame: whether it has been dropped once, and how it changed since.
+    struct KeyedSelection {
+        bool dropped = false;
+        bool moved = false;
+        bool resized = false;
+    };
+    std::optional<KeyedSelection> keyedSelection;
 } state;
 
 Cell ScrollOrigin() {
@@ -620,6 +628,36 @@ bool ShowItemFrame(const DroppedFrame& item) {
     return true;
 }
 
+/// Around the cells that the selection covers, in the window as it is scrolled now.
+RECT SelectionFrame() {
+    const Cell origin = ScrollOrigin();
+    const Cell first = state.selectionCell - origin, past = first + state.selectionSize;
+    return {ColumnsToPixels(first.column) - kBand, RowsToPixels(first.row) - kBand,
+            ColumnsToPixels(past.column) + kBand, RowsToPixels(past.row) + kBand};
+}
+
+bool KeyMoveSelection(KeyCode key) {
+    DragState::KeyedSelection& keyed = *state.keyedSelection;
+    Cell& cell = state.selectionCell;
+    Cell& size = state.selectionSize;
+    switch (key) {
+        case key::kUp: --cell.row, keyed.moved = true; break;
+        case key::kDown: ++cell.row, keyed.moved = true; break;
+        case key::kLeft: --cell.column, keyed.moved = true; break;
+        case key::kRight: ++cell.column, keyed.moved = true; break;
+        case key::kControlUp: size.row = std::max(size.row - 1, 1), keyed.resized = true; break;
+        case key::kControlDown: ++size.row, keyed.resized = true; break;
+        case key::kControlLeft: size.column = std::max(size.column - 1, 1), keyed.resized = true; break;
+        case key::kControlRight: ++size.column, keyed.resized = true; break;
+        default: return false;
+    }
+    cell = {std::max(cell.row, 0), std::max(cell.column, 0)};
+    HideForMove();
+    state.frame = SelectionFrame();
+    ShowAfterMove();
+    return true;
+}
+
 /// The edge that a Ctrl+arrow moves when none is chosen yet.
 char EdgeOfKey(KeyCode key) {
     switch (key) {
@@ -649,6 +687,7 @@ void MoveKeyedEdge(DragState::Keyed& keyed, int outwards) {
 }
 
 bool KeyMoveItemFrame(KeyCode key) {
+    if (state.keyedSelection && state.selecting && IsFrameShownHere()) return KeyMoveSelection(key);
     if (!state.keyed || !IsFrameShownHere()) return false;
     DragState::Keyed& keyed = *state.keyed;
     const bool upOrDown = key == key::kControlUp || key == key::kControlDown;
@@ -683,7 +722,34 @@ bool KeyMoveItemFrame(KeyCode key) {
     return true;
 }
 
+bool OpenKeyedSelection(int row, int column) {
+    if (!kBuildTraits.selectsByDragging || state.tracking == Tracking::Off || !IsArmedHere()) return false;
+    HideDragFrame();
+    state.picked = {};
+    state.selecting = true;
+    state.tracking = Tracking::Picked;
+    state.window = CurrentWindowHandle();
+    state.scrollOrigin = ScrollOrigin();
+    state.selectionCell = {std::max(row, 0), std::max(column, 0)};
+    state.selectionSize = {1, 1};
+    state.keyedSelection = DragState::KeyedSelection{};
+    state.frame = SelectionFrame();
+    ShowAfterMove();
+    return true;
+}
+
 bool DropKeyedFrame() {
+    if (state.keyedSelection && state.selecting && IsFrameShownHere()) {
+        DragState::KeyedSelection& keyed = *state.keyedSelection;
+        const bool movedWhole = keyed.dropped && keyed.moved && !keyed.resized;
+        keyed = {.dropped = true};
+        state.dropped = DroppedFrame{.hit = movedWhole ? DroppedFrame::kMovedWhole : DroppedFrame::kDrawn,
+                                     .row = static_cast<std::int16_t>(state.selectionCell.row),
+                                     .column = static_cast<std::int16_t>(state.selectionCell.column),
+                                     .width = static_cast<std::int16_t>(state.selectionSize.column),
+                                     .height = static_cast<std::int16_t>(state.selectionSize.row)};
+        return true;
+    }
     if (!state.keyed || !IsFrameShownHere()) return false;
     const DragState::Keyed keyed = *state.keyed;
     const int height = keyed.height == keyed.startHeight ? keyed.storedHeight : keyed.height;
@@ -711,6 +777,7 @@ void HideDragFrame() {
     state.shown = FrameState::Hidden;
     state.selecting = false;
     state.keyed.reset();
+    state.keyedSelection.reset();
     state.grabbed = hit::kNothing;
     if (state.tracking == Tracking::Picked) state.tracking = Tracking::Armed;
 }
@@ -724,6 +791,7 @@ void NoteItemDragRelease(bool doubleClick) {
 
 void BeginFrameDrag(POINT point) {
     if (!IsFrameShownHere()) return NotePressForSelection(point);
+    state.keyedSelection.reset();
     // The mouse takes over from the keys, from the place that the item has.
     if (state.keyed) {
         HideForMove();

@@ -58,7 +58,12 @@ bool ShowItemFrame(const DroppedFrame& item);
 /// edge and Ctrl+Up and Ctrl+Down its bottom edge by a tenth of a cell. False for other keys.
 bool KeyMoveItemFrame(KeyCode key);
 
-/// Drops such a frame where the keys have taken it; false when none is shown.
+/// Opens a selection frame over one cell, which Ctrl+Right and Ctrl+Down widen and heighten by a cell,
+/// Ctrl+Left and Ctrl+Up narrow, and the arrow keys move. False when items cannot be picked here.
+bool OpenKeyedSelection(int row, int column);
+
+/// Drops such a frame where the keys have taken it; false when none is shown. A selection frame stays
+/// shown: dropped again after the arrow keys alone have moved it, it reports a move as a whole.
 bool DropKeyedFrame();
 
 enum class TabControlStop { None, FocusGoesToTabControl, RestartWalk, LeftTabControl };
