@@ -159,9 +159,22 @@ void ChooseObjectAtCursor() {
     AfterObjectChanged();
 }
 
+/// A cursor outside the rows or columns that the work window shows goes to the first shown one.
+void BringCursorIntoView() {
+    EditorState& editor = Editor();
+    const WindowBlock window = FetchWindow(editor.workWindow);
+    const runtime::WindowState& shown = window.state;
+    if (editor.cursorRow < shown.firstShownRow || editor.cursorRow >= shown.firstShownRow + shown.height)
+        editor.cursorRow = shown.firstShownRow;
+    if (editor.cursorColumn < shown.firstShownColumn ||
+        editor.cursorColumn >= shown.firstShownColumn + shown.width)
+        editor.cursorColumn = shown.firstShownColumn;
+}
+
 std::optional<MainWindowTurn> DesignSurfaceLoop() {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
+    if (events.record.key == event::kWindowSwitched) BringCursorIntoView();
     bool entering = true;
     for (;;) {
         PrepareSurfaceEvents(std::exchange(entering, false));
