@@ -3,6 +3,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/current_object.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/windows/window_list.h"
 
@@ -55,6 +56,7 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
         editor.cursorRow = events.record.cursorRow;
         editor.cursorColumn = events.record.cursorColumn;
         if (events.record.key == event::kWindowSwitched) return std::nullopt;
+        if (events.record.key != kObjectChangeEvent) FollowDesignCursor();
 
         // Keys that the panel does not know come back as such, with their code beside.
         const bool isRaw = events.record.key == event::kRawKey;
