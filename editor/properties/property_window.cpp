@@ -194,9 +194,9 @@ bool ApplyObjectRow(const PropertyDescriptor& row, std::string_view value, std::
     }
 }
 
+/// The field that the user clicked to come here, which the runtime names, is where input starts.
 void PrepareEvents() {
     EventBlock& events = Editor().events;
-    events.record.next.id = 0;
     events.record.cursorMode = {};
     events.control.panelName = names::kPropertyWindow;
     events.control.switchReporting = runtime::SwitchReporting::On;

@@ -23,7 +23,8 @@ void PrepareSurfaceEvents() {
     events.control.switchReporting = runtime::SwitchReporting::On;
     events.control.returnOnResize = 'y';
     events.control.mouseReporting = editor.callerMouse;
-    events.control.capture = runtime::CaptureRequest::None;
+    // With the mouse captured, a click reports the cell that it hit.
+    events.control.capture = runtime::CaptureRequest::Capture;
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Underline;
 }
