@@ -36,9 +36,11 @@ MainWindowValues shown;
 
 /// The main window's option list, which offers the labels of the current tool's table.
 constexpr runtime::FieldId kOptionList = 30;
-/// The static beside it that names the current tool.
-constexpr std::int16_t kToolName = 1;
+/// The button beside it that names the current tool, and steps to the next one.
+constexpr runtime::FieldId kToolButton = 31;
 constexpr std::size_t kOptionSlot = sizeof(MainWindowValues::option);
+/// Room for the labels of the longest table, and the option list's other texts.
+constexpr std::size_t kOptionListRoom = 1000;
 
 /// The parts of the line that leave the object as it is when they hold these.
 constexpr std::string_view kUnchangedName = "Unnamed";
@@ -249,25 +251,29 @@ CurrentOption CurrentOptionOf(std::int16_t code) {
 }
 
 /// The option list offers the labels of the current tool's table, and the static beside it names the tool.
+/// The list's value is the chosen label, and then the labels that it offers.
 void OfferOptions(OptionTable table) {
     if (table.empty()) table = NoOptions();
-    FieldBlock list(kOptionList);
-    if (Call(FunctionCode::GetFieldDef, list) != Result::Ok) return;
-    std::string labels;
+    static ObjectBlock list(runtime::kFieldTextCount, sizeof(runtime::FieldLayout),
+                            sizeof(runtime::FieldAttributes), kOptionListRoom);
+    list.prepareToFetch();
+    FieldLayoutOf(list).head.id = kOptionList;
+    if (runtime::CallFunctionQuiet(FunctionCode::GetFieldDef, list.data()) != Result::Ok) return;
+    std::string labels(line.option.data(), line.option.size());
     for (const OptionEntry& entry : table) {
         std::string slot(entry.label);
         slot.resize(kOptionSlot, ' ');
         labels += slot;
     }
-    Issue(FunctionCode::DeleteField, list);
-    list.layout.itemLength = static_cast<std::int16_t>(kOptionSlot);
-    if (list.setText(FieldText::Value, labels)) Issue(FunctionCode::SetFieldDef, list);
+    FieldLayoutOf(list).itemLength = static_cast<std::int16_t>(kOptionSlot);
+    if (list.setText(static_cast<std::size_t>(FieldText::Value), labels))
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, list.data()));
 
-    StaticBlock name;
-    name.layout.id = kToolName;
-    if (Call(FunctionCode::GetStaticDef, name) != Result::Ok) return;
-    name.setText(std::string(OptionToolName(CurrentTool())) + ':');
-    Issue(FunctionCode::SetStaticDef, name);
+    list.prepareToFetch();
+    FieldLayoutOf(list).head.id = kToolButton;
+    if (runtime::CallFunctionQuiet(FunctionCode::GetFieldDef, list.data()) != Result::Ok) return;
+    if (list.setText(static_cast<std::size_t>(FieldText::Value), OptionToolName(CurrentTool())))
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, list.data()));
 }
 
 /// The main window shows the line as it now is.

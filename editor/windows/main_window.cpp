@@ -216,6 +216,8 @@ namespace {
 /// The option list is the fourth tab stop of the main window; Ctrl+Left and Ctrl+Right there step
 /// through the option tools.
 constexpr std::int16_t kOptionListTabStop = 4;
+/// The button that names the current option tool returns Ctrl+Right.
+constexpr runtime::FieldId kOptionToolButton = 31;
 /// Ctrl+P and Ctrl+N step as Ctrl+Left and Ctrl+Right do.
 constexpr KeyCode kControlP = 16;
 constexpr KeyCode kControlN = 14;
@@ -223,7 +225,7 @@ constexpr KeyCode kControlN = 14;
 bool StepsOptionTool(const runtime::ConverseRecord& record) {
     const bool steps = record.key == key::kControlLeft || record.key == key::kControlRight ||
                        record.key == kControlP || record.key == kControlN;
-    return steps && record.ended.tabNumber == kOptionListTabStop;
+    return steps && (record.ended.tabNumber == kOptionListTabStop || record.ended.id == kOptionToolButton);
 }
 
 /// Writes what the user changed in the object text line into the current object, in the work window.
@@ -236,8 +238,8 @@ void ApplyEditedLine() {
 void ChooseOptionTool(std::int16_t tool, bool textEdited) {
     if (textEdited) ApplyEditedLine();
     Editor().currentOptionTool = tool;
-    ActivateMainWindow();
     FillObjectText();
+    ActivateMainWindow();
     Issue(FunctionCode::DisplayWindow);
 }
 

@@ -104,6 +104,23 @@ private:
     ShippedRuntime reader_{"kv3local"};
 };
 
+/// Whether the window or a control within it shows this text.
+bool ShowsText(HWND window, const std::string& text) {
+    struct Search {
+        const std::string& text;
+        bool found = false;
+    } search{text};
+    ::EnumChildWindows(
+        window,
+        [](HWND control, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            wanted.found = wanted.found || support::TextOf(control) == wanted.text;
+            return !wanted.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 /// The window or control at a point of a window's client area.
 HWND WindowAt(HWND window, POINT client) {
     ::ClientToScreen(window, &client);
@@ -205,6 +222,7 @@ protected:
     static constexpr POINT kObjectName{20, 44};
     static constexpr POINT kObjectText{200, 44};
     static constexpr POINT kObjectFormat{350, 44};
+    static constexpr POINT kOptionList{500, 44};
 
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
@@ -220,6 +238,7 @@ TEST_F(PropertyListSession, ShowsTheRowsOfEachKindOfObjectWithTheValuesOfTheLoad
         // The design cursor goes cell by cell to the static.
         for (int step = 0; step < 9; ++step) user.press({VK_LEFT});
         expectListed({"Static", "Customer", "x\"00\""});
+        support::SaveScreenshot(main_, "static.bmp");
         clickCell(3, 15);
         expectListed({"Group", "SHIPPING", "a", "d"});
         clickCell(9, 5);
@@ -286,6 +305,35 @@ TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
     EXPECT_EQ(stored.field(kAmount).text(runtime::FieldText::Format), "Z,ZZ9.99");
     const StaticDefinition text = stored.staticAt(1, 2);
     EXPECT_EQ(std::string(text.text.data(), text.lengths[4]), "Client");
+}
+
+TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChooses) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT", "No", "n", "No"});
+        const HWND options = linePart(kOptionList);
+        EXPECT_EQ(support::TextOf(options), "Numeric             ");
+        // The type, from numeric to alphanumeric.
+        user.click(options);
+        user.press({VK_UP});
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "x\"00\"", "No"});
+
+        // The button beside the list chooses the next tool, protection.
+        user.click(WindowTitled("Type"));
+        EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(options) == "Unprotected         "; }));
+        EXPECT_TRUE(ShowsText(main_, "Protection"));
+        user.click(options);
+        for (int step = 0; step < 3; ++step) user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "x\"00\"", "g"});
+        support::SaveScreenshot(main_, "options.bmp");
+    });
+
+    const FieldDefinition field = StoredPanel("designs.pan").field(kAmount);
+    EXPECT_EQ(field.attributes.dataType, runtime::DataType::Any);
+    EXPECT_EQ(field.attributes.protection, runtime::Protection::Greyed);
+    EXPECT_EQ(field.attributes.name.trimmed(), "AMOUNT");
 }
 
 }  // namespace
