@@ -10,6 +10,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/text_items.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
@@ -46,15 +47,9 @@ constexpr std::size_t kOptionListRoom = 1000;
 constexpr std::string_view kUnchangedName = "Unnamed";
 constexpr std::string_view kUnchangedText = "No text";
 
-constexpr std::size_t kListRoom = 10000;
-constexpr std::size_t kFirstImageName = 8;
-constexpr std::size_t kSecondImageName = 12;
 constexpr std::size_t kLongestFileName = 80;
-constexpr std::size_t kDefaultItemLength = 10;
 /// A repeat group whose rows come from a file has as many as it needs.
 constexpr std::int16_t kFileRows = 999;
-
-constexpr std::array<std::string_view, 3> kListSources{"FILELIST", "DIRLIST", "FONTLIST"};
 
 template <std::size_t N>
 std::string_view Trim(const std::array<char, N>& part) {
@@ -74,17 +69,6 @@ int NumberOf(std::string_view text) {
         if (each >= '0' && each <= '9') number = number * 10 + (each - '0');
     }
     return number;
-}
-
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos) return parts;
-        start = comma + 1;
-    }
 }
 
 std::string Joined(const std::vector<std::string>& items) {
@@ -610,46 +594,6 @@ bool ApplyObjectText() {
     if (!LoadCurrentObject()) ForgetCurrentObject();
     AfterObjectChanged();
     return true;
-}
-
-std::optional<char> FindMnemonic(std::string_view text) {
-    for (std::size_t at = text.find('~'); at != std::string_view::npos && at + 1 < text.size();
-         at = text.find('~', at + 1)) {
-        const auto next = static_cast<unsigned char>(text[at + 1]);
-        if (next > ' ') return static_cast<char>(std::toupper(next));
-    }
-    return std::nullopt;
-}
-
-std::string ListItemsValue(std::string_view text, std::size_t itemLength) {
-    for (const std::string_view source : kListSources) {
-        if (text.starts_with(source)) return std::string(source);
-    }
-    if (itemLength == 0) itemLength = kDefaultItemLength;
-    std::string value;
-    for (const std::string_view item : SplitAtCommas(text)) {
-        if (value.size() + itemLength > kListRoom) break;
-        std::string slot(item.substr(0, itemLength));
-        slot.resize(itemLength, ' ');
-        value += slot;
-    }
-    return value;
-}
-
-std::string ImageNamesValue(std::string_view text) {
-    const std::size_t firstComma = text.find(',');
-    std::string value(text.substr(0, std::min(firstComma, kFirstImageName)));
-    value.resize(kFirstImageName, ' ');
-    if (firstComma == std::string_view::npos) return value;
-    const std::string_view afterFirst = text.substr(firstComma + 1);
-    const std::size_t secondComma = afterFirst.find(',');
-    std::string second(afterFirst.substr(0, std::min(secondComma, kSecondImageName)));
-    second.resize(kSecondImageName, ' ');
-    value += second;
-    if (secondComma == std::string_view::npos) return value;
-    std::string_view rest = afterFirst.substr(secondComma + 1);
-    if (rest.ends_with(',')) rest.remove_suffix(1);
-    return value + std::string(rest);
 }
 
 }  // namespace editor

@@ -3,10 +3,6 @@
 // user leaves it only the parts that were changed are written into the object.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "editor/dialogs/dialog_values.h"
 
 namespace editor {
@@ -24,16 +20,5 @@ void ResetObjectText();
 /// False when there was nothing to apply it to, or nothing had changed. A text that does not fit the
 /// object's definition is refused with a message, and the object keeps its text.
 bool ApplyObjectText();
-
-/// The character after the first "~" that is followed by one above the blank, in upper case.
-std::optional<char> FindMnemonic(std::string_view text);
-
-/// A list's items as its value holds them: one of the list-source keywords, or the comma-separated items
-/// each in a slot of `itemLength` bytes. Items that would end past the value's room are dropped.
-std::string ListItemsValue(std::string_view text, std::size_t itemLength);
-
-/// An image field's names as its value holds them: the first in 8 bytes, the second in 12, the rest as
-/// typed.
-std::string ImageNamesValue(std::string_view text);
 
 }  // namespace editor
