@@ -28,6 +28,17 @@ struct NameDialogValues {
 };
 static_assert(sizeof(NameDialogValues) == 8);
 
+/// "$fldvals": a field's range and its discrete values, in the form in which the field shows them.
+struct FieldValuesDialogValues {
+    static constexpr std::size_t kValueCount = 100;
+    using Line = std::array<char, 80>;
+
+    Line low;
+    Line high;
+    std::array<Line, kValueCount> values;
+};
+static_assert(sizeof(FieldValuesDialogValues) == 8160);
+
 #pragma pack(pop)
 
 }  // namespace editor

@@ -18,6 +18,7 @@ inline const Name kScreenWindow{"$scrnwin"};
 inline const Name kPropertyWindow{"$props"};
 inline const Name kTreeWindow{"$treewin"};
 inline const Name kNameDialog{"$namepan"};
+inline const Name kFieldValuesDialog{"$fldvals"};
 
 // Windows whose panels the editor makes itself.
 inline const Name kDesignFrame{"$tempsiz"};

@@ -1,5 +1,7 @@
 #include "editor/surface/design_surface.h"
 
+#include <cstdio>
+
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"

@@ -7,6 +7,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/field_values.h"
 #include "editor/objecttext/object_text.h"
 #include "editor/testrun/test_run.h"
 #include "editor/tools/option_tables.h"
@@ -216,6 +217,8 @@ namespace {
 /// The option list is the fourth tab stop of the main window; Ctrl+Left and Ctrl+Right there step
 /// through the option tools.
 constexpr std::int16_t kOptionListTabStop = 4;
+/// The tool of the values of a field.
+constexpr KeyCode kFieldValuesTool = 525;
 /// The button that names the current option tool returns Ctrl+Right.
 constexpr runtime::FieldId kOptionToolButton = 31;
 /// Ctrl+P and Ctrl+N step as Ctrl+Left and Ctrl+Right do.
@@ -283,6 +286,15 @@ MainWindowTurn MainWindowCommands() {
             textEdited = false;
             PrepareMainEvents();
             continue;
+        }
+        if (key == kFieldValuesTool && MatchCallerKey(key) == CallerMatch::None) {
+            // The values of the current field.
+            if (textEdited)
+                ApplyEditedLine();
+            else
+                ActivateWorkWindow();
+            static_cast<void>(EditFieldValues());
+            return MainWindowTurn::Continue;
         }
         const bool isCommand =
             key == event::kCloseRequest || key == event::kMenuSelected || key > kLastKeyBeforeTools;

@@ -415,6 +415,7 @@ TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
     } kCases[] = {
         {"$mainwin", sizeof(MainWindowValues)},
         {"$namepan", sizeof(NameDialogValues)},
+        {"$fldvals", sizeof(FieldValuesDialogValues)},
         {"$props", PropertyListArea::kShownLength},
     };
     ShippedRuntime reader("kv3local");

@@ -336,5 +336,30 @@ TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChoose
     EXPECT_EQ(field.attributes.name.trimmed(), "AMOUNT");
 }
 
+TEST_F(PropertyListSession, TheValuesDialogSetsTheRangeAndTheValuesOfTheCurrentField) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        user.click(WindowTitled("&Values"));
+        support::Require(support::WaitUntil([] { return WindowTitled("Field values") != nullptr; }),
+                         "see the values dialog");
+        support::SaveScreenshot(WindowTitled("Field values"), "values-dialog.bmp");
+        user.type("1\t100\t5");
+        user.press({VK_DOWN});
+        user.press({VK_DOWN});
+        user.type("10");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([] { return WindowTitled("Field values") == nullptr; }),
+                         "see the values dialog close");
+    });
+
+    const FieldDefinition field = StoredPanel("designs.pan").field(kAmount);
+    // In the stored form of the field's picture: six digits, two of them decimals. The blank line is no
+    // value.
+    EXPECT_EQ(field.text(runtime::FieldText::Range), "000100010000");
+    EXPECT_EQ(field.text(runtime::FieldText::DiscreteValues), "000500001000");
+    EXPECT_EQ(field.text(runtime::FieldText::Format), "Z,ZZ9.99");
+}
+
 }  // namespace
 }  // namespace editor
