@@ -13,6 +13,7 @@
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
 #include "runtime/core/records/field_record.h"
+#include "runtime/core/records/groups.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
@@ -73,9 +74,19 @@ struct StaticDefinition {
     std::array<char, 100> text{};
 };
 
+template <typename Layout, typename Attributes>
+struct GroupDefinition {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[6]{sizeof lengths, sizeof layout, sizeof attributes, 200, 0, 0};
+    Layout layout{};
+    Attributes attributes{};
+    std::array<char, 200> texts{};
+};
+
 #pragma pack(pop)
 
 constexpr runtime::FieldId kAmount = 5;
+constexpr std::int16_t kShipping = 7, kItems = 3;
 
 /// The panel as another library reads it from the file.
 class StoredPanel {
@@ -90,6 +101,14 @@ public:
         field.layout.head.id = id;
         EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
         return field;
+    }
+
+    template <typename Layout, typename Attributes>
+    GroupDefinition<Layout, Attributes> group(FunctionCode code, std::int16_t id) {
+        GroupDefinition<Layout, Attributes> group;
+        group.layout.id = id;
+        EXPECT_EQ(reader_.call(code, &group), 0) << "group " << id;
+        return group;
     }
 
     StaticDefinition staticAt(std::int16_t row, std::int16_t column) {
@@ -280,6 +299,34 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
     EXPECT_EQ(field.layout.maximumLength, 3);
     EXPECT_EQ(field.layout.head.row, 1);
     EXPECT_EQ(field.layout.head.column, 12);
+}
+
+TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupItsRows) {
+    edit(AtExit::Save, [&] {
+        clickCell(3, 15);
+        expectListed({"Group", "SHIPPING"});
+        Retype(user, linePart(kObjectName), "CARRIER");
+        user.press({VK_RETURN});
+        expectListed({"Group", "CARRIER", "a", "d"});
+
+        clickCell(9, 5);
+        expectListed({"Repeat", "No", "4"});
+        EXPECT_EQ(support::TextOf(linePart(kObjectText)), "nut,bolt");
+        Retype(user, linePart(kObjectFormat), "006");
+        user.press({VK_RETURN});
+        expectListed({"Repeat", "No", "6"});
+    });
+
+    StoredPanel stored("designs.pan");
+    const auto group =
+        stored.group<runtime::GroupLayout, runtime::GroupAttributes>(FunctionCode::GetGroupDef, kShipping);
+    EXPECT_EQ(group.attributes.name.trimmed(), "CARRIER");
+    EXPECT_EQ(group.attributes.selectType, runtime::GroupSelectType::AutoSelect);
+    EXPECT_EQ(group.layout.memberCount, 1);
+    const auto repeat = stored.group<runtime::RepeatLayout, runtime::RepeatAttributes>(
+        FunctionCode::GetRepeatGroupDef, kItems);
+    EXPECT_EQ(repeat.layout.rows, 6);
+    EXPECT_EQ(repeat.layout.memberCount, 1);
 }
 
 TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
