@@ -71,15 +71,6 @@ int NumberOf(std::string_view text) {
     return number;
 }
 
-std::string Joined(const std::vector<std::string>& items) {
-    std::string text;
-    for (const std::string& item : items) {
-        if (!text.empty()) text += ',';
-        text += item;
-    }
-    return text;
-}
-
 /// The work window is the current one while the object is changed, so that the runtime finds it.
 runtime::Field FieldInPanel(runtime::FieldId id) {
     return runtime::Field(runtime::CurrentPanel(), id);
@@ -96,29 +87,6 @@ bool IsButtonOrImage(const runtime::FieldAttributes& field) {
 }
 
 // What the line shows of each kind of object.
-
-std::string ListItemsText(std::string_view value, std::size_t itemLength) {
-    if (std::ranges::count(kListSources, common::Trimmed(value)) > 0)
-        return std::string(common::Trimmed(value));
-    if (itemLength == 0) return std::string(common::Trimmed(value));
-    std::vector<std::string> items;
-    for (std::size_t start = 0; start < value.size(); start += itemLength)
-        items.emplace_back(common::Trimmed(value.substr(start, itemLength)));
-    return Joined(items);
-}
-
-std::string ImageNamesText(std::string_view value) {
-    std::vector<std::string> names;
-    const std::string first(common::Trimmed(value.substr(0, kFirstImageName)));
-    const std::string second(
-        common::Trimmed(value.substr(std::min(value.size(), kFirstImageName), kSecondImageName)));
-    const std::string rest(
-        common::Trimmed(value.substr(std::min(value.size(), kFirstImageName + kSecondImageName))));
-    for (const std::string& name : {first, second, rest}) {
-        if (!name.empty()) names.push_back(name);
-    }
-    return Joined(names);
-}
 
 std::string FieldText(const ObjectBlock& block) {
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
@@ -170,7 +138,7 @@ std::string RepeatValuesText(const ObjectBlock& block) {
         for (std::size_t each = 0; each < count && offset + length <= behind.size(); ++each, offset += length)
             values.emplace_back(common::Trimmed(behind.substr(offset, length)));
     }
-    return Joined(values);
+    return JoinedByCommas(values);
 }
 
 OptionTool CurrentTool() {

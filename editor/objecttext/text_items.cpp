@@ -1,8 +1,19 @@
 #include "editor/objecttext/text_items.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "common/padded_text.h"
+
 namespace editor {
+std::string JoinedByCommas(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += ',';
+        text += item;
+    }
+    return text;
+}
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> parts;
@@ -53,6 +64,29 @@ std::string ImageNamesValue(std::string_view text) {
     std::string_view rest = afterFirst.substr(secondComma + 1);
     if (rest.ends_with(',')) rest.remove_suffix(1);
     return value + std::string(rest);
+}
+
+std::string ListItemsText(std::string_view value, std::size_t itemLength) {
+    if (std::ranges::count(kListSources, common::Trimmed(value)) > 0)
+        return std::string(common::Trimmed(value));
+    if (itemLength == 0) return std::string(common::Trimmed(value));
+    std::vector<std::string> items;
+    for (std::size_t start = 0; start < value.size(); start += itemLength)
+        items.emplace_back(common::Trimmed(value.substr(start, itemLength)));
+    return JoinedByCommas(items);
+}
+
+std::string ImageNamesText(std::string_view value) {
+    std::vector<std::string> names;
+    const std::string first(common::Trimmed(value.substr(0, kFirstImageName)));
+    const std::string second(
+        common::Trimmed(value.substr(std::min(value.size(), kFirstImageName), kSecondImageName)));
+    const std::string rest(
+        common::Trimmed(value.substr(std::min(value.size(), kFirstImageName + kSecondImageName))));
+    for (const std::string& name : {first, second, rest}) {
+        if (!name.empty()) names.push_back(name);
+    }
+    return JoinedByCommas(names);
 }
 
 }  // namespace editor

@@ -18,6 +18,8 @@ inline constexpr std::size_t kDefaultItemLength = 10;
 /// Instead of items, a list may name where they come from.
 inline constexpr std::string_view kListSources[] = {"FILELIST", "DIRLIST", "FONTLIST"};
 
+std::string JoinedByCommas(const std::vector<std::string>& items);
+
 /// The parts between the commas, and the one after the last.
 std::vector<std::string_view> SplitAtCommas(std::string_view text);
 
@@ -31,5 +33,9 @@ std::string ListItemsValue(std::string_view text, std::size_t itemLength);
 /// An image field's names as its value holds them: the first in 8 bytes, the second in 12, the rest as
 /// typed.
 std::string ImageNamesValue(std::string_view text);
+
+/// The other way round: the items or names as comma-separated text, each without its padding.
+std::string ListItemsText(std::string_view value, std::size_t itemLength);
+std::string ImageNamesText(std::string_view value);
 
 }  // namespace editor

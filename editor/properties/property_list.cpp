@@ -243,10 +243,8 @@ bool DeferToProgram() {
         runtime::KeyCode keys[2]{kObjectChangeEvent, runtime::key::kEnter};
     } queue;
 #pragma pack(pop)
-    if (!list.treeSelectionPending)
-        queue.head.length = sizeof(runtime::KeyCode);
-    else
-        queue.head.length = sizeof queue.keys;
+    // The tree's choice is confirmed behind the event.
+    if (list.treeSelectionPending) queue.head.length = sizeof queue.keys;
     list.treeSelectionPending = false;
     Issue(FunctionCode::QueueKeys, queue);
     return true;

@@ -177,6 +177,10 @@ TEST(ObjectTexts, TakeTheFormsThatTheirFieldsHold) {
     EXPECT_EQ(ImageNamesValue("a.bmp,b.bmp,c.bmp,d.bmp"), "a.bmp   b.bmp       c.bmp,d.bmp");
     EXPECT_EQ(ImageNamesValue("a.bmp,b.bmp,c.bmp,"), "a.bmp   b.bmp       c.bmp");
     EXPECT_EQ(ImageNamesValue("logo.bmp"), "logo.bmp");
+    // And back again, as the object text line shows them.
+    EXPECT_EQ(ListItemsText("Red  GreenBlue ", 5), "Red,Green,Blue");
+    EXPECT_EQ(ListItemsText("FONTLIST", 5), "FONTLIST");
+    EXPECT_EQ(ImageNamesText("a.bmp   b.bmp       c.bmp,d.bmp"), "a.bmp,b.bmp,c.bmp,d.bmp");
     EXPECT_EQ(FindMnemonic("~Save"), 'S');
     EXPECT_EQ(FindMnemonic("Save as~"), std::nullopt);
     EXPECT_EQ(FindMnemonic("~ a~b"), 'B');
