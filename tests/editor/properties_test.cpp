@@ -301,7 +301,7 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
     EXPECT_EQ(field.layout.head.column, 12);
 }
 
-TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupItsRows) {
+TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupItsRowsAndValues) {
     edit(AtExit::Save, [&] {
         clickCell(3, 15);
         expectListed({"Group", "SHIPPING"});
@@ -313,6 +313,7 @@ TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupIt
         expectListed({"Repeat", "No", "4"});
         EXPECT_EQ(support::TextOf(linePart(kObjectText)), "nut,bolt");
         Retype(user, linePart(kObjectFormat), "006");
+        Retype(user, linePart(kObjectText), "nut,bolt,washer");
         user.press({VK_RETURN});
         expectListed({"Repeat", "No", "6"});
     });
@@ -327,6 +328,9 @@ TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupIt
         FunctionCode::GetRepeatGroupDef, kItems);
     EXPECT_EQ(repeat.layout.rows, 6);
     EXPECT_EQ(repeat.layout.memberCount, 1);
+    // Behind the member's id, its count of values and their length, then the values.
+    const std::string table(repeat.texts.data() + 2, 2 + 2 + 3 * 6);
+    EXPECT_EQ(table, std::string("\x03\x00\x06\x00", 4) + "nut   bolt  washer");
 }
 
 TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
