@@ -109,6 +109,7 @@ void MakeObjectCurrent(const ObjectChoice& object) {
     if (object == current && Editor().currentObject == current.code) return;
     current = object;
     Editor().currentObject = object.code;
+    SelectWorkWindow();
     if (!LoadCurrentObject()) {
         // Gone since it was chosen: the panel is listed in its place.
         current = {.code = kPanelObject};
