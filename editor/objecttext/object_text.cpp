@@ -10,6 +10,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/field_format.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
@@ -297,24 +298,10 @@ bool SetFieldText(ObjectBlock& block, std::string_view text) {
     return block.setText(kValue, value.value);
 }
 
-/// Puts the key into the panel's control keys, so that the button's key ends the conversation.
-void AddPanelControlKey(runtime::KeyCode key) {
-    if (key == 0) return;
-    FetchPanelDefinition();
-    PanelBlock& panel = Editor().panel;
-    std::string keys(panel.text(runtime::PanelText::ControlKeys));
-    for (std::size_t offset = 0; offset + runtime::kWordSize <= keys.size(); offset += runtime::kWordSize) {
-        if (common::Load<runtime::KeyCode>(common::AsBytes(keys), offset) == key) return;
-    }
-    keys += runtime::WordsAsText({key});
-    if (panel.setText(runtime::PanelText::ControlKeys, keys)) Issue(FunctionCode::SetPanelDef, panel);
-}
-
 /// The format part: a button's key, or any other field's picture with the lengths that follow from it.
 void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
-    runtime::FieldAttributes& field = FieldAttributesOf(block);
-    if (IsButtonOrImage(field)) {
+    if (IsButtonOrImage(FieldAttributesOf(block))) {
         const auto key = static_cast<runtime::KeyCode>(NumberOf(format));
         if (key == layout.helpKey) return;
         layout.helpKey = key;
@@ -323,40 +310,8 @@ void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     }
     std::string picture(format.substr(0, sizeof(MainWindowValues::format)));
     if (picture.starts_with("No")) picture.clear();
-    constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
-    if (!block.setText(kFormat, picture)) return;
-    Store(FunctionCode::SetFieldDef, block);
-    const runtime::Field stored = FieldInPanel(layout.head.id);
-    if (!stored || picture.empty()) return;
-    const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
-    const auto display = static_cast<std::int16_t>(parsed.expanded.size());
-    const auto data = static_cast<std::int16_t>(parsed.dataLength);
-    const bool programFixesLength = field.programData.has(runtime::ProgramData::FixedLength);
-    switch (field.controlType) {
-        case ControlType::ComboBox:
-        case ControlType::ListBox: {
-            const char first = static_cast<char>(std::toupper(
-                static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
-            std::int16_t length = data;
-            if (first != 'X' && first != 'A') {
-                EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
-                                 {.icon = BoxIcon::Exclamation});
-                if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return;
-                length = display;
-            }
-            layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
-            if (!programFixesLength) layout.programLength = layout.itemLength;
-            return;
-        }
-        case ControlType::PushButton:
-        case ControlType::Image: return;
-        default:
-            layout.maximumLength = display;
-            if (!programFixesLength)
-                layout.programLength = Editor().panel.properties.formatNumerics == runtime::YesNo::No
-                                           ? layout.maximumLength
-                                           : data;
-    }
+    if (!block.setText(static_cast<std::size_t>(FieldText::Format), picture)) return;
+    FitFieldToPicture(block);
 }
 
 bool ApplyToField(const MainWindowValues& typed, bool nameChanged, bool textChanged, bool formatChanged,

@@ -8,6 +8,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/field_format.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
@@ -148,6 +149,18 @@ bool ApplyPanelRow(const PropertyDescriptor& row, std::string_view value) {
     return true;
 }
 
+/// What follows from a field's row: the lengths of its picture, the height of its control, the key of
+/// its button.
+void FitField(const PropertyDescriptor& row, ObjectBlock& block) {
+    const std::string_view label = row.label;
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    if (label == "Format") FitFieldToPicture(block);
+    if (label == "Control type") FitFieldToControlType(block);
+    const bool isButton = field.controlType == runtime::ControlType::PushButton ||
+                          field.controlType == runtime::ControlType::Image;
+    if (label == "Help key" && isButton) AddPanelControlKey(FieldLayoutOf(block).helpKey);
+}
+
 bool ApplyObjectRow(const PropertyDescriptor& row, std::string_view value, std::int16_t code) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
     SelectWorkWindow();
@@ -187,6 +200,7 @@ bool ApplyObjectRow(const PropertyDescriptor& row, std::string_view value, std::
         default:
             if (code <= 0) return true;
             if (!StoreValue(row, value, PartsOfBlock(blocks.field))) return false;
+            FitField(row, blocks.field);
             Store(FunctionCode::DeleteField, blocks.field);
             Store(FunctionCode::SetFieldDef, blocks.field);
             Store(FunctionCode::DisplayField, blocks.field);

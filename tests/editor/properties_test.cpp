@@ -332,13 +332,17 @@ TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupIt
 }
 
 TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
-    constexpr std::size_t kProtectionRow = 4, kTextRow = 1;
+    constexpr std::size_t kProtectionRow = 4, kFormatRow = 7, kTextRow = 1;
     edit(AtExit::Save, [&] {
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT", "No", "n", "No"});
         Retype(user, valueCell(kProtectionRow), "p");
         user.press({VK_RETURN});
         expectListed({"Field", "AMOUNT", "No", "n", "p"});
+        // A new picture gives the field the length that it shows.
+        Retype(user, valueCell(kFormatRow), "Z9.9");
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "n", "p", "No", "Default", "Z9.9"});
 
         clickCell(1, 3);
         expectListed({"Static", "Customer"});
@@ -351,7 +355,8 @@ TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
 
     StoredPanel stored("designs.pan");
     EXPECT_EQ(stored.field(kAmount).attributes.protection, runtime::Protection::Protected);
-    EXPECT_EQ(stored.field(kAmount).text(runtime::FieldText::Format), "Z,ZZ9.99");
+    EXPECT_EQ(stored.field(kAmount).text(runtime::FieldText::Format), "Z9.9");
+    EXPECT_EQ(stored.field(kAmount).layout.maximumLength, 4);
     const StaticDefinition text = stored.staticAt(1, 2);
     EXPECT_EQ(std::string(text.text.data(), text.lengths[4]), "Client");
 }
