@@ -232,10 +232,13 @@ void ApplyPropertyRow(std::size_t row) {
     const std::string_view value(cell.data(), cell.size());
 
     EditorState& editor = Editor();
-    const std::int16_t code = editor.currentObject;
+    // With no object chosen, the list is the panel's.
+    const bool isObject = editor.currentObject > 0 || editor.currentObject == kStaticObject ||
+                          editor.currentObject == kGroupObject || editor.currentObject == kRepeatGroupObject;
+    const std::int16_t code = isObject ? editor.currentObject : std::int16_t{kPanelObject};
     if (code != shown.objectCode) return;
-    const bool stored = code == kPanelObject || code == kNoObject ? ApplyPanelRow(descriptor, value)
-                                                                  : ApplyObjectRow(descriptor, value, code);
+    const bool stored =
+        code == kPanelObject ? ApplyPanelRow(descriptor, value) : ApplyObjectRow(descriptor, value, code);
     if (!stored)
         RefuseValue();
     else

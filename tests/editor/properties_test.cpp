@@ -14,6 +14,7 @@
 #include "runtime/core/calls/function_code.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/groups.h"
+#include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
@@ -74,6 +75,15 @@ struct StaticDefinition {
     std::array<char, 100> text{};
 };
 
+struct PanelDefinition {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 400};
+    std::uint16_t textLengths[runtime::kPanelTextCount]{};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+    std::array<char, 400> texts{};
+};
+
 template <typename Layout, typename Attributes>
 struct GroupDefinition {
     std::int16_t returnCode = 0;
@@ -109,6 +119,14 @@ public:
         group.layout.id = id;
         EXPECT_EQ(reader_.call(code, &group), 0) << "group " << id;
         return group;
+    }
+
+    std::string title() {
+        PanelDefinition panel;
+        panel.properties.name = Name("ORDERS");
+        EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
+        const std::size_t description = panel.textLengths[0];
+        return std::string(panel.texts.data() + description, panel.textLengths[1]);
     }
 
     StaticDefinition staticAt(std::int16_t row, std::int16_t column) {
@@ -332,8 +350,14 @@ TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupIt
 }
 
 TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
-    constexpr std::size_t kProtectionRow = 4, kFormatRow = 7, kTextRow = 1;
+    constexpr std::size_t kTitleRow = 3, kProtectionRow = 4, kFormatRow = 7, kTextRow = 1;
     edit(AtExit::Save, [&] {
+        // Before any object is chosen, the list is the panel's.
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        Retype(user, valueCell(kTitleRow), "Orders due");
+        user.press({VK_RETURN});
+        expectListed({"Panel", "ORDERS", "", "Orders due"});
+
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT", "No", "n", "No"});
         Retype(user, valueCell(kProtectionRow), "p");
@@ -354,6 +378,7 @@ TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
     });
 
     StoredPanel stored("designs.pan");
+    EXPECT_EQ(stored.title(), "Orders due");
     EXPECT_EQ(stored.field(kAmount).attributes.protection, runtime::Protection::Protected);
     EXPECT_EQ(stored.field(kAmount).text(runtime::FieldText::Format), "Z9.9");
     EXPECT_EQ(stored.field(kAmount).layout.maximumLength, 4);
