@@ -88,8 +88,7 @@ void WaitForAnotherWindow(const Name& window) {
 }
 
 bool IsPaneWindow(const Name& name) {
-    return name == names::kScreenWindow || name == names::kPropertyWindow || name == names::kTreeWindow ||
-           name == names::kToolbarSplitter;
+    return name == names::kScreenWindow || name == names::kTreeWindow || name == names::kToolbarSplitter;
 }
 
 LoopEnd EditorEventLoop() {
