@@ -3,7 +3,10 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/object_text.h"
+#include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/properties/property_window.h"
 #include "editor/surface/design_surface.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
@@ -85,8 +88,7 @@ void WaitForAnotherWindow(const Name& window) {
 }
 
 bool IsPaneWindow(const Name& name) {
-    return name == names::kScreenWindow || name == names::kPropertyWindow || name == names::kTreeWindow ||
-           name == names::kToolbarSplitter;
+    return name == names::kScreenWindow || name == names::kTreeWindow || name == names::kToolbarSplitter;
 }
 
 LoopEnd EditorEventLoop() {
@@ -102,6 +104,10 @@ LoopEnd EditorEventLoop() {
         }
         if (window == names::kSplitter || window == names::kPaneSplitter) {
             DragSplitter(window);
+            continue;
+        }
+        if (window == names::kPropertyWindow) {
+            PropertyWindowEvents();
             continue;
         }
         if (IsPaneWindow(window)) {
@@ -134,6 +140,8 @@ void ShutDown() {
     editor.cursorColumn = 0;
     editor.modified = false;
     FreePropertyList();
+    ResetObjectText();
+    ForgetCurrentObject();
     editor.running = false;
 }
 

@@ -20,6 +20,7 @@ inline const Name kTreeWindow{"$treewin"};
 inline const Name kNameDialog{"$namepan"};
 inline const Name kTemplateDialog{"$generat"};
 inline const Name kProgressPanel{"$genpanl"};
+inline const Name kFieldValuesDialog{"$fldvals"};
 
 // Windows whose panels the editor makes itself.
 inline const Name kDesignFrame{"$tempsiz"};

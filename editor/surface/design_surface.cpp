@@ -1,8 +1,11 @@
 #include "editor/surface/design_surface.h"
 
+#include <cstdio>
+
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/current_object.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/windows/window_list.h"
 
@@ -22,7 +25,8 @@ void PrepareSurfaceEvents() {
     events.control.switchReporting = runtime::SwitchReporting::On;
     events.control.returnOnResize = 'y';
     events.control.mouseReporting = editor.callerMouse;
-    events.control.capture = runtime::CaptureRequest::None;
+    // With the mouse captured, a click reports the cell that it hit.
+    events.control.capture = runtime::CaptureRequest::Capture;
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Underline;
 }
@@ -55,6 +59,7 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
         editor.cursorRow = events.record.cursorRow;
         editor.cursorColumn = events.record.cursorColumn;
         if (events.record.key == event::kWindowSwitched) return std::nullopt;
+        if (events.record.key != kObjectChangeEvent) FollowDesignCursor();
 
         // Keys that the panel does not know come back as such, with their code beside.
         const bool isRaw = events.record.key == event::kRawKey;

@@ -271,9 +271,9 @@ TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
         const char* panel;
         std::size_t length;
     } kCases[] = {
-        {"$mainwin", sizeof(MainWindowValues)},     {"$namepan", sizeof(NameDialogValues)},
-        {"$generat", sizeof(TemplateDialogValues)}, {"$genpanl", sizeof(ProgressPanelValues)},
-        {"$props", PropertyListArea::kShownLength},
+        {"$mainwin", sizeof(MainWindowValues)},        {"$namepan", sizeof(NameDialogValues)},
+        {"$fldvals", sizeof(FieldValuesDialogValues)}, {"$generat", sizeof(TemplateDialogValues)},
+        {"$genpanl", sizeof(ProgressPanelValues)},     {"$props", PropertyListArea::kShownLength},
     };
     ShippedRuntime reader("kv3local");
     ASSERT_EQ(support::OpenPanelFile(reader, support::BuildPath("dist/pld.pan")), 0);
