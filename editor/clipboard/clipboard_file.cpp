@@ -260,7 +260,7 @@ void NoteAnchor(AlignSpec* spec, bool& anchored, std::int16_t row, std::int16_t 
 
 void WriteTaken(ClipboardWriter& writer, const Taken& taken, const Selection& selection, bool tagged,
                 AlignSpec* spec, bool& anchored) {
-    ObjectBlocks& blocks = Objects();
+    WorkBlocks& blocks = Objects();
     const bool currentOnly = selection.isCurrentObject();
     const bool stacks = spec != nullptr && spec->stack == 'y';
     switch (taken.tag) {
@@ -634,7 +634,6 @@ void DeleteClipboardFile() {
 bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec) {
     copiedCount = 0;
     if (given.isEmpty()) return true;
-    const ObjectRef current = CurrentObject();
     const Selection selection = given.isCurrentObject() ? SelectionFromObject(given) : given;
     const bool tagged = layout == ClipboardLayout::Tagged;
 
@@ -664,10 +663,6 @@ bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* sp
     }
     copiedCount = static_cast<int>(taken.size());
     const bool closed = std::fclose(file.release()) == 0;
-    if (given.isCurrentObject()) {
-        MakeCurrent(current);
-        LoadCurrentObject();
-    }
     return closed && !writer.failed();
 }
 
@@ -717,7 +712,7 @@ void DeleteSelection(DeleteMode mode, const Selection& given) {
              IdsIn(group.text(runtime::kMemberListText), group.layout.memberCount))
             DeleteObject({.code = id});
     });
-    MakeCurrent({.code = kPanelObject});
+    MakeObjectCurrent({.code = kPanelObject});
     Issue(FunctionCode::DisplayWindow);
 }
 

@@ -8,6 +8,8 @@
 #include "editor/dialogs/file_names.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/object_text.h"
+#include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
@@ -204,6 +206,8 @@ void NewOrOpenPanel(PanelChoice choice) {
     editor.cursorColumn = 0;
     editor.modified = false;
     editor.currentObject = kNoObject;
+    ForgetCurrentObject();
+    FillObjectText();
     ShowPanelName();
     RefreshPropertyList();
 }

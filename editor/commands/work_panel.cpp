@@ -90,6 +90,8 @@ std::int16_t CellHeightOf(const PanelBlock& panel) {
     return panel.geometry.cellHeight != 0 ? panel.geometry.cellHeight : kWorkCellHeight;
 }
 
+}  // namespace
+
 void KeepPanelHeaderValues(const PanelBlock& panel) {
     PanelSettings& settings = *Editor().currentSettings;
     settings.row = panel.geometry.row;
@@ -110,6 +112,8 @@ void KeepPanelHeaderValues(const PanelBlock& panel) {
     const std::string_view keys = panel.text(runtime::PanelText::CursorKeys);
     common::CopyClipped(common::BytesOf(settings.cursorKeys), common::AsBytes(keys));
 }
+
+namespace {
 
 /// The panel block as the runtime holds it after a set: texts and all.
 void StorePanel(PanelBlock& panel) {

@@ -16,6 +16,9 @@ void LoadEditedPanel();
 /// Fetches the header of the edited panel into the editor's panel block.
 void FetchPanelDefinition();
 
+/// Records the designed panel's own header values from a block that holds them.
+void KeepPanelHeaderValues(const PanelBlock& panel);
+
 /// Change the editor's panel block only: the caller stores it.
 void ApplyDesignedPanelHeader(PanelBlock& panel);
 void ApplyWorkPanelHeader(PanelBlock& panel);

@@ -10,13 +10,17 @@ namespace editor {
 
 #pragma pack(push, 1)
 
-/// "$mainwin": the current object's text, the key that a button returns, and the option list.
+/// "$mainwin": the object text line, which shows the current object and takes changes to it.
 struct MainWindowValues {
-    std::array<char, 500> objectText;
-    std::array<char, 8> fieldKey;
-    std::array<char, 20> optionList;
+    std::array<char, 30> name;
+    /// A static's text, a field's caption, value or list items, a repeat group's values or file.
+    std::array<char, 500> text;
+    /// A field's picture; the key of a button as three digits; the rows of a repeat group likewise.
+    std::array<char, 30> format;
+    /// The label of the option that the current option tool chooses.
+    std::array<char, 20> option;
 };
-static_assert(sizeof(MainWindowValues) == 528);
+static_assert(sizeof(MainWindowValues) == 580);
 
 /// "$namepan": the name under which a panel is saved.
 struct NameDialogValues {
@@ -36,6 +40,16 @@ struct ProgressPanelValues {
     std::array<char, 4> lineCount;
 };
 static_assert(sizeof(ProgressPanelValues) == 16);
+/// "$fldvals": a field's range and its discrete values, in the form in which the field shows them.
+struct FieldValuesDialogValues {
+    static constexpr std::size_t kValueCount = 100;
+    using Line = std::array<char, 80>;
+
+    Line low;
+    Line high;
+    std::array<Line, kValueCount> values;
+};
+static_assert(sizeof(FieldValuesDialogValues) == 8160);
 
 /// "$align  ": how the selected objects are aligned; the gaps are two digits each.
 struct AlignDialogValues {

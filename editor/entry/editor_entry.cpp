@@ -4,7 +4,10 @@
 #include "editor/clipboard/clipboard_file.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objecttext/object_text.h"
+#include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/properties/property_window.h"
 #include "editor/surface/design_surface.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -88,8 +91,7 @@ void WaitForAnotherWindow(const Name& window) {
 }
 
 bool IsPaneWindow(const Name& name) {
-    return name == names::kScreenWindow || name == names::kPropertyWindow || name == names::kTreeWindow ||
-           name == names::kToolbarSplitter;
+    return name == names::kScreenWindow || name == names::kTreeWindow || name == names::kToolbarSplitter;
 }
 
 LoopEnd EditorEventLoop() {
@@ -105,6 +107,10 @@ LoopEnd EditorEventLoop() {
         }
         if (window == names::kSplitter || window == names::kPaneSplitter) {
             DragSplitter(window);
+            continue;
+        }
+        if (window == names::kPropertyWindow) {
+            PropertyWindowEvents();
             continue;
         }
         if (IsPaneWindow(window)) {
@@ -139,6 +145,8 @@ void ShutDown() {
     FreePropertyList();
     DeleteClipboardFile();
     ForgetUndoSnapshot();
+    ResetObjectText();
+    ForgetCurrentObject();
     editor.running = false;
 }
 

@@ -67,6 +67,8 @@ struct EditorState {
     bool callerWantsChangeEvents = false;
     runtime::WindowId toolbarWindowId = 0;
     runtime::WindowId workWindowId = 0;
+    /// The option tool whose attribute the object text line shows and sets.
+    std::int16_t currentOptionTool = 515;
 
     PanelSettings designedSettings{};
     PanelSettings toolbarSettings{};

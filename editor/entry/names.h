@@ -21,6 +21,7 @@ inline const Name kNameDialog{"$namepan"};
 inline const Name kTemplateDialog{"$generat"};
 inline const Name kProgressPanel{"$genpanl"};
 inline const Name kAlignDialog{"$align"};
+inline const Name kFieldValuesDialog{"$fldvals"};
 
 // Windows whose panels the editor makes itself.
 inline const Name kDesignFrame{"$tempsiz"};

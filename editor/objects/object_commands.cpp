@@ -49,7 +49,7 @@ void MoveCursorTo(std::int16_t row, std::int16_t column) {
     editor.cursorRow = row;
     editor.cursorColumn = column;
     ActivateWorkWindow();
-    ChooseObjectAtCursor();
+    FollowDesignCursor();
 }
 
 /// While the toolbar panel is edited, which takes no repeat groups.
@@ -79,7 +79,7 @@ void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {
         return;
     }
     DeleteObject(object);
-    MakeCurrent({.code = kPanelObject});
+    MakeObjectCurrent({.code = kPanelObject});
     MoveCursorTo(cell->row, cell->column);
     AfterObjectChanged();
 }
@@ -165,8 +165,8 @@ bool RunObjectCommand(std::int16_t menuId) {
         case kUndo:
             UndoLastChange();
             ActivateWorkWindow();
-            MakeCurrent({.code = kNoObject});
-            ChooseObjectAtCursor();
+            ForgetCurrentObject();
+            FollowDesignCursor();
             return true;
         default: return false;
     }

@@ -13,7 +13,6 @@
 #include "runtime/core/items/statics.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/view/hit_testing.h"
-#include "runtime/fields/values/field_values.h"
 
 namespace editor {
 namespace {
@@ -22,7 +21,7 @@ using runtime::BorderType;
 using runtime::ControlType;
 using runtime::Protection;
 
-ObjectBlocks blocks;
+WorkBlocks blocks;
 
 runtime::Panel EditedPanel() {
     SelectWorkWindow();
@@ -318,7 +317,7 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
 
 }  // namespace
 
-ObjectBlocks& Objects() {
+WorkBlocks& Objects() {
     return blocks;
 }
 
@@ -361,19 +360,6 @@ ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
     return other.code == kPanelObject || beginsBefore ? ObjectRef{.code = image.id()} : other;
 }
 
-ObjectRef CurrentObject() {
-    const EditorState& editor = Editor();
-    return {editor.currentObject, editor.currentStaticRow, editor.currentStaticColumn, editor.currentGroupId};
-}
-
-void MakeCurrent(const ObjectRef& object) {
-    EditorState& editor = Editor();
-    editor.currentObject = object.code;
-    editor.currentStaticRow = object.staticRow;
-    editor.currentStaticColumn = object.staticColumn;
-    editor.currentGroupId = object.groupId;
-}
-
 bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
     block = {};
     block.clearTexts();
@@ -405,35 +391,6 @@ bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block) {
     block.layout.id = id;
     SelectWorkWindow();
     return id > 0 && Call(FunctionCode::GetRepeatGroupDef, block) == Result::Ok;
-}
-
-/// The field's initial value in the form that it shows, for the fields whose stored form differs.
-void FormatCurrentValue(const FieldWorkBlock& field) {
-    blocks.formattedValue.fill(' ');
-    const runtime::FieldAttributes& attributes = field.attributes;
-    const bool isEntry =
-        attributes.controlType == ControlType::Drawn || attributes.controlType == ControlType::Edit;
-    const bool isFormatted = attributes.dataType == runtime::DataType::Numeric ||
-                             attributes.dataType == runtime::DataType::Date ||
-                             attributes.specialFormat == runtime::SpecialFormat::Special;
-    const std::size_t value = static_cast<std::size_t>(runtime::FieldText::Value);
-    if (!isEntry || !isFormatted || field.layout.head.occurrence >= 2 || field.text(value).empty()) return;
-    const std::string shown = runtime::FormatForDisplay(runtime::Field(EditedPanel(), field.layout.head.id));
-    common::CopyPadded(blocks.formattedValue, shown);
-}
-
-bool LoadCurrentObject() {
-    const ObjectRef current = CurrentObject();
-    blocks.formattedValue.fill(' ');
-    switch (current.code) {
-        case kStaticObject: return FetchStatic(current.staticRow, current.staticColumn, blocks.staticItem);
-        case kGroupObject: return FetchGroup(current.groupId, blocks.group);
-        case kRepeatGroupObject: return FetchRepeatGroup(current.groupId, blocks.repeat);
-        default:
-            if (current.code <= 0 || !FetchField(current.code, blocks.field)) return false;
-            FormatCurrentValue(blocks.field);
-            return true;
-    }
 }
 
 std::optional<ObjectArea> AreaOf(const ObjectRef& object) {
@@ -650,7 +607,7 @@ void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
             item.layout.width = std::max<std::int16_t>(to.width, 1);
             item.layout.height = std::max<std::int16_t>(to.height, 0);
             Issue(FunctionCode::SetStaticDef, item);
-            MakeCurrent({.code = kStaticObject, .staticRow = to.row, .staticColumn = to.column});
+            MakeObjectCurrent({.code = kStaticObject, .staticRow = to.row, .staticColumn = to.column});
             break;
         }
         case kGroupObject: {
@@ -658,7 +615,7 @@ void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
             if (!FetchGroup(dropped.groupId, group)) return;
             const bool sameSize = group.layout.width == to.width && group.layout.height == to.height;
             MoveGroup(group, to, sameSize && group.layout.memberCount > 0);
-            MakeCurrent({.code = kGroupObject, .groupId = dropped.groupId});
+            MakeObjectCurrent({.code = kGroupObject, .groupId = dropped.groupId});
             break;
         }
         case kRepeatGroupObject: {
@@ -666,7 +623,7 @@ void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
             if (!FetchRepeatGroup(dropped.groupId, repeat)) return;
             const bool sameSize = repeat.layout.width == to.width && repeat.layout.height == to.height;
             MoveRepeatGroup(repeat, to, sameSize && repeat.layout.memberCount > 0);
-            MakeCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
+            MakeObjectCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
             break;
         }
         default: {
@@ -687,14 +644,15 @@ void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
             StoreField(field);
             if (groupId != 0) RefreshGroupMembers(groupId);
             if (repeatId != 0) RefreshRepeatMembers(repeatId);
-            MakeCurrent({.code = id});
+            MakeObjectCurrent({.code = id});
             break;
         }
     }
     editor.cursorRow = to.row;
     editor.cursorColumn = to.column;
     Issue(FunctionCode::DisplayWindow);
-    LoadCurrentObject();
+    // Its definition has changed under the property list.
+    static_cast<void>(LoadCurrentObject());
 }
 
 }  // namespace editor

@@ -3,25 +3,18 @@
 // moves, resizes and deletes. Every change is a definition code of the runtime on a work block.
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "editor/entry/names.h"
 #include "editor/objects/object_blocks.h"
+#include "editor/properties/current_object.h"
 #include "runtime/core/seams/display/input.h"
 
 namespace editor {
 
 /// An object of the edited panel: a field by its id, or a static by its cell, or a group or repeat group
-/// by its id. `code` is an `ObjectCode` or a field id.
-struct ObjectRef {
-    std::int16_t code = kPanelObject;
-    std::int16_t staticRow = -1;
-    std::int16_t staticColumn = -1;
-    std::int16_t groupId = 0;
-
-    friend bool operator==(const ObjectRef&, const ObjectRef&) = default;
-};
+/// by its id.
+using ObjectRef = ObjectChoice;
 
 /// Rows and columns in cells, widths and heights in tenths of a cell.
 struct ObjectArea {
@@ -35,29 +28,21 @@ struct ObjectArea {
 /// and on a panel with overlaid icons an image yields to an object that begins within it.
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column);
 
-/// The work blocks of the current object, one of each kind.
-struct ObjectBlocks {
+/// The editor's scratch blocks for the objects that its commands fetch, change and store, one of each
+/// kind. The current object's own blocks are those of the property list.
+struct WorkBlocks {
     StaticWorkBlock staticItem;
     FieldWorkBlock field;
     GroupWorkBlock group;
     RepeatWorkBlock repeat;
-    /// The initial value of a current entry field that is numeric, a date or has a special format, as the
-    /// field shows it; blanks otherwise. The object text line edits this form.
-    std::array<char, 500> formattedValue;
 };
-ObjectBlocks& Objects();
-
-ObjectRef CurrentObject();
-void MakeCurrent(const ObjectRef& object);
+WorkBlocks& Objects();
 
 /// Fetches an object's definition into its work block. False when the panel has no such object.
 bool FetchField(runtime::FieldId id, FieldWorkBlock& block);
 bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block);
 bool FetchGroup(std::int16_t id, GroupWorkBlock& block);
 bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block);
-
-/// Fetches the current object's definition into its work block; the panel has none to fetch.
-bool LoadCurrentObject();
 
 /// The object's place and size, or nothing when it is not there.
 std::optional<ObjectArea> AreaOf(const ObjectRef& object);

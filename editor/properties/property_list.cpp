@@ -8,6 +8,8 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/current_object.h"
+#include "editor/properties/object_blocks.h"
 #include "editor/properties/property_tables.h"
 #include "editor/windows/editor_windows.h"
 
@@ -16,12 +18,24 @@ namespace {
 
 constexpr char kProtected = 'p';
 constexpr std::size_t kLastNumberColumn = 28;
+constexpr std::size_t kValueWidth = 30;
+/// The place of a field's picture among the rows.
+constexpr std::int16_t kFormatItem = -1;
 
 struct PropertyList {
     /// Registered with the properties panel on the first build; they never move.
     std::unique_ptr<PropertyListArea> values;
     std::unique_ptr<PropertyStateArea> states;
+    /// A code for each row behind the table's rows, which belong to a control of the object: 0 for all
+    /// rows of the tables.
+    std::array<std::int16_t, PropertyListArea::kRows> itemCodes{};
+    std::int16_t objectCode = kNoObject;
+    std::span<const PropertyDescriptor> table;
+    /// Of the table, and shown.
+    std::size_t tableRows = 0;
     std::size_t rowCount = 0;
+    /// The object tree has chosen an object that is to be opened once the program has listed it.
+    bool treeSelectionPending = false;
 };
 
 PropertyList& List() {
@@ -44,6 +58,12 @@ ObjectParts PartsOf(const PanelBlock& panel) {
     return parts;
 }
 
+ObjectParts PartsOf(const ObjectBlock& block, std::size_t textCount) {
+    ObjectParts parts{block.numbers(), block.letters(), {}};
+    for (std::size_t index = 0; index < textCount; ++index) parts.texts.push_back(block.text(index));
+    return parts;
+}
+
 std::string HexLiteral(std::uint8_t byte) {
     std::array<char, 8> text{};
     std::snprintf(text.data(), text.size(), "x\"%02x\"", byte);
@@ -57,14 +77,54 @@ std::string NumberList(std::string_view item) {
     return shown;
 }
 
-std::string TextValue(const PropertyDescriptor& row, const ObjectParts& parts) {
+/// The picture that a field without one of its own has: X(nnn), as long as the field's values.
+std::string DefaultPicture(const ObjectParts& parts) {
+    const auto layout = common::Load<runtime::FieldLayout>(parts.numbers);
+    const auto attributes = common::Load<runtime::FieldAttributes>(parts.letters);
+    using enum runtime::ControlType;
+    std::int16_t length = 0;
+    switch (attributes.controlType) {
+        case Drawn:
+        case Edit:
+        case RadioButton:
+        case CheckBox:
+        case VerticalScrollBar:
+        case HorizontalScrollBar: length = layout.maximumLength; break;
+        case ComboBox:
+        case ListBox: length = layout.itemLength; break;
+        default: break;
+    }
+    if (length <= 0) return "";
+    std::array<char, 12> text{};
+    std::snprintf(text.data(), text.size(), "X(%03d)", static_cast<int>(length));
+    return text.data();
+}
+
+/// The name in a repeat group's file item: the mark -1, the name's length, the name.
+std::string FileNameOf(std::string_view item) {
+    const common::ConstBytes bytes = common::AsBytes(item);
+    if (bytes.size() < sizeof(runtime::RepeatFileReference)) return "";
+    const auto reference = common::Load<runtime::RepeatFileReference>(bytes);
+    if (reference.mark != runtime::RepeatFileReference::kMark) return "";
+    const std::size_t length = std::min<std::size_t>(common::AsLength(reference.nameLength), kValueWidth);
+    return std::string(item.substr(sizeof reference, length));
+}
+
+std::string TextValue(const PropertyDescriptor& row, const ObjectParts& parts, std::int16_t objectCode) {
     const auto index = static_cast<std::size_t>(row.textIndex());
     const std::string_view item = index < parts.texts.size() ? parts.texts[index] : std::string_view();
     switch (row.presentation) {
         case Presentation::NumberList: return NumberList(item);
-        case Presentation::FileName: return "";
-        default: return item.empty() || item.front() == '\0' ? "" : std::string(item);
+        case Presentation::FileName: return FileNameOf(item);
+        case Presentation::StaticText:
+            if (common::Load<runtime::StaticAttributes>(parts.letters).type == runtime::StaticType::Line)
+                return item.empty() ? "" : HexLiteral(static_cast<std::uint8_t>(item.front()));
+            break;
+        default: break;
     }
+    if (!item.empty() && item.front() != '\0') return std::string(item.substr(0, kValueWidth));
+    const bool isFormat = objectCode > 0 && row.place == kFormatItem;
+    return isFormat ? DefaultPicture(parts) : "";
 }
 
 std::string LetterValue(const PropertyDescriptor& row, const ObjectParts& parts) {
@@ -89,12 +149,41 @@ std::string LetterValue(const PropertyDescriptor& row, const ObjectParts& parts)
     }
 }
 
-std::string ValueOf(const PropertyDescriptor& row, const ObjectParts& parts) {
-    if (row.isHeading()) return row.label;
+/// The toolbar panel is edited in place of the designed panel.
+bool ShowsToolbarPanel() {
+    const EditorState& editor = Editor();
+    return editor.toolbarWindowId != 0 && editor.editedPanel == names::kWorkToolbar;
+}
+
+std::string ValueOf(const PropertyDescriptor& row, const ObjectParts& parts, std::int16_t objectCode) {
+    if (row.isHeading())
+        return objectCode == kPanelObject && ShowsToolbarPanel() ? "Toolbar panel" : row.label;
     if (row.isNumber()) {
-        return std::to_string(common::Load<std::int16_t>(parts.numbers, static_cast<std::size_t>(row.place)));
+        const auto place = static_cast<std::size_t>(row.place);
+        if (!common::Holds(parts.numbers, place, sizeof(std::int16_t))) return "";
+        return std::to_string(common::Load<std::int16_t>(parts.numbers, place));
     }
-    return row.isText() ? TextValue(row, parts) : LetterValue(row, parts);
+    return row.isText() ? TextValue(row, parts, objectCode) : LetterValue(row, parts);
+}
+
+/// A property of the program's side may be changed only where the object says that the designer fixes it.
+bool IsProgramSideOpen(const PropertyDescriptor& row, const ObjectParts& parts, std::int16_t objectCode) {
+    if (objectCode == kPanelObject) return !ShowsToolbarPanel();
+    if (objectCode <= 0) return true;
+    const auto attributes = common::Load<runtime::FieldAttributes>(parts.letters);
+    using runtime::ProgramData;
+    const std::string_view label = row.label;
+    if (label == "Program offset") return attributes.programData.has(ProgramData::FixedOffset);
+    if (label == "Program length") return attributes.programData.has(ProgramData::FixedLength);
+    if (label == "Program number") return attributes.programData.has(ProgramData::FixedNumber);
+    if (label == "Decimals") return attributes.programData.has(ProgramData::FixedDecimals);
+    if (label == "Mnemonic") return attributes.controlType == runtime::ControlType::Image;
+    return false;
+}
+
+bool IsProtected(const PropertyDescriptor& row, const ObjectParts& parts, std::int16_t objectCode) {
+    if (row.flags.has(PropertyFlag::ReadOnly)) return true;
+    return row.flags.has(PropertyFlag::ProgramSide) && !IsProgramSideOpen(row, parts, objectCode);
 }
 
 void RegisterAreas() {
@@ -115,24 +204,68 @@ void SetListLength(std::size_t rows) {
     Issue(FunctionCode::SetRepeatGroupDef, group);
 }
 
-void Fill(std::span<const PropertyDescriptor> table, const ObjectParts& parts, bool unnamed) {
+void Fill(std::span<const PropertyDescriptor> table, const ObjectParts& parts, std::int16_t objectCode,
+          bool unnamed) {
     PropertyList& list = List();
     std::ranges::fill(common::AsChars(common::BytesOf(*list.values)), ' ');
     *list.states = {};
+    list.itemCodes = {};
+    list.objectCode = objectCode;
+    list.table = table;
     std::size_t row = 0;
     for (const PropertyDescriptor& descriptor : table) {
         if (row == PropertyListArea::kRows) break;
         PropertyListArea::RowValues& shown = list.values->rows[row];
-        const bool isUnnamedName = unnamed && std::string_view(descriptor.label) == "Name";
+        const bool isUnnamedName =
+            objectCode == kPanelObject && unnamed && std::string_view(descriptor.label) == "Name";
         common::CopyPadded(shown.label, descriptor.isHeading() ? "Object type"
                                         : isUnnamedName        ? "No name"
                                                                : descriptor.label);
-        common::CopyPadded(shown.value, isUnnamedName ? "" : ValueOf(descriptor, parts));
-        if (descriptor.flags.has(PropertyFlag::ReadOnly)) list.states->rows[row].value = kProtected;
+        common::CopyPadded(shown.value, isUnnamedName ? "" : ValueOf(descriptor, parts, objectCode));
+        if (IsProtected(descriptor, parts, objectCode)) list.states->rows[row].value = kProtected;
         ++row;
     }
+    list.tableRows = row;
     list.rowCount = row;
     SetListLength(row);
+}
+
+/// When the program lists the objects itself, it is told to, and the list waits for a later call.
+bool DeferToProgram() {
+    PropertyList& list = List();
+    if (!Editor().callerWantsChangeEvents) {
+        list.treeSelectionPending = false;
+        return false;
+    }
+#pragma pack(push, 1)
+    struct KeyQueueBlock {
+        runtime::TextBlock head{.length = sizeof(runtime::KeyCode)};
+        runtime::KeyCode keys[2]{kObjectChangeEvent, runtime::key::kEnter};
+    } queue;
+#pragma pack(pop)
+    // The tree's choice is confirmed behind the event.
+    if (list.treeSelectionPending) queue.head.length = sizeof queue.keys;
+    list.treeSelectionPending = false;
+    Issue(FunctionCode::QueueKeys, queue);
+    return true;
+}
+
+void ListObject(std::int16_t objectCode) {
+    RegisterAreas();
+    const ObjectBlocks& blocks = CurrentObjectBlocks();
+    switch (objectCode) {
+        case kStaticObject: Fill(StaticProperties(), PartsOf(blocks.statics, 1), objectCode, false); return;
+        case kGroupObject: Fill(GroupProperties(), PartsOf(blocks.group, 2), objectCode, false); return;
+        case kRepeatGroupObject:
+            Fill(RepeatGroupProperties(), PartsOf(blocks.repeat, 2), objectCode, false);
+            return;
+        default:
+            if (objectCode > 0) {
+                Fill(FieldProperties(), PartsOf(blocks.field, runtime::kFieldTextCount), objectCode, false);
+                return;
+            }
+            ListPanelProperties(Editor().panel);
+    }
 }
 
 }  // namespace
@@ -142,15 +275,27 @@ void ListPanelProperties(const PanelBlock& panel) {
     // The list shows what the user designed, not the working values of the work window.
     PanelBlock designed = panel;
     ApplyDesignedPanelHeader(designed);
-    Fill(PanelProperties(), PartsOf(designed), designed.properties.name == names::kUnnamedPanel);
+    Fill(PanelProperties(), PartsOf(designed), kPanelObject,
+         designed.properties.name == names::kUnnamedPanel);
 }
 
 void RefreshPropertyList() {
-    if (QueueObjectChangeEvent()) return;
+    if (DeferToProgram()) return;
     IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
-    ListPanelProperties(Editor().panel);
+    ListObject(Editor().currentObject);
     Issue(FunctionCode::DisplayWindow);
     SelectWorkWindow();
+}
+
+void MarkTreeSelectionPending() {
+    List().treeSelectionPending = true;
+}
+
+const PropertyRowsShown& ShownProperties() {
+    static PropertyRowsShown shown;
+    const PropertyList& list = List();
+    shown = {list.objectCode, list.table, list.tableRows, list.rowCount, list.values.get()};
+    return shown;
 }
 
 void FreePropertyList() {

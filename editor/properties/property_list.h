@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "editor/calls/blocks.h"
+#include "editor/properties/property_tables.h"
 
 namespace editor {
 
@@ -43,8 +45,24 @@ static_assert(sizeof(PropertyStateArea) == 600);
 /// Shows the properties of the edited panel, with its own header values and not the working ones.
 void ListPanelProperties(const PanelBlock& panel);
 
-/// Lists the properties of the current object again, in the properties window.
+/// Lists the properties of the current object again, in the properties window: those of the panel when
+/// no object is current. When the program lists the objects itself, it is told so instead (event -21).
 void RefreshPropertyList();
+
+/// The object tree has chosen an object: when the program is told to list it, the choice is confirmed
+/// with Enter behind the event.
+void MarkTreeSelectionPending();
+
+/// What the list shows now.
+struct PropertyRowsShown {
+    std::int16_t objectCode;
+    std::span<const PropertyDescriptor> table;
+    std::size_t tableRows;
+    std::size_t rowCount;
+    /// Null before the first list.
+    PropertyListArea* values;
+};
+const PropertyRowsShown& ShownProperties();
 
 /// Forgets the list and its areas, whose panel is gone once the editor has closed its windows.
 void FreePropertyList();

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "common/flags.h"
+#include "editor/properties/value_lists.h"
 
 namespace editor {
 
@@ -57,8 +58,8 @@ struct PropertyDescriptor {
     std::int16_t width;
     Presentation presentation;
     common::Flags<PropertyFlag> flags;
-    /// Ends with a null; or none.
-    const char* const* values;
+    /// Or none.
+    ValueList values;
 
     bool isHeading() const { return width == kHeadingRow; }
     bool isNumber() const { return width == kNumberRow; }
@@ -67,7 +68,16 @@ struct PropertyDescriptor {
     int textIndex() const { return -place - 1; }
 };
 
+// Under the form printer's prefix, the field, panel, group and repeat-group tables are those of a printed
+// form, which has fewer properties.
 std::span<const PropertyDescriptor> PanelProperties();
 std::span<const PropertyDescriptor> StaticProperties();
+std::span<const PropertyDescriptor> FieldProperties();
+std::span<const PropertyDescriptor> GroupProperties();
+std::span<const PropertyDescriptor> RepeatGroupProperties();
+
+/// The table of an object, by its code: a field id, 0 the panel, -1 a static, -2 a group, -3 a repeat
+/// group. Empty for any other code.
+std::span<const PropertyDescriptor> PropertiesOf(std::int16_t objectCode);
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
+#include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -34,8 +35,9 @@ void PrepareSurfaceEvents(bool entering) {
     events.control.switchReporting = runtime::SwitchReporting::On;
     events.control.returnOnResize = 'y';
     events.control.mouseReporting = editor.callerMouse;
-    // The objects can be picked and dragged for as long as the surface is used, and in it alone.
-    events.control.capture = entering ? runtime::CaptureRequest::DragItems : runtime::CaptureRequest::None;
+    // The objects can be picked and dragged for as long as the surface is used, and in it alone; with the
+    // mouse captured, a click reports the cell that it hit.
+    events.control.capture = entering ? runtime::CaptureRequest::DragItems : runtime::CaptureRequest::Capture;
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Underline;
 }
@@ -146,19 +148,6 @@ void KeepSelectionOnlyFor(const runtime::ConverseRecord& record) {
     if (!usesIt && !selection.isEmpty()) ClearSurfaceSelection();
 }
 
-void AfterObjectChanged() {
-    RefreshPropertyList();
-}
-
-void ChooseObjectAtCursor() {
-    const EditorState& editor = Editor();
-    const ObjectRef object = HitTestObject(editor.cursorRow, editor.cursorColumn);
-    if (object == CurrentObject()) return;
-    MakeCurrent(object);
-    LoadCurrentObject();
-    AfterObjectChanged();
-}
-
 /// A cursor outside the rows or columns that the work window shows goes to the first shown one.
 void BringCursorIntoView() {
     EditorState& editor = Editor();
@@ -204,10 +193,10 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
         }
         const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
         if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) continue;
+        if (key != kObjectChangeEvent) FollowDesignCursor();
         if (key == key::kEnter && OpenOrDropKeyedFrame()) continue;
-        if (key == event::kMouseClick || key == event::kDoubleClick) {
-            if (key == event::kMouseClick) ClearSurfaceSelection();
-            ChooseObjectAtCursor();
+        if (key == event::kMouseClick) {
+            ClearSurfaceSelection();
         } else if (key == key::kF2) {
             IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
             events.control.panelName = names::kTreeWindow;

@@ -25,13 +25,7 @@ void ClearSurfaceSelection();
 /// The main window's commands that work on the selection keep it; any other input there forgets it.
 void KeepSelectionOnlyFor(const runtime::ConverseRecord& record);
 
-/// Makes the object at the design cursor current and lists its properties, when it is another one.
-void ChooseObjectAtCursor();
-
 /// Shows the current object's frame, for the mouse or the keys to size it.
 void ShowCurrentObjectFrame();
-
-/// Lists the current object's properties again.
-void AfterObjectChanged();
 
 }  // namespace editor

@@ -9,8 +9,11 @@
 #include "editor/entry/editor_state.h"
 #include "editor/generator/generate_command.h"
 #include "editor/objects/object_commands.h"
+#include "editor/objecttext/field_values.h"
+#include "editor/objecttext/object_text.h"
 #include "editor/surface/design_surface.h"
 #include "editor/testrun/test_run.h"
+#include "editor/tools/option_tables.h"
 #include "editor/windows/editor_windows.h"
 
 namespace editor {
@@ -31,9 +34,6 @@ constexpr WindowLayout kTextLogoLayout{.mainWidth = 312,
 
 constexpr std::string_view kTitleStem = "PLD - ";
 constexpr std::string_view kNoFile = "no file";
-
-/// The main window's value area, which the runtime reads for as long as the window is open.
-MainWindowValues mainValues;
 
 constexpr runtime::FieldId kLogoField = 1;
 constexpr std::size_t kLongestBanner = 50;
@@ -176,8 +176,8 @@ void OpenMainWindow() {
 
 void LoadMainPanel() {
     IssueWithName(FunctionCode::LoadPanel, names::kMainWindow);
-    std::ranges::fill(common::AsChars(common::BytesOf(mainValues)), ' ');
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, &mainValues));
+    ResetObjectText();
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, &ObjectTextLine()));
     Issue(FunctionCode::DisplayWindow);
 }
 
@@ -221,13 +221,58 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     return std::nullopt;
 }
 
+namespace {
+
+/// The option list is the fourth tab stop of the main window; Ctrl+Left and Ctrl+Right there step
+/// through the option tools.
+constexpr std::int16_t kOptionListTabStop = 4;
+/// The tool of the values of a field.
+constexpr KeyCode kFieldValuesTool = 525;
+/// The button that names the current option tool returns Ctrl+Right.
+constexpr runtime::FieldId kOptionToolButton = 31;
+/// Ctrl+P and Ctrl+N step as Ctrl+Left and Ctrl+Right do.
+constexpr KeyCode kControlP = 16;
+constexpr KeyCode kControlN = 14;
+
+bool StepsOptionTool(const runtime::ConverseRecord& record) {
+    const bool steps = record.key == key::kControlLeft || record.key == key::kControlRight ||
+                       record.key == kControlP || record.key == kControlN;
+    return steps && (record.ended.tabNumber == kOptionListTabStop || record.ended.id == kOptionToolButton);
+}
+
+/// Writes what the user changed in the object text line into the current object, in the work window.
+void ApplyEditedLine() {
+    ActivateWorkWindow();
+    static_cast<void>(ApplyObjectText());
+}
+
+/// Another option tool: the line is applied first, and then shows the attribute that the tool chooses.
+void ChooseOptionTool(std::int16_t tool, bool textEdited) {
+    if (textEdited) ApplyEditedLine();
+    Editor().currentOptionTool = tool;
+    FillObjectText();
+    ActivateMainWindow();
+    Issue(FunctionCode::DisplayWindow);
+}
+
+}  // namespace
+
 MainWindowTurn MainWindowCommands() {
-    EventBlock& events = Editor().events;
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
     PrepareMainEvents();
+    bool textEdited = false;
     for (;;) {
         events.control.panelName = names::kMainWindow;
+        events.control.modified = runtime::YesNo::Default;
         Issue(FunctionCode::GetInput, events);
         KeepSelectionOnlyFor(events.record);
+        textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
+        if (StepsOptionTool(events.record)) {
+            const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
+            events.record.key =
+                static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
+        }
         switch (events.record.key) {
             case event::kMouseClick:
                 events.record.cursorRow = 0;
@@ -235,10 +280,40 @@ MainWindowTurn MainWindowCommands() {
                 continue;
             case event::kWindowResized: LayoutPropertyPanes(); continue;
             case event::kWindowSwitched:
-            case key::kEnter: return MainWindowTurn::Continue;
-            default:
-                if (const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent()) return *turn;
+                if (textEdited) {
+                    SelectWorkWindow();
+                    static_cast<void>(ApplyObjectText());
+                }
+                return MainWindowTurn::Continue;
+            case key::kEnter:
+                if (textEdited) ApplyEditedLine();
+                return MainWindowTurn::Continue;
+            default: break;
         }
+        const KeyCode key = events.record.key;
+        if (IsOptionTool(key) && MatchCallerKey(key) == CallerMatch::None) {
+            ChooseOptionTool(key, textEdited);
+            textEdited = false;
+            PrepareMainEvents();
+            continue;
+        }
+        if (key == kFieldValuesTool && MatchCallerKey(key) == CallerMatch::None) {
+            // The values of the current field.
+            if (textEdited)
+                ApplyEditedLine();
+            else
+                ActivateWorkWindow();
+            static_cast<void>(EditFieldValues());
+            return MainWindowTurn::Continue;
+        }
+        const bool isCommand =
+            key == event::kCloseRequest || key == event::kMenuSelected || key > kLastKeyBeforeTools;
+        if (isCommand && textEdited) {
+            ApplyEditedLine();
+            textEdited = false;
+            events.record.key = key;
+        }
+        if (const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent()) return *turn;
     }
 }
 

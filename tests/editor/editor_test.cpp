@@ -271,9 +271,10 @@ TEST(EditorPanels, TakeTheValueAreasThatTheEditorDeclares) {
         const char* panel;
         std::size_t length;
     } kCases[] = {
-        {"$mainwin", sizeof(MainWindowValues)},     {"$namepan", sizeof(NameDialogValues)},
-        {"$generat", sizeof(TemplateDialogValues)}, {"$genpanl", sizeof(ProgressPanelValues)},
-        {"$align", sizeof(AlignDialogValues)},      {"$props", PropertyListArea::kShownLength},
+        {"$mainwin", sizeof(MainWindowValues)},        {"$namepan", sizeof(NameDialogValues)},
+        {"$fldvals", sizeof(FieldValuesDialogValues)}, {"$generat", sizeof(TemplateDialogValues)},
+        {"$genpanl", sizeof(ProgressPanelValues)},     {"$props", PropertyListArea::kShownLength},
+        {"$align", sizeof(AlignDialogValues)},
     };
     ShippedRuntime reader("kv3local");
     ASSERT_EQ(support::OpenPanelFile(reader, support::BuildPath("dist/pld.pan")), 0);

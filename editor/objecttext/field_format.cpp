@@ -1,0 +1,90 @@
+#include "editor/objecttext/field_format.h"
+
+#include <cctype>
+#include <string>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objecttext/text_items.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/fields/pictures/picture.h"
+#include "runtime/fields/values/field_values.h"
+
+namespace editor {
+
+using runtime::ControlType;
+using runtime::FieldText;
+
+/// Puts the key into the panel's control keys, so that the button's key ends the conversation.
+void AddPanelControlKey(runtime::KeyCode key) {
+    if (key == 0) return;
+    FetchPanelDefinition();
+    PanelBlock& panel = Editor().panel;
+    std::string keys(panel.text(runtime::PanelText::ControlKeys));
+    for (std::size_t offset = 0; offset + runtime::kWordSize <= keys.size(); offset += runtime::kWordSize) {
+        if (common::Load<runtime::KeyCode>(common::AsBytes(keys), offset) == key) return;
+    }
+    keys += runtime::WordsAsText({key});
+    if (panel.setText(runtime::PanelText::ControlKeys, keys)) Issue(FunctionCode::SetPanelDef, panel);
+}
+
+void FitFieldToPicture(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    runtime::FieldAttributes& field = FieldAttributesOf(block);
+    constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
+    const bool hasPicture = !block.text(kFormat).empty();
+    SelectWorkWindow();
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
+    const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
+    if (!stored || !hasPicture) return;
+    const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
+    const auto display = static_cast<std::int16_t>(parsed.expanded.size());
+    const auto data = static_cast<std::int16_t>(parsed.dataLength);
+    const bool programFixesLength = field.programData.has(runtime::ProgramData::FixedLength);
+    switch (field.controlType) {
+        case ControlType::ComboBox:
+        case ControlType::ListBox: {
+            const char first = static_cast<char>(std::toupper(
+                static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
+            std::int16_t length = data;
+            if (first != 'X' && first != 'A') {
+                EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
+                                 {.icon = BoxIcon::Exclamation});
+                if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return;
+                length = display;
+            }
+            layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
+            if (!programFixesLength) layout.programLength = layout.itemLength;
+            return;
+        }
+        case ControlType::PushButton:
+        case ControlType::Image: return;
+        default:
+            layout.maximumLength = display;
+            if (!programFixesLength)
+                layout.programLength = Editor().panel.properties.formatNumerics == runtime::YesNo::No
+                                           ? layout.maximumLength
+                                           : data;
+    }
+}
+
+void FitFieldToControlType(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    const ControlType control = FieldAttributesOf(block).controlType;
+    const std::int16_t cellHeight = Editor().currentSettings->cellHeight;
+    const bool isOneLineHigh = control == ControlType::Image || control == ControlType::ComboBox ||
+                               control == ControlType::ListBox || control == ControlType::VerticalScrollBar ||
+                               control == ControlType::HorizontalScrollBar;
+    // 16 pixels, in tenths of a row.
+    constexpr int kControlPixels = 16;
+    if (isOneLineHigh && cellHeight > 0)
+        layout.height = static_cast<std::int16_t>(kControlPixels * runtime::kTenths / cellHeight);
+    if (control == ControlType::ComboBox || control == ControlType::ListBox)
+        layout.itemLength = layout.maximumLength;
+}
+
+}  // namespace editor

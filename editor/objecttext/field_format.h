@@ -1,0 +1,20 @@
+// What follows from a field's picture and its control type: its lengths and its height, and the key of a
+// button among the panel's control keys.
+#pragma once
+
+#include "editor/properties/object_blocks.h"
+#include "runtime/core/base/key_codes.h"
+
+namespace editor {
+
+/// Puts the key into the panel's control keys, so that the button's key ends the conversation.
+void AddPanelControlKey(runtime::KeyCode key);
+
+/// Stores the field, and gives it the lengths that its picture calls for. A list or combo box takes only
+/// letters, and its picture is made one of them, with a message, when it holds anything else.
+void FitFieldToPicture(ObjectBlock& block);
+
+/// A control of one line is one line high; a list takes items as long as the field's values.
+void FitFieldToControlType(ObjectBlock& block);
+
+}  // namespace editor

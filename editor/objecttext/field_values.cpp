@@ -1,0 +1,136 @@
+#include "editor/objecttext/field_values.h"
+
+#include <cstdio>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/dialogs/dialog_values.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/properties/current_object.h"
+#include "editor/properties/object_blocks.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/fields/pictures/de_editing.h"
+#include "runtime/fields/pictures/formatting.h"
+#include "runtime/fields/values/field_values.h"
+
+namespace editor {
+namespace {
+
+using runtime::ControlType;
+using runtime::FieldText;
+using Values = FieldValuesDialogValues;
+
+constexpr auto kRange = static_cast<std::size_t>(FieldText::Range);
+constexpr auto kDiscreteValues = static_cast<std::size_t>(FieldText::DiscreteValues);
+
+/// The field as the runtime holds it, whose format turns values from one form into the other.
+runtime::FieldFormat FormatOfCurrentField() {
+    SelectWorkWindow();
+    return runtime::FormatOf(runtime::Field(runtime::CurrentPanel(), Editor().currentObject));
+}
+
+void Show(Values::Line& line, const runtime::FieldFormat& format, std::string_view stored) {
+    common::CopyPadded(
+        line, common::Trimmed(runtime::FormatForDisplay(format, stored, runtime::ValueForm::Runtime)));
+}
+
+std::string_view Typed(const Values::Line& line) {
+    return common::Trimmed(std::string_view(line.data(), line.size()));
+}
+
+std::string Stored(const runtime::FieldFormat& format, std::string_view typed) {
+    return runtime::DeEditInput(format, typed, runtime::ValueForm::Runtime).value;
+}
+
+/// A box or image that sets a value needs a length to hold it.
+void GiveValueLength(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    const bool isImageBox =
+        field.controlType == ControlType::Image && (field.dataType == runtime::DataType::BitmapRadioButton ||
+                                                    field.dataType == runtime::DataType::BitmapCheckBox);
+    const bool isBox =
+        field.controlType == ControlType::RadioButton || field.controlType == ControlType::CheckBox;
+    if (!isBox && !isImageBox) return;
+    if (layout.maximumLength != 0 && layout.programLength != 0) return;
+    if (layout.maximumLength == 0) layout.maximumLength = 1;
+    if (layout.programLength == 0) layout.programLength = 1;
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
+    AfterObjectChanged();
+}
+
+void Fill(Values& values, const ObjectBlock& block, const runtime::FieldFormat& format, std::size_t length) {
+    std::ranges::fill(common::AsChars(common::BytesOf(values)), ' ');
+    const std::string_view range = block.text(kRange);
+    if (range.size() >= 2 * length) {
+        Show(values.low, format, range.substr(0, length));
+        Show(values.high, format, range.substr(length, length));
+    }
+    const std::string_view discrete = block.text(kDiscreteValues);
+    for (std::size_t index = 0; index < Values::kValueCount && (index + 1) * length <= discrete.size();
+         ++index)
+        Show(values.values[index], format, discrete.substr(index * length, length));
+}
+
+/// The texts of the dialog, in the field's stored form. False when they do not fit the field's definition.
+bool Store(const Values& values, ObjectBlock& block, const runtime::FieldFormat& format, std::size_t length) {
+    const std::size_t shown = common::AsLength(FieldLayoutOf(block).maximumLength);
+    const auto blank = [shown](const Values::Line& line) {
+        return common::Trimmed(std::string_view(line.data(), std::min(shown, line.size()))).empty();
+    };
+    std::string range;
+    if (!blank(values.low) || !blank(values.high)) {
+        for (const Values::Line* bound : {&values.low, &values.high})
+            range += blank(*bound) ? std::string(length, '\0') : Stored(format, Typed(*bound));
+    }
+    std::string discrete;
+    for (const Values::Line& line : values.values) {
+        if (line.front() == '\0' || Typed(line).empty()) continue;
+        discrete += Stored(format, Typed(line));
+    }
+    return block.setText(kRange, range) && block.setText(kDiscreteValues, discrete);
+}
+
+}  // namespace
+
+runtime::KeyCode EditFieldValues() {
+    if (Editor().currentObject <= 0) return 0;
+    ObjectBlock& block = CurrentObjectBlocks().field;
+    RedisplayWorkPanel();
+    GiveValueLength(block);
+    const runtime::FieldFormat format = FormatOfCurrentField();
+    const std::size_t length = Stored(format, "").size();
+    if (length == 0) {
+        EditorMessageBox("Current field format cannot accept values", "Values",
+                         {.icon = BoxIcon::Exclamation});
+        return 0;
+    }
+
+    DialogBlock<sizeof(Values)> dialog(names::kFieldValuesDialog);
+    Values values{};
+    Fill(values, block, format, length);
+    common::CopyClipped(common::BytesOf(dialog.values), common::BytesOf(values));
+    Issue(FunctionCode::ConversePanel, dialog);
+    IssueWithName(FunctionCode::SelectWindow, names::kFieldValuesDialog);
+    Issue(FunctionCode::CloseWindow);
+
+    const runtime::KeyCode key = dialog.record.key;
+    if (key != runtime::key::kEnter) return key;
+    values = common::Load<Values>(common::BytesOf(dialog.values));
+    // A range or a list that does not fit leaves the field as it was.
+    ObjectBlock changed = block;
+    if (!Store(values, changed, format, length)) {
+        EditorMessageBox("The values do not fit the field", "Values", {.icon = BoxIcon::Exclamation});
+        return key;
+    }
+    block = changed;
+    SelectWorkWindow();
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
+    Editor().modified = true;
+    static_cast<void>(LoadCurrentObject());
+    AfterObjectChanged();
+    return key;
+}
+
+}  // namespace editor

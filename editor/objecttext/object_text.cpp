@@ -1,0 +1,522 @@
+#include "editor/objecttext/object_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objecttext/field_format.h"
+#include "editor/objecttext/text_items.h"
+#include "editor/properties/current_object.h"
+#include "editor/properties/object_blocks.h"
+#include "editor/properties/property_list.h"
+#include "editor/tools/option_apply.h"
+#include "editor/tools/option_tables.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/core/seams/display/drawing.h"
+#include "runtime/fields/pictures/de_editing.h"
+#include "runtime/fields/pictures/formatting.h"
+#include "runtime/fields/pictures/picture.h"
+#include "runtime/fields/values/field_values.h"
+
+namespace editor {
+namespace {
+
+using runtime::ControlType;
+using runtime::FieldText;
+
+MainWindowValues line;
+/// The line as it was filled, against which the user's changes are told.
+MainWindowValues shown;
+
+/// The main window's option list, which offers the labels of the current tool's table.
+constexpr runtime::FieldId kOptionList = 30;
+/// The button beside it that names the current tool, and steps to the next one.
+constexpr runtime::FieldId kToolButton = 31;
+constexpr std::size_t kOptionSlot = sizeof(MainWindowValues::option);
+/// Room for the labels of the longest table, and the option list's other texts.
+constexpr std::size_t kOptionListRoom = 1000;
+
+/// The parts of the line that leave the object as it is when they hold these.
+constexpr std::string_view kUnchangedName = "Unnamed";
+constexpr std::string_view kUnchangedText = "No text";
+
+constexpr std::size_t kLongestFileName = 80;
+/// A repeat group whose rows come from a file has as many as it needs.
+constexpr std::int16_t kFileRows = 999;
+
+template <std::size_t N>
+std::string_view Trim(const std::array<char, N>& part) {
+    return common::Trimmed(std::string_view(part.data(), part.size()));
+}
+
+std::string Digits3(int number) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%03d", std::clamp(number, 0, 999));
+    return text.data();
+}
+
+/// A number of three digits; what is not a digit counts as nothing.
+int NumberOf(std::string_view text) {
+    int number = 0;
+    for (const char each : text) {
+        if (each >= '0' && each <= '9') number = number * 10 + (each - '0');
+    }
+    return number;
+}
+
+/// The work window is the current one while the object is changed, so that the runtime finds it.
+runtime::Field FieldInPanel(runtime::FieldId id) {
+    return runtime::Field(runtime::CurrentPanel(), id);
+}
+
+bool IsFormattedEntry(const runtime::FieldAttributes& field) {
+    const bool isEntry = field.controlType == ControlType::Drawn || field.controlType == ControlType::Edit;
+    return isEntry && (field.dataType != runtime::DataType::Any ||
+                       field.specialFormat == runtime::SpecialFormat::Special);
+}
+
+bool IsButtonOrImage(const runtime::FieldAttributes& field) {
+    return field.controlType == ControlType::PushButton || field.controlType == ControlType::Image;
+}
+
+// What the line shows of each kind of object.
+
+std::string FieldText(const ObjectBlock& block) {
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    const std::string_view value = block.text(static_cast<std::size_t>(FieldText::Value));
+    switch (field.controlType) {
+        case ControlType::RadioButton:
+        case ControlType::CheckBox:
+            return std::string(block.text(static_cast<std::size_t>(FieldText::Caption)));
+        case ControlType::ListBox:
+        case ControlType::ComboBox:
+            return ListItemsText(value, common::AsLength(FieldLayoutOf(block).itemLength));
+        case ControlType::Image: return ImageNamesText(value);
+        default: break;
+    }
+    if (!value.empty() && IsFormattedEntry(field)) {
+        const runtime::Field stored = FieldInPanel(FieldLayoutOf(block).head.id);
+        if (stored)
+            return runtime::FormatForDisplay(runtime::FormatOf(stored), value, runtime::ValueForm::Runtime);
+    }
+    return std::string(value);
+}
+
+std::string FieldFormatText(const ObjectBlock& block) {
+    if (IsButtonOrImage(FieldAttributesOf(block))) return Digits3(FieldLayoutOf(block).helpKey);
+    return std::string(block.text(static_cast<std::size_t>(FieldText::Format)));
+}
+
+/// The values that a repeat group's members start with, member after member.
+std::string RepeatValuesText(const ObjectBlock& block) {
+    const std::size_t memberLength = block.record().extraWord(runtime::kMemberListText);
+    const std::string_view behind = block.text(1);
+    const common::ConstBytes bytes = common::AsBytes(behind);
+    const std::size_t members = memberLength / runtime::kWordSize;
+    if (bytes.size() >= sizeof(runtime::RepeatFileReference)) {
+        const auto reference = common::Load<runtime::RepeatFileReference>(bytes);
+        if (reference.mark == runtime::RepeatFileReference::kMark) {
+            const std::size_t length = std::min(common::AsLength(reference.nameLength), kLongestFileName);
+            return "FILE=" + std::string(behind.substr(sizeof reference, length));
+        }
+    }
+    const std::size_t tableHead = 2 * members * runtime::kWordSize;
+    if (members == 0 || bytes.size() < tableHead) return "";
+    std::vector<std::string> values;
+    std::size_t offset = tableHead;
+    for (std::size_t member = 0; member < members; ++member) {
+        const auto count = common::AsLength(common::Load<std::int16_t>(bytes, member * runtime::kWordSize));
+        const auto length =
+            common::AsLength(common::Load<std::int16_t>(bytes, (members + member) * runtime::kWordSize));
+        for (std::size_t each = 0; each < count && offset + length <= behind.size(); ++each, offset += length)
+            values.emplace_back(common::Trimmed(behind.substr(offset, length)));
+    }
+    return JoinedByCommas(values);
+}
+
+OptionTool CurrentTool() {
+    return static_cast<OptionTool>(Editor().currentOptionTool);
+}
+
+/// The table of the current tool for the current object, and the code that the object has now.
+struct CurrentOption {
+    OptionTable table;
+    std::uint32_t code = 0;
+};
+
+CurrentOption CurrentOptionOf(std::int16_t code) {
+    const ObjectBlocks& blocks = CurrentObjectBlocks();
+    const OptionTool tool = CurrentTool();
+    if (code > 0) {
+        const runtime::FieldAttributes& field = FieldAttributesOf(blocks.field);
+        const OptionTable table = FieldOptions(tool, field);
+        std::uint32_t value = 0;
+        switch (tool) {
+            case OptionTool::Type: value = static_cast<std::uint8_t>(field.dataType); break;
+            case OptionTool::Protection: value = static_cast<std::uint8_t>(field.protection); break;
+            case OptionTool::ProgramControl: value = static_cast<std::uint8_t>(field.programControl); break;
+            case OptionTool::Required: value = static_cast<std::uint8_t>(field.required); break;
+            case OptionTool::SpecialFormat: value = static_cast<std::uint8_t>(field.specialFormat); break;
+            case OptionTool::Border: value = static_cast<std::uint8_t>(field.border); break;
+            case OptionTool::Usage: value = static_cast<std::uint8_t>(field.usage); break;
+        }
+        return {table, value};
+    }
+    switch (code) {
+        case kStaticObject: {
+            const auto& attributes = blocks.statics.lettersAs<runtime::StaticAttributes>();
+            const std::string_view text = blocks.statics.text(0);
+            const bool isLine = attributes.type == runtime::StaticType::Line;
+            return {StaticOptions(tool), isLine && !text.empty()
+                                             ? static_cast<std::uint8_t>(text.front())
+                                             : static_cast<std::uint8_t>(attributes.type)};
+        }
+        case kGroupObject: {
+            const auto& attributes = blocks.group.lettersAs<runtime::GroupAttributes>();
+            std::uint32_t value = 0;
+            if (tool == OptionTool::Type) value = static_cast<std::uint8_t>(attributes.selectType);
+            if (tool == OptionTool::Border) value = static_cast<std::uint8_t>(attributes.border);
+            if (tool == OptionTool::Usage) value = static_cast<std::uint8_t>(attributes.tabWithin);
+            return {GroupOptions(tool), value};
+        }
+        case kRepeatGroupObject: {
+            const auto& attributes = blocks.repeat.lettersAs<runtime::RepeatAttributes>();
+            const auto& layout = blocks.repeat.numbersAs<runtime::RepeatLayout>();
+            std::uint32_t value = 0;
+            if (tool == OptionTool::Type)
+                value = layout.cursorMovement == runtime::kMoveDownColumns ? 2
+                        : layout.cursorMovement != 0                       ? 1
+                                                                           : 0;
+            if (tool == OptionTool::Border) value = static_cast<std::uint8_t>(attributes.border);
+            if (tool == OptionTool::Usage) value = static_cast<std::uint8_t>(attributes.tabbing);
+            return {RepeatGroupOptions(tool), value};
+        }
+        default: return {};
+    }
+}
+
+/// The option list offers the labels of the current tool's table, and the static beside it names the tool.
+/// The list's value is the chosen label, and then the labels that it offers.
+void OfferOptions(OptionTable table) {
+    if (table.empty()) table = NoOptions();
+    static ObjectBlock list(runtime::kFieldTextCount, sizeof(runtime::FieldLayout),
+                            sizeof(runtime::FieldAttributes), kOptionListRoom);
+    list.prepareToFetch();
+    FieldLayoutOf(list).head.id = kOptionList;
+    if (runtime::CallFunctionQuiet(FunctionCode::GetFieldDef, list.data()) != Result::Ok) return;
+    std::string labels(line.option.data(), line.option.size());
+    for (const OptionEntry& entry : table) {
+        std::string slot(entry.label);
+        slot.resize(kOptionSlot, ' ');
+        labels += slot;
+    }
+    FieldLayoutOf(list).itemLength = static_cast<std::int16_t>(kOptionSlot);
+    if (list.setText(static_cast<std::size_t>(FieldText::Value), labels))
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, list.data()));
+
+    list.prepareToFetch();
+    FieldLayoutOf(list).head.id = kToolButton;
+    if (runtime::CallFunctionQuiet(FunctionCode::GetFieldDef, list.data()) != Result::Ok) return;
+    if (list.setText(static_cast<std::size_t>(FieldText::Value), OptionToolName(CurrentTool())))
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, list.data()));
+}
+
+/// The main window shows the line as it now is.
+void ShowLine(OptionTable table) {
+    IssueWithName(FunctionCode::SelectWindow, names::kMainWindow);
+    OfferOptions(table);
+    Issue(FunctionCode::DisplayWindow);
+    SelectWorkWindow();
+}
+
+// Applying the line.
+
+void Store(FunctionCode code, ObjectBlock& block) {
+    static_cast<void>(runtime::CallFunctionQuiet(code, block.data()));
+}
+
+void RefuseText() {
+    EditorMessageBox("The text does not fit the object", "Object text", {.icon = BoxIcon::Exclamation});
+}
+
+/// How far a caption widens a button: its width in the field's font, without the "~" of a mnemonic.
+int CaptionTenths(std::string_view caption, runtime::FontId font) {
+    int width = runtime::display::TextWidthInTenths(caption, font);
+    if (FindMnemonic(caption)) width -= runtime::display::TextWidthInTenths("~", font);
+    return width;
+}
+
+/// A box or a button beside the caption takes this many pixels, in tenths of a column.
+void WidenForCaption(runtime::FieldLayout& layout, int boxPixels, std::string_view caption) {
+    const std::int16_t cellWidth = Editor().currentSettings->cellWidth;
+    if (cellWidth <= 0) return;
+    const int box = boxPixels * runtime::kTenths / cellWidth;
+    const int caption10 = CaptionTenths(caption, layout.fontId);
+    if (layout.width - box < caption10) layout.width = static_cast<std::int16_t>(box + caption10);
+}
+
+/// The text of the line, as the field's control takes it. False when it does not fit.
+bool SetFieldText(ObjectBlock& block, std::string_view text) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    runtime::FieldAttributes& field = FieldAttributesOf(block);
+    constexpr auto kValue = static_cast<std::size_t>(FieldText::Value);
+    constexpr int kBoxPixels = 32, kButtonPixels = 16;
+    switch (field.controlType) {
+        case ControlType::RadioButton:
+        case ControlType::CheckBox:
+            if (!block.setText(static_cast<std::size_t>(FieldText::Caption), text)) return false;
+            field.mnemonic = FindMnemonic(text).value_or('\0');
+            WidenForCaption(layout, kBoxPixels, text);
+            return true;
+        case ControlType::ComboBox:
+        case ControlType::ListBox:
+            return block.setText(kValue, ListItemsValue(text, common::AsLength(layout.itemLength)));
+        case ControlType::Image: return block.setText(kValue, ImageNamesValue(text));
+        case ControlType::PushButton: {
+            if (!block.setText(kValue, text)) return false;
+            const bool leadingBlank = text.starts_with(' ');
+            layout.maximumLength = static_cast<std::int16_t>(text.size() + (leadingBlank ? 1 : 0));
+            field.mnemonic = FindMnemonic(text).value_or('\0');
+            WidenForCaption(layout, kButtonPixels, leadingBlank ? text.substr(1) : text);
+            return true;
+        }
+        default: break;
+    }
+    if (!IsFormattedEntry(field)) return block.setText(kValue, text);
+    const runtime::Field stored = FieldInPanel(layout.head.id);
+    if (!stored) return block.setText(kValue, text);
+    const runtime::DeEdited value =
+        runtime::DeEditInput(runtime::FormatOf(stored), text, runtime::ValueForm::Runtime);
+    return block.setText(kValue, value.value);
+}
+
+/// The format part: a button's key, or any other field's picture with the lengths that follow from it.
+void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    if (IsButtonOrImage(FieldAttributesOf(block))) {
+        const auto key = static_cast<runtime::KeyCode>(NumberOf(format));
+        if (key == layout.helpKey) return;
+        layout.helpKey = key;
+        AddPanelControlKey(key);
+        return;
+    }
+    std::string picture(format.substr(0, sizeof(MainWindowValues::format)));
+    if (picture.starts_with("No")) picture.clear();
+    if (!block.setText(static_cast<std::size_t>(FieldText::Format), picture)) return;
+    FitFieldToPicture(block);
+}
+
+bool ApplyToField(const MainWindowValues& typed, bool nameChanged, bool textChanged, bool formatChanged,
+                  bool optionChanged) {
+    ObjectBlocks& blocks = CurrentObjectBlocks();
+    ObjectBlock& block = blocks.field;
+    if (FieldLayoutOf(block).head.occurrence > 1) return false;
+    runtime::FieldAttributes& field = FieldAttributesOf(block);
+    if (nameChanged) field.name = runtime::DataName(Trim(typed.name));
+    const AfterFieldOption after =
+        optionChanged ? ApplyFieldOption(std::string_view(typed.option.data(), typed.option.size()))
+                      : AfterFieldOption::Nothing;
+    Store(FunctionCode::SetFieldDef, block);
+    if (formatChanged) {
+        CheckFieldFormat(block, Trim(typed.format));
+        Store(FunctionCode::SetFieldDef, block);
+    }
+    if (after == AfterFieldOption::RepeatGroup) Store(FunctionCode::SetRepeatGroupDef, blocks.repeat);
+    if (textChanged) {
+        if (!SetFieldText(block, Trim(typed.text)))
+            RefuseText();
+        else
+            Store(FunctionCode::SetFieldDef, block);
+    }
+    return true;
+}
+
+void ApplyToStatic(const MainWindowValues& typed, bool textChanged, bool optionChanged) {
+    ObjectBlock& block = CurrentObjectBlocks().statics;
+    if (optionChanged) ApplyStaticOption(std::string_view(typed.option.data(), typed.option.size()));
+    auto& attributes = block.lettersAs<runtime::StaticAttributes>();
+    auto& layout = block.numbersAs<runtime::StaticLayout>();
+    if (!textChanged || attributes.type == runtime::StaticType::Line) return;
+    const std::string_view text = Trim(typed.text);
+    if (!block.setText(0, text)) {
+        RefuseText();
+        return;
+    }
+    if (attributes.type != runtime::StaticType::MultiLineText) {
+        const int width = runtime::display::TextWidthInTenths(text, layout.fontId);
+        if (layout.width < width) layout.width = static_cast<std::int16_t>(width);
+    }
+    Store(FunctionCode::SetStaticDef, block);
+}
+
+void ApplyToGroup(const MainWindowValues& typed, bool nameChanged, bool optionChanged) {
+    ObjectBlock& block = CurrentObjectBlocks().group;
+    if (nameChanged) {
+        block.lettersAs<runtime::GroupAttributes>().name = runtime::DataName(Trim(typed.name));
+        const std::int16_t members = block.numbersAs<runtime::GroupLayout>().memberCount;
+        block.record().setExtraWord(runtime::kMemberListText, common::AsLength(members) * runtime::kWordSize);
+        Store(FunctionCode::SetGroupDef, block);
+    }
+    if (optionChanged) ApplyGroupOption(std::string_view(typed.option.data(), typed.option.size()));
+}
+
+/// A repeat group is built anew when its rows or what follows its members change.
+void RebuildRepeatGroup(ObjectBlock& block) {
+    Store(FunctionCode::DeleteRepeatGroup, block);
+    Store(FunctionCode::SetRepeatGroupDef, block);
+}
+
+/// The values of the line, member after member, as the repeat group's value table. False when they would
+/// not fit.
+bool SetRepeatGroupValues(ObjectBlock& block, std::string_view text) {
+    const auto& layout = block.numbersAs<runtime::RepeatLayout>();
+    const std::string members(block.text(0));
+    const std::size_t memberCount = members.size() / runtime::kWordSize;
+    const std::size_t capacity = std::max<int>(layout.rows, 1) * std::max<int>(layout.columns, 1);
+    std::vector<std::int16_t> counts, lengths;
+    std::string values;
+    const std::vector<std::string_view> tokens = SplitAtCommas(text);
+    std::size_t next = 0;
+    const std::size_t room = block.textRoom() - members.size() - 2 * memberCount * runtime::kWordSize;
+    ObjectBlock member(runtime::kFieldTextCount, sizeof(runtime::FieldLayout),
+                       sizeof(runtime::FieldAttributes), 0);
+    for (std::size_t index = 0; index < memberCount; ++index) {
+        member.prepareToFetch();
+        FieldLayoutOf(member).head.id =
+            common::Load<std::int16_t>(common::AsBytes(members), index * runtime::kWordSize);
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::GetFieldDef, member.data()));
+        const std::size_t length = common::AsLength(FieldLayoutOf(member).maximumLength);
+        std::int16_t count = 0;
+        while (static_cast<std::size_t>(count) < capacity && next < tokens.size() &&
+               values.size() + length <= room) {
+            std::string value(tokens[next++].substr(0, length));
+            value.resize(length, ' ');
+            values += value;
+            ++count;
+        }
+        counts.push_back(count);
+        lengths.push_back(static_cast<std::int16_t>(length));
+    }
+    const std::string table = runtime::WordsAsText(counts) + runtime::WordsAsText(lengths) + values;
+    return block.setText(1, table);
+}
+
+void ApplyToRepeatGroup(const MainWindowValues& typed, bool textChanged, bool formatChanged,
+                        bool optionChanged) {
+    ObjectBlock& block = CurrentObjectBlocks().repeat;
+    auto& layout = block.numbersAs<runtime::RepeatLayout>();
+    const std::string_view text = Trim(typed.text);
+    constexpr std::string_view kFilePrefix = "FILE=";
+    if (textChanged && text.starts_with(kFilePrefix)) {
+        const std::string_view name = common::Trimmed(text.substr(kFilePrefix.size(), kLongestFileName));
+        const runtime::RepeatFileReference reference{runtime::RepeatFileReference::kMark,
+                                                     static_cast<std::int16_t>(name.size())};
+        std::string item(sizeof reference, '\0');
+        std::memcpy(item.data(), &reference, sizeof reference);
+        item += name;
+        if (block.text(1) != item) {
+            Store(FunctionCode::DeleteRepeatGroup, block);
+            layout.rows = kFileRows;
+            layout.bufferSlot = 0;
+            if (!block.setText(1, item)) RefuseText();
+            Store(FunctionCode::SetRepeatGroupDef, block);
+        }
+    } else if (textChanged || formatChanged) {
+        if (textChanged) {
+            const bool fits =
+                text == kUnchangedText ? block.setText(1, "") : SetRepeatGroupValues(block, text);
+            if (!fits) RefuseText();
+        }
+        const std::int16_t rows =
+            formatChanged ? static_cast<std::int16_t>(NumberOf(Trim(typed.format))) : layout.rows;
+        const std::string_view behind = block.text(1);
+        const bool somethingBehind =
+            behind.size() >= runtime::kWordSize && common::Load<std::int16_t>(common::AsBytes(behind)) != 0;
+        if (rows != layout.rows || somethingBehind || textChanged) {
+            layout.rows = std::max<std::int16_t>(rows, 1);
+            if (somethingBehind &&
+                common::Load<std::int16_t>(common::AsBytes(behind)) == runtime::RepeatFileReference::kMark)
+                static_cast<void>(block.setText(1, std::string(runtime::kWordSize, '\0')));
+            RebuildRepeatGroup(block);
+        }
+    }
+    if (optionChanged) ApplyRepeatOption(std::string_view(typed.option.data(), typed.option.size()));
+}
+
+}  // namespace
+
+MainWindowValues& ObjectTextLine() {
+    return line;
+}
+
+void FillObjectText() {
+    std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
+    const std::int16_t code = CurrentObject().code;
+    const ObjectBlocks& blocks = CurrentObjectBlocks();
+    if (code > 0) {
+        common::CopyPadded(line.name, FieldAttributesOf(blocks.field).name.trimmed());
+        common::CopyPadded(line.text, FieldText(blocks.field));
+        common::CopyPadded(line.format, FieldFormatText(blocks.field));
+    } else if (code == kStaticObject) {
+        const bool isLine =
+            blocks.statics.lettersAs<runtime::StaticAttributes>().type == runtime::StaticType::Line;
+        if (!isLine) common::CopyPadded(line.text, blocks.statics.text(0));
+    } else if (code == kGroupObject) {
+        common::CopyPadded(line.name, blocks.group.lettersAs<runtime::GroupAttributes>().name.trimmed());
+    } else if (code == kRepeatGroupObject) {
+        common::CopyPadded(line.text, RepeatValuesText(blocks.repeat));
+        common::CopyPadded(line.format, Digits3(blocks.repeat.numbersAs<runtime::RepeatLayout>().rows));
+    }
+    const CurrentOption option = CurrentOptionOf(code);
+    common::CopyPadded(line.option, option.table.empty() ? std::string_view(NoOptions().front().label)
+                                                         : OptionLabelOf(option.table, option.code));
+    shown = line;
+    ShowLine(option.table);
+}
+
+void ResetObjectText() {
+    std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
+    shown = line;
+}
+
+bool ApplyObjectText() {
+    const MainWindowValues typed = line;
+    const bool nameChanged = typed.name != shown.name && Trim(typed.name) != kUnchangedName;
+    const bool textChanged = typed.text != shown.text && Trim(typed.text) != kUnchangedText;
+    const bool formatChanged = typed.format != shown.format;
+    const bool optionChanged = typed.option != shown.option;
+    const std::int16_t code = CurrentObject().code;
+    // The line shows an object of a panel that is no longer edited.
+    if (code != Editor().currentObject) return false;
+    const bool repeatTextChanged = typed.text != shown.text;
+    if (!nameChanged && !textChanged && !formatChanged && !optionChanged && !repeatTextChanged) return false;
+
+    SelectWorkWindow();
+    if (code > 0) {
+        if (!ApplyToField(typed, nameChanged, textChanged, formatChanged, optionChanged)) return false;
+    } else if (code == kStaticObject) {
+        ApplyToStatic(typed, textChanged, optionChanged);
+    } else if (code == kGroupObject) {
+        ApplyToGroup(typed, nameChanged, optionChanged);
+    } else if (code == kRepeatGroupObject) {
+        ApplyToRepeatGroup(typed, repeatTextChanged, formatChanged, optionChanged);
+    } else {
+        return false;
+    }
+    Editor().modified = true;
+    SelectWorkWindow();
+    Issue(FunctionCode::DisplayWindow);
+    if (!LoadCurrentObject()) ForgetCurrentObject();
+    AfterObjectChanged();
+    return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,92 @@
+#include "editor/objecttext/text_items.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/padded_text.h"
+
+namespace editor {
+std::string JoinedByCommas(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        if (!text.empty()) text += ',';
+        text += item;
+    }
+    return text;
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos) return parts;
+        start = comma + 1;
+    }
+}
+
+std::optional<char> FindMnemonic(std::string_view text) {
+    for (std::size_t at = text.find('~'); at != std::string_view::npos && at + 1 < text.size();
+         at = text.find('~', at + 1)) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        if (next > ' ') return static_cast<char>(std::toupper(next));
+    }
+    return std::nullopt;
+}
+
+std::string ListItemsValue(std::string_view text, std::size_t itemLength) {
+    for (const std::string_view source : kListSources) {
+        if (text.starts_with(source)) return std::string(source);
+    }
+    if (itemLength == 0) itemLength = kDefaultItemLength;
+    std::string value;
+    for (const std::string_view item : SplitAtCommas(text)) {
+        if (value.size() + itemLength > kListRoom) break;
+        std::string slot(item.substr(0, itemLength));
+        slot.resize(itemLength, ' ');
+        value += slot;
+    }
+    return value;
+}
+
+std::string ImageNamesValue(std::string_view text) {
+    const std::size_t firstComma = text.find(',');
+    std::string value(text.substr(0, std::min(firstComma, kFirstImageName)));
+    value.resize(kFirstImageName, ' ');
+    if (firstComma == std::string_view::npos) return value;
+    const std::string_view afterFirst = text.substr(firstComma + 1);
+    const std::size_t secondComma = afterFirst.find(',');
+    std::string second(afterFirst.substr(0, std::min(secondComma, kSecondImageName)));
+    second.resize(kSecondImageName, ' ');
+    value += second;
+    if (secondComma == std::string_view::npos) return value;
+    std::string_view rest = afterFirst.substr(secondComma + 1);
+    if (rest.ends_with(',')) rest.remove_suffix(1);
+    return value + std::string(rest);
+}
+
+std::string ListItemsText(std::string_view value, std::size_t itemLength) {
+    if (std::ranges::count(kListSources, common::Trimmed(value)) > 0)
+        return std::string(common::Trimmed(value));
+    if (itemLength == 0) return std::string(common::Trimmed(value));
+    std::vector<std::string> items;
+    for (std::size_t start = 0; start < value.size(); start += itemLength)
+        items.emplace_back(common::Trimmed(value.substr(start, itemLength)));
+    return JoinedByCommas(items);
+}
+
+std::string ImageNamesText(std::string_view value) {
+    std::vector<std::string> names;
+    const std::string first(common::Trimmed(value.substr(0, kFirstImageName)));
+    const std::string second(
+        common::Trimmed(value.substr(std::min(value.size(), kFirstImageName), kSecondImageName)));
+    const std::string rest(
+        common::Trimmed(value.substr(std::min(value.size(), kFirstImageName + kSecondImageName))));
+    for (const std::string& name : {first, second, rest}) {
+        if (!name.empty()) names.push_back(name);
+    }
+    return JoinedByCommas(names);
+}
+
+}  // namespace editor

@@ -1,0 +1,131 @@
+#include "editor/properties/current_object.h"
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objecttext/object_text.h"
+#include "editor/properties/object_blocks.h"
+#include "editor/properties/property_list.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/view/hit_testing.h"
+
+namespace editor {
+namespace {
+
+ObjectChoice current;
+
+Result Fetch(FunctionCode code, ObjectBlock& block) {
+    return runtime::CallFunctionQuiet(code, block.data());
+}
+
+/// The runtime leaves a repeat group's texts as long as the room for them: they end after the file's name,
+/// after the value table, or after the member ids.
+void FitRepeatTexts(ObjectBlock& block) {
+    const runtime::Record record = block.record();
+    const std::size_t memberLength = record.extraWord(runtime::kMemberListText);
+    const std::size_t members = memberLength / runtime::kWordSize;
+    const common::Bytes behind = common::Slice(record.part(runtime::Part::Variable), memberLength);
+    std::size_t length = memberLength;
+    if (behind.size() >= sizeof(runtime::RepeatFileReference)) {
+        const auto reference = common::Load<runtime::RepeatFileReference>(behind);
+        if (reference.mark == runtime::RepeatFileReference::kMark) {
+            length += sizeof reference + common::AsLength(reference.nameLength);
+        } else if (members > 0 && behind.size() >= 2 * members * runtime::kWordSize) {
+            std::size_t values = 0;
+            for (std::size_t member = 0; member < members; ++member) {
+                const auto count =
+                    common::AsLength(common::Load<std::int16_t>(behind, member * runtime::kWordSize));
+                const auto each = common::AsLength(
+                    common::Load<std::int16_t>(behind, (members + member) * runtime::kWordSize));
+                values += count * each;
+            }
+            if (values > 0) length += 2 * members * runtime::kWordSize + values;
+        }
+    }
+    record.setPartLength(runtime::Part::Variable, std::min(length, block.textRoom()));
+}
+
+}  // namespace
+
+ObjectChoice ObjectAtCell(int row, int column) {
+    const WindowBlock window = FetchWindow(Editor().workWindow);
+    const runtime::Cell cell{row - window.state.firstShownRow, column - window.state.firstShownColumn};
+    if (const runtime::Field field = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
+        field && !field.isCopy()) {
+        return {.code = field.id()};
+    }
+    if (const runtime::StaticItem item = runtime::StaticAtCell(cell)) {
+        return {.code = kStaticObject, .staticRow = item.layout().row, .staticColumn = item.layout().column};
+    }
+    if (const runtime::Group group = runtime::GroupAtCell(cell, runtime::GroupFilter::All))
+        return {.code = kGroupObject, .groupId = group.id()};
+    if (const runtime::RepeatGroup group = runtime::RepeatGroupAtCell(cell))
+        return {.code = kRepeatGroupObject, .groupId = group.id()};
+    return {.code = kPanelObject};
+}
+
+const ObjectChoice& CurrentObject() {
+    return current;
+}
+
+bool LoadCurrentObject() {
+    ObjectBlocks& blocks = CurrentObjectBlocks();
+    switch (current.code) {
+        case kPanelObject: FetchPanelDefinition(); return true;
+        case kStaticObject: {
+            blocks.statics.prepareToFetch();
+            auto& layout = blocks.statics.numbersAs<runtime::StaticLayout>();
+            layout.row = current.staticRow;
+            layout.column = current.staticColumn;
+            return Fetch(FunctionCode::GetStaticDef, blocks.statics) == Result::Ok;
+        }
+        case kGroupObject:
+            blocks.group.prepareToFetch();
+            blocks.group.numbersAs<runtime::GroupLayout>().id = current.groupId;
+            return Fetch(FunctionCode::GetGroupDef, blocks.group) == Result::Ok;
+        case kRepeatGroupObject:
+            blocks.repeat.prepareToFetch();
+            blocks.repeat.numbersAs<runtime::RepeatLayout>().id = current.groupId;
+            if (Fetch(FunctionCode::GetRepeatGroupDef, blocks.repeat) != Result::Ok) return false;
+            FitRepeatTexts(blocks.repeat);
+            return true;
+        default:
+            if (current.code <= 0) return false;
+            blocks.field.prepareToFetch();
+            FieldLayoutOf(blocks.field).head.id = current.code;
+            return Fetch(FunctionCode::GetFieldDef, blocks.field) == Result::Ok;
+    }
+}
+
+void AfterObjectChanged() {
+    if (current.code == kPanelObject) FetchPanelDefinition();
+    RefreshPropertyList();
+    FillObjectText();
+    Editor().events.control.panelName = Editor().editedPanel;
+}
+
+void MakeObjectCurrent(const ObjectChoice& object) {
+    if (object == current && Editor().currentObject == current.code) return;
+    current = object;
+    Editor().currentObject = object.code;
+    SelectWorkWindow();
+    if (!LoadCurrentObject()) {
+        // Gone since it was chosen: the panel is listed in its place.
+        current = {.code = kPanelObject};
+        Editor().currentObject = kPanelObject;
+    }
+    AfterObjectChanged();
+}
+
+void FollowDesignCursor() {
+    const EditorState& editor = Editor();
+    SelectWorkWindow();
+    MakeObjectCurrent(ObjectAtCell(editor.cursorRow, editor.cursorColumn));
+}
+
+void ForgetCurrentObject() {
+    current = {};
+}
+
+}  // namespace editor

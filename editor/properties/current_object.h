@@ -1,0 +1,48 @@
+// The object that the editor works on: which one it is, its definition in the editor's block of its kind,
+// and what follows when it changes. The design surface chooses it; the property list and the object text
+// line show it.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/entry/names.h"
+
+namespace editor {
+
+/// An object of the edited panel, as the editor addresses it.
+struct ObjectChoice {
+    /// A field id, or an `ObjectCode`.
+    std::int16_t code = kNoObject;
+    /// Of a static, which is found by where it begins.
+    std::int16_t staticRow = -1;
+    std::int16_t staticColumn = -1;
+    /// Of a group or a repeat group.
+    std::int16_t groupId = 0;
+
+    friend bool operator==(const ObjectChoice&, const ObjectChoice&) = default;
+};
+
+/// What lies at a cell of the edited panel, counted from the panel's origin: a field, else a static, a
+/// group or a repeat group, else the panel. A copy of a field in a later row of a repeat group counts as
+/// its repeat group. The work window must be the current one.
+ObjectChoice ObjectAtCell(int row, int column);
+
+/// Call when the user has chosen an object: it becomes the current one, its definition is fetched, and the
+/// property list and the object text line show it. Nothing happens when it is the current one already.
+void MakeObjectCurrent(const ObjectChoice& object);
+
+/// Makes the object under the design cursor current, as `MakeObjectCurrent` does.
+void FollowDesignCursor();
+
+const ObjectChoice& CurrentObject();
+
+/// Fetches the current object's definition into its block again. False when the panel has no such object.
+bool LoadCurrentObject();
+
+/// After the current object has changed: lists its properties again and shows it in the object text line.
+void AfterObjectChanged();
+
+/// The editor's record of the current object is dropped, as when another panel is loaded.
+void ForgetCurrentObject();
+
+}  // namespace editor

@@ -1,0 +1,444 @@
+// The property list and the object text line, as the user of the editor meets them: the objects of a panel
+// of the panel compiler's are chosen with the mouse, and changed in the list and in the line.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "editor/entry/call_block.h"
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/groups.h"
+#include "runtime/core/records/panel_header.h"
+#include "runtime/core/records/static_item.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+#pragma pack(push, 1)
+
+/// A program's block of `run-panel-editor` that names a panel file and a panel.
+struct EditorCall {
+    static constexpr std::size_t kNameRoom = 40;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t headerLength = 14;
+    std::uint16_t outputLength = sizeof output;
+    std::uint16_t nameLength = sizeof name;
+    std::uint16_t reserved = 0;
+    std::uint16_t keyListLength = 0;
+    std::uint16_t menuListLength = 0;
+    std::uint16_t fileNameLength = sizeof fileName;
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
+    char fileName[kNameRoom]{};
+};
+
+/// A stored field, with room for its texts.
+struct FieldDefinition {
+    static constexpr std::uint16_t kTextRoom = 400;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
+                                                        kTextRoom};
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    std::array<char, kTextRoom> texts{};
+
+    std::string text(runtime::FieldText which) const {
+        std::size_t start = 0;
+        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
+            start += lengths[4 + index];
+        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
+    }
+};
+
+struct StaticDefinition {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[5]{sizeof lengths, sizeof layout, sizeof attributes, 100, 0};
+    runtime::StaticLayout layout{};
+    runtime::StaticAttributes attributes{};
+    std::array<char, 100> text{};
+};
+
+struct PanelDefinition {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 400};
+    std::uint16_t textLengths[runtime::kPanelTextCount]{};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+    std::array<char, 400> texts{};
+};
+
+template <typename Layout, typename Attributes>
+struct GroupDefinition {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[6]{sizeof lengths, sizeof layout, sizeof attributes, 200, 0, 0};
+    Layout layout{};
+    Attributes attributes{};
+    std::array<char, 200> texts{};
+};
+
+#pragma pack(pop)
+
+constexpr runtime::FieldId kAmount = 5;
+constexpr std::int16_t kShipping = 7, kItems = 3;
+
+/// The panel as another library reads it from the file.
+class StoredPanel {
+public:
+    explicit StoredPanel(const std::string& file) {
+        EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    }
+
+    FieldDefinition field(runtime::FieldId id) {
+        FieldDefinition field;
+        field.layout.head.id = id;
+        EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
+        return field;
+    }
+
+    template <typename Layout, typename Attributes>
+    GroupDefinition<Layout, Attributes> group(FunctionCode code, std::int16_t id) {
+        GroupDefinition<Layout, Attributes> group;
+        group.layout.id = id;
+        EXPECT_EQ(reader_.call(code, &group), 0) << "group " << id;
+        return group;
+    }
+
+    std::string title() {
+        PanelDefinition panel;
+        panel.properties.name = Name("ORDERS");
+        EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
+        const std::size_t description = panel.textLengths[0];
+        return std::string(panel.texts.data() + description, panel.textLengths[1]);
+    }
+
+    StaticDefinition staticAt(std::int16_t row, std::int16_t column) {
+        StaticDefinition item;
+        item.layout.row = row;
+        item.layout.column = column;
+        EXPECT_EQ(reader_.call(FunctionCode::GetStaticDef, &item), 0);
+        return item;
+    }
+
+private:
+    ShippedRuntime reader_{"kv3local"};
+};
+
+/// Whether the window or a control within it shows this text.
+bool ShowsText(HWND window, const std::string& text) {
+    struct Search {
+        const std::string& text;
+        bool found = false;
+    } search{text};
+    ::EnumChildWindows(
+        window,
+        [](HWND control, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            wanted.found = wanted.found || support::TextOf(control) == wanted.text;
+            return !wanted.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+/// The window or control at a point of a window's client area.
+HWND WindowAt(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
+    return ::WindowFromPoint(client);
+}
+
+class PropertyListSession : public ::testing::Test {
+protected:
+    PropertyListSession() {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
+                         "ship pld.pan");
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
+            "copy designs.pan");
+        common::CopyPadded(call_.fileName, "designs.pan");
+    }
+
+    enum class AtExit { NothingToSave, Save };
+
+    /// Edits the panel ORDERS of designs.pan, and saves it when the user is done and has changed it.
+    void edit(AtExit atExit, const std::function<void()>& actions) {
+        std::string block(reinterpret_cast<const char*>(&call_), sizeof call_);
+        user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
+                    [&] {
+                        support::Require(support::WaitUntil([&] {
+                                             return (main_ = WindowTitled("PLD - designs.pan")) != nullptr;
+                                         }),
+                                         "see the editor's main window");
+                        actions();
+                        user.clickCloseBox(main_);
+                        if (atExit == AtExit::Save) user.answerMessageBox("Exit current panel", IDYES);
+                    });
+    }
+
+    /// The work window, which shows the edited panel in cells of 8 by 16 pixels.
+    HWND workWindow() const { return WindowAt(main_, kInTheDesignArea); }
+
+    /// Clicks in the middle of a cell of the edited panel.
+    void clickCell(int row, int column) {
+        POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
+        ::ClientToScreen(workWindow(), &point);
+        user.click(point);
+    }
+
+    /// The properties window.
+    HWND propertyWindow() const { return WindowAt(main_, kInThePropertyLabels); }
+
+    /// The values that the property list shows, from the top.
+    std::vector<std::string> shownValues() const {
+        std::vector<std::pair<LONG, std::string>> cells;
+        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != "Edit" || !::IsWindowVisible(child)) continue;
+            cells.emplace_back(support::ScreenRectOf(child).top, support::TextOf(child));
+        }
+        std::ranges::sort(cells);
+        std::vector<std::string> values;
+        for (const auto& [top, text] : cells) values.push_back(text);
+        return values;
+    }
+
+    /// The value cell of a row of the list that is shown.
+    HWND valueCell(std::size_t row) const {
+        std::vector<std::pair<LONG, HWND>> cells;
+        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) == "Edit" && ::IsWindowVisible(child))
+                cells.emplace_back(support::ScreenRectOf(child).top, child);
+        }
+        std::ranges::sort(cells);
+        support::Require(row < cells.size(), "see row " + std::to_string(row) + " of the property list");
+        return cells[row].second;
+    }
+
+    /// Waits until the list shows these values in its first rows.
+    void expectListed(const std::vector<std::string>& first) {
+        const bool shown = support::WaitUntil([&] {
+            const std::vector<std::string> values = shownValues();
+            return values.size() >= first.size() && std::equal(first.begin(), first.end(), values.begin());
+        });
+        std::string seen;
+        for (const std::string& value : shownValues()) seen += '[' + value + ']';
+        EXPECT_TRUE(shown) << "the list shows " << seen;
+    }
+
+    /// The control of the object text line that holds the part.
+    HWND linePart(POINT client) const { return WindowAt(main_, client); }
+
+    static constexpr int kCellWidth = 8;
+    static constexpr int kCellHeight = 16;
+    // In the main window's client area.
+    static constexpr POINT kInTheDesignArea{300, 300};
+    static constexpr POINT kInThePropertyLabels{360, 210};
+    static constexpr POINT kObjectName{20, 44};
+    static constexpr POINT kObjectText{200, 44};
+    static constexpr POINT kObjectFormat{350, 44};
+    static constexpr POINT kOptionList{500, 44};
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+    EditorCall call_;
+    HWND main_ = nullptr;
+};
+
+TEST_F(PropertyListSession, ShowsTheRowsOfEachKindOfObjectWithTheValuesOfTheLoadedPanel) {
+    edit(AtExit::NothingToSave, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT", "No", "n", "No", "No", "Default", "Z,ZZ9.99"});
+        support::SaveScreenshot(main_, "field.bmp");
+        // The design cursor goes cell by cell to the static.
+        for (int step = 0; step < 9; ++step) user.press({VK_LEFT});
+        expectListed({"Static", "Customer", "x\"00\""});
+        support::SaveScreenshot(main_, "static.bmp");
+        clickCell(3, 15);
+        expectListed({"Group", "SHIPPING", "a", "d"});
+        clickCell(9, 5);
+        expectListed({"Repeat", "No", "4"});
+        support::SaveScreenshot(main_, "repeat.bmp");
+    });
+}
+
+/// Replaces what a control of the editor holds, as a user does: clicks into it, selects all and types.
+void Retype(support::User& user, HWND control, const std::string& text) {
+    user.click(control);
+    user.press({VK_HOME});
+    user.press({VK_SHIFT, VK_END});
+    user.type(text);
+}
+
+TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChanged) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        // A new name, and nothing else: the picture and the value stay as they were.
+        Retype(user, linePart(kObjectName), "TOTAL");
+        user.press({VK_RETURN});
+        expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "Z,ZZ9.99"});
+        support::SaveScreenshot(main_, "renamed.bmp");
+
+        // A new picture, and the name stays.
+        clickCell(1, 13);
+        Retype(user, linePart(kObjectFormat), "ZZ9");
+        user.press({VK_RETURN});
+        expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "ZZ9"});
+    });
+
+    StoredPanel stored("designs.pan");
+    const FieldDefinition field = stored.field(kAmount);
+    EXPECT_EQ(field.attributes.name.trimmed(), "TOTAL");
+    EXPECT_EQ(field.text(runtime::FieldText::Format), "ZZ9");
+    EXPECT_EQ(field.text(runtime::FieldText::Value), "001250");
+    EXPECT_EQ(field.layout.maximumLength, 3);
+    EXPECT_EQ(field.layout.head.row, 1);
+    EXPECT_EQ(field.layout.head.column, 12);
+}
+
+TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupItsRowsAndValues) {
+    edit(AtExit::Save, [&] {
+        clickCell(3, 15);
+        expectListed({"Group", "SHIPPING"});
+        Retype(user, linePart(kObjectName), "CARRIER");
+        // Going to another window applies the line as Enter does.
+        clickCell(9, 5);
+        expectListed({"Repeat", "No", "4"});
+        EXPECT_EQ(support::TextOf(linePart(kObjectText)), "nut,bolt");
+        Retype(user, linePart(kObjectFormat), "006");
+        Retype(user, linePart(kObjectText), "nut,bolt,washer");
+        user.press({VK_RETURN});
+        expectListed({"Repeat", "No", "6"});
+    });
+
+    StoredPanel stored("designs.pan");
+    const auto group =
+        stored.group<runtime::GroupLayout, runtime::GroupAttributes>(FunctionCode::GetGroupDef, kShipping);
+    EXPECT_EQ(group.attributes.name.trimmed(), "CARRIER");
+    EXPECT_EQ(group.attributes.selectType, runtime::GroupSelectType::AutoSelect);
+    EXPECT_EQ(group.layout.memberCount, 1);
+    const auto repeat = stored.group<runtime::RepeatLayout, runtime::RepeatAttributes>(
+        FunctionCode::GetRepeatGroupDef, kItems);
+    EXPECT_EQ(repeat.layout.rows, 6);
+    EXPECT_EQ(repeat.layout.memberCount, 1);
+    // Behind the member's id, its count of values and their length, then the values.
+    const std::string table(repeat.texts.data() + 2, 2 + 2 + 3 * 6);
+    EXPECT_EQ(table, std::string("\x03\x00\x06\x00", 4) + "nut   bolt  washer");
+}
+
+TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
+    constexpr std::size_t kTitleRow = 3, kProtectionRow = 4, kFormatRow = 7, kTextRow = 1;
+    edit(AtExit::Save, [&] {
+        // Before any object is chosen, the list is the panel's.
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        Retype(user, valueCell(kTitleRow), "Orders due");
+        user.press({VK_RETURN});
+        expectListed({"Panel", "ORDERS", "", "Orders due"});
+
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT", "No", "n", "No"});
+        Retype(user, valueCell(kProtectionRow), "p");
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "n", "p"});
+        // A new picture gives the field the length that it shows.
+        Retype(user, valueCell(kFormatRow), "Z9.9");
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "n", "p", "No", "Default", "Z9.9"});
+
+        clickCell(1, 3);
+        expectListed({"Static", "Customer"});
+        Retype(user, valueCell(kTextRow), "Client");
+        // Leaving a changed row applies it, as Enter does.
+        user.press({VK_TAB});
+        expectListed({"Static", "Client"});
+        support::SaveScreenshot(main_, "static.bmp");
+    });
+
+    StoredPanel stored("designs.pan");
+    EXPECT_EQ(stored.title(), "Orders due");
+    EXPECT_EQ(stored.field(kAmount).attributes.protection, runtime::Protection::Protected);
+    EXPECT_EQ(stored.field(kAmount).text(runtime::FieldText::Format), "Z9.9");
+    EXPECT_EQ(stored.field(kAmount).layout.maximumLength, 4);
+    const StaticDefinition text = stored.staticAt(1, 2);
+    EXPECT_EQ(std::string(text.text.data(), text.lengths[4]), "Client");
+}
+
+TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChooses) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT", "No", "n", "No"});
+        const HWND options = linePart(kOptionList);
+        EXPECT_EQ(support::TextOf(options), "Numeric             ");
+        // The type, from numeric to alphanumeric.
+        user.click(options);
+        user.press({VK_UP});
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "x\"00\"", "No"});
+
+        // The button beside the list chooses the next tool, protection.
+        user.click(WindowTitled("Type"));
+        EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(options) == "Unprotected         "; }));
+        EXPECT_TRUE(ShowsText(main_, "Protection"));
+        user.click(options);
+        for (int step = 0; step < 3; ++step) user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        expectListed({"Field", "AMOUNT", "No", "x\"00\"", "g"});
+        support::SaveScreenshot(main_, "options.bmp");
+    });
+
+    const FieldDefinition field = StoredPanel("designs.pan").field(kAmount);
+    EXPECT_EQ(field.attributes.dataType, runtime::DataType::Any);
+    EXPECT_EQ(field.attributes.protection, runtime::Protection::Greyed);
+    EXPECT_EQ(field.attributes.name.trimmed(), "AMOUNT");
+}
+
+TEST_F(PropertyListSession, TheValuesDialogSetsTheRangeAndTheValuesOfTheCurrentField) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        user.click(WindowTitled("&Values"));
+        support::Require(support::WaitUntil([] { return WindowTitled("Field values") != nullptr; }),
+                         "see the values dialog");
+        support::SaveScreenshot(WindowTitled("Field values"), "values-dialog.bmp");
+        user.type("1\t100\t5");
+        user.press({VK_DOWN});
+        user.press({VK_DOWN});
+        user.type("10");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([] { return WindowTitled("Field values") == nullptr; }),
+                         "see the values dialog close");
+    });
+
+    const FieldDefinition field = StoredPanel("designs.pan").field(kAmount);
+    // In the stored form of the field's picture: six digits, two of them decimals. The blank line is no
+    // value.
+    EXPECT_EQ(field.text(runtime::FieldText::Range), "000100010000");
+    EXPECT_EQ(field.text(runtime::FieldText::DiscreteValues), "000500001000");
+    EXPECT_EQ(field.text(runtime::FieldText::Format), "Z,ZZ9.99");
+}
+
+}  // namespace
+}  // namespace editor
