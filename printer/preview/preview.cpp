@@ -12,6 +12,7 @@
 #include "printer/preview/preview_find.h"
 #include "printer/preview/preview_menu.h"
 #include "printer/preview/preview_window.h"
+#include "printer/preview/progress_window.h"
 #include "printer/settings/preview_flags.h"
 #include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/converse_block.h"
@@ -47,6 +48,8 @@ struct Session {
     Mode mode = Mode::Normal;
     int current = 1;
     int shownBeforeCollecting = 1;
+    /// While the rest of the pages is collected.
+    std::optional<ProgressWindow> progress;
 };
 
 struct {
@@ -75,9 +78,16 @@ struct PrintOutcome {
     PageResult failure = PageResult::Printed;
 };
 
+bool ShowsProgress() {
+    return (PreviewFlags() & kPreviewProgress) != 0;
+}
+
 /// Every stored page, from the first.
-PrintOutcome PrintStoredPages(const PageFile& pages) {
+PrintOutcome PrintStoredPages(const PageFile& pages, const PreviewTexts& texts) {
+    std::optional<ProgressWindow> progress;
+    if (ShowsProgress()) progress.emplace(texts[PreviewText::ProgressTitle]);
     for (int number = 1; number <= pages.pageCount(); ++number) {
+        if (progress) progress->show(texts[PreviewText::PrintingPage], number);
         StoredPage blocks = pages.read(number);
         if (blocks.empty()) return {Answer::Printed, PageResult::NotStored};
         for (std::vector<std::uint8_t>& block : blocks) {
@@ -106,13 +116,14 @@ Answer EndSession(bool print, int pagesToChoose) {
     runtime::display::FindBlock close{.command = runtime::display::kCloseFindDialog};
     runtime::display::FindTextDialog(common::BytesOf(close));
     // Printing loads each panel into a window of its own.
+    session->progress.reset();
     session->window.reset();
     if (!print) return Answer::NotPrinted;
     if ((PreviewFlags() & kPreviewChoosesPrinter) != 0) {
         PreviewFlags() &= static_cast<std::uint8_t>(~kPreviewChoosesPrinter);
         if (ReopenPrinter(pagesToChoose) != OpenResult::Opened) return Answer::NotPrinted;
     }
-    const PrintOutcome outcome = PrintStoredPages(session->pages);
+    const PrintOutcome outcome = PrintStoredPages(session->pages, session->texts);
     if (outcome.failure != PageResult::Printed) {
         // Kept for the end of the job, which reports it.
         state.failure = outcome.failure;
@@ -304,6 +315,11 @@ PageResult TakePreviewPage(void* converseBlock) {
 
     switch (session.mode) {
         case Mode::Collecting:
+            if (ShowsProgress()) {
+                if (!session.progress) session.progress.emplace(session.texts[PreviewText::ProgressTitle]);
+                session.progress->show(session.texts[PreviewText::GettingPage], session.pages.pageCount() + 1);
+            }
+            return PageResult::Printed;
         case Mode::Cancelled: return PageResult::Printed;
         case Mode::NoWaiting:
         case Mode::Normal: break;
@@ -343,6 +359,7 @@ int EndPreview() {
     if (session.mode == Mode::Cancelled) {
         answer = EndSession(false, 0);
     } else {
+        session.progress.reset();
         if (session.mode == Mode::Collecting) session.current = session.shownBeforeCollecting;
         session.window->activate();
         // After collecting, or without waiting, the user has not seen the pages yet.

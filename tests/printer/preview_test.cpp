@@ -346,6 +346,33 @@ TEST_F(Preview, ASearchWithoutAMatchGoesBackToItsPage) {
     EXPECT_FALSE(FileExists("search.ps"));
 }
 
+TEST_F(Preview, OptionsTurnThePreviewOnWithAProgressWindowWhilePagesAreCollected) {
+    ::SetEnvironmentVariableA("VMTPVW", "9");
+    ASSERT_EQ(open("progress.ps", false), 0);
+    User user(printer.library().module());
+    bool progressShown = false;
+    int result = 1;
+    user.during(
+        [&] {
+            SheetPage page("SHEET");
+            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+            progressShown = WindowTitled("Progress...") != nullptr;
+            result = printer.endJob();
+        },
+        [&] {
+            MenuCommand(user, 'F', 'A');
+            EXPECT_EQ(WindowTitled("Progress..."), nullptr) << "closed before the pages are looked through";
+            user.clickCloseBox(FindPreview().frame);
+            answerPrintQuestion(user, IDYES);
+        });
+    ::SetEnvironmentVariableA("VMTPVW", nullptr);
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(WindowTitled("Progress..."), nullptr);
+    EXPECT_EQ(CountPages("progress.ps"), 2);
+}
+
 TEST_F(Preview, APrinterToBeChosenIsChosenWhenThePagesArePrinted) {
     ASSERT_EQ(open("chosen.ps", true, 0, printer::PrinterMode::DeferredDialog), 0);
     EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
