@@ -13,6 +13,7 @@
 #include "printer/preview/preview_menu.h"
 #include "printer/preview/preview_window.h"
 #include "printer/preview/progress_window.h"
+#include "printer/preview/snapshot_file.h"
 #include "printer/settings/preview_flags.h"
 #include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/converse_block.h"
@@ -50,6 +51,8 @@ struct Session {
     int shownBeforeCollecting = 1;
     /// While the rest of the pages is collected.
     std::optional<ProgressWindow> progress;
+    /// Of each panel as it was printed, when the pages are to be shown so.
+    std::optional<SnapshotFile> snapshots;
 };
 
 struct {
@@ -286,6 +289,10 @@ bool BuildSession() {
     if (!file) return false;
     state.session = std::make_unique<Session>(std::move(*file));
     Session& session = *state.session;
+    if ((PreviewFlags() & kPreviewSnapshots) != 0) {
+        if (std::optional<SnapshotFile> made = SnapshotFile::Create())
+            session.snapshots.emplace(std::move(*made));
+    }
     session.window.emplace(session.texts);
     if (session.texts[PreviewText::GetAllPages] == kLeftOut) session.mode = Mode::NoWaiting;
     return true;
@@ -297,7 +304,9 @@ bool IsPreviewOn() {
     return (PreviewFlags() & kPreviewOn) != 0;
 }
 
-PageResult TakePreviewPage(void* converseBlock) {
+namespace {
+
+PageResult TakePage(void* converseBlock) {
     const runtime::ParameterBlock block(converseBlock);
     if (!state.session && !BuildSession()) return PageResult::NotStored;
     Session& session = *state.session;
@@ -311,13 +320,26 @@ PageResult TakePreviewPage(void* converseBlock) {
     const common::Bytes options = runtime::AreaOf(block, ConverseArea::Options);
     if (!options.empty())
         options[0] = startsPage ? static_cast<std::uint8_t>(runtime::OpenOption::TakeOverWindow) : 0;
-    if (!session.pages.append(block, !sharesThePage)) return PageResult::NotStored;
+    // The stored block names the copy; the caller's gets its own name back.
+    const common::Bytes name = common::Slice(control, 0, sizeof(runtime::Name));
+    const runtime::Name own =
+        name.size() == sizeof(runtime::Name) ? common::Load<runtime::Name>(name) : runtime::Name();
+    if (session.snapshots && name.size() == sizeof(runtime::Name)) {
+        const int page = session.pages.pageCount() + (startsPage ? 1 : 0);
+        const int panel = startsPage ? 1 : session.pages.panelsOfLastPage() + 1;
+        if (const std::optional<runtime::Name> copy = session.snapshots->keep(own, page, panel))
+            common::Store(name, 0, *copy);
+    }
+    const bool stored = session.pages.append(block, !sharesThePage);
+    if (name.size() == sizeof(runtime::Name)) common::Store(name, 0, own);
+    if (!stored) return PageResult::NotStored;
 
     switch (session.mode) {
         case Mode::Collecting:
             if (ShowsProgress()) {
                 if (!session.progress) session.progress.emplace(session.texts[PreviewText::ProgressTitle]);
-                session.progress->show(session.texts[PreviewText::GettingPage], session.pages.pageCount() + 1);
+                session.progress->show(session.texts[PreviewText::GettingPage],
+                                       session.pages.pageCount() + 1);
             }
             return PageResult::Printed;
         case Mode::Cancelled: return PageResult::Printed;
@@ -345,6 +367,14 @@ PageResult TakePreviewPage(void* converseBlock) {
     return PageResult::Printed;
 }
 
+}  // namespace
+
+PageResult TakePreviewPage(void* converseBlock) {
+    const PageResult result = TakePage(converseBlock);
+    if (state.session && state.session->snapshots) state.session->snapshots->release();
+    return result;
+}
+
 int EndPreview() {
     if (!state.session) {
         const bool wasOn = IsPreviewOn();
@@ -355,6 +385,7 @@ int EndPreview() {
         return wasOn ? kPreviewNotPrinted : 0;
     }
     Session& session = *state.session;
+    if (session.snapshots) session.snapshots->acquire();
     std::optional<Answer> answer;
     if (session.mode == Mode::Cancelled) {
         answer = EndSession(false, 0);

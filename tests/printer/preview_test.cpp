@@ -8,6 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "printer/entry/runtime_records.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/core/records/static_item.h"
+#include "runtime/core/records/window.h"
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
@@ -60,11 +64,11 @@ Picture PageShownIn(HWND window) {
     return picture;
 }
 
-/// The files that the preview keeps its pages in.
-std::vector<std::string> PageFiles() {
+/// The files that the preview keeps its pages, or its copies of the panels, in.
+std::vector<std::string> PageFiles(const char* pattern = "VMTPVW.*") {
     std::vector<std::string> names;
     WIN32_FIND_DATAA found;
-    const HANDLE search = ::FindFirstFileA("VMTPVW.*", &found);
+    const HANDLE search = ::FindFirstFileA(pattern, &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do names.emplace_back(found.cFileName);
     while (::FindNextFileA(search, &found));
@@ -344,6 +348,75 @@ TEST_F(Preview, ASearchWithoutAMatchGoesBackToItsPage) {
               }),
               printer::kPreviewNotPrinted);
     EXPECT_FALSE(FileExists("search.ps"));
+}
+
+TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
+    // The program changes the sheet's heading between the two pages, in the printer's own runtime.
+    const auto changeHeading = [&] {
+        runtime::ShortBlock block{};
+        ASSERT_EQ(printer.call(PrinterCode::EnterRedirectMode, &block), 0);
+        const runtime::WindowDefinition window{.name = runtime::Name("PROGRAM"),
+                                               .show = runtime::ShowMode::NoSystemWindow};
+        const runtime::WindowState size{.width = 40, .height = 5};
+        common::ByteBuffer opened =
+            runtime::MakeDefinitionBlock(common::BytesOf(size), common::BytesOf(window), {""});
+        EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::OpenWindow), opened.data()),
+                  0);
+        printer::FileBlock file{.header = printer::FileBlock::kHeader, .letters = {'w', 0}};
+        std::memcpy(file.name, "sheets.pan", 10);
+        EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::OpenFile), &file), 0);
+        runtime::NameBlock sheet{.name = runtime::Name("SHEET")};
+        EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::LoadPanel), &sheet), 0);
+        const runtime::StaticLayout layout{.row = 0, .column = 1, .width = 180};
+        const runtime::StaticAttributes attributes{};
+        common::ByteBuffer heading = runtime::MakeDefinitionBlock(
+            common::BytesOf(layout), common::BytesOf(attributes), {"CHANGED heading"});
+        EXPECT_EQ(
+            printer.call(static_cast<std::int16_t>(runtime::FunctionCode::SetStaticDef), heading.data()), 0);
+        EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::WritePanel), &block), 0);
+        EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::CloseWindow), &block), 0);
+        EXPECT_EQ(printer.call(printer::kLeaveRedirectMode, &block), 0);
+    };
+    ASSERT_EQ(printer.initialise('b', "sheets.pan"), 0);
+    ASSERT_EQ(printer.openByName(device.name(),
+                                 [](printer::PrintBlock& block) {
+                                     block.printToFile = printer::kYes;
+                                     std::memcpy(block.outputFile, "copies.ps", 9);
+                                     block.preview = printer::kPreviewDirect;
+                                 }),
+              0);
+    int result = 1;
+    User user(printer.library().module());
+    user.during(
+        [&] {
+            SheetPage first("SHEET");
+            first.put(0, "one");
+            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &first), 0);
+            EXPECT_EQ(first.control.panelName, runtime::Name("SHEET")) << "the caller's name is given back";
+            changeHeading();
+            SheetPage second("SHEET");
+            second.put(0, "two");
+            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &second), 0);
+            result = printer.endJob();
+        },
+        [&] {
+            const PreviewWindows window = FindPreview();
+            const Picture asPrinted = PageShownIn(window.pages);
+            EXPECT_EQ(PageFiles("VMTPAN.*").size(), 1u);
+            NextPage(user);
+            PreviousPage(user);
+            EXPECT_TRUE(PageShownIn(window.pages) == asPrinted) << "the first page keeps its heading";
+            NextPage(user);
+            EXPECT_FALSE(PageShownIn(window.pages) == asPrinted) << "the second has the new one";
+            NextPage(user);
+            answerPrintQuestion(user, IDYES);
+        });
+    EXPECT_EQ(result, 0);
+    const std::vector<PrintedText> texts = ReadBackTexts("copies.ps");
+    EXPECT_EQ(FindText(texts, "TOTAL").page, 1);
+    EXPECT_EQ(FindText(texts, "CHANGED").page, 2);
+    EXPECT_TRUE(PageFiles("VMTPAN.*").empty());
+    EXPECT_TRUE(PageFiles().empty());
 }
 
 TEST_F(Preview, OptionsTurnThePreviewOnWithAProgressWindowWhilePagesAreCollected) {
