@@ -20,7 +20,8 @@ TEST(PreviewTexts, LinesOfTheTextFileReplaceTheTextsTheyNumber) {
     EXPECT_EQ(texts[PreviewText::FileMenu], "~File") << "untouched";
     EXPECT_EQ(texts[PreviewText::NotFound], "String not found");
     EXPECT_FALSE(PreviewTexts::Parse("").maximised);
-    EXPECT_EQ(PreviewTexts::Parse(std::string(2000, ' ') + "\n903Late")[PreviewText::ExitTitle], "Exit preview")
+    EXPECT_EQ(PreviewTexts::Parse(std::string(2000, ' ') + "\n903Late")[PreviewText::ExitTitle],
+              "Exit preview")
         << "only the first 2000 bytes are read";
 }
 
