@@ -490,6 +490,15 @@ TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
             char text[40]{};
             ::GetMenuStringA(file, 1, text, sizeof text, MF_BYPOSITION);
             EXPECT_STREQ(text, "Schlie&ssen");
+            const auto inkOfButton = [&](Button button) {
+                const int left = 4 + 24 * static_cast<int>(button);
+                const HDC context = ::GetDC(frame);
+                const Picture face(context, {left, 5, left + 22, 5 + 22});
+                ::ReleaseDC(frame, context);
+                return face.count(RGB(0, 0, 0));
+            };
+            EXPECT_EQ(inkOfButton(Button::GetAllPages), 0) << "no button for getting all pages";
+            EXPECT_GT(inkOfButton(Button::CancelPrint), 0);
             user.clickCloseBox(frame);
             answerPrintQuestion(user, IDNO);
         });
