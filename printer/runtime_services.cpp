@@ -3,14 +3,47 @@
 
 #include "printer/drawing/drawing_entries.h"
 #include "printer/job/print_job.h"
+#include "printer/preview/preview_find.h"
 #include "printer/settings/step_log.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/seams/display/drawing.h"
 #include "runtime/core/seams/printer_services.h"
 
 namespace runtime::printer {
+namespace {
 
-void vmt_PreviewFindField(Field, std::string_view) {}
-void vmt_PreviewFindStatic(StaticItem, std::string_view) {}
-void vmt_PreviewMarkFound() {}
+using ::printer::FoundCell;
+
+constexpr Name kPreviewWindow = "$$VMTPVW";
+/// The mark covers one character of the design's cells.
+constexpr int kMarkWidth = 8;
+constexpr int kMarkHeight = 16;
+
+FoundCell CellOf(Panel panel, int row, int column) {
+    return {panel.geometry().row + row, panel.geometry().column + column};
+}
+
+}  // namespace
+
+void vmt_PreviewFindField(Field field, std::string_view text) {
+    const FieldHead& head = field.layout().head;
+    ::printer::NoteFieldText(CellOf(field.panel(), head.row, head.column), text);
+}
+
+void vmt_PreviewFindStatic(StaticItem item, std::string_view text) {
+    ::printer::NoteStaticText(CellOf(item.panel(), item.layout().row, item.layout().column), text);
+}
+
+void vmt_PreviewMarkFound() {
+    if (::printer::CurrentFindState() != ::printer::FindState::Found) return;
+    const std::optional<FoundCell> found = ::printer::FoundPosition();
+    const Window window = CurrentWindow();
+    if (!found || !window || window.definition().name != kPreviewWindow) return;
+    display::InvertCellRectangle({.row = found->row,
+                                  .column = found->column,
+                                  .width = kMarkWidth * kTenths / window.cellWidth(),
+                                  .height = kMarkHeight * kTenths / window.cellHeight()});
+}
 
 void vmt_xlog(std::string_view line) {
     ::printer::Log(line);

@@ -418,8 +418,15 @@ OpenResult OpenPrintJob(PrintBlock& block, bool extended) {
             }
         }
         state.previewFlags &= ~kPreviewChoosesPrinter;
-        // Pages are printed as they come, so the printer is chosen now.
-        if (block.mode == PrinterMode::DeferredDialog) block.mode = state.copy.mode = PrinterMode::Dialog;
+        if (block.mode == PrinterMode::DeferredDialog) {
+            block.mode = state.copy.mode = PrinterMode::Dialog;
+            // With the preview the printer is chosen when the previewed pages are printed; without, pages
+            // are printed as they come, so it is chosen now.
+            if (state.previewFlags & kPreviewOn) {
+                state.previewFlags |= kPreviewChoosesPrinter;
+                return OpenResult::Opened;
+            }
+        }
     }
     if (listing) {
         ListPrinters(block);

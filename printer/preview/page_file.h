@@ -34,6 +34,8 @@ public:
     bool append(runtime::ParameterBlock block, bool completesPage);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// Of the last page, 0 when there is none.
+    int panelsOfLastPage() const { return pages_.empty() ? 0 : static_cast<int>(pages_.back().panels); }
     /// False while the last page waits for panels that share it.
     bool lastPageComplete() const { return pages_.empty() || pages_.back().complete; }
 

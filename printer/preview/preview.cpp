@@ -3,16 +3,21 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "common/bytes.h"
 #include "printer/job/print_job.h"
 #include "printer/preview/page_file.h"
+#include "printer/preview/preview_find.h"
 #include "printer/preview/preview_menu.h"
 #include "printer/preview/preview_window.h"
+#include "printer/preview/progress_window.h"
+#include "printer/preview/snapshot_file.h"
 #include "printer/settings/preview_flags.h"
 #include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/converse_block.h"
+#include "runtime/core/seams/display/desktop.h"
 
 namespace printer {
 namespace {
@@ -20,9 +25,40 @@ namespace {
 using runtime::ConverseArea;
 
 constexpr char kSharesThePage = 'n';
+constexpr std::int16_t kToolbarEvent = -15;
+constexpr std::size_t kLongestSearch = 80;
+
+enum class Mode {
+    Normal,
+    /// The program delivers the rest of the pages, which are only stored.
+    Collecting,
+    Cancelled,
+    /// Getting all pages is not offered: each page is shown as it comes, and nothing waits for the user.
+    NoWaiting,
+};
+
+/// How the preview ended, or that it goes on.
+enum class Answer { GoesOn, Printed, NotPrinted, StoppedAtRange };
+
+struct Session {
+    explicit Session(PageFile file) : pages(std::move(file)) {}
+
+    PreviewTexts texts = PreviewTexts::Load();
+    PageFile pages;
+    std::optional<PreviewWindow> window;
+    Mode mode = Mode::Normal;
+    int current = 1;
+    int shownBeforeCollecting = 1;
+    /// While the rest of the pages is collected.
+    std::optional<ProgressWindow> progress;
+    /// Of each panel as it was printed, when the pages are to be shown so.
+    std::optional<SnapshotFile> snapshots;
+};
 
 struct {
-    std::optional<PageFile> pages;
+    std::unique_ptr<Session> session;
+    /// Of a page that failed to print from the preview, for the end of the job to answer.
+    PageResult failure = PageResult::Printed;
 } state;
 
 std::int16_t FirstRecordWord(runtime::ParameterBlock block) {
@@ -30,95 +66,236 @@ std::int16_t FirstRecordWord(runtime::ParameterBlock block) {
     return record.size() >= sizeof(std::int16_t) ? common::Load<std::int16_t>(record) : 0;
 }
 
+void SetFirstRecordWord(runtime::ParameterBlock block, std::int16_t word) {
+    const common::Bytes record = runtime::AreaOf(block, ConverseArea::Record);
+    if (record.size() >= sizeof(std::int16_t)) common::Store(record, 0, word);
+}
+
 void SetControlByte(runtime::ParameterBlock block, std::size_t offset, char letter) {
     const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
     if (control.size() > offset) control[offset] = static_cast<std::uint8_t>(letter);
 }
 
-enum class Answer { Printed, StoppedAtRange, Failed };
-
 struct PrintOutcome {
-    Answer answer;
+    Answer answer = Answer::Printed;
     PageResult failure = PageResult::Printed;
 };
 
-/// Every stored page, from the first.
-PrintOutcome PrintStoredPages(const PageFile& pages) {
-    Answer answer = Answer::Printed;
-    for (int number = 1; number <= pages.pageCount(); ++number) {
-        StoredPage blocks = pages.read(number);
-        if (blocks.empty()) return {Answer::Failed, PageResult::NoPanel};
-        for (std::vector<std::uint8_t>& block : blocks) {
-            if (const PageResult result = PrintPageDirectly(block.data()); result != PageResult::Printed)
-                return {Answer::Failed, result};
-            if (FirstRecordWord(runtime::ParameterBlock(block.data())) == kAfterPageRange) {
-                answer = Answer::StoppedAtRange;
-                break;
-            }
-        }
-    }
-    return {answer};
+bool ShowsProgress() {
+    return (PreviewFlags() & kPreviewProgress) != 0;
 }
 
-enum class Verdict { Print, DoNotPrint, ReviewAgain };
+/// Every stored page, from the first.
+PrintOutcome PrintStoredPages(const PageFile& pages, const PreviewTexts& texts) {
+    std::optional<ProgressWindow> progress;
+    if (ShowsProgress()) progress.emplace(texts[PreviewText::ProgressTitle]);
+    for (int number = 1; number <= pages.pageCount(); ++number) {
+        if (progress) progress->show(texts[PreviewText::PrintingPage], number);
+        StoredPage blocks = pages.read(number);
+        if (blocks.empty()) return {Answer::Printed, PageResult::NotStored};
+        for (std::vector<std::uint8_t>& block : blocks) {
+            if (const PageResult result = PrintPageDirectly(block.data()); result != PageResult::Printed)
+                return {Answer::Printed, result};
+            if (FirstRecordWord(runtime::ParameterBlock(block.data())) == kAfterPageRange)
+                return {Answer::StoppedAtRange};
+        }
+    }
+    return {};
+}
 
 /// The questions belong to the preview window, which has the keys again once they are answered.
-Verdict AskToPrint() {
-    switch (::MessageBoxA(::GetActiveWindow(), "Would you like to print previewed pages?", "Exit preview",
-                          MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON1 | MB_TASKMODAL)) {
-        case IDYES: return Verdict::Print;
-        case IDNO: return Verdict::DoNotPrint;
-        default: return Verdict::ReviewAgain;
+int Ask(PreviewText question, PreviewText title, UINT buttons) {
+    const PreviewTexts& texts = state.session->texts;
+    return ::MessageBoxA(::GetActiveWindow(), texts[question].c_str(), texts[title].c_str(),
+                         buttons | MB_ICONQUESTION | MB_TASKMODAL);
+}
+
+/// Ends the preview: its window closes, the page file goes, and further pages of the job print directly.
+/// With `print`, the stored pages are printed first.
+Answer EndSession(bool print, int pagesToChoose) {
+    PreviewFlags() &= static_cast<std::uint8_t>(~kPreviewOn);
+    const std::unique_ptr<Session> session = std::move(state.session);
+    ResetFind();
+    runtime::display::FindBlock close{.command = runtime::display::kCloseFindDialog};
+    runtime::display::FindTextDialog(common::BytesOf(close));
+    // Printing loads each panel into a window of its own.
+    session->progress.reset();
+    session->window.reset();
+    if (!print) return Answer::NotPrinted;
+    if ((PreviewFlags() & kPreviewChoosesPrinter) != 0) {
+        PreviewFlags() &= static_cast<std::uint8_t>(~kPreviewChoosesPrinter);
+        if (ReopenPrinter(pagesToChoose) != OpenResult::Opened) return Answer::NotPrinted;
+    }
+    const PrintOutcome outcome = PrintStoredPages(session->pages, session->texts);
+    if (outcome.failure != PageResult::Printed) {
+        // Kept for the end of the job, which reports it.
+        state.failure = outcome.failure;
+    }
+    return outcome.answer;
+}
+
+/// The print question. Nothing when the user wants to go back to the pages.
+std::optional<Answer> AskToPrint(int pagesToChoose) {
+    switch (Ask(PreviewText::PrintQuestion, PreviewText::ExitTitle, MB_YESNOCANCEL | MB_DEFBUTTON1)) {
+        case IDYES: return EndSession(true, pagesToChoose);
+        case IDNO: return EndSession(false, 0);
+        default: return std::nullopt;
     }
 }
 
 bool AskToCancel() {
-    return ::MessageBoxA(::GetActiveWindow(), "Are you sure?", "Cancel print",
-                         MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
+    return Ask(PreviewText::CancelQuestion, PreviewText::CancelTitle, MB_YESNO) == IDYES;
 }
 
-enum class Review { Ended, Cancelled };
+/// Searches the pages from the current one for the text of the find dialog, and makes the page of the
+/// first match after the one found before the current one. Answers whether the page is to be shown again.
+bool Search(Session& session) {
+    char request[sizeof(runtime::display::FindBlock) + kLongestSearch]{};
+    const common::Bytes block = common::BytesOf(request);
+    common::Store(
+        block, 0,
+        runtime::display::FindBlock{.command = runtime::display::kReadFindText, .capacity = kLongestSearch});
+    runtime::display::FindTextDialog(block);
+    const std::string_view text(request + sizeof(runtime::display::FindBlock), kLongestSearch);
+    if (common::Trimmed(text).empty()) return false;
 
-/// Shows the stored pages from `current` and lets the user page through them, until the window is closed,
-/// exit is chosen, or the job is cancelled.
-Review ReviewPages(const PageFile& pages, const PreviewWindow& window, int& current) {
+    StartSearch(text);
+    const int start = session.current;
+    std::optional<FoundCell> found;
+    int page = start;
+    {
+        const SearchWindow window;
+        for (; window.opened() && page <= session.pages.pageCount() && !found; ++page) {
+            // On a later page any match is the next.
+            if (page != start) SetFoundPosition(std::nullopt);
+            StoredPage blocks = session.pages.read(page);
+            BeginSearchPass();
+            window.draw(blocks);
+            found = SearchPassCandidate();
+        }
+    }
+    session.window->activate();
+    if (found) {
+        SetFoundPosition(found);
+        SetFindState(FindState::Found);
+        session.current = page - 1;
+        return true;
+    }
+    SetFoundPosition(std::nullopt);
+    SetFindState(FindState::Requested);
+    const PreviewTexts& texts = session.texts;
+    ::MessageBoxA(::GetActiveWindow(), texts[PreviewText::NotFound].c_str(),
+                  texts[PreviewText::WindowTitle].c_str(), MB_OK | MB_TASKMODAL);
+    session.current = start;
+    return true;
+}
+
+void OpenFindDialog() {
+    char request[sizeof(runtime::display::FindBlock) + kLongestSearch]{};
+    const common::Bytes block = common::BytesOf(request);
+    common::Store(block, 0, runtime::display::FindBlock{.command = 0, .capacity = kLongestSearch});
+    runtime::display::FindTextDialog(block);
+    SetFindState(FindState::Requested);
+}
+
+/// Shows the current page and lets the user look through the stored pages. From a page call it returns
+/// when the program is to go on: for the next page, for the rest of the page shown, for all pages, or
+/// after cancelling; when reviewing at the end of the job, when the user leaves the pages.
+Answer RunLoop(bool fromPageCall) {
+    Session& session = *state.session;
+    // The page shown stays as it is while the user does what leaves it, so that the window does not come
+    // up over the find dialog.
+    bool prepare = true;
     for (;;) {
-        StoredPage page = pages.read(current);
-        if (page.empty()) return Review::Ended;
-        window.clear();
-        for (std::size_t index = 0; index + 1 < page.size(); ++index) window.show(page[index]);
+        const int shown = session.current;
+        StoredPage page = session.pages.read(shown);
+        if (page.empty()) return Answer::GoesOn;
+        const PreviewWindow& window = *session.window;
+        if (prepare) {
+            window.clear();
+            for (std::size_t index = 0; index + 1 < page.size(); ++index) window.show(page[index]);
+        }
+        prepare = false;
+        if (const std::optional<FoundCell> found = FoundPosition();
+            found && CurrentFindState() == FindState::Found) {
+            // Drawn once, so that the wait draws nothing over the mark.
+            window.show(page.back());
+            page = session.pages.read(shown);
+            window.reveal(found->row, found->column);
+        }
+        const bool lastPage = shown == session.pages.pageCount();
+        if (fromPageCall && lastPage && !session.pages.lastPageComplete()) {
+            window.show(page.back());
+            return Answer::GoesOn;
+        }
         const std::optional<PreviewWindow::Input> input = window.wait(page.back());
-        if (!input || input->key == runtime::event::kCloseRequest) return Review::Ended;
-        if (input->key != runtime::event::kMenuSelected) continue;
-        switch (static_cast<PreviewCommand>(input->item)) {
-            case PreviewCommand::ExitPreview: return Review::Ended;
-            case PreviewCommand::CancelPrint:
-                if (AskToCancel()) return Review::Cancelled;
+        // The page stays stored.
+        if (!input) return Answer::GoesOn;
+
+        if (input->key == runtime::event::kFind) {
+            prepare = Search(session);
+            continue;
+        }
+        std::optional<PreviewCommand> command;
+        if (input->key == runtime::event::kCloseRequest) {
+            command = PreviewCommand::ExitPreview;
+        } else if (input->key == runtime::event::kMenuSelected || input->key == kToolbarEvent) {
+            command = CommandOf(input->item);
+        } else {
+            command = CommandOf(input->key);
+        }
+        if (!command) continue;
+
+        const int last = session.pages.pageCount();
+        switch (*command) {
+            case PreviewCommand::NextPage:
+                if (shown < last) {
+                    ++session.current;
+                } else if (fromPageCall) {
+                    return Answer::GoesOn;
+                }
                 break;
-            case PreviewCommand::NextPage: current = std::min(current + 1, pages.pageCount()); break;
-            case PreviewCommand::PreviousPage: current = std::max(current - 1, 1); break;
-            case PreviewCommand::FirstPage: current = 1; break;
-            case PreviewCommand::LastPage: current = pages.pageCount(); break;
-            // Every page is stored by now.
-            case PreviewCommand::GetAllPages: break;
-            case PreviewCommand::Find: break;
+            case PreviewCommand::PreviousPage: session.current = std::max(shown - 1, 1); break;
+            case PreviewCommand::FirstPage: session.current = 1; break;
+            case PreviewCommand::LastPage: session.current = last; break;
+            case PreviewCommand::GetAllPages:
+                if (!fromPageCall) break;
+                session.mode = Mode::Collecting;
+                session.shownBeforeCollecting = shown;
+                session.current = last;
+                return Answer::GoesOn;
+            case PreviewCommand::CancelPrint:
+                if (!AskToCancel()) break;
+                session.mode = Mode::Cancelled;
+                return fromPageCall ? Answer::GoesOn : Answer::NotPrinted;
+            case PreviewCommand::Find: OpenFindDialog(); break;
+            case PreviewCommand::ExitPreview:
+                if (!fromPageCall) return Answer::GoesOn;
+                if (const std::optional<Answer> answer = AskToPrint(0)) return *answer;
+                break;
+        }
+        if (session.current == shown) continue;
+        prepare = true;
+        // A page of its own forgets what was found on another.
+        if (CurrentFindState() == FindState::Found) {
+            SetFindState(FindState::Requested);
+            SetFoundPosition(std::nullopt);
         }
     }
 }
 
-/// Lets the user look through the pages, and asks at the end. The window closes before anything is
-/// printed, since printing loads each panel into a window of its own.
-bool ReviewAndAsk(const PageFile& pages) {
-    const PreviewWindow window;
-    int current = 1;
-    for (;;) {
-        if (ReviewPages(pages, window, current) == Review::Cancelled) return false;
-        switch (AskToPrint()) {
-            case Verdict::Print: return true;
-            case Verdict::DoNotPrint: return false;
-            case Verdict::ReviewAgain: break;
-        }
+bool BuildSession() {
+    std::optional<PageFile> file = PageFile::Create();
+    if (!file) return false;
+    state.session = std::make_unique<Session>(std::move(*file));
+    Session& session = *state.session;
+    if ((PreviewFlags() & kPreviewSnapshots) != 0) {
+        if (std::optional<SnapshotFile> made = SnapshotFile::Create())
+            session.snapshots.emplace(std::move(*made));
     }
+    session.window.emplace(session.texts);
+    if (session.texts[PreviewText::GetAllPages] == kLeftOut) session.mode = Mode::NoWaiting;
+    return true;
 }
 
 }  // namespace
@@ -127,43 +304,121 @@ bool IsPreviewOn() {
     return (PreviewFlags() & kPreviewOn) != 0;
 }
 
-PageResult TakePreviewPage(void* converseBlock) {
+namespace {
+
+PageResult TakePage(void* converseBlock) {
     const runtime::ParameterBlock block(converseBlock);
-    if (!state.pages) {
-        if (std::optional<PageFile> made = PageFile::Create()) state.pages.emplace(std::move(*made));
-    }
-    if (!state.pages) return PageResult::NotStored;
+    if (!state.session && !BuildSession()) return PageResult::NotStored;
+    Session& session = *state.session;
 
     const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
     const bool sharesThePage = control.size() > offsetof(runtime::PanelControlRecord, wait) &&
                                control[offsetof(runtime::PanelControlRecord, wait)] == kSharesThePage;
-    const bool startsPage = state.pages->lastPageComplete();
+    const bool startsPage = session.pages.lastPageComplete();
     SetControlByte(block, offsetof(runtime::PanelControlRecord, capture),
                    static_cast<char>(runtime::CaptureRequest::FieldsDisplayOnly));
     const common::Bytes options = runtime::AreaOf(block, ConverseArea::Options);
     if (!options.empty())
         options[0] = startsPage ? static_cast<std::uint8_t>(runtime::OpenOption::TakeOverWindow) : 0;
-    return state.pages->append(block, !sharesThePage) ? PageResult::Printed : PageResult::NotStored;
+    // The stored block names the copy; the caller's gets its own name back.
+    const common::Bytes name = common::Slice(control, 0, sizeof(runtime::Name));
+    const runtime::Name own =
+        name.size() == sizeof(runtime::Name) ? common::Load<runtime::Name>(name) : runtime::Name();
+    if (session.snapshots && name.size() == sizeof(runtime::Name)) {
+        const int page = session.pages.pageCount() + (startsPage ? 1 : 0);
+        const int panel = startsPage ? 1 : session.pages.panelsOfLastPage() + 1;
+        if (const std::optional<runtime::Name> copy = session.snapshots->keep(own, page, panel))
+            common::Store(name, 0, *copy);
+    }
+    const bool stored = session.pages.append(block, !sharesThePage);
+    if (name.size() == sizeof(runtime::Name)) common::Store(name, 0, own);
+    if (!stored) return PageResult::NotStored;
+
+    switch (session.mode) {
+        case Mode::Collecting:
+            if (ShowsProgress()) {
+                if (!session.progress) session.progress.emplace(session.texts[PreviewText::ProgressTitle]);
+                session.progress->show(session.texts[PreviewText::GettingPage],
+                                       session.pages.pageCount() + 1);
+            }
+            return PageResult::Printed;
+        case Mode::Cancelled: return PageResult::Printed;
+        case Mode::NoWaiting:
+        case Mode::Normal: break;
+    }
+    session.window->activate();
+    session.current = session.pages.pageCount();
+    if (session.mode == Mode::NoWaiting) {
+        // Each page is shown as it comes, without waiting; the pages are looked through at the end.
+        StoredPage page = session.pages.read(session.current);
+        session.window->clear();
+        for (std::vector<std::uint8_t>& panel : page) session.window->show(panel);
+        return PageResult::Printed;
+    }
+    switch (RunLoop(true)) {
+        case Answer::GoesOn:
+            if (state.session && state.session->mode == Mode::Cancelled)
+                SetFirstRecordWord(block, kPrintCancelled);
+            break;
+        case Answer::NotPrinted: SetFirstRecordWord(block, kPreviewNotPrinted); break;
+        case Answer::StoppedAtRange: SetFirstRecordWord(block, kAfterPageRange); break;
+        case Answer::Printed: break;
+    }
+    return PageResult::Printed;
+}
+
+}  // namespace
+
+PageResult TakePreviewPage(void* converseBlock) {
+    const PageResult result = TakePage(converseBlock);
+    if (state.session && state.session->snapshots) state.session->snapshots->release();
+    return result;
 }
 
 int EndPreview() {
-    PreviewFlags() &= static_cast<std::uint8_t>(~kPreviewOn);
-    if (!state.pages) return 0;
-    const PageFile pages = std::move(*state.pages);
-    state.pages.reset();
-    if (!ReviewAndAsk(pages)) return kPreviewNotPrinted;
-    const PrintOutcome outcome = PrintStoredPages(pages);
-    switch (outcome.answer) {
-        case Answer::Printed: return 0;
-        case Answer::StoppedAtRange: return kAfterPageRange;
-        case Answer::Failed: return static_cast<int>(outcome.failure);
+    if (!state.session) {
+        const bool wasOn = IsPreviewOn();
+        PreviewFlags() &= static_cast<std::uint8_t>(~kPreviewOn);
+        if (state.failure != PageResult::Printed)
+            return static_cast<int>(std::exchange(state.failure, PageResult::Printed));
+        // A job whose preview got no page printed nothing.
+        return wasOn ? kPreviewNotPrinted : 0;
     }
-    return 0;
+    Session& session = *state.session;
+    if (session.snapshots) session.snapshots->acquire();
+    std::optional<Answer> answer;
+    if (session.mode == Mode::Cancelled) {
+        answer = EndSession(false, 0);
+    } else {
+        session.progress.reset();
+        if (session.mode == Mode::Collecting) session.current = session.shownBeforeCollecting;
+        session.window->activate();
+        // After collecting, or without waiting, the user has not seen the pages yet.
+        bool review = session.mode != Mode::Normal;
+        session.mode = Mode::Normal;
+        while (!answer) {
+            if (review && RunLoop(false) == Answer::NotPrinted) {
+                answer = EndSession(false, 0);
+                break;
+            }
+            review = true;
+            answer = AskToPrint(session.pages.pageCount());
+        }
+    }
+    switch (*answer) {
+        case Answer::NotPrinted: return kPreviewNotPrinted;
+        case Answer::StoppedAtRange: return kAfterPageRange;
+        case Answer::GoesOn:
+        case Answer::Printed: break;
+    }
+    return static_cast<int>(std::exchange(state.failure, PageResult::Printed));
 }
 
 void DiscardPreviewPages() {
-    if (!state.pages) return;
-    state.pages.reset();
+    state.failure = PageResult::Printed;
+    if (!state.session) return;
+    state.session.reset();
+    ResetFind();
     // That job's preview has ended; only the options keep it on.
     std::uint8_t& flags = PreviewFlags();
     if ((flags & kPreviewConfigured) == 0) flags &= static_cast<std::uint8_t>(~kPreviewOn);

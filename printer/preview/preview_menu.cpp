@@ -26,7 +26,7 @@ struct ItemSpec {
     std::int16_t parent;
     MenuItemKind kind;
     runtime::KeyCode key;
-    std::string_view caption;
+    PreviewText text;
 };
 
 constexpr std::int16_t Id(PreviewCommand command) {
@@ -34,22 +34,22 @@ constexpr std::int16_t Id(PreviewCommand command) {
 }
 
 constexpr std::array kItems{
-    ItemSpec{kFileMenu, 0, MenuItemKind::Submenu, 0, "~File"},
-    ItemSpec{Id(PreviewCommand::GetAllPages), kFileMenu, MenuItemKind::Plain, 0, "Get ~all pages"},
-    ItemSpec{Id(PreviewCommand::CancelPrint), kFileMenu, MenuItemKind::Plain, 0, "~Cancel print"},
-    ItemSpec{Id(PreviewCommand::ExitPreview), kFileMenu, MenuItemKind::Plain, 0, "E~xit preview"},
-    ItemSpec{kEditMenu, 0, MenuItemKind::Submenu, 0, "~Edit"},
-    ItemSpec{Id(PreviewCommand::Find), kEditMenu, MenuItemKind::Plain, kF3, "~Find...  F3"},
-    ItemSpec{kViewMenu, 0, MenuItemKind::Submenu, 0, "~View"},
+    ItemSpec{kFileMenu, 0, MenuItemKind::Submenu, 0, PreviewText::FileMenu},
+    ItemSpec{Id(PreviewCommand::GetAllPages), kFileMenu, MenuItemKind::Plain, 0, PreviewText::GetAllPages},
+    ItemSpec{Id(PreviewCommand::CancelPrint), kFileMenu, MenuItemKind::Plain, 0, PreviewText::CancelPrint},
+    ItemSpec{Id(PreviewCommand::ExitPreview), kFileMenu, MenuItemKind::Plain, 0, PreviewText::ExitPreview},
+    ItemSpec{kEditMenu, 0, MenuItemKind::Submenu, 0, PreviewText::EditMenu},
+    ItemSpec{Id(PreviewCommand::Find), kEditMenu, MenuItemKind::Plain, kF3, PreviewText::Find},
+    ItemSpec{kViewMenu, 0, MenuItemKind::Submenu, 0, PreviewText::ViewMenu},
     ItemSpec{Id(PreviewCommand::NextPage), kViewMenu, MenuItemKind::Plain, kCtrlPageDown,
-             "~Next page  ^PgDn"},
+             PreviewText::NextPage},
     ItemSpec{Id(PreviewCommand::PreviousPage), kViewMenu, MenuItemKind::Plain, kCtrlPageUp,
-             "~Previous page  ^PgUp"},
-    ItemSpec{Id(PreviewCommand::FirstPage), kViewMenu, MenuItemKind::Plain, 0, "~First page"},
-    ItemSpec{Id(PreviewCommand::LastPage), kViewMenu, MenuItemKind::Plain, 0, "~Last page"},
+             PreviewText::PreviousPage},
+    ItemSpec{Id(PreviewCommand::FirstPage), kViewMenu, MenuItemKind::Plain, 0, PreviewText::FirstPage},
+    ItemSpec{Id(PreviewCommand::LastPage), kViewMenu, MenuItemKind::Plain, 0, PreviewText::LastPage},
 };
 
-constexpr std::size_t kCaptionLength = 32;
+constexpr std::size_t kCaptionLength = 80;
 
 #pragma pack(push, 1)
 
@@ -73,7 +73,7 @@ static_assert(sizeof(MenuBlock::lengths) + sizeof(MenuBlock::itemShape) == runti
 
 }  // namespace
 
-int SetPreviewMenu() {
+int SetPreviewMenu(const PreviewTexts& texts) {
     MenuBlock menu{};
     menu.lengths = {runtime::kMenuShape.header, sizeof menu.numbers, sizeof menu.letters, sizeof menu.items};
     menu.itemShape = {.numbers = sizeof(runtime::MenuItemNumbers),
@@ -81,16 +81,27 @@ int SetPreviewMenu() {
                       .texts = kCaptionLength,
                       .firstText = 0,
                       .caption = kCaptionLength};
-    menu.numbers.itemCount = static_cast<std::int16_t>(kItems.size());
     menu.letters.name = Name("$$VMTMEN");
-    for (std::size_t index = 0; index < kItems.size(); ++index) {
-        const ItemSpec& spec = kItems[index];
-        ItemBlock& item = menu.items[index];
+    std::size_t count = 0;
+    for (const ItemSpec& spec : kItems) {
+        const std::string& caption = texts[spec.text];
+        if (caption == kLeftOut) continue;
+        ItemBlock& item = menu.items[count++];
         item.numbers = {.id = spec.id, .parentId = spec.parent, .key = spec.key};
         item.letters.kind = spec.kind;
-        std::copy(spec.caption.begin(), spec.caption.end(), item.caption);
+        std::copy_n(caption.begin(), std::min(caption.size(), kCaptionLength), item.caption);
     }
+    menu.numbers.itemCount = static_cast<std::int16_t>(count);
     return CallRuntime(runtime::FunctionCode::SetMenuDef, &menu);
+}
+
+std::optional<PreviewCommand> CommandOf(std::int16_t itemOrKey) {
+    for (const ItemSpec& spec : kItems) {
+        if (spec.kind == MenuItemKind::Submenu) continue;
+        const auto command = static_cast<PreviewCommand>(spec.id);
+        if (itemOrKey == spec.id || itemOrKey == ButtonKeyOf(command)) return command;
+    }
+    return std::nullopt;
 }
 
 }  // namespace printer

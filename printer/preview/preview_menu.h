@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "printer/preview/preview_texts.h"
 
 namespace printer {
 
@@ -16,7 +19,16 @@ enum class PreviewCommand : std::int16_t {
     LastPage = 44,
 };
 
-/// Gives the current window the menu "$$VMTMEN". Answers the return word.
-int SetPreviewMenu();
+/// The key of the toolbar's button for a command.
+constexpr std::int16_t ButtonKeyOf(PreviewCommand command) {
+    return static_cast<std::int16_t>(500 + static_cast<std::int16_t>(command));
+}
+
+/// The command of a menu item or of a toolbar button's key; nothing for any other.
+std::optional<PreviewCommand> CommandOf(std::int16_t itemOrKey);
+
+/// Gives the current window the menu "$$VMTMEN", without the items whose text is "N/A". Answers the
+/// return word.
+int SetPreviewMenu(const PreviewTexts& texts);
 
 }  // namespace printer

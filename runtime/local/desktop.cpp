@@ -26,4 +26,6 @@ Result SelectFilesDialog(FileDialogOptions, common::Bytes) {
     return Result::Ok;
 }
 
+void FindTextDialog(common::Bytes) {}
+
 }  // namespace runtime::display

@@ -13,6 +13,7 @@ void EraseWindowBackground() {}
 void FillWindowArea(PixelArea, ColorNumber) {}
 void FillCellArea(CellArea, int, ColorNumber) {}
 void InvalidateWindowArea(std::optional<PixelArea>) {}
+void InvertCellRectangle(CellArea) {}
 void PaintCellText(CellArea, std::string_view, const TextLook&) {}
 void UnderlineMnemonic(int, int, std::string_view, std::size_t, ColorNumber) {}
 

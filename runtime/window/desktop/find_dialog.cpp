@@ -7,6 +7,7 @@
 
 #include "common/padded_text.h"
 #include "runtime/core/converse/conversation_state.h"
+#include "runtime/window/base/system_windows.h"
 #include "runtime/window/frames/host_window.h"
 
 namespace runtime::display {
@@ -24,7 +25,9 @@ struct {
 void OpenFindDialog() {
     state.request = {};
     state.request.lStructSize = sizeof state.request;
-    state.request.hwndOwner = GetOwnerWindowHandle({});
+    // Owned by the program's frame, the dialog stays above it while the program goes on.
+    const HWND current = CurrentWindowHandle();
+    state.request.hwndOwner = current != nullptr ? ::GetAncestor(current, GA_ROOT) : GetOwnerWindowHandle({});
     state.request.lpstrFindWhat = state.text.data();
     state.request.wFindWhatLen = state.text.size();
     state.request.Flags = FR_HIDEUPDOWN | FR_HIDEMATCHCASE | FR_HIDEWHOLEWORD;

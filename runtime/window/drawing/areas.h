@@ -10,7 +10,4 @@ namespace runtime::display {
 /// Has these pixels repainted from the panels.
 void InvalidatePixels(const RECT& rect);
 
-/// A second call restores what was there.
-void InvertCellRectangle(CellArea area);
-
 }  // namespace runtime::display

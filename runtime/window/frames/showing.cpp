@@ -67,7 +67,8 @@ void PaintWindow(HWND window, const PAINTSTRUCT& paint) {
     RedrawDragFrame(window, paint.hdc);
     if (window == CurrentWindowHandle() && IsInFieldMode()) RepaintCurrentEntry();
     FocusFrameEvent(window, FocusEvent::Repainted);
-    printer::vmt_PreviewMarkFound();
+    // The mark is drawn in the window just painted, whichever window the program works in.
+    if (const WindowContext context(window); context) printer::vmt_PreviewMarkFound();
 }
 
 }  // namespace

@@ -50,4 +50,24 @@ static_assert(sizeof(FileDialogOptions) == 2);
 /// zero bytes only. With `InNameArea` the title is the second half of the area, and the name the first.
 Result SelectFilesDialog(FileDialogOptions options, common::Bytes nameArea);
 
+/// The system's dialog for finding a text, which stays open while the program goes on; its "find next"
+/// ends the conversation under way with `event::kFind`. The block is a `FindBlock`: a command at 0 or
+/// more opens the dialog if it is not open; `kCloseFindDialog` closes it; any other, while it is open,
+/// copies its text into the text area that follows, blank padded.
+void FindTextDialog(common::Bytes block);
+
+inline constexpr std::int16_t kCloseFindDialog = -1;
+/// Asks the open dialog for its text.
+inline constexpr std::int16_t kReadFindText = -2;
+
+#pragma pack(push, 1)
+
+/// The text area of `capacity` bytes follows.
+struct FindBlock {
+    std::int16_t command;
+    std::int16_t capacity;
+};
+
+#pragma pack(pop)
+
 }  // namespace runtime::display

@@ -47,6 +47,9 @@ void FillCellArea(CellArea area, int rowOffsetInTenths, ColorNumber color);
 /// Has the area repainted from the panels; the whole window for nothing.
 void InvalidateWindowArea(std::optional<PixelArea> area);
 
+/// Inverts the area in the current window; a second call restores what was there.
+void InvertCellRectangle(CellArea area);
+
 enum class TextStyle { Plain, Aligned, MultiLine, PrinterEscape };
 
 /// A stretch of a text that is drawn in a colour of its own.
