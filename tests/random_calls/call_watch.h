@@ -30,7 +30,9 @@ private:
     std::string current_;
     std::chrono::steady_clock::time_point started_;
     bool calling_ = false;
+    bool newCall_ = false;
     bool stopping_ = false;
+    void* caller_ = nullptr;  // the handle of the thread that makes the calls
     std::thread thread_;
 };
 

@@ -57,7 +57,7 @@ std::string Describe(std::uint32_t seed, int index, const Call& call) {
                        std::to_string(static_cast<int>(call.code)) + " with a block of " +
                        std::to_string(call.length) + " bytes:";
     char hex[4];
-    for (std::size_t offset = 0; offset < std::min<std::size_t>(call.length, 64); ++offset) {
+    for (std::size_t offset = 0; offset < std::min<std::size_t>(call.length, 256); ++offset) {
         std::snprintf(hex, sizeof hex, " %02X", call.block[offset]);
         text += hex;
     }
