@@ -99,8 +99,8 @@ Review ReviewPages(const PageFile& pages, const PreviewWindow& window, int& curr
             case PreviewCommand::PreviousPage: current = std::max(current - 1, 1); break;
             case PreviewCommand::FirstPage: current = 1; break;
             case PreviewCommand::LastPage: current = pages.pageCount(); break;
-            // Every page is stored by now.
-            case PreviewCommand::GetAllPages: break;
+            // Every page is stored by now, and there is nothing to find in them.
+            case PreviewCommand::GetAllPages:
             case PreviewCommand::Find: break;
         }
     }
