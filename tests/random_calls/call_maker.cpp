@@ -298,40 +298,11 @@ common::ByteBuffer CallMaker::blockFor(FunctionCode code) {
         case PasteFromClipboard: return clipboardBlock();
         case CallScreenAdapter: return adapterBlock();
         case WriteMember: return memberToWrite();
-        case ReadMember: {
-            // Room for the largest member, which is all that a program can do, as the code says no length.
-            common::ByteBuffer block(64 * 1024);
-            const runtime::NameBlock name{.name = NameOf(panelName())};
-            std::memcpy(block.data(), &name, sizeof name);
-            return block;
-        }
+        case ReadMember: return memberToRead();
         case SetRuntimePrefix: return BytesOfValue(runtime::NameBlock{.name = NameOf(target_.prefix)});
-        case GetVersion: {
-            common::ByteBuffer block =
-                BytesOfValue(runtime::TextBlock{.length = static_cast<std::int16_t>(below(40))});
-            block.resize(block.size() + static_cast<std::size_t>(block[2]));
-            return block;
-        }
-        case QueueKeys: {
-            std::vector<runtime::KeyCode> keys(below(6));
-            for (auto& key : keys) key = kKeys[below(kKeys.size())];
-            common::ByteBuffer block =
-                BytesOfValue(runtime::TextBlock{.length = static_cast<std::int16_t>(keys.size() * 2)});
-            common::Append(block, {reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size() * 2});
-            return block;
-        }
-        case SetOptions: {
-            // Failure prompts stay off, as the first setting of an option is the one that counts.
-            const std::string& p = target_.prefix;
-            const std::array<std::string, 5> texts{p + "DBG=0", p + "DBG=0 " + p + "DUP=1",
-                                                   p + "DBG=0 " + p + "KBF=1", p + "DBG=0 " + p + "IBM=1",
-                                                   p + "DBG=0 " + p + "EUR=128"};
-            const std::string& text = texts[below(texts.size())];
-            common::ByteBuffer block =
-                BytesOfValue(runtime::TextBlock{.length = static_cast<std::int16_t>(text.size())});
-            common::Append(block, common::AsBytes(text));
-            return block;
-        }
+        case GetVersion:
+        case QueueKeys:
+        case SetOptions: return textBlock(code);
         case SetMousePointer:
             return BytesOfValue(runtime::display::PointerBlock{static_cast<std::int16_t>(below(16) - 3)});
         case PaintPanel: {
@@ -347,32 +318,69 @@ common::ByteBuffer CallMaker::blockFor(FunctionCode code) {
             return Headered({BytesOfValue(id), common::ByteBuffer(below(20), 'x')});
         }
         case SetControlKeys:
-        case SetCancelKeys: {
-            // A list that the adapter keeps, ended by a zero.
-            std::vector<runtime::KeyCode> keys(below(5));
-            for (auto& key : keys) key = kKeys[below(kKeys.size())];
-            keys.push_back(0);
-            return {reinterpret_cast<const std::uint8_t*>(keys.data()),
-                    reinterpret_cast<const std::uint8_t*>(keys.data() + keys.size())};
-        }
-        case ControlWindow: {
-            screenadapter::WindowActionBlock action{};
-            action.step = screenadapter::WindowStep{static_cast<std::int16_t>(below(10))};
-            action.panel = NameOf(panelName());
-            action.position = {runtime::OriginMode{static_cast<std::int16_t>(below(3))}, smallNumber(),
-                               smallNumber()};
-            action.visibility =
-                oneIn(3) ? screenadapter::Visibility::Hidden : screenadapter::Visibility::Shown;
-            action.originRow = smallNumber();
-            action.originColumn = smallNumber();
-            return BytesOfValue(action);
-        }
+        case SetCancelKeys: return keyListBlock();
+        case ControlWindow: return windowActionBlock();
         // A handle of nothing: the program's own handles, windows and callbacks are its business.
         case SetHostWindow:
         case SetFileCallback:
         case GetFileHandle: return common::ByteBuffer(sizeof(runtime::HandleBlock));
         default: return common::ByteBuffer(sizeof(runtime::ShortBlock));
     }
+}
+
+std::vector<runtime::KeyCode> CallMaker::randomKeys(int most) {
+    std::vector<runtime::KeyCode> keys(below(most + 1));
+    for (auto& key : keys) key = kKeys[below(kKeys.size())];
+    return keys;
+}
+
+/// Blocks of a length and as many bytes of text as it says.
+common::ByteBuffer CallMaker::textBlock(FunctionCode code) {
+    std::string text;
+    if (code == GetVersion) text.resize(below(40));
+    if (code == QueueKeys) {
+        const std::vector<runtime::KeyCode> keys = randomKeys(5);
+        text.assign(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(runtime::KeyCode));
+    }
+    if (code == SetOptions) {
+        // Failure prompts stay off, as the first setting of an option is the one that counts.
+        const std::string off = target_.prefix + "DBG=0";
+        const std::array<std::string, 5> others{"", "DUP=1", "KBF=1", "IBM=1", "EUR=128"};
+        const std::string& other = others[below(others.size())];
+        text = other.empty() ? off : off + " " + target_.prefix + other;
+    }
+    common::ByteBuffer block =
+        BytesOfValue(runtime::TextBlock{.length = static_cast<std::int16_t>(text.size())});
+    common::Append(block, common::AsBytes(text));
+    return block;
+}
+
+/// A list that the adapter keeps, ended by a zero.
+common::ByteBuffer CallMaker::keyListBlock() {
+    std::vector<runtime::KeyCode> keys = randomKeys(5);
+    keys.push_back(0);
+    return {reinterpret_cast<const std::uint8_t*>(keys.data()),
+            reinterpret_cast<const std::uint8_t*>(keys.data() + keys.size())};
+}
+
+/// Room for the largest member, which is all that a program can do, as the code says no length.
+common::ByteBuffer CallMaker::memberToRead() {
+    common::ByteBuffer block(64 * 1024);
+    const runtime::NameBlock name{.name = NameOf(panelName())};
+    std::memcpy(block.data(), &name, sizeof name);
+    return block;
+}
+
+common::ByteBuffer CallMaker::windowActionBlock() {
+    screenadapter::WindowActionBlock action{};
+    action.step = screenadapter::WindowStep{static_cast<std::int16_t>(below(10))};
+    action.panel = NameOf(panelName());
+    action.position = {runtime::OriginMode{static_cast<std::int16_t>(below(3))}, smallNumber(),
+                       smallNumber()};
+    action.visibility = oneIn(3) ? screenadapter::Visibility::Hidden : screenadapter::Visibility::Shown;
+    action.originRow = smallNumber();
+    action.originColumn = smallNumber();
+    return BytesOfValue(action);
 }
 
 common::ByteBuffer CallMaker::record(FunctionCode code) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/bytes.h"
+#include "runtime/core/base/key_codes.h"
 #include "runtime/core/calls/function_code.h"
 
 namespace random_calls {
@@ -54,6 +55,10 @@ private:
     common::ByteBuffer openingBlock(runtime::FunctionCode code);
     common::ByteBuffer blockFor(runtime::FunctionCode code);
     common::ByteBuffer record(runtime::FunctionCode code);
+    common::ByteBuffer textBlock(runtime::FunctionCode code);
+    common::ByteBuffer windowActionBlock();
+    common::ByteBuffer keyListBlock();
+    common::ByteBuffer memberToRead();
     common::ByteBuffer converseBlock();
     common::ByteBuffer rowBufferBlock();
     common::ByteBuffer propertyBlock();
@@ -74,6 +79,7 @@ private:
     std::string panelName();
     std::string fieldName();
     std::string randomLetters(std::size_t length);
+    std::vector<runtime::KeyCode> randomKeys(int most);
 
     Target target_;
     std::mt19937 random_;
