@@ -59,3 +59,24 @@ function(add_panel_file target output)
     COMMENT "Compiling panel file ${name}")
   add_custom_target(${target} ALL DEPENDS ${output})
 endfunction()
+
+# add_copybook(PANEL_FILE_TARGET PANEL_FILE PANEL [TEMPLATE file])
+#
+# Runs the code generator's template (pld.cbx unless another is named) on PANEL of a panel file that
+# add_panel_file makes, in the panel file's folder. The default template writes PANEL.cpy there.
+function(add_copybook target panel_file panel)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "TEMPLATE" "")
+  if(NOT arg_TEMPLATE)
+    set(arg_TEMPLATE ${DIST_DIR}/pld.cbx)
+  endif()
+  cmake_path(ABSOLUTE_PATH panel_file BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  cmake_path(ABSOLUTE_PATH arg_TEMPLATE)
+  cmake_path(GET panel_file PARENT_PATH folder)
+  cmake_path(GET panel_file FILENAME name)
+  add_custom_command(
+    OUTPUT ${folder}/${panel}.cpy
+    COMMAND env WORK_FOLDER=${folder} ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:generate_source> ${name} ${panel} ${arg_TEMPLATE}
+    DEPENDS generate_source ${target} ${panel_file} ${arg_TEMPLATE}
+    COMMENT "Generating the copybook of panel ${panel}")
+endfunction()

@@ -45,14 +45,21 @@ Record EditorObjectCopies(Record stored) {
 
 void ReleaseEditorObjectCopies() {}
 
-void PanelReadHook(Panel) {}
-void PanelWriteHook(Panel) {}
+void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
+void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
+
+void ClassesRegisteredHook() {}
+void EndDisplayUpdate() {}
+void WindowMessageHook() {}
+void ControlSetupHook() {}
+void MediaShutdownHook() {}
+void PoolsFreedHook() {}
 
 void StopMediaSlots(DataType) {}
 void PlayMediaField(Field, std::string_view) {}
 
 // Media fields are not designed yet: their notices take the system's default handling.
-bool OnMediaNotify(std::uintptr_t, std::intptr_t) {
+bool OnMciNotify(std::uintptr_t, std::intptr_t) {
     return false;
 }
 

@@ -29,15 +29,22 @@ private:
     runtime::File file_;
 };
 
+/// The file as named, in the current directory unless the name has a directory of its own: the search
+/// list leaves such a name alone.
+std::string AsNamed(const std::string& name) {
+    return name.find_first_of("\\/:") == std::string::npos ? ".\\" + name : name;
+}
+
 }  // namespace
 
 std::unique_ptr<ByteInput> FileStorage::openForReading(const std::string& name) {
-    runtime::File file = runtime::FileOpen(name);
+    const std::optional<std::string> found = runtime::FileFindOnPath(name);
+    runtime::File file = found ? runtime::FileOpen(AsNamed(*found)) : runtime::File();
     return file ? std::make_unique<FileInput>(std::move(file)) : nullptr;
 }
 
 std::unique_ptr<ByteOutput> FileStorage::create(const std::string& name) {
-    runtime::File file = runtime::FileCreate(name);
+    runtime::File file = runtime::FileCreate(AsNamed(name));
     return file ? std::make_unique<FileOutput>(std::move(file)) : nullptr;
 }
 

@@ -1,5 +1,6 @@
-// The generator's files on disk, through the runtime's file layer: the search path applies to what is
-// read, and block files are looked for on it too.
+// The generator's files on disk, through the runtime's file layer. The template is found as named or
+// in a directory of the search path; block files and targets are made as named, and block numbers are
+// only taken when no file of the name exists in either place.
 #pragma once
 
 #include "generator/template/storage.h"

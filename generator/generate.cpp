@@ -37,44 +37,6 @@ RuntimeSettings CurrentSettings() {
     };
 }
 
-enum class BoxButtons : char { Ok = 0, NoYes = 'n' };
-enum class BoxIcon : char { Stop = 's' };
-enum class BoxAnswer : char { Yes = 'y' };
-
-#pragma pack(push, 1)
-
-/// The block of `show-message-box`, with one line of text.
-struct MessageBoxBlock {
-    static constexpr std::size_t kTitleLength = 80;
-    static constexpr std::size_t kLineLength = 80;
-
-    std::int16_t returnCode = 0;
-    std::int16_t headerLength = 12;
-    std::int16_t lineCountLength = 2;
-    std::int16_t styleLength = 4;
-    std::int16_t textsLength = kTitleLength + kLineLength;
-    std::int16_t titleLength = kTitleLength;
-    std::int16_t lineLength = kLineLength;
-    std::int16_t lineCount = 1;
-    BoxIcon icon = BoxIcon::Stop;
-    BoxButtons buttons = BoxButtons::Ok;
-    char cancel = 0;
-    BoxAnswer answer{};
-    common::PaddedText<kTitleLength> title;
-    common::PaddedText<kLineLength> line;
-};
-
-#pragma pack(pop)
-
-BoxAnswer ShowBox(std::string_view text, std::string_view title, BoxButtons buttons) {
-    MessageBoxBlock block;
-    block.buttons = buttons;
-    block.title = common::PaddedText<MessageBoxBlock::kTitleLength>(title);
-    block.line = common::PaddedText<MessageBoxBlock::kLineLength>(text);
-    (void)runtime::CallFunctionQuiet(runtime::FunctionCode::ShowMessageBox, &block);
-    return block.answer;
-}
-
 }  // namespace
 
 std::string& TemplateName() {
@@ -99,18 +61,12 @@ int GenerateFromTemplate(Host& host) {
     return GenerateFromTemplate(host, model);
 }
 
-int GenerateFromTemplate(Host& host, PanelModel& model) {
+int GenerateFromTemplate(Host& host, PanelModel& model, const std::optional<std::string>& panelFileName) {
     const runtime::CurrentObjectsKeeper keeper;
     FileStorage storage;
-    return RunTemplate(state.templateName, state.memory, storage, model, host, CurrentSettings());
-}
-
-void MessageBoxHost::tell(std::string_view text, std::string_view title) {
-    (void)ShowBox(text, title, BoxButtons::Ok);
-}
-
-bool MessageBoxHost::ask(std::string_view text, std::string_view title) {
-    return ShowBox(text, title, BoxButtons::NoYes) == BoxAnswer::Yes;
+    RuntimeSettings settings = CurrentSettings();
+    if (panelFileName) settings.panelFileName = *panelFileName;
+    return RunTemplate(state.templateName, state.memory, storage, model, host, settings);
 }
 
 }  // namespace generator

@@ -6,6 +6,7 @@
 //     generator::GenerateFromTemplate(host);          // host: messages, questions, progress
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "generator/template/template_run.h"
@@ -23,19 +24,12 @@ std::string ProgressValues(std::string_view target, int lineCount);
 
 /// One run on the runtime's current panel. First the program area is laid out afresh: each field's item
 /// takes the length that its picture describes, and the offsets and numbers follow from those. Answers 0,
-/// or -1 when there is no current panel or the template cannot be opened (the host has been told).
+/// or -1 when there is no current panel, or when the template cannot be opened (the host has been told).
 int GenerateFromTemplate(Host& host);
 
 /// The same with a model of the caller's, such as a `RuntimePanelModel` that finds the toolbar panel in its
-/// own way.
-int GenerateFromTemplate(Host& host, PanelModel& model);
-
-/// Tells and asks through the runtime's own message box, and shows no progress.
-class MessageBoxHost : public Host {
-public:
-    void tell(std::string_view text, std::string_view title) override;
-    bool ask(std::string_view text, std::string_view title) override;
-    void showProgress(std::string_view, int) override {}
-};
+/// own way, and the panel's file when that is not the runtime's current one.
+int GenerateFromTemplate(Host& host, PanelModel& model,
+                         const std::optional<std::string>& panelFileName = std::nullopt);
 
 }  // namespace generator

@@ -25,7 +25,12 @@ public:
                      static_cast<int>(text.size()), text.data());
         told = true;
     }
-    bool ask(std::string_view, std::string_view) override { return true; }
+    /// There is nobody to ask: the answer is Yes, and it is said so.
+    bool ask(std::string_view text, std::string_view title) override {
+        std::fprintf(stderr, "%.*s: %.*s Yes\n", static_cast<int>(title.size()), title.data(),
+                     static_cast<int>(text.size()), text.data());
+        return true;
+    }
     void showProgress(std::string_view, int) override {}
 
     bool told = false;

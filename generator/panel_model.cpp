@@ -320,12 +320,7 @@ std::optional<int> RuntimePanelModel::paletteIndex(int colorNumber, bool backgro
 bool RuntimePanelModel::enterToolbar() {
     const Name toolbar = main_.properties().toolbar;
     if (NamesNothing(toolbar)) return false;
-    Panel found = FindPanel(main_.owner(), toolbar);
-    if (!found) {
-        const CurrentObjectsKeeper keeper;
-        if (!IsLoaded(LoadPanel(toolbar))) return false;
-        found = FindPanel(main_.owner(), toolbar);
-    }
+    const Panel found = findToolbar(toolbar);
     if (!found) return false;
     LayOutProgramArea(found, main_.geometry().programLength, main_.geometry().programCount + 1);
     panel_ = found;
@@ -333,6 +328,13 @@ bool RuntimePanelModel::enterToolbar() {
     static_ = {};
     group_ = {};
     return true;
+}
+
+Panel RuntimePanelModel::findToolbar(const Name& toolbar) {
+    if (const Panel found = FindPanel(main_.owner(), toolbar)) return found;
+    const CurrentObjectsKeeper keeper;
+    if (!IsLoaded(LoadPanel(toolbar))) return {};
+    return FindPanel(main_.owner(), toolbar);
 }
 
 void RuntimePanelModel::leaveToolbar() {

@@ -34,6 +34,12 @@ public:
     bool enterToolbar() override;
     void leaveToolbar() override;
 
+protected:
+    /// The panel's toolbar panel: the one in the panel's window, or else loaded there from the current
+    /// panel file. Nothing when there is neither.
+    virtual runtime::Panel findToolbar(const runtime::Name& toolbar);
+    runtime::Panel mainPanel() const { return main_; }
+
 private:
     runtime::Panel main_;
     runtime::Panel panel_;

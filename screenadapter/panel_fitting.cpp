@@ -155,10 +155,14 @@ void FitWindowToScreen(Panel panel, const WordPair* virtualSize) {
             sizes.virtualWidth = static_cast<std::int16_t>(std::max<int>(sizes.virtualWidth, columns));
         }
     }
-    if (!changed) return;
-    SetWindowNumbers(offsetof(runtime::WindowState, width), sizes.width, sizes.height);
-    SetWindowNumbers(offsetof(runtime::WindowState, virtualWidth), sizes.virtualWidth, sizes.virtualHeight);
-    std::ignore = RequestWindowStep(WindowStep::SizeWindow);
+    // A virtual height that alone became the screen's is kept, and the window is not sized for it.
+    const runtime::WindowState& before = window.state();
+    if (changed || sizes.virtualHeight != before.virtualHeight) {
+        SetWindowNumbers(offsetof(runtime::WindowState, width), sizes.width, sizes.height);
+        SetWindowNumbers(offsetof(runtime::WindowState, virtualWidth), sizes.virtualWidth,
+                         sizes.virtualHeight);
+    }
+    if (changed) std::ignore = RequestWindowStep(WindowStep::SizeWindow);
 }
 
 void TakeHeadingAsTitle(Panel panel) {

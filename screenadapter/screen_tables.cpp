@@ -37,7 +37,6 @@ constexpr char kOutOnlyType = 'o';
 
 /// The words of the panel's key table that the screen description holds, in its order.
 constexpr std::array<std::size_t, 16> kKeyTableOrder{9, 4, 6, 5, 7, 2, 0, 1, 3, 11, 8, 10, 14, 15, 16, 17};
-constexpr std::size_t kKeyTableListStart = 18;
 constexpr std::size_t kKeyListWords = 20;
 
 #pragma pack(push, 1)
@@ -206,8 +205,10 @@ void FillScreenDescription(Panel panel, bool isSubstitute, common::Bytes target)
     for (std::size_t place = 0; place < kKeyTableOrder.size(); ++place) {
         if (kKeyTableOrder[place] < keys.size()) description.keyTable[place] = keys[kKeyTableOrder[place]];
     }
-    for (std::size_t place = 0; place < kKeyListWords && kKeyTableListStart + place < keys.size(); ++place) {
-        description.keyList[place] = static_cast<std::int16_t>(std::abs(keys[kKeyTableListStart + place]));
+    // The list of keys that return follows the key table; a negated key there returns without the input.
+    const runtime::WordList returning(panel.text(runtime::PanelText::ControlKeys));
+    for (std::size_t place = 0; place < kKeyListWords && place < returning.size(); ++place) {
+        description.keyList[place] = static_cast<std::int16_t>(std::abs(returning[place]));
     }
     description.substitute = isSubstitute ? kSubstituteMark : '\0';
     Put(target, description);

@@ -24,6 +24,19 @@ struct NameDialogValues {
 };
 static_assert(sizeof(NameDialogValues) == 8);
 
+/// "$generat": the template file that the code generator runs.
+struct TemplateDialogValues {
+    std::array<char, 260> templateName;
+};
+static_assert(sizeof(TemplateDialogValues) == 260);
+
+/// "$genpanl": the target file being written, and how many lines it has.
+struct ProgressPanelValues {
+    std::array<char, 12> target;
+    std::array<char, 4> lineCount;
+};
+static_assert(sizeof(ProgressPanelValues) == 16);
+
 #pragma pack(pop)
 
 }  // namespace editor

@@ -18,6 +18,8 @@ inline const Name kScreenWindow{"$scrnwin"};
 inline const Name kPropertyWindow{"$props"};
 inline const Name kTreeWindow{"$treewin"};
 inline const Name kNameDialog{"$namepan"};
+inline const Name kTemplateDialog{"$generat"};
+inline const Name kProgressPanel{"$genpanl"};
 
 // Windows whose panels the editor makes itself.
 inline const Name kDesignFrame{"$tempsiz"};

@@ -7,6 +7,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/generator/generate_command.h"
 #include "editor/testrun/test_run.h"
 #include "editor/windows/editor_windows.h"
 
@@ -93,6 +94,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
                 SavePanelCommand(command == MenuCommand::SaveAs ? SaveKind::SaveAs : SaveKind::Save));
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
+        case MenuCommand::Generate: GenerateCommand(); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();

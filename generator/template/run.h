@@ -37,7 +37,8 @@ inline constexpr int kGridColumnVariable = 70;
 }  // namespace macro
 
 inline constexpr std::size_t kMacroLength = 4;
-inline constexpr std::size_t kLongestOutput = 1000;
+/// The editor's dialog block holds the line being built from byte 1000 on, with its ending zero.
+inline constexpr std::size_t kLongestOutput = 30'182 - 1'000 - 1;
 inline constexpr std::size_t kLongestTargetName = 79;
 inline constexpr std::size_t kShownTargetName = 12;
 inline constexpr int kMostBlockNumber = 999;

@@ -122,10 +122,12 @@ int Run::openTarget(int number, std::string_view line, std::size_t& position, bo
     }
     name = std::string(TrimmedText(name));
 
-    if (number == macro::kOpenNewTarget && storage_.exists(name, false) &&
+    const bool allowed = !redirects && name.size() <= kLongestTargetName && !name.empty();
+    // A name that is refused is not asked about.
+    if (allowed && number == macro::kOpenNewTarget && storage_.exists(name, false) &&
         !host_.ask(message::kOverwrite, name))
         return kDropLine;
-    if (!redirects && name.size() <= kLongestTargetName && !name.empty()) target_ = storage_.create(name);
+    if (allowed) target_ = storage_.create(name);
     if (!target_) {
         host_.tell(message::kNoTarget, name);
         return kDropLine;

@@ -6,6 +6,7 @@
 
 #include "common/handles.h"
 #include "runtime/core/calls/parameter_block.h"
+#include "runtime/core/seams/editor_hooks.h"
 
 namespace printer {
 namespace {
@@ -69,6 +70,7 @@ int BindRuntime(std::string_view libraryName) {
         state.bound = entry;
     }
     GiveBuiltInRuntimeThePrinterPrefix();
+    runtime::hooks::ClassesRegisteredHook();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/display/panel_windows.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/controls/custom_controls.h"
 #include "runtime/window/desktop/help_file.h"
@@ -36,6 +37,7 @@ void ShutdownWindowLayer() {
         CloseHelpFile();
         DestroyAllWindows();
         DrainMessages();
+        hooks::MediaShutdownHook();
         StopWindowLayer();
     }
     UnloadCustomControlLibraries();
@@ -46,6 +48,7 @@ void ShutdownWindowLayer() {
     ForgetChildCaptions();
     ForgetHostWindow();
     FreeAllPools();
+    hooks::PoolsFreedHook();
 }
 
 }  // namespace runtime::display

@@ -348,9 +348,45 @@ TEST_F(Generating, TheDefaultTemplateWritesFixedFormatLines) {
         EXPECT_LE(line.size(), 72u) << line;
         EXPECT_TRUE(line.size() < 7 || line[6] == '*' || line.substr(0, 7) == "       ") << line;
     }
-    EXPECT_NE(std::ranges::find(lines, "               10  AMOUNT PIC S9(03)V9(02)"), lines.end());
-    EXPECT_NE(std::ranges::find(lines, "                              SIGN TRAILING SEPARATE."), lines.end());
+    EXPECT_NE(std::ranges::find(lines, "                   PIC S9(03)V9(02)"), lines.end());
+    EXPECT_NE(std::ranges::find(lines, "                       SIGN TRAILING SEPARATE."), lines.end());
     EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+/// Names as long as COBOL allows, beside signed numbers, and a radio button that belongs to no group.
+constexpr char kLongNamesPanel[] = R"(
+panel WIDE size=60x20 cell=8x16 keys=Enter
+  entry  1,2 name=A-SIGNED-AMOUNT-OF-30-LETTERS numeric picture="ZZ9.99-"
+  radio  3,2 "~Alone" name=LONE-CHOICE values=Y
+  repeat 5,2 size=40x3 rows=2
+    entry 5,2 name=A-SIGNED-NUMBER-IN-EACH-ROW-X numeric picture="ZZ9-"
+  end
+end
+)";
+
+class LongNames : public GeneratorFixture {
+protected:
+    LongNames() : GeneratorFixture(kLongNamesPanel) {}
+};
+
+TEST_F(LongNames, TheDefaultTemplateKeepsWithinColumn72AndGivesEveryFieldItsItem) {
+    storage.files["pld.cbx"] = support::FileContents(support::BuildPath("dist/pld.cbx"));
+    settings.separateSign = true;
+    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model_, host, settings), 0);
+    const std::vector<std::string> lines = LinesOf(storage.files["WIDE.cpy"]);
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 72u) << line;
+    for (const char* expected : {
+             "               10  A-SIGNED-AMOUNT-OF-30-LETTERS",
+             "                   PIC S9(03)V9(02)",
+             "                       SIGN TRAILING SEPARATE.",
+             "               10  LONE-CHOICE PIC X(0001).",
+             "                   15  A-SIGNED-NUMBER-IN-EACH-ROW-X",
+             "                       PIC S9(003)",
+             "                           SIGN TRAILING SEPARATE.",
+             "               10  WIDE-VALUES-LENGTH PIC 9(4) COMP-5 VALUE 12.",
+         }) {
+        EXPECT_NE(std::ranges::find(lines, expected), lines.end()) << expected;
+    }
 }
 
 TEST_F(Generating, TheEntryRunsTheChosenTemplateOnTheCurrentPanel) {
@@ -366,6 +402,24 @@ TEST_F(Generating, TheEntryRunsTheChosenTemplateOnTheCurrentPanel) {
     EXPECT_EQ(ProgressValues("a-name-of-14.x", 12345), "a-name-of-149999");
 }
 
+TEST_F(Generating, WithASearchPathTheTemplateIsFoundThereAndEverythingElseIsMadeAsNamed) {
+    ::CreateDirectoryA("library", nullptr);
+    support::PutFile("library\\lib.cbx", "$000out.cpy\r\n$019\r\n$009\r\n$008\r\n");
+    support::PutFile("here.cbx", "$000here.cpy\r\nhere\r\n");
+    support::LinkedRuntime().setOptions("PLDDIR=library");
+    for (const char* name : {"lib.cbx", "here.cbx"}) {
+        SetTemplateName(name);
+        EXPECT_EQ(GenerateFromTemplate(host), 0) << name;
+    }
+    support::LinkedRuntime().setOptions("");
+
+    EXPECT_EQ(support::FileContents("here.cpy"), "here\r\n");
+    EXPECT_TRUE(support::FileContents("out.cpy").starts_with("CUSTOMER\r\n"));
+    EXPECT_FALSE(support::FileExists("library\\out.cpy"));
+    for (const char* left : {"PLDgen.001", "library\\PLDgen.001"}) EXPECT_FALSE(support::FileExists(left));
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
 TEST_F(Generating, TargetsAreOpenedAsAsked) {
     storage.files["old"] = "kept";
     EXPECT_EQ(generate("$029old\r\nnew\r\n$000$001.cpy\r\nmain\r\n"), "");
@@ -375,11 +429,24 @@ TEST_F(Generating, TargetsAreOpenedAsAsked) {
     generate("$029old\r\nnew\r\n");
     EXPECT_EQ(storage.files["old"], "new\r\n");
     EXPECT_EQ(host.messages, std::vector<std::string>(2, "old: Target file already exists - overwrite?"));
+
+    // A name that is refused is not asked about.
+    storage.files["..\\x"] = "kept";
+    host.messages.clear();
+    generate("$050$040=(..\\x)\r\n$029$040\r\nnew\r\n");
+    EXPECT_EQ(host.messages, std::vector<std::string>{"..\\x: Failed to open target file"});
+    EXPECT_EQ(storage.files["..\\x"], "kept");
 }
 
 TEST_F(Generating, LongLinesArePieces) {
     const std::string longLine = std::string(150, 'a');
     EXPECT_EQ(generate(longLine + "\r\n$040" + std::string(96, 'b') + "\r\n"), longLine + "\r\nb\r\n");
+
+    // What a line grows to is written whole.
+    std::string repeated;
+    for (int copy = 0; copy < 15; ++copy) repeated += "$040";
+    EXPECT_EQ(generate("$050$040=(" + std::string(80, 'x') + ")\r\n" + repeated + "\r\n"),
+              std::string(1200, 'x') + "\r\n");
 }
 
 TEST_F(Generating, FaultyTemplatesEndWithAMessage) {

@@ -419,6 +419,13 @@ TEST(ScreenPanels, ATallScreenGetsAVirtualWindow) {
     EXPECT_EQ(window.state().width, 79);
     EXPECT_EQ(window.state().height, 21);
     EXPECT_EQ(window.state().virtualHeight, 30);
+
+    // A screen lower than the window's virtual height, in a window as large as that, lowers it alone.
+    window.state().width = window.state().virtualWidth = 80;
+    window.state().height = window.state().virtualHeight = 40;
+    screenadapter::FitWindowToScreen(runtime::CurrentPanel(), nullptr);
+    EXPECT_EQ(window.state().virtualHeight, 30);
+    EXPECT_EQ(window.state().height, 40);
 }
 
 TEST(ScreenPanels, TheHeadingBecomesTheWindowsTitle) {
@@ -505,6 +512,8 @@ TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
     EXPECT_EQ(cursor.occurrence, 2);
     EXPECT_EQ(screen.substr(0, 1), "p");
     EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 4), 4) << "the bottom row";
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 66), 13) << "the keys that return";
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(screen), 68), 0);
     EXPECT_EQ(screen[160], '\0');
 }
 

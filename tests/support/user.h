@@ -42,6 +42,11 @@ public:
     void drag(POINT from, POINT to);
     void clickCloseBox(HWND window);
 
+    /// For a program that cannot hand its calls to `during`, such as one in COBOL: it says when it is about
+    /// to make the call that the actions lead to return, and when that call has returned.
+    void noteCallMade() { returned_ = false; }
+    void noteCallReturned() { returned_ = true; }
+
     /// Any other input, such as that of input.h.
     void act(const std::function<void()>& input);
 

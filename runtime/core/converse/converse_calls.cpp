@@ -5,6 +5,7 @@
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/converse/get_input.h"
 #include "runtime/core/records/current.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/panels/panel_calls.h"
 #include "runtime/core/store/panels/panel_store.h"
@@ -84,6 +85,7 @@ void Display(ConverseOptions options) {
     }
     if (options.display != DisplayOption::NoDisplay || options.open == OpenOption::OpenWindow)
         DisplayFirstWindow();
+    hooks::EndDisplayUpdate();
 }
 
 Result ConversePanel(ParameterBlock block) {

@@ -16,7 +16,6 @@
 namespace runtime {
 namespace {
 
-constexpr std::size_t kLongestKeyword = 80;
 constexpr std::size_t kLongestPickedValue = 80;
 
 /// The current field's value, if the key that ended the conversation chooses it.
@@ -48,7 +47,7 @@ std::optional<std::string> RunPopupPanel(const Name& name) {
 }
 
 void ShowHelp(std::string_view keyword, const Name& helpPanel) {
-    const std::string topic(common::Trimmed(keyword.substr(0, kLongestKeyword)));
+    const std::string_view topic = common::Trimmed(keyword);
     const bool shown = topic.empty() ? display::ShowHelpContents() : display::ShowHelpTopic(topic);
     if (!shown && !helpPanel.isBlank()) RunPopupPanel(helpPanel);
 }

@@ -90,6 +90,8 @@ struct PanelGeometry {
 };
 static_assert(sizeof(PanelGeometry) == 40);
 
+inline constexpr std::size_t kPanelHookDataLength = 8;
+
 struct PanelProperties {
     Name name;
     Name menuName;
@@ -115,7 +117,7 @@ struct PanelProperties {
     DateFormat programDateFormat;
     Name helpPanel;
     common::Flags<TextOption> textOptions;
-    std::uint8_t hookData[8];  // For the editor's read and write hooks.
+    std::uint8_t hookData[kPanelHookDataLength];  // For the editor's read and write hooks.
     Name toolbar;
     ColorNumber messageLineColor;
     common::Flags<PanelOption> options;

@@ -6,6 +6,7 @@
 #include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/repeat/repeat_display.h"
 #include "runtime/core/repeat/repeat_scroll_bars.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/fields/editing/pending_edit.h"
 
 namespace runtime {
@@ -72,7 +73,8 @@ void MoveInRepeatGroup(RepeatGroup group, ActionCode action, int percent) {
     const int top = std::clamp(wantedTop.value_or(0), 0, group.layout().highestTop());
     const int offset = OffsetAfter(group, action, percent, oldOffset);
 
-    if (!wantedTop || top != oldTop || offset != oldOffset) {
+    const bool moves = !wantedTop || top != oldTop || offset != oldOffset;
+    if (moves) {
         if (group.layout().top == oldTop) LetGoOfCurrentRow();
         if (!wantedTop) MoveStretchToPosition(group, percent);
         record.nextTop = static_cast<std::int16_t>(top);
@@ -86,6 +88,7 @@ void MoveInRepeatGroup(RepeatGroup group, ActionCode action, int percent) {
     } else if (offset != oldOffset) {
         UpdateRepeatHorizontalBar(group, HorizontalPositionOf(group, offset));
     }
+    if (moves || isThumb || action == ActionCode::HorizontalThumb) hooks::EndDisplayUpdate();
 }
 
 }  // namespace runtime

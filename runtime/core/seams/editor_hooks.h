@@ -47,9 +47,10 @@ void EditorPropertySet();
 Record EditorObjectCopies(Record stored);
 void ReleaseEditorObjectCopies();
 
-/// Called when a panel has been read from a file, and before one is written.
-void PanelReadHook(Panel panel);
-void PanelWriteHook(Panel panel);
+/// Called when a panel has been read from a file, and before one is written, with the bytes of its
+/// properties that are kept for the editor.
+void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength> hookData);
+void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength> hookData);
 
 /// Stops the media of the current window: those of one kind, or all for `DataType::Any`.
 void StopMediaSlots(DataType kind);
@@ -57,9 +58,22 @@ void StopMediaSlots(DataType kind);
 /// Plays, holds or stops the medium that a field names.
 void PlayMediaField(Field field, std::string_view value);
 
+/// Points at which the editor's library may step in. Nothing happens at them in the other libraries.
+/// The window layer has registered its window classes; the form printer has bound its runtime.
+void ClassesRegisteredHook();
+/// A display of panels is over: that of a conversation, of a parent window, or of rows of a repeat group.
+void EndDisplayUpdate();
+/// A window procedure of the runtime, or a callback of the system that it gave, is about to handle a message.
+void WindowMessageHook();
+/// A list of fonts is about to be filled, or a combo box made.
+void ControlSetupHook();
+/// The window layer is shutting down: its media are to stop. Later, its pools have been freed.
+void MediaShutdownHook();
+void PoolsFreedHook();
+
 /// A panel window's notice from a medium that it plays: the message's two values. True when it was
 /// handled; else the system's default handling follows.
-bool OnMediaNotify(std::uintptr_t first, std::intptr_t second);
+bool OnMciNotify(std::uintptr_t first, std::intptr_t second);
 
 struct Point {
     int x;

@@ -5,6 +5,8 @@
 namespace runtime::display {
 namespace {
 
+constexpr char kSystemMark = '&';
+
 bool StandsAlone(std::string_view text, std::size_t index) {
     return (index == 0 || text[index - 1] == ' ') && (index + 1 == text.size() || text[index + 1] == ' ');
 }
@@ -14,10 +16,23 @@ bool StandsAlone(std::string_view text, std::size_t index) {
 std::string ConvertMnemonicText(std::string_view caption) {
     std::string converted;
     for (std::size_t index = 0; index < caption.size(); ++index) {
-        converted += caption[index] == kMnemonicMark ? '&' : caption[index];
-        if (caption[index] == '&' && StandsAlone(caption, index)) converted += '&';
+        converted += caption[index] == kMnemonicMark ? kSystemMark : caption[index];
+        if (caption[index] == kSystemMark && StandsAlone(caption, index)) converted += kSystemMark;
     }
     return converted;
+}
+
+ShownCaption ShowCaption(std::string_view systemCaption) {
+    ShownCaption shown;
+    for (std::size_t index = 0; index < systemCaption.size(); ++index) {
+        if (systemCaption[index] == kSystemMark) {
+            // A mark at the very end marks nothing, and shows nothing either.
+            if (++index == systemCaption.size()) break;
+            if (systemCaption[index] != kSystemMark) shown.underlined = shown.text.size();
+        }
+        shown.text += systemCaption[index];
+    }
+    return shown;
 }
 
 }  // namespace runtime::display

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,5 +8,14 @@ namespace runtime::display {
 
 /// A caption as the system wants it: '~' becomes '&', and an '&' that stands alone is doubled to be shown.
 std::string ConvertMnemonicText(std::string_view caption);
+
+/// What a control shows of a caption in the system's form: each '&' is taken away, the character after it
+/// is underlined, and "&&" shows one '&'.
+struct ShownCaption {
+    std::string text;
+    /// Of the underlined character in `text`: the last marked, as for the fields that the runtime draws.
+    std::optional<std::size_t> underlined;
+};
+ShownCaption ShowCaption(std::string_view systemCaption);
 
 }  // namespace runtime::display

@@ -5,6 +5,7 @@
 #include "common/handles.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/options.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/printer_services.h"
 #include "runtime/core/store/panel_files.h"
 #include "runtime/window/frames/panel_procedure.h"
@@ -101,6 +102,7 @@ std::string ClassName(WindowClass kind) {
 bool InitWindowLayer() {
     if (std::exchange(state.started, true)) return false;
     RegisterClasses();
+    hooks::ClassesRegisteredHook();
     if (IsBeforeWindows4()) state.library3D = common::Library(::LoadLibraryA("ctl3d32.dll"));
     Call3DLibrary("Ctl3dRegister", ModuleHandle());
     state.editOptions = ReadEditOptions();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/core/seams/display/controls.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/fields/pictures/text_helpers.h"
 #include "runtime/window/controls/field_control.h"
 #include "runtime/window/controls/list_entries.h"
@@ -42,6 +43,7 @@ bool AsksForColors(UINT message) {
 
 /// The parts of a combo box ask it for their colours, and not the panel window.
 LRESULT CALLBACK ComboSubclassProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
+    hooks::WindowMessageHook();
     if (AsksForColors(message)) {
         if (const HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), combo))
             return reinterpret_cast<LRESULT>(brush);
@@ -66,6 +68,7 @@ void AddComboEntries(Field field, std::string_view items) {
 }  // namespace
 
 void CreateComboControl(Field field, std::string_view items) {
+    hooks::ControlSetupHook();
     const DWORD kind = ComboKindOf(field);
     const DWORD order = field.attributes().usage == Usage::SortedComboBox ? CBS_SORT : 0;
     const bool colored = HasOwnColor(field) || (kind == CBS_DROPDOWN && Uses3DLibrary());

@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "runtime/core/seams/display/controls.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/fields/input/list_sources.h"
 #include "runtime/fields/pictures/text_helpers.h"
 #include "runtime/window/controls/activex_list.h"
@@ -42,11 +43,13 @@ ControlPlace ListPlaceOf(Field field) {
 }
 
 int CALLBACK AddFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list) {
+    hooks::WindowMessageHook();
     SendTextTo(*reinterpret_cast<const Field*>(list), LB_ADDSTRING, 0, font->lfFaceName);
     return TRUE;
 }
 
 void FillFontList(Field field) {
+    hooks::ControlSetupHook();
     ::EnumFontFamiliesA(Canvas(), nullptr, AddFontName, reinterpret_cast<LPARAM>(&field));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/padded_text.h"
 #include "runtime/core/base/file_layer.h"
 #include "runtime/core/seams/display/help.h"
 #include "runtime/core/store/panel_files.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr char kFileMark = '/';
 constexpr std::size_t kLongestFileStem = 8;
+/// The most of a keyword that counts. In one that names its help file, the marks and the name count too.
+constexpr std::size_t kLongestKeyword = 80;
 constexpr std::string_view kContents = "HELP_CONTENTS";
 
 enum class HelpFile { Unknown, Found, Missing };
@@ -57,14 +60,18 @@ bool ShowHelpContents() {
 
 bool ShowHelpTopic(std::string_view keyword) {
     const std::size_t end = keyword.find(kFileMark, 1);
-    if (!keyword.starts_with(kFileMark) || end == std::string_view::npos) return ShowOwnHelp(keyword);
+    if (!keyword.starts_with(kFileMark) || end == std::string_view::npos) {
+        return ShowOwnHelp(common::Trimmed(keyword.substr(0, kLongestKeyword)));
+    }
 
-    const std::string name = std::string(keyword.substr(1, std::min(end - 1, kLongestFileStem))) + ".hlp";
+    const std::string_view stem = keyword.substr(1, end - 1);
+    const std::string name = std::string(stem.substr(0, kLongestFileStem)) + ".hlp";
     const std::optional<std::string> path = FindHelpFile(name);
     if (!path) return false;
     // The program's own file may have come since.
     if (state.own == HelpFile::Missing) state.own = HelpFile::Unknown;
-    return Show(*path, keyword.substr(end + 1));
+    const std::size_t room = kLongestKeyword - std::min(kLongestKeyword, stem.size() + 2);
+    return Show(*path, common::Trimmed(keyword.substr(end + 1, room)));
 }
 
 void SuppressHelpFile(bool suppressed) {

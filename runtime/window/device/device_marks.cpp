@@ -6,6 +6,7 @@
 #include "runtime/core/seams/printer_services.h"
 #include "runtime/core/view/panel_geometry.h"
 #include "runtime/fields/values/field_values.h"
+#include "runtime/window/base/mnemonic_text.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/drawing/look.h"
 #include "runtime/window/drawing/strokes.h"
@@ -48,10 +49,9 @@ void DrawMark(HDC context, Field field, const RECT& square, ColorNumber color, b
     if (file != HFILE_ERROR) printer::vmt_DoRadioButton(context, AreaOf(square), file, checked);
 }
 
-std::string CaptionOf(Field field) {
-    std::string caption(common::Trimmed(field.text(FieldText::Caption)));
-    std::erase(caption, kMnemonicMark);
-    return caption;
+/// As the button's control shows it on the screen.
+ShownCaption CaptionOf(Field field) {
+    return ShowCaption(ConvertMnemonicText(common::Trimmed(field.text(FieldText::Caption))));
 }
 
 }  // namespace
@@ -73,7 +73,10 @@ void DrawCheckRadioOnDevice(Field field, bool checked) {
         std::max(ScaleNumber(side * 3 / 2, kColumnsPerMeasure, ColumnsToPixels(kColumnsPerMeasure)), 1);
     area.column += markColumns;
     area.width -= markColumns * kTenths;
-    PaintCellText(area, CaptionOf(field), {.color = color});
+    const ShownCaption caption = CaptionOf(field);
+    PaintCellText(area, caption.text, {.color = color});
+    if (caption.underlined)
+        UnderlineMnemonic(area.row, area.column, caption.text, *caption.underlined, color);
     DrawMark(canvas, field, square, color, checked);
 }
 

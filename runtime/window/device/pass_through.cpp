@@ -8,7 +8,9 @@
 namespace runtime::display {
 namespace {
 
-constexpr std::size_t kLongestPassThrough = 3000;
+/// The whole escape, its count of bytes included.
+constexpr std::size_t kLongestPacket = 3000;
+constexpr std::size_t kLongestPassThrough = kLongestPacket - sizeof(std::uint16_t);
 constexpr char kEscape = '\\';
 
 std::optional<std::uint8_t> LeadingHexByte(std::string_view text) {

@@ -7,8 +7,8 @@
 
 namespace runtime::display {
 
-/// At most 3,000 bytes. A backslash and two lower-case hexadecimal digits stand for that byte; a backslash
-/// and any other character for that character.
+/// At most 2,998 bytes, which with their count make 3,000. A backslash and two lower-case hexadecimal digits
+/// stand for that byte; a backslash and any other character for that character.
 std::string DecodePassThrough(std::string_view text);
 
 /// Sends those bytes past the printer's driver.

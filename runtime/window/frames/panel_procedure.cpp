@@ -122,7 +122,7 @@ Answer HandleFrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_QUERYENDSESSION: return OnQueryEndSession() ? TRUE : FALSE;
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return kHandled;
         case WM_PALETTECHANGED: RepaintOnPaletteChange(reinterpret_cast<HWND>(wParam)); return kDefault;
-        case MM_MCINOTIFY: return HandledIf(hooks::OnMediaNotify(wParam, lParam));
+        case MM_MCINOTIFY: return HandledIf(hooks::OnMciNotify(wParam, lParam));
         case kControlNoticeMessage: ForwardControlNotice(window, lParam); return kHandled;
         default: return kDefault;
     }
@@ -177,6 +177,7 @@ Answer HandleControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 LRESULT CALLBACK PanelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    hooks::WindowMessageHook();
     if (message == FindDialogMessage()) {
         OnFindNotify(*reinterpret_cast<const FINDREPLACEA*>(lParam));
         return 0;

@@ -1,6 +1,7 @@
 #include "runtime/core/base/national_options.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/seams/display/controls.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/fields/validation/protection.h"
 #include "runtime/window/controls/custom_controls.h"
 #include "runtime/window/controls/field_control.h"
@@ -234,7 +235,8 @@ void DrawImagePlaceholder(Field field) {
 
 void DrawImageField(Field field, std::string_view value, bool pressed) {
     const DataType type = field.attributes().dataType;
-    if (type > DataType::LastNonMedia) return;
+    // Sound and video are the editor's library's to play.
+    if (type > DataType::LastNonMedia) return hooks::PlayMediaField(field, value);
     if (type == DataType::CustomControl) return DrawCustomControl(field, value);
     DrawImage(field, value, pressed, true);
 }

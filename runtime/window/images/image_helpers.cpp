@@ -173,7 +173,7 @@ bool DrawGreyedImage(HDC destination, HDC source, RECT target, int sourceX, SIZE
     return true;
 }
 
-void CaptureWindowImage(std::string_view name, HDC destination, RECT target) {
+void CaptureWindowImage(std::string_view name, HDC destination, RECT target, CaptureSize sizing) {
     const bool wholeDisplay = name.starts_with(kWholeDisplay);
     const Window named = wholeDisplay ? Window() : WindowNamed(name);
     // The window whose panels are being painted is copied as the screen shows it: painting it there now
@@ -190,6 +190,10 @@ void CaptureWindowImage(std::string_view name, HDC destination, RECT target) {
         }
         const RECT outer = WindowRectIn(window, nullptr);
         size = {WidthOf(outer), HeightOf(outer)};
+    }
+    if (sizing == CaptureSize::Own) {
+        target.right = target.left + ScaleToDeviceX(size.cx);
+        target.bottom = target.top + ScaleToDeviceY(size.cy);
     }
     const common::WindowDC screen(::GetWindowDC(window), {window});
     const common::Bitmap copy(::CreateCompatibleBitmap(screen.get(), size.cx, size.cy));

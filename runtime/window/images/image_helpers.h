@@ -45,7 +45,9 @@ void DrawTransparentBitmap(HDC destination, HDC source, RECT target, COLORREF tr
 bool DrawGreyedImage(HDC destination, HDC source, RECT target, int sourceX, SIZE sourceSize);
 
 /// Copies the whole display (a name beginning "DESKTOP") or the runtime window of that name (up to a
-/// '.') into `target` of `destination`. Nothing for a window that is not open.
-void CaptureWindowImage(std::string_view name, HDC destination, RECT target);
+/// '.') into `target` of `destination`, or from its corner at the size of the window or display, scaled to
+/// the device. Nothing for a window that is not open.
+enum class CaptureSize { Target, Own };
+void CaptureWindowImage(std::string_view name, HDC destination, RECT target, CaptureSize sizing);
 
 }  // namespace runtime::display

@@ -123,7 +123,11 @@ bool DrawThroughLibrary(CachedImage& entry, Field field, HDC context, const RECT
         case ImageKind::Bitmap: return false;
         case ImageKind::Snapshot:
             if (IsPaintingOnDevice()) {
-                CaptureWindowImage(entry.name, context, rect);
+                // A field that takes the size of its image shows the window at the window's own size.
+                CaptureWindowImage(entry.name, context, rect,
+                                   field.attributes().specialFormat == SpecialFormat::SizeFieldToImage
+                                       ? CaptureSize::Own
+                                       : CaptureSize::Target);
                 // Made again at the next print.
                 entry = {};
             }

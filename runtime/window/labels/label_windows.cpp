@@ -9,6 +9,7 @@
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/items/group_members.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/store/panel_files.h"
 #include "runtime/fields/input/images.h"
 #include "runtime/fields/validation/protection.h"
@@ -200,11 +201,11 @@ void EndTrackedHint(HintAction action) {
 
 /// The cursor that the program asked for, with its files' stem.
 HCURSOR LoadHoverCursor() {
-    if (const std::optional<std::string> path = LocateFile(DerivedFileName("cur"))) {
-        state.cursorFile = Cursor(::LoadCursorFromFileA(path->c_str()));
-        if (!state.cursorFile) {
-            const std::string animated = path->substr(0, path->size() - 3) + "ani";
-            state.cursorFile = Cursor(::LoadCursorFromFileA(animated.c_str()));
+    // An animated one stands in for a plain one that is missing or cannot be read.
+    for (const char* extension : {"cur", "ani"}) {
+        if (const std::optional<std::string> path = LocateFile(DerivedFileName(extension))) {
+            state.cursorFile = Cursor(::LoadCursorFromFileA(path->c_str()));
+            if (state.cursorFile) break;
         }
     }
     return state.cursorFile ? state.cursorFile.get() : ::LoadCursor(nullptr, IDC_UPARROW);
@@ -412,6 +413,7 @@ std::optional<LRESULT> HandleLabelMessage(HWND window, UINT message, WPARAM wPar
 }  // namespace
 
 LRESULT CALLBACK LabelWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    hooks::WindowMessageHook();
     if (const std::optional<LRESULT> answer = HandleLabelMessage(window, message, wParam, lParam))
         return *answer;
     return ::DefWindowProcA(window, message, wParam, lParam);

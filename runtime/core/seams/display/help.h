@@ -8,6 +8,7 @@ namespace runtime::display {
 bool ShowHelpContents();
 
 /// A keyword of the form "/name/keyword" names a help file of its own; "HELP_CONTENTS" is the contents.
+/// Only its first 80 characters count, the marks and the name among them, and its trailing blanks do not.
 bool ShowHelpTopic(std::string_view keyword);
 
 /// While suppressed, help that names no file of its own shows nothing, as if the program had no help file.

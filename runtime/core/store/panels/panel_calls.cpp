@@ -104,7 +104,7 @@ Result OnWritePanel(ParameterBlock) {
     const Panel panel = PanelOf(CurrentWindow());
     if (!panel.hasDefinition()) return Result::Failed;
     SelectPanel(panel);
-    hooks::PanelWriteHook(panel);
+    hooks::PanelWriteHook(panel.properties().hookData);
     return WriteMember(panel.name(), panel.definition()) ? Result::Ok : Result::Failed;
 }
 

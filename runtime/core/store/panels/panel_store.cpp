@@ -52,7 +52,7 @@ Result ReadFromFiles(const Name& name) {
     const Panel panel = CreatePanel(name, *member);
     if (!panel) return Result::NoMemory;
     Select(panel);
-    hooks::PanelReadHook(panel);
+    hooks::PanelReadHook(panel.properties().hookData);
     return Result::Ok;
 }
 

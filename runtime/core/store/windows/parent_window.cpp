@@ -5,6 +5,7 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/panel_windows.h"
+#include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/value_mode.h"
 #include "runtime/core/store/windows/window_list.h"
@@ -123,6 +124,7 @@ void DisplayParentWindow() {
     BringWindowToFront(parent);
     display::RefreshWindowDisplay(parent);
     BringWindowToFront(child);
+    hooks::EndDisplayUpdate();
 }
 
 Result OnAddToolbar(ParameterBlock block) {

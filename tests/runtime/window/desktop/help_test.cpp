@@ -66,5 +66,27 @@ TEST(HelpFile, TheProgramsOwnIsNotLookedForAgainOnceItWasMissing) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST(HelpFile, AKeywordIsCutToWhatTheViewerIsGiven) {
+    support::PutFile("test.hlp", "help");
+    support::PutFile("other.hlp", "help");
+    support::PutFile("longname.hlp", "help");
+    const std::string long90(90, 'K');
+    const struct {
+        std::string keyword;
+        std::string shown;
+    } cases[] = {
+        {long90, "test.hlp " + std::string(80, 'K')},
+        {"/other/" + long90, "other.hlp " + std::string(73, 'K')},
+        {"/longnamed/" + long90, "longname.hlp " + std::string(69, 'K')},
+    };
+    for (const auto& [keyword, expected] : cases) {
+        shown.clear();
+        ShownPanel form(Source(keyword));
+        const support::ImportPatch patch(form.library.module(), "WinHelpA", RecordHelp);
+        AskForHelp(form, true);
+        EXPECT_EQ(shown, std::vector<std::string>{expected}) << keyword;
+    }
+}
+
 }  // namespace
 }  // namespace runtime

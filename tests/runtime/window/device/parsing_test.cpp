@@ -11,7 +11,7 @@ TEST(PassThrough, DecodesEscapesAndIsBounded) {
               "\x1b"
               "E\\1b1Bx0");
     EXPECT_EQ(DecodePassThrough("a\\"), "a\\");
-    EXPECT_EQ(DecodePassThrough(std::string(5000, 'x')).size(), 3000u);
+    EXPECT_EQ(DecodePassThrough(std::string(5000, 'x')).size(), 2998u) << "with its count, 3000 bytes";
 }
 
 TEST(StatusText, APartCountsOnceItsTextBeginsAndThereAreAtMostTwenty) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/core/records/current.h"
 #include "tests/runtime/window/device/stand_in_printer.h"
 #include "tests/runtime/window/images/bitmap_writer.h"
 #include "tests/runtime/window/support/linked_window.h"
@@ -40,6 +41,16 @@ color 11 "Blue" text=0,0,0 back=0,0,255)");
         EXPECT_EQ(picture.at(48 + 16, 32 + 8), RGB(0, 0, 255)) << "the other window, shrunk";
         EXPECT_EQ(picture.at(48 + 40, 32 + 8), MemoryPage::kPaper) << "beside the snapshot";
     }
+
+    // A field that takes its image's size shows the window as large as it is.
+    const runtime::Panel panel = runtime::CurrentPanel();
+    runtime::Field(panel, 2).attributes().specialFormat = SpecialFormat::SizeFieldToImage;
+    const MemoryPage page;
+    page.paint(form.library);
+    TakePrinterCalls();
+    const Picture picture = page.picture();
+    picture.save("printed_whole.bmp");
+    EXPECT_EQ(picture.at(48 + 70, 32 + 24), RGB(0, 0, 255)) << "the other window, at its size";
 }
 
 TEST(PrintedImages, ASnapshotOfThePaintedWindowCopiesItAsTheScreenShowsIt) {

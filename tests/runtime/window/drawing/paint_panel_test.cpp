@@ -64,6 +64,59 @@ TEST(PaintPanel, TakesTheOriginOnlyWithTheSecondContext) {
     EXPECT_EQ(Bounds(Displayed(form), kBlue, {0, 0, 320, 160}), "16,16 to 96,32");
 }
 
+/// The pixels of a caption's colour that one band of rows has and the other, of the same height, lacks.
+std::vector<POINT> ExtraPixels(const Picture& picture, COLORREF color, const RECT& band, int otherTop) {
+    std::vector<POINT> extra;
+    for (int y = band.top; y < band.bottom; ++y) {
+        for (int x = band.left; x < band.right; ++x) {
+            const bool here = picture.at(x, y) == color;
+            const bool there = picture.at(x, y - band.top + otherTop) == color;
+            if (here != there) extra.push_back({x, here ? y : -y});
+        }
+    }
+    return extra;
+}
+
+TEST(PaintPanel, ACaptionShowsItsMnemonicAsItsControlDoes) {
+    ShownPanel form(kColors + R"(
+panel P size=40x10 keys=Enter
+  check 1,2 "~Urgent" color=11
+  check 3,2 "Urgent" color=11
+  check 5,2 "Salt & pepper" color=11
+  text  7,2 "Salt & pepper" color=11
+end)");
+    const MemoryPage page;
+    page.paint(form.library);
+    const Picture picture = page.picture();
+    picture.save("captions.bmp");
+
+    // Rows of 16 pixels; the marked letter is underlined, and nothing else changes.
+    const RECT marked{0, 16, 320, 32};
+    const RECT plain = picture.boundsOf(kRed, {0, 48, 320, 64});
+    ASSERT_GT(plain.right, plain.left);
+    const std::vector<POINT> underline = ExtraPixels(picture, kRed, marked, 48);
+    ASSERT_FALSE(underline.empty());
+    for (const POINT pixel : underline) {
+        EXPECT_EQ(pixel.y, underline.front().y) << "at " << pixel.x << ',' << pixel.y;
+        // The line spans the letter's whole advance, which begins a little before its ink.
+        EXPECT_GE(pixel.x, plain.left - 2);
+        EXPECT_LT(pixel.x, plain.left + (plain.right - plain.left) / 4) << "under the U only";
+    }
+
+    // An ampersand that stands alone shows as itself, as in a text that is drawn as it stands.
+    const RECT caption = picture.boundsOf(kRed, {0, 80, 320, 96});
+    const RECT text = picture.boundsOf(kRed, {0, 112, 320, 128});
+    ASSERT_EQ(caption.right - caption.left, text.right - text.left);
+    ASSERT_EQ(caption.bottom - caption.top, text.bottom - text.top);
+    for (int y = 0; y < caption.bottom - caption.top; ++y) {
+        for (int x = 0; x < caption.right - caption.left; ++x) {
+            ASSERT_EQ(picture.at(caption.left + x, caption.top + y) == kRed,
+                      picture.at(text.left + x, text.top + y) == kRed)
+                << "at " << x << ',' << y;
+        }
+    }
+}
+
 HDC finePage;
 
 int WINAPI ThreeTimesFiner(HDC context, int index) {

@@ -3,6 +3,8 @@
 #include "common/bitmap_file.h"
 #include "tests/runtime/window/drawing/pixels.h"
 #include "tests/runtime/window/images/bitmap_writer.h"
+#include "tests/support/files.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/input.h"
 #include "tests/support/wait.h"
 
@@ -153,6 +155,34 @@ end)",
         EXPECT_EQ(ShownHint(label), nullptr);
     });
     EXPECT_EQ(key, key::kF1 + 5);
+}
+
+std::vector<std::string> cursorFiles;
+std::atomic<int> cursorLoads = 0;
+
+HCURSOR WINAPI RecordCursorFile(LPCSTR name) {
+    const std::string path = name;
+    cursorFiles.push_back(path.substr(path.rfind('\\') + 1));
+    ++cursorLoads;
+    return ::LoadCursor(nullptr, IDC_CROSS);
+}
+
+TEST(LabelWindows, AHoverCursorMayBeAnAnimatedOneAlone) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    support::PutFile("test.ani", "cursor");
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=2x1 usage=windowed value="--------q24.bmp" focus-color=1
+end)");
+    const support::ImportPatch patch(form.library.module(), "LoadCursorFromFileA", RecordCursorFile);
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        EXPECT_TRUE(WaitUntil([&] { return cursorLoads > 0; }));
+        form.user.type("\r");
+    });
+    EXPECT_EQ(cursorFiles, std::vector<std::string>{"test.ani"});
 }
 
 TEST(LabelWindows, ADoubleClickReturnsItsEventOnTheReleaseThatFollows) {
