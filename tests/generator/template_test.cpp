@@ -372,7 +372,7 @@ protected:
 TEST_F(LongNames, TheDefaultTemplateKeepsWithinColumn72AndGivesEveryFieldItsItem) {
     storage.files["pld.cbx"] = support::FileContents(support::BuildPath("dist/pld.cbx"));
     settings.separateSign = true;
-    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model_, host, settings), 0);
+    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model, host, settings), 0);
     const std::vector<std::string> lines = LinesOf(storage.files["WIDE.cpy"]);
     for (const std::string& line : lines) EXPECT_LE(line.size(), 72u) << line;
     for (const char* expected : {
