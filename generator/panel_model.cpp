@@ -117,9 +117,9 @@ bool HoldsOneOfItsValues(Field field) {
     return field.is(ControlType::CheckBox, ControlType::RadioButton);
 }
 
-std::string NameOr(std::string_view name, std::string_view stand_in, int id) {
+std::string NameOr(std::string_view name, std::string_view standIn, int id) {
     const std::string_view trimmed = common::Trimmed(name);
-    return trimmed.empty() ? std::string(stand_in) + std::to_string(id) : std::string(trimmed);
+    return trimmed.empty() ? std::string(standIn) + std::to_string(id) : std::string(trimmed);
 }
 
 }  // namespace

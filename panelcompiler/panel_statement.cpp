@@ -263,7 +263,7 @@ private:
 
         const bool isChoice = attributes.selectType == GroupSelectType::AutoSelect ||
                               attributes.selectType == GroupSelectType::SingleSelect;
-        const Fields members = readBody(block.body, isChoice ? Within::Choice : within);
+        Fields members = readBody(block.body, isChoice ? Within::Choice : within);
         if (isChoice && !members.empty()) {
             nextOffset_ += std::ranges::max(members, {}, [](const FieldDraft& field) {
                                return field.layout.programLength;

@@ -137,23 +137,8 @@ void ShowWaitingMessage(Screen& screen) {
     if (screen.message) ShowMessage(*std::exchange(screen.message, std::nullopt));
 }
 
-}  // namespace
-
-void PrepareConversation(Screen& screen) {
-    runtime::ConverseRecord& record = Session().block.record;
-    record = {};
-    Session().block.control = {};
-    Session().block.control.panelName = screen.shownName();
-    if (AreasOnlyInConversation()) runtime::SetValueMode({runtime::ValueFlag::AreasOnlyInConversation});
-
-    const Panel panel = runtime::CurrentPanel();
-    RegisterArea(screen, Parameter::Values, FunctionCode::SetValueArea);
-    if (IsOn(Switch::AttributesAsColors) && screen.has(Parameter::Attributes)) {
-        RegisterArea(screen, Parameter::Attributes, FunctionCode::SetColorArea);
-        SetAttributeBit(true);
-    }
-    RegisterArea(screen, Parameter::Types, FunctionCode::SetStateArea);
-
+/// The field that parameter 6 names, or defines by a picture.
+void TakeCursorField(Screen& screen, Panel panel, runtime::ConverseRecord& record) {
     const std::int16_t* const cursorField = screen.word(Parameter::CursorField);
     if (cursorField != nullptr && *cursorField == kPictureField && panel) {
         DefineFieldByPicture(
@@ -164,6 +149,10 @@ void PrepareConversation(Screen& screen) {
     } else if (cursorField != nullptr && *cursorField > 0) {
         record.next.fieldNumber = *cursorField;
     }
+}
+
+/// The cursor offset of parameter 7 places the cursor and the origin; else the window keeps its scroll.
+WindowActionBlock OriginFor(const Screen& screen, Panel panel, runtime::ConverseRecord& record) {
     WindowActionBlock origin{.step = WindowStep::SetOrigin};
     const int width = panel.geometry().width;
     if (const std::int16_t* const offset = screen.word(Parameter::CursorOffset); offset && width > 0) {
@@ -177,13 +166,12 @@ void PrepareConversation(Screen& screen) {
         origin.originColumn =
             static_cast<std::int16_t>(window.state().firstShownColumn - panel.geometry().column);
     }
-    std::ignore = RequestWindowStep(origin);
+    return origin;
+}
 
-    RegisterArea(screen, Parameter::ControlKeys, FunctionCode::SetControlKeys);
-    if (const std::int16_t* const index = screen.word(Parameter::TableIndex)) record.next.tabNumber = *index;
-    if (screen.has(Parameter::RepeatTable))
-        TakeRepeatTable(panel, screen.parameters.bytes(Parameter::RepeatTable, kRepeatTableLength));
-
+/// Binds the block and finds the field that input starts in: the one asked for, else the one that the
+/// type letters choose, unless the last conversation left another to go to next.
+Field PrepareStartField(const Screen& screen, Panel panel, runtime::ConverseRecord& record) {
     const bool givesNoField = record.next.fieldNumber == 0 && record.next.tabNumber == 0;
     Field start;
     if (panel) {
@@ -207,6 +195,35 @@ void PrepareConversation(Screen& screen) {
             start = runtime::CurrentField();
         }
     }
+    return start;
+}
+
+}  // namespace
+
+void PrepareConversation(Screen& screen) {
+    runtime::ConverseRecord& record = Session().block.record;
+    record = {};
+    Session().block.control = {};
+    Session().block.control.panelName = screen.shownName();
+    if (AreasOnlyInConversation()) runtime::SetValueMode({runtime::ValueFlag::AreasOnlyInConversation});
+
+    const Panel panel = runtime::CurrentPanel();
+    RegisterArea(screen, Parameter::Values, FunctionCode::SetValueArea);
+    if (IsOn(Switch::AttributesAsColors) && screen.has(Parameter::Attributes)) {
+        RegisterArea(screen, Parameter::Attributes, FunctionCode::SetColorArea);
+        SetAttributeBit(true);
+    }
+    RegisterArea(screen, Parameter::Types, FunctionCode::SetStateArea);
+
+    TakeCursorField(screen, panel, record);
+    std::ignore = RequestWindowStep(OriginFor(screen, panel, record));
+
+    RegisterArea(screen, Parameter::ControlKeys, FunctionCode::SetControlKeys);
+    if (const std::int16_t* const index = screen.word(Parameter::TableIndex)) record.next.tabNumber = *index;
+    if (screen.has(Parameter::RepeatTable))
+        TakeRepeatTable(panel, screen.parameters.bytes(Parameter::RepeatTable, kRepeatTableLength));
+
+    const Field start = PrepareStartField(screen, panel, record);
     // The first row shown of a scrolled list is the one that its buffers say.
     if (auto* const scroll = screen.parameters.as<ScrollBlock>(Parameter::ScrollBlock))
         AttachScrollBlock(*scroll);

@@ -1,6 +1,7 @@
 #include "screenadapter/panel_fitting.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "runtime/core/base/number_text.h"
@@ -89,9 +90,9 @@ void ClearCoveredPanels(Panel panel) {
         }
     }
     const runtime::Name name = panel.name();
-    for (auto each = covered.rbegin(); each != covered.rend(); ++each) {
-        LogLine("cleared2 " + std::string(each->trimmed()));
-        std::ignore = RequestWithName(FunctionCode::RemovePanel, *each);
+    for (const runtime::Name& each : std::views::reverse(covered)) {
+        LogLine("cleared2 " + std::string(each.trimmed()));
+        std::ignore = RequestWithName(FunctionCode::RemovePanel, each);
     }
     if (panel.geometry().row == 0 && panel.geometry().height > kMenuCoveringHeight)
         std::ignore = Request(FunctionCode::RemoveMenu);

@@ -25,7 +25,6 @@
 namespace screenadapter {
 namespace {
 
-using runtime::Field;
 using runtime::FieldId;
 using runtime::KeyCode;
 using runtime::Panel;
@@ -227,7 +226,7 @@ bool ReplacesTopLevel(const Screen& screen) {
     return replaces && !NeedsNewWindow(screen) && screen.isNew && !screen.hidden && LevelCount() > 1;
 }
 
-Status RunScreen(const ParameterList& parameters, std::string command, int restarts) {
+Status RunScreen(const ParameterList& parameters, const std::string& command, int restarts) {
     Screen screen{.parameters = parameters, .command = command};
     const std::string name = parameters.text(Parameter::Screen, kScreenNameLength);
     screen.name = runtime::Name(name);
@@ -277,7 +276,7 @@ Status RunScreen(const ParameterList& parameters, std::string command, int resta
 
 }  // namespace
 
-Status ShowScreen(const ParameterList& parameters, std::string command) {
+Status ShowScreen(const ParameterList& parameters, const std::string& command) {
     if (!parameters.has(Parameter::Screen)) {
         LogLine("no screen");
         auto* const request = parameters.as<MessageRequest>(Parameter::MessageRequest);
@@ -286,7 +285,7 @@ Status ShowScreen(const ParameterList& parameters, std::string command) {
         return Status::Done;
     }
     LogLine(parameters.text(Parameter::Screen, kScreenNameLength));
-    return RunScreen(parameters, std::move(command), 0);
+    return RunScreen(parameters, command, 0);
 }
 
 void SetResizing() {

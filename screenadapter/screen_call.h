@@ -9,7 +9,7 @@ namespace screenadapter {
 
 /// `command` is the program's, of three letters. The third chooses variants: 'p' opens the screen's own
 /// window for a panel that is new, and '2' leaves an already loaded panel as it is drawn.
-Status ShowScreen(const ParameterList& parameters, std::string command);
+Status ShowScreen(const ParameterList& parameters, const std::string& command);
 
 /// Forgets what the calls before have left for the next: the pending menu choice, the kept scroll position,
 /// the field that is to get the cursor. "end" does this.

@@ -15,8 +15,6 @@ using runtime::Field;
 using runtime::FieldId;
 using runtime::KeyCode;
 using runtime::Panel;
-using runtime::PropertyObject;
-using runtime::Window;
 namespace key = runtime::key;
 namespace event = runtime::event;
 

@@ -68,10 +68,9 @@ void FillRepeatTable(runtime::Panel panel, common::Bytes table, const runtime::C
 void TakeCurrentValue(runtime::Field field, common::Bytes value);
 void FillCurrentValue(runtime::Field field, common::Bytes value);
 
-void FillScreenDescription(runtime::Panel panel, bool isSubstitute, common::Bytes description);
-void FillCursorDescription(runtime::Field field, const runtime::ConverseRecord& record,
-                           common::Bytes description);
-void FillFieldDescription(runtime::Field field, common::Bytes description);
+void FillScreenDescription(runtime::Panel panel, bool isSubstitute, common::Bytes target);
+void FillCursorDescription(runtime::Field field, const runtime::ConverseRecord& record, common::Bytes target);
+void FillFieldDescription(runtime::Field field, common::Bytes target);
 /// The four bytes of the panel's properties that follow its name, at +2.
 void FillNameArea(runtime::Panel panel, common::Bytes area);
 

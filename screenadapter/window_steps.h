@@ -7,6 +7,6 @@ namespace screenadapter {
 
 /// Carries out the step that the `WindowActionBlock` names. Opening a window answers what that answers;
 /// every other step answers `Ok`, and one that is not known does nothing.
-runtime::Result CarryOutWindowStep(runtime::ParameterBlock block);
+runtime::Result CarryOutWindowStep(runtime::ParameterBlock parameters);
 
 }  // namespace screenadapter

@@ -33,8 +33,11 @@ struct Order {
 };
 
 bool Receive(SOCKET socket, char* bytes, std::size_t size) {
-    for (int count = 0; size > 0; bytes += count, size -= count) {
-        if ((count = ::recv(socket, bytes, size, 0)) <= 0) return false;
+    while (size > 0) {
+        const int count = ::recv(socket, bytes, size, 0);
+        if (count <= 0) return false;
+        bytes += count;
+        size -= count;
     }
     return true;
 }
@@ -84,7 +87,7 @@ void CompareCalls(const Package& package, SOCKET bare, std::size_t size, double 
 SIZE_T PeakWorkingSet(const bench::Work& work) {
     SIZE_T most = 0;
     {
-        const std::jthread watcher([&](std::stop_token stop) {
+        const std::jthread watcher([&](const std::stop_token& stop) {
             for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
                 PROCESS_MEMORY_COUNTERS counters{};
                 ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);

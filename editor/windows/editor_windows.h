@@ -29,9 +29,6 @@ void SelectWorkWindow();
 /// Redisplays the edited panel in the work window once, without waiting for input.
 void RedisplayWorkPanel();
 
-/// Loads the edited panel into the work window, or builds an empty one when there is none of its name.
-void LoadEditedPanel();
-
 /// Sets the caption over the design area, led by a blank.
 void ShowScreenCaption(std::string_view text);
 

@@ -143,6 +143,10 @@ private:
 
     std::optional<std::string> expandAside(std::string_view line, std::size_t& position, bool output);
     int valueMacro(int number, bool output);
+    int writeDataName(std::string name);
+    int writeProgramPicture(bool output);
+    int writeShownValue();
+    int writeGridMacro(int number, const PanelFacts& panel);
 
     int recordAccess(RecordKind kind, std::string_view line, std::size_t& position);
     std::optional<std::string> recordText(const RecordBytes& record, std::string_view line,
@@ -166,8 +170,28 @@ private:
     void dropBlock(int previous);
     int repeatBlock(bool output);
     int toolbarBlock(bool output);
+    /// The items of the loop; in gap mode, one for each place in the program's area.
+    std::vector<LoopItem> loopItems(LoopKind kind);
+    /// False, having said why, when the items are too many or cannot be laid out.
+    bool canLoopOver(LoopKind kind, const std::vector<LoopItem>& items);
+    /// Sets `gap_`: what lies between the item and the one before it, in program bytes or numbers.
+    void measureGap(LoopKind kind, const LoopItem& item, const LoopItem* before,
+                    const std::optional<RepeatFacts>& previousRepeat);
     int loop(LoopKind kind, bool output);
     int replayBody(bool output, bool isFirstItem, bool isFieldLoop);
+
+    /// What a macro of a field loop's body does to its line: the ones that steer through repeat groups and
+    /// gaps drop the line; that of the occurrences is skipped inside a repeat group that is left out.
+    enum class LoopMacro { Other, DropsLine, Skipped };
+    LoopMacro steerFieldLoop(int number, bool isRepeatMember);
+    /// Where the item of a loop's body stands.
+    struct BodyPlace {
+        bool isFirstItem;
+        bool isFieldLoop;
+        bool isRepeatMember;
+    };
+    enum class BodyLine { Kept, Dropped, EndOfLoop, Failed };
+    BodyLine replayLine(std::string_view line, bool output, const BodyPlace& place);
     bool buildGrid();
     std::vector<LoopItem> layoutSequence();
 

@@ -230,6 +230,43 @@ bool Run::buildGrid() {
     return false;
 }
 
+std::vector<LoopItem> Run::loopItems(LoopKind kind) {
+    std::vector<LoopItem> items = model_.items(kind);
+    if (kind == LoopKind::ProgramOffsets && gapMode_) {
+        std::set<int> taken;
+        std::erase_if(items, [&](const LoopItem& item) { return !taken.insert(item.programOffset).second; });
+    }
+    return items;
+}
+
+bool Run::canLoopOver(LoopKind kind, const std::vector<LoopItem>& items) {
+    const auto fieldCount =
+        std::ranges::count_if(items, [](const LoopItem& i) { return i.kind == LoopItem::Kind::Field; });
+    if (static_cast<std::size_t>(fieldCount) > kLongestItemList) {
+        host_.tell(message::kTooManyFields, templateName_);
+        return false;
+    }
+    return kind != LoopKind::Layout || grid_.isBuilt() || buildGrid();
+}
+
+void Run::measureGap(LoopKind kind, const LoopItem& item, const LoopItem* before,
+                     const std::optional<RepeatFacts>& previousRepeat) {
+    // After the last member of a repeat group, its later occurrences lie between the two items.
+    const bool leaves =
+        before && before->repeatId != 0 && before->repeatId != item.repeatId && previousRepeat;
+    const int carryOffset = leaves ? (previousRepeat->occurrences - 1) * previousRepeat->rowLength : 0;
+    const int carryNumber = leaves ? (previousRepeat->occurrences - 1) * previousRepeat->memberCount : 0;
+    if (kind == LoopKind::ProgramOffsets) {
+        gap_ = before ? item.programOffset - (before->programOffset + before->programLength + carryOffset)
+                      : item.programOffset;
+    } else if (kind == LoopKind::ProgramNumbers) {
+        gap_ =
+            before ? item.programNumber - (before->programNumber + 1 + carryNumber) : item.programNumber - 1;
+    } else {
+        gap_ = 0;
+    }
+}
+
 int Run::loop(LoopKind kind, bool output) {
     const int previous = copyBlock(macro::kEndOfLoop);
     if (previous < 0) return kFailed;
@@ -238,20 +275,8 @@ int Run::loop(LoopKind kind, bool output) {
                           : kind == LoopKind::Groups ? kGroupsLoop
                                                      : kFieldLoop;
 
-    std::vector<LoopItem> items = model_.items(kind);
-    if (kind == LoopKind::ProgramOffsets && gapMode_) {
-        std::set<int> taken;
-        std::erase_if(items, [&](const LoopItem& item) { return !taken.insert(item.programOffset).second; });
-    }
-    const auto fieldCount =
-        std::ranges::count_if(items, [](const LoopItem& i) { return i.kind == LoopItem::Kind::Field; });
-    int result = kDropLine;
-    if (static_cast<std::size_t>(fieldCount) > kLongestItemList) {
-        host_.tell(message::kTooManyFields, templateName_);
-        result = kFailed;
-    }
-    if (result == kDropLine && kind == LoopKind::Layout && !grid_.isBuilt() && !buildGrid()) result = kFailed;
-
+    const std::vector<LoopItem> items = loopItems(kind);
+    int result = canLoopOver(kind, items) ? kDropLine : kFailed;
     loops_ |= flag;
     grid_.clearCells();
     std::optional<RepeatFacts> previousRepeat;
@@ -263,22 +288,7 @@ int Run::loop(LoopKind kind, bool output) {
         model_.select(item);
 
         if (isFieldLoop && !staticItem_) {
-            const bool leaves = before && before->repeatId != 0 && before->repeatId != item.repeatId;
-            const int carryOffset =
-                leaves && previousRepeat ? (previousRepeat->occurrences - 1) * previousRepeat->rowLength : 0;
-            const int carryNumber = leaves && previousRepeat
-                                        ? (previousRepeat->occurrences - 1) * previousRepeat->memberCount
-                                        : 0;
-            if (kind == LoopKind::ProgramOffsets) {
-                gap_ = before ? item.programOffset -
-                                    (before->programOffset + before->programLength + carryOffset)
-                              : item.programOffset;
-            } else if (kind == LoopKind::ProgramNumbers) {
-                gap_ = before ? item.programNumber - (before->programNumber + 1 + carryNumber)
-                              : item.programNumber - 1;
-            } else {
-                gap_ = 0;
-            }
+            measureGap(kind, item, before, previousRepeat);
             previousRepeat = model_.repeatGroup();
         }
         if (kind == LoopKind::Layout) {
@@ -300,6 +310,66 @@ int Run::loop(LoopKind kind, bool output) {
     return result;
 }
 
+Run::LoopMacro Run::steerFieldLoop(int number, bool isRepeatMember) {
+    switch (number) {
+        case macro::kRepeatFirst:
+            if (!isRepeatMember)
+                repeatState_ = RepeatState::Skip;
+            else if (previousItem_ && previousItem_->repeatId == item_->repeatId)
+                repeatState_ = RepeatState::Same;
+            else
+                repeatState_ = RepeatState::First;
+            return LoopMacro::DropsLine;
+        case macro::kRepeatElse:
+            repeatState_ = repeatState_ == RepeatState::Skip   ? RepeatState::None
+                           : repeatState_ == RepeatState::None ? RepeatState::None
+                                                               : RepeatState::Skip;
+            return LoopMacro::DropsLine;
+        case macro::kRepeatOccurrence:
+            if (isRepeatMember)
+                repeatState_ =
+                    item_->occurrence < 2 ? RepeatState::FirstOccurrence : RepeatState::LaterOccurrence;
+            return LoopMacro::DropsLine;
+        case macro::kRepeatNothing: return LoopMacro::DropsLine;
+        case macro::kRepeatEnd: repeatState_ = RepeatState::None; return LoopMacro::DropsLine;
+        case macro::kIfGap:
+            gapState_ = gap_ != 0 ? GapState::Gap : GapState::NoGap;
+            return LoopMacro::DropsLine;
+        case macro::kGapEnd: gapState_ = GapState::None; return LoopMacro::DropsLine;
+        case macro::kOccurrences:
+            return repeatState_ == RepeatState::Skip ? LoopMacro::Skipped : LoopMacro::Other;
+        default: return LoopMacro::Other;
+    }
+}
+
+Run::BodyLine Run::replayLine(std::string_view line, bool output, const BodyPlace& place) {
+    for (std::size_t position = 0; position < line.size();) {
+        if (line[position] != '$') {
+            (void)write(line.substr(position++, 1));
+            continue;
+        }
+        const int number = MacroNumberAt(line, position);
+        if (number == macro::kEndOfLoop) return BodyLine::EndOfLoop;
+        if (number == macro::kFirstItemOnly) {
+            if (!place.isFirstItem) return BodyLine::Dropped;
+            position += kMacroLength;
+            (void)write("    ");
+            continue;
+        }
+        const LoopMacro steering =
+            place.isFieldLoop ? steerFieldLoop(number, place.isRepeatMember) : LoopMacro::Other;
+        if (steering == LoopMacro::DropsLine) return BodyLine::Dropped;
+        if (steering == LoopMacro::Skipped) {
+            position += kMacroLength;
+            continue;
+        }
+        const int written = expand(line, position, output);
+        if (written < 0) return BodyLine::Failed;
+        if (written == kDropLine) return BodyLine::Dropped;
+    }
+    return BodyLine::Kept;
+}
+
 int Run::replayBody(bool loopOutput, bool isFirstItem, bool isFieldLoop) {
     std::unique_ptr<ByteInput> file = storage_.openForReading(blockName());
     if (!file) return kFailed;
@@ -313,74 +383,24 @@ int Run::replayBody(bool loopOutput, bool isFirstItem, bool isFieldLoop) {
         return answer;
     };
 
-    const bool isRepeatMember = item_->kind == LoopItem::Kind::Field && item_->repeatId != 0;
+    const BodyPlace place{
+        .isFirstItem = isFirstItem,
+        .isFieldLoop = isFieldLoop,
+        .isRepeatMember = item_->kind == LoopItem::Kind::Field && item_->repeatId != 0,
+    };
     while (std::optional<std::string> read = input_->next()) {
-        const std::string_view line = *read;
         const bool silenced = repeatState_ == RepeatState::Skip || repeatState_ == RepeatState::Same ||
                               repeatState_ == RepeatState::LaterOccurrence || gapState_ == GapState::NoGap;
         const bool output = loopOutput && !silenced;
         output_.clear();
-        bool dropped = false;
-        for (std::size_t position = 0; position < line.size() && !dropped;) {
-            if (line[position] != '$') {
-                (void)write(line.substr(position++, 1));
-                continue;
-            }
-            const int number = MacroNumberAt(line, position);
-            if (number == macro::kEndOfLoop) return result(0);
-            if (number == macro::kFirstItemOnly) {
-                if (!isFirstItem) {
-                    dropped = true;
-                    continue;
-                }
-                position += kMacroLength;
-                (void)write("    ");
-                continue;
-            }
-            if (isFieldLoop) {
-                bool handled = true;
-                switch (number) {
-                    case macro::kRepeatFirst:
-                        if (!isRepeatMember)
-                            repeatState_ = RepeatState::Skip;
-                        else if (previousItem_ && previousItem_->repeatId == item_->repeatId)
-                            repeatState_ = RepeatState::Same;
-                        else
-                            repeatState_ = RepeatState::First;
-                        break;
-                    case macro::kRepeatElse:
-                        repeatState_ = repeatState_ == RepeatState::Skip   ? RepeatState::None
-                                       : repeatState_ == RepeatState::None ? RepeatState::None
-                                                                           : RepeatState::Skip;
-                        break;
-                    case macro::kRepeatOccurrence:
-                        if (isRepeatMember)
-                            repeatState_ = item_->occurrence < 2 ? RepeatState::FirstOccurrence
-                                                                 : RepeatState::LaterOccurrence;
-                        break;
-                    case macro::kRepeatNothing: break;
-                    case macro::kRepeatEnd: repeatState_ = RepeatState::None; break;
-                    case macro::kIfGap: gapState_ = gap_ != 0 ? GapState::Gap : GapState::NoGap; break;
-                    case macro::kGapEnd: gapState_ = GapState::None; break;
-                    case macro::kOccurrences:
-                        if (repeatState_ == RepeatState::Skip) {
-                            position += kMacroLength;
-                            continue;
-                        }
-                        handled = false;
-                        break;
-                    default: handled = false;
-                }
-                if (handled) {
-                    dropped = true;
-                    continue;
-                }
-            }
-            const int written = expand(line, position, output);
-            if (written < 0) return result(kFailed);
-            if (written == kDropLine) dropped = true;
+        switch (replayLine(*read, output, place)) {
+            case BodyLine::EndOfLoop: return result(0);
+            case BodyLine::Failed: return result(kFailed);
+            case BodyLine::Kept:
+                if (output) writeOutputLine();
+                break;
+            case BodyLine::Dropped: break;
         }
-        if (output && !dropped) writeOutputLine();
     }
     return result(0);
 }

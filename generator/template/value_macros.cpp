@@ -60,7 +60,93 @@ private:
     const RecordBytes& bytes_;
 };
 
+enum class Operator { None, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+/// Numbers are compared as numbers; other texts as texts padded with blanks to the same length.
+bool Holds(Operator op, const std::string& left, const std::string& right) {
+    const auto isNumber = [](const std::string& text) {
+        return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
+    };
+    int order = 0;
+    if (isNumber(left) && isNumber(right)) {
+        const int a = ReadSignedDigits(left);
+        const int b = ReadSignedDigits(right);
+        order = a < b ? -1 : a > b ? 1 : 0;
+    } else {
+        const std::size_t length = std::max(left.size(), right.size());
+        std::string a = left;
+        std::string b = right;
+        a.resize(length, ' ');
+        b.resize(length, ' ');
+        const int compared = std::memcmp(a.data(), b.data(), length);
+        order = compared < 0 ? -1 : compared > 0 ? 1 : 0;
+    }
+    switch (op) {
+        case Operator::Equal: return left == right;
+        case Operator::NotEqual: return left != right;
+        case Operator::Less: return order < 0;
+        case Operator::LessOrEqual: return order <= 0;
+        case Operator::Greater: return order > 0;
+        case Operator::GreaterOrEqual: return order >= 0;
+        case Operator::None: break;
+    }
+    return false;
+}
+
 }  // namespace
+
+int Run::writeDataName(std::string name) {
+    if (settings_.underscoreNames) std::ranges::replace(name, '-', '_');
+    return name.empty() ? kDropLine : write(name);
+}
+
+/// With the option, a signed picture goes on in a line of its own that says where the sign is.
+int Run::writeProgramPicture(bool output) {
+    const std::size_t column = output_.size();
+    const std::string picture = model_.programPicture();
+    if (picture.empty()) return kDropLine;
+    (void)write(picture);
+    if (output && settings_.separateSign && picture.starts_with('S')) {
+        (void)write("\r\n");
+        writeOutputLine();
+        output_.assign(column, ' ');
+        (void)write("SIGN TRAILING SEPARATE");
+    }
+    return static_cast<int>(picture.size());
+}
+
+/// A numeric field's value keeps only the characters of a number, in their places.
+int Run::writeShownValue() {
+    std::string shown = model_.shownValue().substr(0, std::max(0, model_.maximumLength()));
+    if (model_.isNumericField()) {
+        std::string kept;
+        for (const char character : shown) {
+            if ((character >= '0' && character <= '9') || character == '.' || character == '-' ||
+                character == '+')
+                kept += character;
+        }
+        kept.resize(shown.size(), ' ');
+        shown = kept;
+    }
+    const std::string_view trimmed = TrimmedText(shown);
+    return trimmed.empty() ? kDropLine : write(trimmed);
+}
+
+int Run::writeGridMacro(int number, const PanelFacts& panel) {
+    if (!grid_.isBuilt() && !buildGrid()) return kFailed;
+    const auto writeNumber = [this](int value) { return write(NumberText(value)); };
+    switch (number) {
+        case 92: {
+            const std::string& variable = memory_.variables[VariableIndex(macro::kGridColumnVariable)];
+            return writeNumber(grid_.columnWidth(ReadDigits(variable), panel.gridCellWidth));
+        }
+        case 93: return writeNumber(cell_.rowHeight);
+        case 94: return writeNumber(cell_.columnSpan);
+        case 95: return writeNumber(cell_.rowSpan);
+        case 96: return writeNumber(cell_.firstColumn);
+        default: return writeNumber(cell_.emptyColumnsBefore);
+    }
+}
 
 /// Answers -1 for a number that is no value macro.
 int Run::valueMacro(int number, bool output) {
@@ -72,26 +158,8 @@ int Run::valueMacro(int number, bool output) {
         case 1: return writeText(panel.name);
         case 2: return writeNumber(panel.programLength);
         case 3: return writeNumber(panel.programCount);
-        case 9: {
-            if (!inField) return write(" ");
-            std::string name = model_.fieldDataName();
-            if (settings_.underscoreNames) std::ranges::replace(name, '-', '_');
-            return writeText(name);
-        }
-        case 10: {
-            if (!inField) return kDropLine;
-            const std::size_t column = output_.size();
-            const std::string picture = model_.programPicture();
-            if (picture.empty()) return kDropLine;
-            (void)write(picture);
-            if (output && settings_.separateSign && picture.starts_with('S')) {
-                (void)write("\r\n");
-                writeOutputLine();
-                output_.assign(column, ' ');
-                (void)write("SIGN TRAILING SEPARATE");
-            }
-            return static_cast<int>(picture.size());
-        }
+        case 9: return inField ? writeDataName(model_.fieldDataName()) : write(" ");
+        case 10: return inField ? writeProgramPicture(output) : kDropLine;
         case macro::kOccurrences: {
             if (!inField) return kDropLine;
             const std::optional<RepeatFacts> repeat = model_.repeatGroup();
@@ -105,47 +173,14 @@ int Run::valueMacro(int number, bool output) {
         case 58:
         case 59: return write(colorName(number == 59));
         case 87: return write(settings_.decimalComma ? "," : ".");
-        case 90: {
-            if (!inField) return kDropLine;
-            std::string shown = model_.shownValue().substr(0, std::max(0, model_.maximumLength()));
-            if (model_.isNumericField()) {
-                std::string kept;
-                for (const char character : shown) {
-                    if ((character >= '0' && character <= '9') || character == '.' || character == '-' ||
-                        character == '+')
-                        kept += character;
-                }
-                kept.resize(shown.size(), ' ');
-                shown = kept;
-            }
-            return writeText(TrimmedText(shown));
-        }
+        case 90: return inField ? writeShownValue() : kDropLine;
         case 92:
         case 93:
         case 94:
         case 95:
         case 96:
-        case 99: {
-            if (!grid_.isBuilt() && !buildGrid()) return kFailed;
-            switch (number) {
-                case 92: {
-                    const std::string& variable =
-                        memory_.variables[VariableIndex(macro::kGridColumnVariable)];
-                    return writeNumber(grid_.columnWidth(ReadDigits(variable), panel.gridCellWidth));
-                }
-                case 93: return writeNumber(cell_.rowHeight);
-                case 94: return writeNumber(cell_.columnSpan);
-                case 95: return writeNumber(cell_.rowSpan);
-                case 96: return writeNumber(cell_.firstColumn);
-                default: return writeNumber(cell_.emptyColumnsBefore);
-            }
-        }
-        case 98: {
-            if (!inField) return kDropLine;
-            std::string name = model_.groupDataName();
-            if (settings_.underscoreNames) std::ranges::replace(name, '-', '_');
-            return writeText(name);
-        }
+        case 99: return writeGridMacro(number, panel);
+        case 98: return inField ? writeDataName(model_.groupDataName()) : kDropLine;
         case 100: memory_.literalFormsOff = true; return kDropLine;
         case 102: return write(")");
         default: break;
@@ -244,7 +279,6 @@ std::optional<std::string> Run::recordText(const RecordBytes& record, std::strin
 }
 
 int Run::condition(std::string_view line, std::size_t& position, bool output) {
-    enum class Operator { None, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
     Operator op = Operator::None;
     std::string left;
     std::string right;
@@ -288,35 +322,7 @@ int Run::condition(std::string_view line, std::size_t& position, bool output) {
         right += line[position++];
     }
 
-    bool holds = false;
-    if (op != Operator::None && !right.empty()) {
-        const auto isNumber = [](const std::string& text) {
-            return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
-        };
-        int order = 0;
-        if (isNumber(left) && isNumber(right)) {
-            const int a = ReadSignedDigits(left);
-            const int b = ReadSignedDigits(right);
-            order = a < b ? -1 : a > b ? 1 : 0;
-        } else {
-            const std::size_t length = std::max(left.size(), right.size());
-            std::string a = left;
-            std::string b = right;
-            a.resize(length, ' ');
-            b.resize(length, ' ');
-            const int compared = std::memcmp(a.data(), b.data(), length);
-            order = compared < 0 ? -1 : compared > 0 ? 1 : 0;
-        }
-        switch (op) {
-            case Operator::Equal: holds = left == right; break;
-            case Operator::NotEqual: holds = left != right; break;
-            case Operator::Less: holds = order < 0; break;
-            case Operator::LessOrEqual: holds = order <= 0; break;
-            case Operator::Greater: holds = order > 0; break;
-            case Operator::GreaterOrEqual: holds = order >= 0; break;
-            case Operator::None: break;
-        }
-    }
+    const bool holds = op != Operator::None && !right.empty() && Holds(op, left, right);
     const int mode = !output ? 0 : holds ? 1 : 2;
     return processLines(mode) < 0 ? kFailed : kDropLine;
 }

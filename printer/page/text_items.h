@@ -23,8 +23,8 @@ struct PageContext {
 };
 
 /// False when its font cannot be made.
-bool PrintStatic(const PageContext& page, const StaticBlock& item, const FontBlock& font);
-bool PrintField(const PageContext& page, const FieldBlock& field, const FontBlock& font);
+bool PrintStatic(const PageContext& page, const StaticBlock& item, const FontBlock& record);
+bool PrintField(const PageContext& page, const FieldBlock& field, const FontBlock& record);
 
 /// The field's texts as the runtime gave them, each within the block's text area.
 std::string_view FieldTextOf(const FieldBlock& field, FieldBlock::Text text);

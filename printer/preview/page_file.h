@@ -40,7 +40,7 @@ public:
     bool lastPageComplete() const { return pages_.empty() || pages_.back().complete; }
 
     /// The blocks of a page from 1; empty when the file cannot be read back.
-    StoredPage read(int page) const;
+    StoredPage read(int number) const;
 
     const std::string& name() const { return name_; }
 

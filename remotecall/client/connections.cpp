@@ -95,7 +95,7 @@ std::optional<SOCKET> ConnectToRPCServer(std::string_view server, std::uint16_t 
 }
 
 std::shared_ptr<Channel> ChannelOf(SOCKET socket) {
-    if (const auto ownClient = OwnClientAt(socket)) return ownClient;
+    if (auto ownClient = OwnClientAt(socket)) return ownClient;
     return std::make_shared<SocketChannel>(socket);
 }
 

@@ -62,7 +62,8 @@ std::string FindIniFile() {
     for (std::string path : {current.data(), windows.data()}) {
         if (path.empty()) continue;
         if (!path.ends_with('\\')) path += '\\';
-        if (OpenForReading(path += kFileName)) return path;
+        path += kFileName;
+        if (OpenForReading(path)) return path;
     }
     return {};
 }

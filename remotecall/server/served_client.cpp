@@ -40,7 +40,7 @@ bool ServeDirectly(TaskData& task) {
 
 /// Removes a word, and the blank behind it, from `text`.
 std::string TakeWord(std::string_view& text) {
-    const std::string word(text.substr(0, text.find(' ')));
+    std::string word(text.substr(0, text.find(' ')));
     text.remove_prefix(std::min(word.size() + 1, text.size()));
     return word;
 }

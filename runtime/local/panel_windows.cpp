@@ -12,9 +12,9 @@ void DestroyRuntimeWindow(Window window) {
     UnlinkDescendants(window);
 }
 
-void WindowSizeToPixels(WindowState& state, WindowDefinition&) {
-    state.width *= state.cellWidth;
-    state.height *= state.cellHeight;
+void WindowSizeToPixels(WindowState& window, WindowDefinition&) {
+    window.width *= window.cellWidth;
+    window.height *= window.cellHeight;
 }
 
 void SizePanelWindow(Window) {}

@@ -44,7 +44,7 @@ std::string FormatList(const char* format, std::va_list arguments) {
     return text;
 }
 
-[[gnu::format(gnu_printf, 1, 2)]] std::string Format(const char* format, ...) {
+[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
     std::string text = FormatList(format, arguments);

@@ -20,8 +20,8 @@ void OpenLog(std::string_view fileName);
 /// Appends `text` as a numbered line. False when the log is on and the line cannot be written.
 bool WriteLog(std::string_view text);
 
-[[gnu::format(gnu_printf, 1, 2)]] void Log(const char* format, ...);
-[[gnu::format(gnu_printf, 1, 2)]] void LogVerbose(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void Log(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void LogVerbose(const char* format, ...);
 
 void LogToken(std::uint8_t token, const char* operation);
 

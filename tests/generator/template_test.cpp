@@ -65,12 +65,12 @@ void DefinePaletteColor(int number) {
 
 class GeneratorFixture : public testing::Test {
 protected:
-    explicit GeneratorFixture(const char* source) : form_(source), model_(runtime::CurrentPanel()) {}
+    explicit GeneratorFixture(const char* source) : form(source), model(runtime::CurrentPanel()) {}
 
     /// The text that the template writes into its one target.
     std::string generate(const std::string& lines) {
         storage.files["t.cbx"] = "$000out\r\n" + lines;
-        EXPECT_EQ(RunTemplate("t.cbx", memory, storage, model_, host, settings), 0);
+        EXPECT_EQ(RunTemplate("t.cbx", memory, storage, model, host, settings), 0);
         return storage.files["out"];
     }
 
@@ -83,8 +83,8 @@ protected:
         return names;
     }
 
-    support::ConversedPanel form_;
-    RuntimePanelModel model_;
+    support::ConversedPanel form;
+    RuntimePanelModel model;
     GeneratorMemory memory;
     MemoryStorage storage;
     RecordingHost host;
@@ -341,7 +341,7 @@ TEST_F(Generating, TheDefaultTemplateWritesFixedFormatLines) {
     for (const std::string& line : LinesOf(shipped)) EXPECT_LT(line.size(), 100u) << line;
     storage.files["pld.cbx"] = shipped;
     settings.separateSign = true;
-    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model_, host, settings), 0);
+    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model, host, settings), 0);
     const std::vector<std::string> lines = LinesOf(storage.files["MAIN.cpy"]);
     EXPECT_GT(lines.size(), 100u);
     for (const std::string& line : lines) {
@@ -372,7 +372,7 @@ protected:
 TEST_F(LongNames, TheDefaultTemplateKeepsWithinColumn72AndGivesEveryFieldItsItem) {
     storage.files["pld.cbx"] = support::FileContents(support::BuildPath("dist/pld.cbx"));
     settings.separateSign = true;
-    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model_, host, settings), 0);
+    ASSERT_EQ(RunTemplate("pld.cbx", memory, storage, model, host, settings), 0);
     const std::vector<std::string> lines = LinesOf(storage.files["WIDE.cpy"]);
     for (const std::string& line : lines) EXPECT_LE(line.size(), 72u) << line;
     for (const char* expected : {
@@ -478,7 +478,7 @@ TEST_F(Generating, FaultyTemplatesEndWithAMessage) {
     EXPECT_EQ(generate("a\r\n$007\r\nx\r\n$008\r\nb\r\n"), "a\r\n");
     EXPECT_EQ(host.messages, std::vector<std::string>{"PLDgen.001: Failed to open temp file"});
     host.messages.clear();
-    EXPECT_EQ(RunTemplate("none.cbx", memory, storage, model_, host, settings), -1);
+    EXPECT_EQ(RunTemplate("none.cbx", memory, storage, model, host, settings), -1);
     EXPECT_EQ(host.messages, std::vector<std::string>{"none.cbx: Cannot open template file"});
 }
 

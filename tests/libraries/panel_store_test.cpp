@@ -62,7 +62,8 @@ void DefinePanel(const ShippedRuntime& library, const std::string& name, int ver
     ASSERT_EQ(library.call(FunctionCode::SetPanelDef,
                            MakeDefinitionBlock(BytesOf(geometry), BytesOf(properties), {"", name}).data()),
               0);
-    for (FieldId id = 1; id <= version; ++id) {
+    for (int number = 1; number <= version; ++number) {
+        const auto id = static_cast<FieldId>(number);
         const FieldLayout layout = LayoutOf(id);
         const FieldAttributes attributes{.name = name.c_str()};
         ByteBuffer field =
@@ -77,7 +78,8 @@ void WritePanel(const ShippedRuntime& library, const std::string& name, int vers
 }
 
 void ExpectFields(const ShippedRuntime& library, const std::string& name, int version) {
-    for (FieldId id = 1; id <= version + 1; ++id) {
+    for (int number = 1; number <= version + 1; ++number) {
+        const auto id = static_cast<FieldId>(number);
         Probe field(kFieldShape);
         const int result = field.call(library, FunctionCode::GetNextFieldDef, id == 1 ? -1 : 0);
         ASSERT_EQ(result, id <= version ? 0 : 1) << name;

@@ -170,6 +170,7 @@ TEST(Binding, ALibraryThatIsMissingOrLacksTheRuntimeIsReportedAndLeftUnbound) {
     // Each runtime call tries again: those that open the working window, load the panel and close the window.
     auto boxes = std::async(std::launch::async, [] {
         std::vector<std::optional<std::string>> texts;
+        texts.reserve(3);
         for (int shown = 0; shown < 3; ++shown) texts.push_back(AnswerMessageBox("Error", IDOK));
         return texts;
     });

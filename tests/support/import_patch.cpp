@@ -21,8 +21,8 @@ ULONG_PTR* ImportPatch::findSlot(HMODULE module, const char* function) {
         auto* slot = At<ULONG_PTR>(module, library->FirstThunk);
         for (auto* name = At<DWORD>(module, library->OriginalFirstThunk); *name != 0; ++name, ++slot) {
             if (IMAGE_SNAP_BY_ORDINAL(*name)) continue;
-            if (std::string_view(At<char>(module, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name))) == function)
-                return slot;
+            const auto* const byName = At<IMAGE_IMPORT_BY_NAME>(module, *name);
+            if (std::string_view(reinterpret_cast<const char*>(byName->Name)) == function) return slot;
         }
     }
     Require(false, std::string("find the import ") + function);

@@ -194,7 +194,7 @@ TEST(WinUtilProcesses, TheSystemInformationToolIsNotMistakenForItsPathUpToABlank
 }
 
 /// Plays the shell's list of taskbar buttons, and notes what it is told.
-struct TaskbarList : ITaskbarList {
+struct TaskbarStandIn : ITaskbarList {
     static constexpr GUID kClass{
         0x56FDF344, 0xFD6D, 0x11D0, {0x95, 0x8A, 0x00, 0x60, 0x97, 0xC9, 0xA0, 0x90}};
     static constexpr GUID kInterface{
@@ -202,7 +202,7 @@ struct TaskbarList : ITaskbarList {
     static inline std::string log;
 
     static HRESULT WINAPI create(REFCLSID classId, IUnknown*, DWORD, REFIID interfaceId, void** object) {
-        static TaskbarList list;
+        static TaskbarStandIn list;
         if (classId != kClass || interfaceId != kInterface) return REGDB_E_CLASSNOTREG;
         *object = &list;
         return S_OK;
@@ -227,20 +227,20 @@ struct TaskbarList : ITaskbarList {
 };
 
 TEST(WinUtilProcesses, OnlyAShellThatKnowsTheTaskbarListIsAskedToChangeIt) {
-    const support::ImportPatch shell = Divert("CoCreateInstance", TaskbarList::create);
+    const support::ImportPatch shell = Divert("CoCreateInstance", TaskbarStandIn::create);
     const AppWindow app;
     ZL(zlAddTaskbarTab)(app.get());
     ZL(zlDeleteTaskbarTab)(app.get());
-    EXPECT_EQ(TaskbarList::log, "init add released init delete released ");
+    EXPECT_EQ(TaskbarStandIn::log, "init add released init delete released ");
 
-    TaskbarList::log.clear();
+    TaskbarStandIn::log.clear();
     ::ShowWindow(app.get(), SW_HIDE);
     ZL(zlAddTaskbarTab)(app.get());
     ::ShowWindow(app.get(), SW_SHOWNA);
     const support::ImportPatch windows95 = Divert("GetProcAddress", OlderSystem::find);
     OlderSystem::missingEntry = "DllGetVersion";
     ZL(zlDeleteTaskbarTab)(app.get());
-    EXPECT_EQ(TaskbarList::log, "");
+    EXPECT_EQ(TaskbarStandIn::log, "");
 }
 
 TEST(WinUtilProcesses, WindowsVersionsHaveTheirCodes) {

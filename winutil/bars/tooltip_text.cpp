@@ -65,7 +65,7 @@ void TooltipTexts::write(int command, const char* text) const {
     if (!iniFile.empty()) SetStringValue(section.c_str(), KeyFor(command).c_str(), text, iniFile.c_str());
 }
 
-void EditToolTipText(HWND button, TooltipTexts texts, int command, std::string builtIn) {
+void EditToolTipText(HWND button, const TooltipTexts& texts, int command, const std::string& builtIn) {
     std::array<char, kTextBufferSize> text{};
     texts.read(command, builtIn).copy(text.data(), kLongestButtonText);
     const INT_PTR answer = ::DialogBoxParamA(GetLibInstance(), MAKEINTRESOURCEA(TOOLTIP_DIALOG), button,

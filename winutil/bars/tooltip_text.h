@@ -19,7 +19,7 @@ struct TooltipTexts {
 };
 
 /// Lets the user change a button's text. Takes copies, since the toolbar may go while the dialog runs.
-void EditToolTipText(HWND button, TooltipTexts texts, int command, std::string builtIn);
+void EditToolTipText(HWND button, const TooltipTexts& texts, int command, const std::string& builtIn);
 
 /// The dialog's parameter is the address of 256 bytes that hold the text, before and after.
 extern "C" INT_PTR CALLBACK TBParamsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

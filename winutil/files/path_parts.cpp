@@ -15,7 +15,7 @@ bool HasDrive(std::string_view path) {
 
 PathParts SplitPath(std::string_view path) {
     const auto take = [&path](std::size_t length) {
-        const std::string part(path.substr(0, length));
+        std::string part(path.substr(0, length));
         path.remove_prefix(part.size());
         return part;
     };

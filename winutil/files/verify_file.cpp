@@ -92,7 +92,7 @@ Answer MakeEmptyFile(const Request& request) {
 
 Answer Rename(const Request& request) {
     if (request.secondPath.size() > kLongestPath) return {TooLong};
-    const Answer file = NameAsStored(request);
+    Answer file = NameAsStored(request);
     if (file.result != Done) return file;
     if (Exists(request.secondPath) || !::MoveFileA(request.path.c_str(), request.secondPath.c_str()))
         return {Failed};

@@ -67,7 +67,8 @@ KeyCode Translated(KeyCode key) {
     const bool isPrintable = key > key::kSpace && key <= kLastPrintable;
     const WordList pairs = KeysOf(PanelText::KeyTranslations);
     for (std::size_t to = 0; to + 1 < pairs.size(); to += 2) {
-        if (pairs[to + 1] == key && !(isPrintable && pairs[to] <= kLastControlLetter)) return pairs[to];
+        // A printable key is never turned into a control letter.
+        if (pairs[to + 1] == key && (!isPrintable || pairs[to] > kLastControlLetter)) return pairs[to];
     }
     return key;
 }

@@ -39,7 +39,7 @@ std::optional<std::string> RunPopupPanel(const Name& name) {
     const ConverseBinding binding(common::BytesOf(record), common::BytesOf(control));
     DisplayFirstWindow();
     const bool conversed = GetInput() == Result::Ok;
-    const std::optional<std::string> picked = PickedValue(conversed ? BoundRecord().key : key::kNone);
+    std::optional<std::string> picked = PickedValue(conversed ? BoundRecord().key : key::kNone);
 
     RemoveWindowRecord(popup);
     BringWindowToFront(caller);

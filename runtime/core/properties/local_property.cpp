@@ -8,8 +8,8 @@ namespace {
 
 Result LengthenText(PropertyName name, PropertyItem item, std::size_t length) {
     const bool isWindow = name.object == PropertyObject::WindowRecord;
-    if (name.part != PropertyPart::Text || !(isWindow || name.object == PropertyObject::FieldRecord))
-        return Result::Failed;
+    const bool hasTexts = isWindow || name.object == PropertyObject::FieldRecord;
+    if (name.part != PropertyPart::Text || !hasTexts) return Result::Failed;
 
     const Record record = FindPropertyRecord(name.object, item);
     const std::size_t growth = length - BytesNamed(record, name).size();

@@ -77,7 +77,8 @@ std::optional<Name> PanelFile::next(const Name& member) {
     // Another process may have deleted the member since the walk reached it, which must not end the walk.
     const bool wasKnown = IsUnset(member) || directory_.find(member) != nullptr;
     const Access access(*this);
-    if (!access || !(wasKnown || access.find(member) != nullptr)) return std::nullopt;
+    const bool isKnown = wasKnown || (access && access.find(member) != nullptr);
+    if (!access || !isKnown) return std::nullopt;
     const DirectoryEntry* entry = directory_.after(member);
     return entry != nullptr ? std::optional(entry->name) : std::nullopt;
 }

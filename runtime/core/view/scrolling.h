@@ -42,7 +42,7 @@ struct AutoScrollResult {
 
 /// Brings a cell of the window into view. Unless the current field is a control, which has a caret of its
 /// own, it also places the caret and scrolls until that is seen.
-AutoScrollResult AutoScrollPanel(Cell cell, CaretPlace caret = {});
+AutoScrollResult AutoScrollPanel(Cell cell, CaretPlace place = {});
 
 /// The current field if it can take the focus and lies in view; else the first one that does, or nothing.
 Field FirstVisibleField();

@@ -8,14 +8,14 @@ namespace runtime {
 
 /// Shows the block's value, colour and protection; but the usual ones while a value area is in use, or
 /// when the block's value is too short. `Failed` for an occurrence that is not on the screen.
-Result OnDisplayField(ParameterBlock block);
+Result OnDisplayField(ParameterBlock parameters);
 
 /// The block's "Program offset", "Program length" and colour are those of the mark. A repeat group is
 /// scrolled to the occurrence.
-Result OnHighlightFieldText(ParameterBlock block);
+Result OnHighlightFieldText(ParameterBlock parameters);
 
 /// The block's value receives the text, and its length word the length. `Failed` for an occurrence that
 /// is not on the screen.
-Result OnReadFieldText(ParameterBlock block);
+Result OnReadFieldText(ParameterBlock parameters);
 
 }  // namespace runtime

@@ -17,7 +17,8 @@ std::string ProgramTextOf(Field field) {
 }
 
 std::string WithFinalSeparator(std::string path) {
-    return path.ends_with(kSeparator) ? path : path + kSeparator;
+    if (!path.ends_with(kSeparator)) path += kSeparator;
+    return path;
 }
 
 std::string_view DirectoryPart(std::string_view path) {

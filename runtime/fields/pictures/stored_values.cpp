@@ -75,7 +75,7 @@ std::size_t DigitPlaces(const FieldFormat& format, const PictureLayout& layout, 
     return HasSeparateSign(format, layout) && length > 0 ? length - 1 : length;
 }
 
-std::string EncodeNumber(const FieldFormat& format, const PictureLayout& layout, StoredNumber number,
+std::string EncodeNumber(const FieldFormat& format, const PictureLayout& layout, const StoredNumber& number,
                          ValueForm form) {
     std::string value = RightFitted(number.digits, DigitPlaces(format, layout, form), '0');
     const bool negative = layout.signPosition && number.negative && HasNonzeroDigit(value);

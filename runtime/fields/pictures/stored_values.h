@@ -29,7 +29,7 @@ std::string WithDecimals(std::string_view digits, std::size_t from, std::size_t 
 std::size_t DigitPlaces(const FieldFormat& format, const PictureLayout& layout, ValueForm form);
 
 /// The value whose last digits are these. Zero is never negative.
-std::string EncodeNumber(const FieldFormat& format, const PictureLayout& layout, StoredNumber number,
+std::string EncodeNumber(const FieldFormat& format, const PictureLayout& layout, const StoredNumber& number,
                          ValueForm form);
 
 /// An initial value without its trailing blanks, but for one that is the last digit of a negative number.

@@ -35,8 +35,8 @@ std::optional<std::string> BoundOf(std::string_view range, std::size_t index, st
 bool IsInRange(const FieldFormat& format, std::string_view range, std::string_view value) {
     const auto low = BoundOf(range, 0, value.size());
     const auto high = BoundOf(range, 1, value.size());
-    return (!low || CompareValues(format, value, *low) >= 0) &&
-           (!high || CompareValues(format, value, *high) <= 0);
+    return (!low || std::is_gteq(CompareValues(format, value, *low))) &&
+           (!high || std::is_lteq(CompareValues(format, value, *high)));
 }
 
 std::optional<InputError> CheckAllowedValues(const FieldFormat& format, const InputRules& rules,

@@ -43,7 +43,8 @@ std::optional<std::string> KeptValueOf(Field field) {
 std::string WithoutImageHead(Field field, std::string text) {
     const bool hasHead =
         field.is(ControlType::Image) && field.layout().itemLength != 0 && text.size() > kImageValueHead;
-    return hasHead ? text.substr(kImageValueHead) : text;
+    if (hasHead) text.erase(0, kImageValueHead);
+    return text;
 }
 
 std::string InitialValueOf(Field field) {
@@ -131,7 +132,7 @@ std::string FormatFieldValue(Field field, const FieldFormat& format) {
     const FieldValue value = GetFieldValueText(field);
     if (!value.isProgramValue()) return FormatForDisplay(field, format);
 
-    const std::string shown = AsShown(format, common::UpToNul(value.text));
+    std::string shown = AsShown(format, common::UpToNul(value.text));
     StoreFieldValue(field, Fitted(shown, std::max(shown.size(), WritableBytesOf(field).size())));
     return shown;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/handles.h"
+#include "common/padded_text.h"
 #include "runtime/window/controls/field_control.h"
 
 namespace runtime::display {
@@ -49,7 +50,8 @@ void ListActiveXControls(Field field) {
     std::string name(kLongestText + 1, '\0');
     for (DWORD index = 0; ::RegEnumKeyA(classes.get(), index, name.data(), name.size()) == ERROR_SUCCESS;
          ++index) {
-        if (const std::optional<std::string> line = DescribeControl(classes.get(), name.c_str()))
+        if (const std::optional<std::string> line =
+                DescribeControl(classes.get(), std::string(common::UpToNul(name))))
             SendTextTo(field, LB_ADDSTRING, 0, *line);
     }
 }

@@ -6,6 +6,6 @@
 namespace runtime::display {
 
 /// `WM_COMMAND`. A notification of 0 is a click or a menu choice.
-void OnControlCommand(HWND window, int id, int notification);
+void OnControlCommand(HWND handle, int id, int notification);
 
 }  // namespace runtime::display

@@ -8,6 +8,6 @@
 namespace runtime::display {
 
 /// `WM_VSCROLL` and `WM_HSCROLL`. `control` is null for the window's own bars.
-void OnPanelScroll(HWND window, WPARAM request, HWND control, ScrollBar bar);
+void OnPanelScroll(HWND handle, WPARAM request, HWND control, ScrollBar bar);
 
 }  // namespace runtime::display

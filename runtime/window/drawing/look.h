@@ -44,7 +44,7 @@ struct CellMetrics {
 };
 
 /// What those are to be: the window's cell size, as the design screen scales it, or that of a stock font.
-CellMetrics GetCellMetrics(const WindowState& state, const WindowDefinition& definition);
+CellMetrics GetCellMetrics(const WindowState& window, const WindowDefinition& definition);
 
 /// Stores them in the window's record.
 void UpdateCellMetrics(Window window);

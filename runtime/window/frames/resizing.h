@@ -6,10 +6,10 @@
 namespace runtime::display {
 
 /// `how` is the `wParam` of `WM_SIZE`.
-void OnPanelSize(HWND window, WPARAM how);
+void OnPanelSize(HWND handle, WPARAM how);
 
 /// `corner` is that of the client area.
-void OnPanelMove(HWND window, POINT corner);
+void OnPanelMove(HWND handle, POINT corner);
 
 /// Moves every panel window among the children to this rectangle.
 void LayoutTabPages(HWND window, const RECT& area);

@@ -39,6 +39,7 @@ common::Palette MakeSharedPalette() {
         }
     }
     std::vector<common::BitmapColor> colors;
+    colors.reserve(entries.size());
     for (const PALETTEENTRY& entry : entries) colors.push_back({entry.peBlue, entry.peGreen, entry.peRed, 0});
     return common::CreateColorPalette(colors);
 }

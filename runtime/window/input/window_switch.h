@@ -12,7 +12,7 @@ void SetSwitchTarget(HWND window);
 
 /// Whether the conversation lets the user go to this window, which becomes the switch target either way.
 /// Nothing is made current: use a `WindowContext` for that.
-bool CanSwitchToWindow(HWND window);
+bool CanSwitchToWindow(HWND handle);
 
 /// Makes the window the switch target, and the switch to it pending.
 void MarkWindowSwitch(HWND window);

@@ -7,7 +7,7 @@
 
 namespace runtime::display {
 
-void OnPanelLeftButton(HWND window, POINT point, ButtonPhase phase);
+void OnPanelLeftButton(HWND handle, POINT point, ButtonPhase phase);
 void OnPanelRightButton(HWND window, POINT point, ButtonPhase phase);
 /// `keys` is the `wParam` of `WM_MOUSEMOVE`. True when the pointer has been given the program's shape.
 bool OnPanelMouseMove(HWND window, WPARAM keys, POINT point);

@@ -23,7 +23,7 @@ void Configure(std::uint16_t port, const Configuration& lines, const std::string
 std::string TakeErrors(const std::string& folder) {
     const std::string log = ErrorLog(folder);
     if (!FileExists(log)) return {};
-    const std::string reports = FileContents(log);
+    std::string reports = FileContents(log);
     PutFile(log, "");
     return reports;
 }

@@ -9,7 +9,7 @@ namespace {
 using support::ConversedPanel;
 using support::Do;
 
-support::UserInput ExpectCaret(std::string before, CursorShape shape) {
+support::UserInput ExpectCaret(const std::string& before, CursorShape shape) {
     return Do([=] {
         EXPECT_EQ(support::TheScreen().beforeCaret, before);
         EXPECT_EQ(support::TheScreen().caretShape, shape);

@@ -32,12 +32,12 @@ std::string Edited(const FieldFormat& format, EntryMode mode, std::string text, 
     return std::string(common::Trimmed(text)) + (outcome == Typing::FilledField ? "!" : "");
 }
 
-FieldFormat Format(std::string picture, DataType type = DataType::Any, bool isMask = false) {
+FieldFormat Format(const std::string& picture, DataType type = DataType::Any, bool isMask = false) {
     return {.picture = picture, .type = type, .displayLength = picture.size(), .isMask = isMask};
 }
 
-FieldFormat Number(std::string picture) {
-    return Format(std::move(picture), DataType::Numeric);
+FieldFormat Number(const std::string& picture) {
+    return Format(picture, DataType::Numeric);
 }
 
 const FieldFormat kText = Format("XXXXX");

@@ -14,15 +14,15 @@ inline FieldFormat Pictured(DataType type, std::string picture, FieldFormat form
 }
 
 inline FieldFormat Text(std::string picture, FieldFormat format = {}) {
-    return Pictured(DataType::Any, std::move(picture), format);
+    return Pictured(DataType::Any, std::move(picture), std::move(format));
 }
 
 inline FieldFormat Number(std::string picture, FieldFormat format = {}) {
-    return Pictured(DataType::Numeric, std::move(picture), format);
+    return Pictured(DataType::Numeric, std::move(picture), std::move(format));
 }
 
 inline FieldFormat Date(std::string picture, FieldFormat format = {}) {
-    return Pictured(DataType::Date, std::move(picture), format);
+    return Pictured(DataType::Date, std::move(picture), std::move(format));
 }
 
 /// A number that the program holds in an item of this length with these decimal places.

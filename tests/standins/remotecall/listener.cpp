@@ -59,7 +59,7 @@ common::Socket ConnectToLoopback(std::uint16_t port) {
 
 Listener::Listener(std::string program, std::string folder)
     : program_(std::move(program)), folder_(std::move(folder)) {
-    thread_ = std::jthread([this](std::stop_token stop) {
+    thread_ = std::jthread([this](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             if (common::Socket connection = port_.accept(200ms)) startServer(std::move(connection));
             forgetEndedServers();

@@ -92,7 +92,7 @@ void NotifyCustomControl(Field field);
 
 /// Passes an event that ends the conversation on to its control's library, which may change the field's
 /// id and fill `data`. True when the library has handled it.
-bool SendCustomControlEvent(FieldId& field, int event, common::Bytes data);
+bool SendCustomControlEvent(FieldId& word, int event, common::Bytes data);
 
 enum class ControlRequest { SetProperty, GetProperty };
 

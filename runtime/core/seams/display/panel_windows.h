@@ -16,7 +16,7 @@ void DestroyRuntimeWindow(Window window);
 void SizePanelWindow(Window window);
 
 /// Turns the width and height of a window that is not open yet from cells into pixels.
-void WindowSizeToPixels(WindowState& state, WindowDefinition& definition);
+void WindowSizeToPixels(WindowState& window, WindowDefinition& definition);
 
 void UpdateWindowCaption(Window window);
 void ShowWindowByMode(Window window, ShowMode mode);

@@ -15,10 +15,10 @@ Result StorePanelHeader(Panel panel, Record header);
 Result SetPanelDefinition(Record header);
 
 /// A panel header. Both open a default window if none is open.
-Result OnSetPanelDef(ParameterBlock block);
+Result OnSetPanelDef(ParameterBlock parameters);
 
 /// With room for texts but no length for any, the block receives them all with their lengths. Otherwise
 /// each text goes to the place that the block gives it.
-Result OnGetPanelDef(ParameterBlock block);
+Result OnGetPanelDef(ParameterBlock parameters);
 
 }  // namespace runtime

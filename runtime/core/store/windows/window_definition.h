@@ -42,7 +42,7 @@ void SettleWindowUnits(Window window);
 [[nodiscard]] bool SetWindowTitle(Window window, std::string_view title);
 
 /// A window record. A stored window keeps its id and its system handles, whatever the block says.
-Result OnSetWindowDef(ParameterBlock block);
-Result OnGetWindowDef(ParameterBlock block);
+Result OnSetWindowDef(ParameterBlock parameters);
+Result OnGetWindowDef(ParameterBlock parameters);
 
 }  // namespace runtime

@@ -141,7 +141,7 @@ Result OpenWindowForPanel(const Name& name, const PanelWindowOptions& options) {
 
 }  // namespace
 
-Result OpenWindow(WindowSpec spec) {
+Result OpenWindow(const WindowSpec& spec) {
     const OpeningAttempt attempt;
     if (spec.state.toolbarHeight != 0) return attempt.finish(OpenInParentWindow(spec));
     const Result result = AddWindow(spec);

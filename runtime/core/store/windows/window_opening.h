@@ -7,7 +7,7 @@
 namespace runtime {
 
 /// `Failed` when its name is taken, no id is left, or the system refuses. Nothing stays open then.
-Result OpenWindow(WindowSpec spec);
+Result OpenWindow(const WindowSpec& spec);
 
 enum class DefaultWindowUse { Panel, LoadedMenu, DefinedMenu };
 
@@ -25,6 +25,6 @@ struct PanelWindowOptions {
 Result InitWindowFromPanel(const Name& panel, const PanelWindowOptions& options = {});
 
 /// A window record. With a width of 0, the window is made from the panel that it names.
-Result OnOpenWindow(ParameterBlock block);
+Result OnOpenWindow(ParameterBlock parameters);
 
 }  // namespace runtime

@@ -14,7 +14,6 @@ namespace {
 using namespace support;
 
 constexpr COLORREF kYellow = RGB(255, 255, 0);
-constexpr COLORREF kMagenta = RGB(255, 0, 255);
 
 /// Four quarters of 8 x 8 pixels, in as many colours as the depth allows.
 COLORREF Quarters(int bits, int x, int y) {

@@ -44,7 +44,7 @@ public:
 
     /// Opens the window of another panel of the source, with a blank value area, and converses that from now
     /// on.
-    void open(const std::string& panel);
+    void open(const std::string& name);
 
     /// Calls `converse-panel` while `actions` run on the user's thread, and answers the key that ended it.
     runtime::KeyCode converse(const std::function<void()>& actions = [] {});
