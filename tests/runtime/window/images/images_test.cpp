@@ -158,6 +158,22 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, ThatFitTheirImageAreMadeInTheImagesSize) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=4x2 usage=windowed fit=field value="--------q24.bmp"
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    const RECT area = ScreenRectOf(label);
+    EXPECT_EQ(area.right - area.left, 16);
+    EXPECT_EQ(area.bottom - area.top, 16);
+    const Picture image = Picture::ofClient(label);
+    EXPECT_EQ(image.at(1, 1), kRed);
+    EXPECT_EQ(image.at(14, 14), kGreen);
+}
+
 std::vector<std::string> cursorFiles;
 std::atomic<int> cursorLoads = 0;
 
