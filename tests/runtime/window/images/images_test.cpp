@@ -264,6 +264,31 @@ end)");
     EXPECT_EQ(key, key::kF1 + 1);
 }
 
+TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
+  image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
+end
+panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
+  entry 1,1 length=4
+end)",
+                    "PLDHIN=0");
+    form.display();
+    const HWND label = form.controlOf(1);
+    const Picture resting = Picture::ofClient(label);
+    form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
+        form.user.press({VK_RETURN});
+    });
+    form.open("Q");
+    form.converse([&] {
+        form.user.act([&] { MoveMouse({CenterOf(label).x + 100, CenterOf(label).y + 100}); });
+        form.user.press({VK_RETURN});
+    });
+    EXPECT_TRUE(Picture::ofClient(label) == resting);
+}
+
 TEST(LabelWindows, ALongHintIsWrappedAndShownAboveALabelLowOnTheScreen) {
     WriteFile("q24.bmp", QuartersFile(24));
     const int lowRow = ::GetSystemMetrics(SM_CYSCREEN) * 3 / 4 / 4;
