@@ -4,6 +4,7 @@
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/store/fonts.h"
+#include "runtime/window/base/caret.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/drawing/look.h"
@@ -110,6 +111,9 @@ bool CreateTabPage(Window page) {
     const Window parentWindow = page.parent();
     const HWND parent = HandleOf(parentWindow);
     if (parent == nullptr) return false;
+    // The tabs and the page cover the parent's cells. A caret shown there would be painted over, and be
+    // left as a line on them when it goes.
+    UnplaceCaretIn(parent);
     HWND tabs = nullptr;
     if (!parentWindow.definition().options.has(WindowOption::HasTabControl)) {
         tabs = CreateTabControl(parent, parentWindow, area);

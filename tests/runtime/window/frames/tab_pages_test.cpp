@@ -3,6 +3,7 @@
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/input.h"
+#include "tests/support/picture.h"
 // It needs the types of windows.h.
 #include <commctrl.h>
 
@@ -111,6 +112,26 @@ end)");
     ASSERT_TRUE(
         ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(tabs, WM_GETFONT, 0, 0)), sizeof font, &font));
     EXPECT_LT(std::abs(font.lfHeight), 30);
+}
+
+TEST(TabPages, TheParentShowsNoCursorOverTheTabsWhileAPageIsConversed) {
+    ShownPanel form(kPages);
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE") && OpenPage(form, "TWO"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    // Where the parent's cursor would stand: the bottom of its first cell, under the first tab.
+    const POINT corner = ScreenPoint(form.frame(), 0, 0);
+    const RECT strip{corner.x, corner.y + 8, corner.x + 12, corner.y + 20};
+    form.library.callWithName(FunctionCode::SelectWindow, "TWO");
+    form.control.panelName = Name("TWO");
+    form.control.switchReporting = SwitchReporting::On;
+    form.display();
+    const Picture before = Picture::ofScreen(strip);
+    form.converse([&] {
+        form.user.type("ab");
+        EXPECT_TRUE(Picture::ofScreen(strip) == before);
+        form.user.click(TabCenter(tabs, 0));
+    });
 }
 
 TEST(TabPages, ClosingAPageThatLostItsTabLeavesTheOtherTabs) {
