@@ -12,35 +12,37 @@ constexpr std::size_t kLongestCommandLine = 259;
 
 #pragma pack(push, 1)
 
-/// The two areas that the header counts are skipped; the text area follows them.
+/// The two areas that the header counts are skipped; the text area follows them. A negative length counts
+/// as 0.
 struct ClipboardBlock {
     std::int16_t returnCode;
-    std::uint16_t headerLength;
-    std::uint16_t firstAreaLength;
-    std::uint16_t secondAreaLength;
+    std::int16_t headerLength;
+    std::int16_t firstAreaLength;
+    std::int16_t secondAreaLength;
     std::int16_t capacity;
     std::int16_t textLength;
 
     std::size_t textOffset() const {
-        return sizeof returnCode + std::size_t{headerLength} + firstAreaLength + secondAreaLength;
+        return sizeof returnCode + common::AsLength(headerLength) + common::AsLength(firstAreaLength) +
+               common::AsLength(secondAreaLength);
     }
 };
 static_assert(sizeof(ClipboardBlock) == 12);
 
 /// The first area is skipped; the second holds the `FileDialogOptions`, the third is not read, and the name
-/// area follows it.
+/// area follows it. A negative length counts as 0.
 struct FileDialogBlock {
     std::int16_t returnCode;
-    std::uint16_t headerLength;
-    std::uint16_t firstAreaLength;
-    std::uint16_t optionsLength;
-    std::uint16_t thirdAreaLength;
-    std::uint16_t nameLength;
+    std::int16_t headerLength;
+    std::int16_t firstAreaLength;
+    std::int16_t optionsLength;
+    std::int16_t thirdAreaLength;
+    std::int16_t nameLength;
 
     std::size_t optionsOffset() const {
-        return sizeof returnCode + std::size_t{headerLength} + firstAreaLength;
+        return sizeof returnCode + common::AsLength(headerLength) + common::AsLength(firstAreaLength);
     }
-    std::size_t nameOffset() const { return optionsOffset() + optionsLength; }
+    std::size_t nameOffset() const { return optionsOffset() + common::AsLength(optionsLength); }
 };
 static_assert(sizeof(FileDialogBlock) == 12);
 
@@ -79,8 +81,9 @@ Result OnAskForFile(ParameterBlock block) {
     const auto& dialog = block.as<FileDialogBlock>();
     const auto options = common::Load<display::FileDialogOptions>(
         {block.address() + dialog.optionsOffset(),
-         std::min<std::size_t>(dialog.optionsLength, sizeof(display::FileDialogOptions))});
-    return display::SelectFilesDialog(options, {block.address() + dialog.nameOffset(), dialog.nameLength});
+         std::min(common::AsLength(dialog.optionsLength), sizeof(display::FileDialogOptions))});
+    return display::SelectFilesDialog(
+        options, {block.address() + dialog.nameOffset(), common::AsLength(dialog.nameLength)});
 }
 
 Result OnRunProgram(ParameterBlock block) {

@@ -119,9 +119,10 @@ Result OnDeleteMenuItem(ParameterBlock block) {
     const std::optional<std::size_t> place = PlaceOfItem(menu, ItemIn(block).numbers().id);
     if (!place) return Result::Failed;
 
-    if (const Window window = WindowShowingMenu()) display::DeleteMenuBarItem(window, menu.items()[*place]);
     const int count = static_cast<int>(EndOfBranch(menu.items(), *place) - *place);
-    return ResizeItems(menu, *place, -count) ? Result::Ok : Result::NoMemory;
+    if (!ResizeItems(menu, *place, -count)) return Result::NoMemory;
+    if (const Window window = WindowShowingMenu()) display::DeleteMenuBarItem(window);
+    return Result::Ok;
 }
 
 Result OnGetMenuItem(ParameterBlock block) {

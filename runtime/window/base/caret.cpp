@@ -49,6 +49,10 @@ void UnplaceCaret(bool hide) {
     state.presence = Presence::Hidden;
 }
 
+void UnplaceCaretIn(HWND window) {
+    if (state.window == window) UnplaceCaret(true);
+}
+
 void HideCaretForDrawing() {
     if (state.presence == Presence::Shown) ::HideCaret(state.owner);
 }

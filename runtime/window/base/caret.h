@@ -11,6 +11,9 @@ void MoveCaret(HWND window, POINT position, SIZE size);
 /// No caret is shown at the next gain of the focus. With `hide`, the present one goes out of sight too.
 void UnplaceCaret(bool hide);
 
+/// The same, hiding it, only if the caret's place is in the window.
+void UnplaceCaretIn(HWND window);
+
 /// These bracket drawing and scrolling, and nest. They do nothing unless the caret is shown.
 void HideCaretForDrawing();
 void ShowCaretAfterDrawing();

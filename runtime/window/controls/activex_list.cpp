@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -20,26 +21,24 @@ common::RegistryKey OpenKey(HKEY parent, const std::string& name) {
     return common::RegistryKey(key);
 }
 
-/// The default value of a subkey, at most `longest` characters of it.
-std::optional<std::string> DefaultValue(HKEY parent, const std::string& name, std::size_t longest) {
+/// The default value of a subkey, at most `kLongestText` characters of it.
+std::optional<std::string> DefaultValue(HKEY parent, const std::string& name) {
     const common::RegistryKey key = OpenKey(parent, name);
     if (!key) return std::nullopt;
-    std::string value(longest + 1, '\0');
-    LONG size = static_cast<LONG>(value.size());
+    LONG size = 0;
+    if (::RegQueryValueA(key.get(), nullptr, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
+    std::string value(std::max<LONG>(size, 1), '\0');
     if (::RegQueryValueA(key.get(), nullptr, value.data(), &size) != ERROR_SUCCESS) return std::nullopt;
-    value.resize(common::UpToNul(value).size());
+    value.resize(std::min(common::UpToNul(value).size(), kLongestText));
     return value;
 }
 
 std::optional<std::string> DescribeControl(HKEY classes, const std::string& name) {
     const common::RegistryKey entry = OpenKey(classes, name);
     if (!entry || !OpenKey(entry.get(), "Control")) return std::nullopt;
-    const std::optional<std::string> program = DefaultValue(entry.get(), "ProgID", kLongestText);
+    const std::optional<std::string> program = DefaultValue(entry.get(), "ProgID");
     if (!program) return std::nullopt;
-    const std::string line = *program + " - ";
-    return line +
-           DefaultValue(entry.get(), "InProcServer32", kLongestText - std::min(line.size(), kLongestText))
-               .value_or("");
+    return *program + " - " + DefaultValue(entry.get(), "InProcServer32").value_or("");
 }
 
 }  // namespace

@@ -140,7 +140,13 @@ std::uint8_t SlotFor(const std::string& letters) {
     return number;
 }
 
+bool IsCustomControl(Field field) {
+    return field.attributes().dataType == DataType::CustomControl;
+}
+
+/// Only a custom control's attributes hold a slot.
 Slot* SlotOf(Field field) {
+    if (!IsCustomControl(field)) return nullptr;
     const std::uint8_t number = field.attributes().controlLibrary;
     return number >= 1 && number <= kSlotCount && state.slots[number - 1].module ? &state.slots[number - 1]
                                                                                  : nullptr;
@@ -196,8 +202,10 @@ void CreateCustomControl(Field field, std::string_view value) {
     SendTo(field, WM_SETFONT, reinterpret_cast<WPARAM>(CurrentFontHandle()), FALSE);
 }
 
-/// A field whose control has not been tried yet is displayed first, which makes it.
+/// A field whose control has not been tried yet is displayed first, which makes it. Any other field is
+/// left as it is.
 Slot* PrepareControl(Field field) {
+    if (!IsCustomControl(field)) return nullptr;
     if (!field.state().has(FieldState::Displayed) &&
         !field.attributes().flags.has(FieldFlag::ControlCreationTried)) {
         DisplayFieldValue(field);

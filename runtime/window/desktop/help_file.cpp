@@ -24,7 +24,8 @@ constexpr std::string_view kContents = "HELP_CONTENTS";
 enum class HelpFile { Unknown, Found, Missing };
 
 struct {
-    /// Of the file that the program's own name leads to. It is looked for once, until it is found.
+    /// Of the file that the program's own name leads to. Missing only when it was not there at the first
+    /// look; once any help was found it is looked for at every request.
     HelpFile own = HelpFile::Unknown;
     bool suppressed = false;
     int shown = 0;
@@ -48,8 +49,12 @@ bool Show(const std::string& path, std::string_view keyword) {
 bool ShowOwnHelp(std::string_view keyword) {
     if (state.suppressed || state.own == HelpFile::Missing) return false;
     const std::optional<std::string> path = FindHelpFile(DerivedFileName("hlp"));
-    state.own = path ? HelpFile::Found : HelpFile::Missing;
-    return path && Show(*path, keyword);
+    if (!path) {
+        if (state.own == HelpFile::Unknown) state.own = HelpFile::Missing;
+        return false;
+    }
+    state.own = HelpFile::Found;
+    return Show(*path, keyword);
 }
 
 }  // namespace
@@ -68,8 +73,8 @@ bool ShowHelpTopic(std::string_view keyword) {
     const std::string name = std::string(stem.substr(0, kLongestFileStem)) + ".hlp";
     const std::optional<std::string> path = FindHelpFile(name);
     if (!path) return false;
-    // The program's own file may have come since.
-    if (state.own == HelpFile::Missing) state.own = HelpFile::Unknown;
+    // The program's own file may have come since, or may come later.
+    state.own = HelpFile::Found;
     const std::size_t room = kLongestKeyword - std::min(kLongestKeyword, stem.size() + 2);
     return Show(*path, common::Trimmed(keyword.substr(end + 1, room)));
 }

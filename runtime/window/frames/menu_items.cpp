@@ -1,6 +1,5 @@
 // The system's menu of a window, built from the window's menu record and rebuilt as its items change.
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "runtime/core/base/key_codes.h"
@@ -50,21 +49,15 @@ void EmptyMenu(HMENU menu) {
 }
 
 /// Each item goes into the submenu above it. One whose parent is not open goes into the bar itself.
-void FillMenu(Window window, Menu menu, std::optional<std::int16_t> leftOut = std::nullopt) {
+void FillMenu(Window window, Menu menu) {
     HMENU bar = MenuHandleOf(window);
     if (bar == nullptr) bar = CreateMenuBar(window);
     EmptyMenu(bar);
 
     std::vector<OpenMenu> open{{0, bar}};
-    std::set<std::int16_t> omitted;
     bool hasKeys = false;
     for (const MenuItem& item : menu.items()) {
         const MenuItemNumbers numbers = item.numbers();
-        if ((leftOut && numbers.id == *leftOut) || omitted.contains(numbers.parentId)) {
-            // Separators have no ids of their own.
-            if (item.kind() == MenuItemKind::Submenu) omitted.insert(numbers.id);
-            continue;
-        }
         while (open.size() > 1 && open.back().id != numbers.parentId) open.pop_back();
         if (item.kind() == MenuItemKind::Separator && open.size() == 1) continue;
         if (item.kind() != MenuItemKind::Submenu && numbers.key != key::kNone) hasKeys = true;
@@ -98,10 +91,9 @@ void InsertMenuBarItem(Window window, const MenuItem&, const MenuItem&) {
     BuildMenuBar(window, MenuOf(window));
 }
 
-/// The record still holds the item, and all that lies below it.
-void DeleteMenuBarItem(Window window, const MenuItem& item) {
-    FillMenu(window, MenuOf(window), item.numbers().id);
-    Redraw(window);
+// Separators share one id, so the menu is made anew from the record, which has lost just the one item.
+void DeleteMenuBarItem(Window window) {
+    BuildMenuBar(window, MenuOf(window));
 }
 
 }  // namespace runtime::display

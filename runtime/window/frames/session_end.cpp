@@ -22,8 +22,9 @@ constexpr int kHandshake = 2;
 constexpr int kOwnerClose = 4;
 constexpr int kUnread = -1;
 
-/// Windows offers to end a program that does not answer within a few seconds; each wait keeps to that.
-constexpr auto kLongestWait = std::chrono::seconds(5);
+/// Windows offers to end a program that does not answer within a few seconds; a whole handshake keeps to
+/// that.
+constexpr auto kLongestHandshake = std::chrono::seconds(5);
 
 enum class Step { Idle, AwaitingCall, Delivering };
 
@@ -56,8 +57,7 @@ bool RefuseWithBox() {
 }
 
 /// False when the time ran out.
-bool AwaitRecordedCall() {
-    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+bool AwaitRecordedCall(std::chrono::steady_clock::time_point deadline) {
     while (!state.callRecorded) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         ::Sleep(1);
@@ -66,31 +66,40 @@ bool AwaitRecordedCall() {
 }
 
 /// Tells the program through the converse call under way, and waits for its next call. False when no
-/// program asked to be told.
+/// program asked to be told, or no converse call came in time to tell it through.
 bool EndSessionHandshake() {
     if (!HasHandshake()) return false;
     const common::KernelHandle event(::OpenEventA(EVENT_ALL_ACCESS, FALSE, ("PLDEV" + ProcessTag()).c_str()));
     if (!event) return false;
 
+    const auto deadline = std::chrono::steady_clock::now() + kLongestHandshake;
     state.step = Step::AwaitingCall;
-    AwaitRecordedCall();
+    if (!AwaitRecordedCall(deadline)) {
+        state.step = Step::Idle;
+        return false;
+    }
     state.step = Step::Delivering;
     state.callRecorded = false;
     Pending().key = event::kEndSession;
     ::SetEvent(event.get());
-    AwaitRecordedCall();
+    AwaitRecordedCall(deadline);
     state.step = Step::Idle;
     return true;
 }
 
 }  // namespace
 
-bool NoteCallForEndSession(FunctionCode code, ParameterBlock) {
+bool NoteCallForEndSession(FunctionCode code, ParameterBlock block) {
     const bool converses = code == FunctionCode::GetInput || code == FunctionCode::ConversePanel;
     if (!converses && state.step == Step::Idle) return false;
     if (!HasHandshake()) return false;
 
     state.callNoted = true;
+    // A call without a block has none to answer through, nor one to be told through.
+    if (block.address() == nullptr) {
+        state.callRecorded = false;
+        return false;
+    }
     if (converses || state.step == Step::Delivering) {
         state.callRecorded = true;
         return false;

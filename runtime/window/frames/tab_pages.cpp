@@ -1,7 +1,10 @@
 #include "runtime/window/frames/tab_pages.h"
 
 #include "runtime/core/base/options.h"
+#include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/input.h"
+#include "runtime/core/store/fonts.h"
+#include "runtime/window/base/caret.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/drawing/look.h"
@@ -58,6 +61,8 @@ HWND CreateTabControl(HWND parent, Window parentWindow, RECT& page) {
     if (Options().has(TabOption::SeveralRows)) style |= TCS_MULTILINE;
     const HWND tabs = ::CreateWindowExA(0, WC_TABCONTROLA, "", style, 0, 0, WidthOf(page), HeightOf(page),
                                         parent, nullptr, ModuleHandle(), nullptr);
+    // Without one the next page tries again.
+    if (tabs == nullptr) return nullptr;
     if (!fillsParent) {
         ::SendMessageA(tabs, TCM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&page));
         ::OffsetRect(&page, -page.left, -page.top);
@@ -65,7 +70,11 @@ HWND CreateTabControl(HWND parent, Window parentWindow, RECT& page) {
         page.right = ClientRectOf(parent).right;
     }
     parentWindow.definition().options.set(WindowOption::HasTabControl);
-    ::SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(CurrentFontHandle()), FALSE);
+    // Font 0 is given once a panel is loaded; before that the control keeps the system's font.
+    if (CurrentPanel()) {
+        SelectItemFont(0);
+        ::SendMessageA(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(CurrentFontHandle()), FALSE);
+    }
     return tabs;
 }
 
@@ -102,6 +111,9 @@ bool CreateTabPage(Window page) {
     const Window parentWindow = page.parent();
     const HWND parent = HandleOf(parentWindow);
     if (parent == nullptr) return false;
+    // The tabs and the page cover the parent's cells. A caret shown there would be painted over, and be
+    // left as a line on them when it goes.
+    UnplaceCaretIn(parent);
     HWND tabs = nullptr;
     if (!parentWindow.definition().options.has(WindowOption::HasTabControl)) {
         tabs = CreateTabControl(parent, parentWindow, area);

@@ -184,9 +184,27 @@ void DrawOnScreen(Field field, const ImageLookup& lookup, const CachedImage& ent
     if (previous) ::SelectPalette(canvas, previous, FALSE);
 }
 
+bool FitsFieldToImage(Field field) {
+    return IsPlainBitmap(field) && field.attributes().specialFormat == SpecialFormat::SizeFieldToImage;
+}
+
+/// A windowed image that fits its field to the image has the field sized before its window is made.
+void FitWindowedFieldToImage(Field field, std::string_view value) {
+    if (!FitsFieldToImage(field)) return;
+    ImageLookup lookup = FindCachedImage(field, value, false);
+    if (!lookup.found && !lookup.name.empty()) {
+        LoadCurrentImage(field, value, false);
+        lookup = FindCachedImage(field, value, false);
+    }
+    if (!lookup.found) return;
+    const CachedImage& entry = CachedImageAt(*lookup.found);
+    if (entry.hasImage()) FitFieldToImage(field, entry, IsStretched(field));
+}
+
 void DrawImage(Field field, std::string_view value, bool pressed, bool mayLoad) {
     if (IsWindowed(field) && !IsLabelDrawing() && !IsPaintingOnDevice()) {
         if (HandleOf(field) == nullptr) {
+            FitWindowedFieldToImage(field, value);
             RECT place = FieldPixelRect(field);
             if (HasButtonFrame(field)) ::InflateRect(&place, 1, 1);
             CreateLabelWindow(field, place);
@@ -206,8 +224,7 @@ void DrawImage(Field field, std::string_view value, bool pressed, bool mayLoad) 
     CachedImage& entry = CachedImageAt(*lookup.found);
     const bool stretched = IsStretched(field);
     RECT rect = FieldPixelRect(field);
-    if (IsPlainBitmap(field) && field.attributes().specialFormat == SpecialFormat::SizeFieldToImage &&
-        entry.hasImage()) {
+    if (FitsFieldToImage(field) && entry.hasImage()) {
         const SIZE size = FitFieldToImage(field, entry, stretched);
         rect.right = rect.left + size.cx;
         rect.bottom = rect.top + size.cy;

@@ -20,11 +20,12 @@ bool LeavesWithoutInput(Field button, Field left) {
 
 }  // namespace
 
-InputWindow::InputWindow(HWND handle)
+InputWindow::InputWindow(HWND handle, Entry entry)
     : handle_(handle),
       isOther_(handle != CurrentWindowHandle()),
       inputField_(isOther_ ? Field() : CurrentField()),
-      context_(isOther_ && CanSwitchToWindow(handle) ? WindowOf(handle) : Window()) {}
+      context_(isOther_ && (entry == Entry::Always || CanSwitchToWindow(handle)) ? WindowOf(handle)
+                                                                                 : Window()) {}
 
 void InputWindow::markSwitch() const {
     if (isOther_) MarkWindowSwitch(handle_);

@@ -11,7 +11,10 @@ namespace runtime::display {
 /// conversation lets the user go there, it is current while this lives.
 class InputWindow {
 public:
-    explicit InputWindow(HWND handle);
+    /// Whether the conversation must let the user go there: undoing what was shown there needs no leave.
+    enum class Entry { Allowed, Always };
+
+    explicit InputWindow(HWND handle, Entry entry = Entry::Allowed);
 
     /// False when what was done there is to be ignored.
     explicit operator bool() const { return !isOther_ || context_; }

@@ -269,7 +269,9 @@ Protection ImageButtonAction(HWND label, ButtonAction action) {
     const HWND parent = label != nullptr ? ::GetParent(label) : nullptr;
     if (parent == nullptr) return Protection::None;
     const Field before = CurrentField();
-    const InputWindow window(parent);
+    // A cancel only puts the label back as it rests, which any window may have.
+    const InputWindow window(
+        parent, action == ButtonAction::Cancel ? InputWindow::Entry::Always : InputWindow::Entry::Allowed);
     if (!window) return Protection::None;
     if (action >= ButtonAction::Press) window.markSwitch();
 

@@ -129,14 +129,23 @@ int StaticHeight(const StaticItem& item) {
     return DefaultHeightInTenths(item.attributes().type == StaticType::AlignedText ? 240 : 160);
 }
 
-int FieldHeight(Field field) {
-    if (field.layout().height != 0) return field.layout().height;
+/// Nothing for the kinds whose frame gives their height.
+std::optional<int> DefaultFieldHeight(Field field) {
     const BorderType border = field.attributes().border;
     if (field.is(ControlType::PushButton) || (field.isEntry() && border == BorderType::Default)) {
         return DefaultHeightInTenths(240);
     }
     if (field.is(ControlType::Edit)) return DefaultHeightInTenths(192);
-    return DefaultHeightInTenths(160);
+    if (field.is(ControlType::Drawn, ControlType::RadioButton, ControlType::CheckBox)) {
+        return DefaultHeightInTenths(160);
+    }
+    return std::nullopt;
+}
+
+/// Of a field that is framed as a static.
+int FieldHeight(Field field) {
+    if (field.layout().height != 0) return field.layout().height;
+    return DefaultFieldHeight(field).value_or(DefaultHeightInTenths(160));
 }
 
 RECT AroundArea(CellArea area, int heightInTenths) {
@@ -146,7 +155,12 @@ RECT AroundArea(CellArea area, int heightInTenths) {
     return rect;
 }
 
-void WidenGroupByBorder(RECT& rect, BorderType border) {
+/// A repeat group has no border of the kinds drawn round groups alone.
+void WidenGroupByBorder(RECT& rect, BorderType border, bool isRepeatGroup) {
+    if (isRepeatGroup && border != BorderType::Default && border != BorderType::Old3D &&
+        border != BorderType::Thin3D) {
+        return;
+    }
     switch (border) {
         case BorderType::Old3D: ::InflateRect(&rect, 2, 2); return;
         case BorderType::Thin3D:
@@ -173,10 +187,10 @@ void WidenGroupByBorder(RECT& rect, BorderType border) {
 }
 
 /// Groups are framed a little wider than their area, and wider still by their border.
-RECT AroundGroup(const auto& layout, BorderType border) {
+RECT AroundGroup(const auto& layout, BorderType border, bool isRepeatGroup) {
     RECT rect = PixelsOfArea(AreaInWindow(CurrentPanel(), layout));
     rect = {rect.left - kBand, rect.top - kBand, rect.right + 5, rect.bottom + 5};
-    WidenGroupByBorder(rect, border);
+    WidenGroupByBorder(rect, border, isRepeatGroup);
     return rect;
 }
 
@@ -216,11 +230,11 @@ RECT FrameOf(const Picked& picked) {
         }
         case ItemKind::Group: {
             const Group group(panel, picked.groupId);
-            return AroundGroup(group.layout(), group.attributes().border);
+            return AroundGroup(group.layout(), group.attributes().border, false);
         }
         case ItemKind::RepeatGroup: {
             const RepeatGroup group(panel, picked.groupId);
-            return AroundGroup(group.layout(), group.attributes().border);
+            return AroundGroup(group.layout(), group.attributes().border, true);
         }
         case ItemKind::None: return {};
     }
@@ -360,7 +374,11 @@ int BaseHeightOf(const Picked& picked) {
         case ItemKind::Group:
         case ItemKind::RepeatGroup: return GeometryOf(picked).height;
     }
-    return FieldHeight(Field(panel, static_cast<FieldId>(picked.item)));
+    const Field field(panel, static_cast<FieldId>(picked.item));
+    if (field.layout().height != 0) return field.layout().height;
+    if (const std::optional<int> height = DefaultFieldHeight(field)) return *height;
+    const int per16 = std::max<int>(CurrentWindow().state().pixelsPer16Rows, 1);
+    return HeightOf(state.frame) * kRowsPerMeasure * kTenths / per16;
 }
 
 Geometry DroppedGeometry() {
@@ -846,9 +864,9 @@ void TrackFrameDrag(POINT point, bool buttonDown) {
     RECT frame = state.frame;
     if (movesWhole) {
         if (cell == state.currentCell) return;
-        const Cell step = cell - state.currentCell;
-        const int dx = ColumnsToPixels(step.column), dy = RowsToPixels(step.row);
-        ::OffsetRect(&frame, dx, dy);
+        // Cells need not be whole pixels wide: the frame keeps to where the cells are shown.
+        ::OffsetRect(&frame, ColumnsToPixels(cell.column) - ColumnsToPixels(state.currentCell.column),
+                     RowsToPixels(cell.row) - RowsToPixels(state.currentCell.row));
     } else if (!Resize(frame, point, point.x - state.last.x, point.y - state.last.y)) {
         return;
     }

@@ -16,6 +16,7 @@ void ShowPopupMenu(Window window);
 void ModifyMenuBarItem(Window window, const MenuItem& item);
 void AppendMenuBarItem(Window window, const MenuItem& item);
 void InsertMenuBarItem(Window window, const MenuItem& item, const MenuItem& successor);
-void DeleteMenuBarItem(Window window, const MenuItem& item);
+/// After the item and all that lay below it have left the menu record.
+void DeleteMenuBarItem(Window window);
 
 }  // namespace runtime::display

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/files.h"
 #include "tests/support/wait.h"
@@ -73,6 +75,37 @@ TEST(Clipboard, TakesTheTextAndGivesBackWhatTheAreaHolds) {
     copy.textLength() = -5;
     EXPECT_EQ(form.library.call(FunctionCode::CopyToClipboard, &copy), 0);
     EXPECT_EQ(ClipboardText(), "");
+}
+
+TEST(Clipboard, CountsANegativeLengthBeforeTheTextAsNothing) {
+    ShownPanel form(kPanel);
+    const struct {
+        std::int16_t header, firstArea, secondArea;
+        std::size_t textOffset;
+    } cases[] = {{-1, 8, 4, 14}, {10, -2, 4, 16}, {10, 3, -1, 15}};
+    for (const auto& row : cases) {
+        // Room for a length read without its sign, so that a text put there shows.
+        std::vector<std::uint8_t> block(70'000, '~');
+        const auto setWord = [&](std::size_t offset, std::int16_t value) {
+            std::memcpy(block.data() + offset, &value, sizeof value);
+        };
+        setWord(2, row.header);
+        setWord(4, row.firstArea);
+        setWord(6, row.secondArea);
+        setWord(8, 5);
+        setWord(10, 10);
+        std::memcpy(block.data() + row.textOffset, "Order 1001", 10);
+        EXPECT_EQ(form.library.call(FunctionCode::CopyToClipboard, block.data()), 0);
+        EXPECT_EQ(ClipboardText(), "Order 1001");
+
+        std::vector<std::uint8_t> expected = block;
+        std::memset(block.data() + row.textOffset, '~', 10);
+        std::memset(expected.data() + row.textOffset + 5, '~', 5);
+        expected[10] = 5;
+        expected[11] = 0;
+        EXPECT_EQ(form.library.call(FunctionCode::PasteFromClipboard, block.data()), 0);
+        EXPECT_TRUE(block == expected) << "text at " << row.textOffset;
+    }
 }
 
 TEST(Clipboard, WithoutTextLeavesTheBlockAlone) {

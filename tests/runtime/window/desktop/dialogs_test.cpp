@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "runtime/core/records/resources.h"
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/files.h"
@@ -152,6 +155,22 @@ TEST(FileDialog, AnswersTheChosenPathBlankPaddedAndZerosWhenCancelled) {
                          form.user.press({VK_ESCAPE});
                      });
     EXPECT_EQ(block.shown(), std::string(80, '\0'));
+}
+
+TEST(FileDialog, TakesANegativeNameLengthForNoArea) {
+    ShownPanel form(kPanel);
+    // Room for the length read without its sign, so that the zeros of a cancelled dialog show.
+    std::vector<std::uint8_t> block(70'000, '~');
+    FileBlock file{.mode = 'n', .flags = 0};
+    file.lengths[4] = static_cast<std::uint16_t>(-1);
+    std::memcpy(block.data(), &file, offsetof(FileBlock, name));
+    const std::vector<std::uint8_t> before = block;
+    form.user.during([&] { EXPECT_EQ(form.library.call(FunctionCode::AskForFile, block.data()), 0); },
+                     [&] {
+                         Dialog(form.user, "New");
+                         form.user.press({VK_ESCAPE});
+                     });
+    EXPECT_TRUE(block == before);
 }
 
 TEST(CommonDialogs, SwitchedOffAnswerOneAndShowNothing) {

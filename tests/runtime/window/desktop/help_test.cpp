@@ -66,6 +66,37 @@ TEST(HelpFile, TheProgramsOwnIsNotLookedForAgainOnceItWasMissing) {
     EXPECT_TRUE(shown.empty());
 }
 
+TEST(HelpFile, TheProgramsOwnOnceFoundIsLookedForAgainWhenItWentMissing) {
+    support::PutFile("test.hlp", "help");
+    ShownPanel form(Source("Orders"));
+    const support::ImportPatch patch(form.library.module(), "WinHelpA", RecordHelp);
+    AskForHelp(form, true);
+    ::DeleteFileA("test.hlp");
+    AskForHelp(form, false);
+    support::PutFile("test.hlp", "help");
+    AskForHelp(form, true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"test.hlp Orders", "test.hlp Orders"}));
+}
+
+TEST(HelpFile, AfterANamedFileWasShownTheProgramsOwnIsLookedForAtEveryRequest) {
+    support::PutFile("other.hlp", "help");
+    ShownPanel form(
+        "panel MAIN size=40x8 window=main title=Main keys=Enter help-key=F1 help-keyword=Orders\n"
+        " entry 1,1 length=4 help-key=F2 help-keyword=/other/Index\nend");
+    const support::ImportPatch patch(form.library.module(), "WinHelpA", RecordHelp);
+    AskForHelp(form, false);
+    const int before = shownCount;
+    form.converse([&] {
+        form.user.press({VK_F2});
+        EXPECT_TRUE(support::WaitUntil([&] { return shownCount > before; }));
+        form.user.type("\r");
+    });
+    AskForHelp(form, false);
+    support::PutFile("test.hlp", "help");
+    AskForHelp(form, true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"other.hlp Index", "test.hlp Orders"}));
+}
+
 TEST(HelpFile, AKeywordIsCutToWhatTheViewerIsGiven) {
     support::PutFile("test.hlp", "help");
     support::PutFile("other.hlp", "help");

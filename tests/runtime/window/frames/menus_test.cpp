@@ -95,5 +95,26 @@ TEST(MenuBar, FollowsTheChangesOfItsItems) {
     EXPECT_EQ(form.record.eventValue, 31);
 }
 
+TEST(MenuBar, DeletingASeparatorTakesOnlyTheOneTheRecordLost) {
+    ShownPanel form(R"(
+panel MAIN size=40x8 window=main title=Orders menu=BAR keys=Enter
+  entry 2,2 length=5
+end
+menu BAR
+  submenu 1 "~File"
+    item 10 "~Open"
+    separator
+    item 11 "~Save"
+    separator
+    item 12 "E~xit"
+  end
+end)");
+    form.display();
+    ASSERT_EQ(Outline(::GetMenu(form.frame())), "&File{&Open,-,&Save,-,E&xit}");
+    common::ByteBuffer separator = ItemBlock(0, 1, "");
+    EXPECT_EQ(form.library.call(FunctionCode::DeleteMenuItem, separator.data()), 0);
+    EXPECT_EQ(Outline(::GetMenu(form.frame())), "&File{&Open,&Save,-,E&xit}");
+}
+
 }  // namespace
 }  // namespace runtime

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/input.h"
+#include "tests/support/picture.h"
 // It needs the types of windows.h.
 #include <commctrl.h>
 
@@ -71,6 +73,65 @@ TEST(TabPages, EachPageAddsATabAndChoosingAnotherSwitchesToIt) {
     EXPECT_EQ(form.library.call(FunctionCode::CloseWindow), 0);
     EXPECT_EQ(::SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 1);
     EXPECT_EQ(TabText(tabs, 0), "Second");
+}
+
+HWND WINAPI RefuseTabControl(DWORD extended, LPCSTR className, LPCSTR title, DWORD style, int x, int y,
+                             int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                             LPVOID data) {
+    const bool isTabControl = HIWORD(className) != 0 && std::string_view(className) == WC_TABCONTROLA;
+    return isTabControl ? nullptr
+                        : ::CreateWindowExA(extended, className, title, style, x, y, width, height, parent,
+                                            menu, instance, data);
+}
+
+TEST(TabPages, APageWhoseTabControlCouldNotBeMadeLetsTheNextMakeIt) {
+    ShownPanel form(kPages);
+    form.display();
+    {
+        const ImportPatch refused(form.library.module(), "CreateWindowExA", RefuseTabControl);
+        EXPECT_EQ(OpenPage(form, "ONE"), nullptr);
+    }
+    ASSERT_NE(OpenPage(form, "TWO"), nullptr);
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(TabText(tabs, 0), "Second");
+}
+
+TEST(TabPages, TheTabControlTakesFontZeroNotTheFontDrawnLast) {
+    ShownPanel form(R"(
+font 1 "Arial" cell=16x40 bold
+panel MAIN size=40x12 row=30 column=50 window=dialog title=Main keys=Enter
+  text 1,1 "Large" font=1
+end
+panel ONE size=30x6 window=tab title="First page" keys=Enter
+end)");
+    form.display();
+    ASSERT_NE(OpenPage(form, "ONE"), nullptr);
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    LOGFONTA font{};
+    ASSERT_TRUE(
+        ::GetObjectA(reinterpret_cast<HFONT>(::SendMessageA(tabs, WM_GETFONT, 0, 0)), sizeof font, &font));
+    EXPECT_LT(std::abs(font.lfHeight), 30);
+}
+
+TEST(TabPages, TheParentShowsNoCursorOverTheTabsWhileAPageIsConversed) {
+    ShownPanel form(kPages);
+    form.display();
+    ASSERT_TRUE(OpenPage(form, "ONE") && OpenPage(form, "TWO"));
+    const HWND tabs = ::FindWindowExA(form.frame(), nullptr, WC_TABCONTROLA, nullptr);
+    // Where the parent's cursor would stand: the bottom of its first cell, under the first tab.
+    const POINT corner = ScreenPoint(form.frame(), 0, 0);
+    const RECT strip{corner.x, corner.y + 8, corner.x + 12, corner.y + 20};
+    form.library.callWithName(FunctionCode::SelectWindow, "TWO");
+    form.control.panelName = Name("TWO");
+    form.control.switchReporting = SwitchReporting::On;
+    form.display();
+    const Picture before = Picture::ofScreen(strip);
+    form.converse([&] {
+        form.user.type("ab");
+        EXPECT_TRUE(Picture::ofScreen(strip) == before);
+        form.user.click(TabCenter(tabs, 0));
+    });
 }
 
 TEST(TabPages, ClosingAPageThatLostItsTabLeavesTheOtherTabs) {

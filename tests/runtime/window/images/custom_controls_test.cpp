@@ -65,6 +65,19 @@ end)");
               "released\n");
 }
 
+TEST(CustomControls, PropertiesOfAFieldThatIsNoControlShowNothingAndCallNothing) {
+    ::SetEnvironmentVariableA("CONTROL_LOG", nullptr);
+    ShownPanel form(R"(panel P size=40x8 keys=Enter
+  image 0,0 type=control size=10x2 value="--------grid.tst    first"
+  edit 3,0 length=8 value="plain"
+end)");
+    PropertyBlock plain{.fieldId = 2, .command{"TEXT"}};
+    EXPECT_EQ(form.library.call(FunctionCode::SetControlProperty, &plain), 0);
+    EXPECT_EQ(form.library.call(FunctionCode::GetControlProperty, &plain), 0);
+    EXPECT_EQ(form.controlOf(2), nullptr) << "not displayed before the panel is";
+    EXPECT_EQ(Log("CONTROL_LOG"), "");
+}
+
 }  // namespace
 }  // namespace runtime
 

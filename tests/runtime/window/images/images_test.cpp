@@ -157,6 +157,22 @@ end)",
     EXPECT_EQ(key, key::kF1 + 5);
 }
 
+TEST(LabelWindows, ThatFitTheirImageAreMadeInTheImagesSize) {
+    WriteFile("q24.bmp", QuartersFile(24));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 1,1 size=4x2 usage=windowed fit=field value="--------q24.bmp"
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    ASSERT_NE(label, nullptr);
+    const RECT area = ScreenRectOf(label);
+    EXPECT_EQ(area.right - area.left, 16);
+    EXPECT_EQ(area.bottom - area.top, 16);
+    const Picture image = Picture::ofClient(label);
+    EXPECT_EQ(image.at(1, 1), kRed);
+    EXPECT_EQ(image.at(14, 14), kGreen);
+}
+
 std::vector<std::string> cursorFiles;
 std::atomic<int> cursorLoads = 0;
 
@@ -245,6 +261,31 @@ end)");
         form.user.press({VK_F2});
     });
     EXPECT_EQ(key, key::kF1 + 1);
+}
+
+TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
+  image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
+end
+panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
+  entry 1,1 length=4
+end)",
+                    "PLDHIN=0");
+    form.display();
+    const HWND label = form.controlOf(1);
+    const Picture resting = Picture::ofClient(label);
+    form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
+        form.user.press({VK_RETURN});
+    });
+    form.open("Q");
+    form.converse([&] {
+        form.user.act([&] { MoveMouse({CenterOf(label).x + 100, CenterOf(label).y + 100}); });
+        form.user.press({VK_RETURN});
+    });
+    EXPECT_TRUE(Picture::ofClient(label) == resting);
 }
 
 TEST(LabelWindows, ALongHintIsWrappedAndShownAboveALabelLowOnTheScreen) {

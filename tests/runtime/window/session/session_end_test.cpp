@@ -108,7 +108,19 @@ LRESULT SendWhileDisplaying(const support::RuntimeClient& library, HWND window, 
     return answer.get();
 }
 
-TEST(EndSession, EachQueryBeforeTheFirstCallLowersTheDigitAndTheEndTellsTheProgram) {
+/// The same, taking it as the program's own message loop would, outside any call.
+LRESULT SendWhilePumping(HWND window, UINT message, WPARAM wParam) {
+    std::future<LRESULT> answer =
+        std::async(std::launch::async, [&] { return ::SendMessageA(window, message, wParam, 0); });
+    EXPECT_TRUE(support::WaitUntil([&] {
+        MSG queued;
+        while (::PeekMessageA(&queued, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&queued);
+        return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }));
+    return answer.get();
+}
+
+TEST(EndSession, EachQueryBeforeTheFirstCallLowersTheDigitAndTheEndTellsNoOneWithoutAConverseCall) {
     const support::RuntimeClient library = LinkedRuntime();
     library.setOptions("PLDEND=3");
     const HWND window = DisplayWithoutConversing(library);
@@ -118,13 +130,19 @@ TEST(EndSession, EachQueryBeforeTheFirstCallLowersTheDigitAndTheEndTellsTheProgr
     // At 2 the program is told only when the session ends.
     EXPECT_EQ(SendWhileDisplaying(library, window, WM_QUERYENDSESSION, 0), TRUE);
     EXPECT_EQ(::WaitForSingleObject(told.get(), 0), WAIT_TIMEOUT);
+
+    // While the end waits for a converse call, other calls are turned away, but one without a block
+    // goes through.
     std::thread program([&] {
-        ASSERT_EQ(::WaitForSingleObject(told.get(), 30000), WAIT_OBJECT_0);
-        library.call(FunctionCode::NoOperation);
+        EXPECT_TRUE(support::WaitUntil([&] { return library.call(FunctionCode::NoOperation) == 1; }));
+        const auto code = static_cast<std::int16_t>(FunctionCode::NoOperation);
+        EXPECT_EQ(library.entryPoint()(&code, nullptr), 0);
     });
-    EXPECT_EQ(SendWhileDisplaying(library, window, WM_ENDSESSION, TRUE), 0);
+    EXPECT_EQ(SendWhilePumping(window, WM_ENDSESSION, TRUE), 0);
     program.join();
-    library.call(FunctionCode::EndSession);
+    EXPECT_EQ(::WaitForSingleObject(told.get(), 0), WAIT_TIMEOUT);
+    library.call(FunctionCode::DisplayWindow);
+    EXPECT_EQ(library.call(FunctionCode::EndSession), 0);
 }
 
 /// Converses a dialog while its owner is asked to close, then Enter is typed. The option is read once in a
