@@ -14,6 +14,7 @@ constexpr int kControlIdBase = 1000;
 constexpr int kColouredControlIdBase = 1500;
 /// Of the panel window's WM_USER: a custom control reports an event.
 constexpr WPARAM kControlEventNotice = 2;
+constexpr SHORT kKeyIsDown = static_cast<SHORT>(0x8000);
 
 std::uint8_t eventSlot = 0;
 
@@ -138,9 +139,16 @@ LRESULT TreeControl::notified(const NMHDR& header) {
         case TVN_BEGINDRAGW:
             select(change.itemNew.hItem);
             level_ = parentOf(selected_);
+            report(TreeEvent::Dragged);
+            // The button may be up already when the tree view has only just seen the drag begin.
+            if ((::GetAsyncKeyState(VK_LBUTTON) & kKeyIsDown) == 0) {
+                POINT point{};
+                ::GetCursorPos(&point);
+                dropAt(point);
+                return 0;
+            }
             dragging_ = true;
             ::SetCapture(container_);
-            report(TreeEvent::Dragged);
             return 0;
         default: return 0;
     }

@@ -9,6 +9,7 @@
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
+#include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/current.h"
@@ -176,6 +177,7 @@ FileOpening MakeUserPanelFile(const std::string& name) {
     if (opening != FileOpening::Open) editor.panelFileName.clear();
     UpdateMainTitle();
     ReopenEditorPanelFile();
+    FillPanelList();
     return opening;
 }
 
@@ -190,14 +192,22 @@ void CloseUserPanelFile() {
 void NewOrOpenPanel(PanelChoice choice) {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
+    const Name old = editor.designedPanel;
+    if (choice == PanelChoice::Open) {
+        Name chosen = old;
+        if (ChoosePanelToOpen(chosen) != DialogEnd::Accepted) return;
+        editor.editedPanel = chosen;
+    }
     if (choice == PanelChoice::New) editor.editedPanel = Name("");
     SelectWorkWindow();
     Issue(FunctionCode::ClearWindow);
+    SyncPanelInTree(old, old == names::kUnnamedPanel ? TreeSync::Drop : TreeSync::Closed);
     if (editor.editedPanel.isBlank()) editor.editedPanel = names::kUnnamedPanel;
     editor.designedPanel = editor.editedPanel;
     LoadEditedPanel();
     editor.designedPanel = editor.editedPanel;
     FitWorkWindow();
+    SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 
     editor.events.control.panelName = editor.editedPanel;
     editor.cursorRow = 0;
@@ -206,6 +216,25 @@ void NewOrOpenPanel(PanelChoice choice) {
     editor.currentObject = kNoObject;
     ShowPanelName();
     RefreshPropertyList();
+}
+
+void DeletePanel() {
+    EditorState& editor = Editor();
+    constexpr BoxStyle kSureOrNot{.icon = BoxIcon::Question, .buttons = BoxButtons::NoYes};
+    if (EditorMessageBox("Are you sure?", "Delete", kSureOrNot) != BoxAnswer::Yes) return;
+    const Name panel = editor.designedPanel;
+    if (panel != names::kUnnamedPanel && OpenPanelFileForWrite() == FileOpening::Open) {
+        // Its toolbar stays in the file: another panel may name it too.
+        FetchPanelDefinition();
+        const Name menu = editor.panel.properties.menuName;
+        IssueWithName(FunctionCode::DeleteMember, panel);
+        if (!menu.isBlank() && menu.whole().front() != '\0') IssueWithName(FunctionCode::DeleteMember, menu);
+    }
+    ReopenEditorPanelFile();
+    SyncPanelInTree(panel, TreeSync::Drop);
+    editor.designedPanel = names::kUnnamedPanel;
+    editor.modified = false;
+    NewOrOpenPanel(PanelChoice::New);
 }
 
 DialogEnd ConfirmExitPanel() {
@@ -235,7 +264,10 @@ DialogEnd SavePanelCommand(SaveKind kind) {
         EditorMessageBox("The panel could not be saved", "Save panel", kWarning);
         return DialogEnd::Cancelled;
     }
+    if (unnamed) SyncPanelInTree(names::kUnnamedPanel, TreeSync::Drop);
+    if (kind == SaveKind::SaveAs && !unnamed) SyncPanelInTree(editor.designedPanel, TreeSync::Closed);
     editor.designedPanel = editor.editedPanel;
+    SyncPanelInTree(editor.designedPanel, TreeSync::Open);
     editor.events.control.panelName = editor.editedPanel;
     editor.modified = false;
     ShowPanelName();

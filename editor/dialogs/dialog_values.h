@@ -24,6 +24,19 @@ struct NameDialogValues {
 };
 static_assert(sizeof(NameDialogValues) == 8);
 
+/// "$openpan": a name that the user types, and the panels of the file with their descriptions.
+struct OpenPanelValues {
+    static constexpr std::size_t kRows = 600;
+    static constexpr std::size_t kDescriptionLength = 20;
+    struct Row {
+        runtime::Name name;
+        std::array<char, kDescriptionLength> description;
+    };
+    runtime::Name typed;
+    std::array<Row, kRows> rows;
+};
+static_assert(sizeof(OpenPanelValues) == 16808);
+
 #pragma pack(pop)
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
 #include "editor/surface/design_surface.h"
+#include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 
@@ -102,6 +103,10 @@ LoopEnd EditorEventLoop() {
         }
         if (window == names::kSplitter || window == names::kPaneSplitter) {
             DragSplitter(window);
+            continue;
+        }
+        if (window == names::kTreeWindow) {
+            RunObjectTree();
             continue;
         }
         if (IsPaneWindow(window)) {

@@ -87,6 +87,10 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
         case MenuCommand::NewPanel:
             if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
             return MainWindowTurn::Continue;
+        case MenuCommand::OpenPanel:
+            if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::Open);
+            return MainWindowTurn::Continue;
+        case MenuCommand::DeletePanel: DeletePanel(); return MainWindowTurn::Continue;
         case MenuCommand::Save:
         case MenuCommand::SaveAs:
             static_cast<void>(
