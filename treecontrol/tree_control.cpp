@@ -15,6 +15,8 @@ constexpr int kColouredControlIdBase = 1500;
 /// Of the panel window's WM_USER: a custom control reports an event.
 constexpr WPARAM kControlEventNotice = 2;
 constexpr SHORT kKeyIsDown = static_cast<SHORT>(0x8000);
+constexpr UINT_PTR kDragTimer = 1;
+constexpr UINT kDragPollMs = 30;
 
 std::uint8_t eventSlot = 0;
 
@@ -96,14 +98,18 @@ LRESULT TreeControl::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NOTIFY: return notified(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_LBUTTONUP:
             if (dragging_) {
-                dragging_ = false;
-                ::ReleaseCapture();
                 POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
                 ::ClientToScreen(container_, &point);
-                dropAt(point);
+                endDrag(point);
             }
             return 0;
-        case WM_CAPTURECHANGED: dragging_ = false; return 0;
+        case WM_TIMER:
+            if (wParam == kDragTimer && dragging_ && (::GetKeyState(VK_LBUTTON) & kKeyIsDown) == 0) {
+                POINT point{};
+                ::GetCursorPos(&point);
+                endDrag(point);
+            }
+            return 0;
         default: return ::DefWindowProcA(container_, message, wParam, lParam);
     }
 }
@@ -141,7 +147,7 @@ LRESULT TreeControl::notified(const NMHDR& header) {
             level_ = parentOf(selected_);
             report(TreeEvent::Dragged);
             // The button may be up already when the tree view has only just seen the drag begin.
-            if ((::GetAsyncKeyState(VK_LBUTTON) & kKeyIsDown) == 0) {
+            if ((::GetKeyState(VK_LBUTTON) & kKeyIsDown) == 0) {
                 POINT point{};
                 ::GetCursorPos(&point);
                 dropAt(point);
@@ -149,6 +155,8 @@ LRESULT TreeControl::notified(const NMHDR& header) {
             }
             dragging_ = true;
             ::SetCapture(container_);
+            // Should the capture be taken away, the release is noticed all the same.
+            ::SetTimer(container_, kDragTimer, kDragPollMs, nullptr);
             return 0;
         default: return 0;
     }
@@ -158,6 +166,13 @@ void TreeControl::report(TreeEvent event) const {
     const auto code = static_cast<WORD>(eventSlot << 8 | static_cast<std::uint8_t>(event));
     ::PostMessageA(::GetParent(container_), WM_USER, kControlEventNotice,
                    MAKELPARAM(static_cast<WORD>(fieldId_), code));
+}
+
+void TreeControl::endDrag(POINT screen) {
+    dragging_ = false;
+    ::KillTimer(container_, kDragTimer);
+    if (::GetCapture() == container_) ::ReleaseCapture();
+    dropAt(screen);
 }
 
 /// A drag ends as a click where the item is dropped, in the window there, when it is one of this thread's

@@ -42,6 +42,7 @@ private:
     void insert(const TreeControlBlock& block);
     void goToLevel(int level);
     bool selectPlace(int place);
+    void endDrag(POINT screen);
     void dropAt(POINT screen);
 
     int levelOf(HTREEITEM item) const;

@@ -3,6 +3,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/wait.h"
 #include "treecontrol/tree_block.h"
@@ -68,6 +71,37 @@ POINT PointOf(HWND tree, HTREEITEM item) {
     ::ClientToScreen(tree, &point);
     return point;
 }
+
+/// Notes the button messages that reach a window of this thread.
+class DropWatch {
+public:
+    explicit DropWatch(HWND target)
+        : target_(target), hook_(::SetWindowsHookExA(WH_GETMESSAGE, Note, nullptr, ::GetCurrentThreadId())) {
+        watch = this;
+    }
+    ~DropWatch() {
+        ::UnhookWindowsHookEx(hook_);
+        watch = nullptr;
+    }
+
+    std::string clicks;
+
+private:
+    static LRESULT CALLBACK Note(int code, WPARAM removed, LPARAM message) {
+        const MSG& posted = *reinterpret_cast<const MSG*>(message);
+        if (code == HC_ACTION && removed == PM_REMOVE && watch != nullptr && posted.hwnd == watch->target_ &&
+            (posted.message == WM_LBUTTONDOWN || posted.message == WM_LBUTTONUP)) {
+            watch->clicks += posted.message == WM_LBUTTONDOWN
+                                 ? "down " + std::to_string(static_cast<short>(LOWORD(posted.lParam))) + "," +
+                                       std::to_string(static_cast<short>(HIWORD(posted.lParam))) + " "
+                                 : "up ";
+        }
+        return ::CallNextHookEx(nullptr, code, removed, message);
+    }
+    static inline DropWatch* watch = nullptr;
+    HWND target_;
+    HHOOK hook_;
+};
 
 class TreeRequests : public ::testing::TestWithParam<const char*> {};
 
@@ -147,21 +181,18 @@ TEST(TreeEvents, ChoosingOpeningAndDraggingAnItemEndTheConversationWithTheirText
     EXPECT_EQ(tree.get(TreeRequest::PanelOfSelection), 0);
     EXPECT_EQ(tree.text(), Padded("ORDERS"));
 
-    // Dropped on the entry field: the drag is reported first, and the drop comes as a click there.
-    form.control.mouseReporting = runtime::MouseReporting::On;
+    // Dropped on the entry field: the drag is reported first, and the drop is a click there, in the window
+    // under it, which a conversation goes on to see.
+    DropWatch watch(::GetParent(form.controlOf(1)));
     EXPECT_EQ(form.converse([&] { form.user.drag(PointOf(view, invoice), form.cell(0, 28)); }),
               runtime::event::kControl);
     EXPECT_EQ(EventText(form).substr(0, 17), "treeview dragdrop");
     EXPECT_EQ(tree.get(TreeRequest::SelectedItem), 0);
     EXPECT_EQ(tree.text(), Padded("INVOICE"));
-    // Pressing the button on the item put the focus into the control, which the runtime reports as a click on
-    // its field; the drop follows.
-    runtime::KeyCode key = form.converse();
-    for (int guard = 0; guard < 2 && key == runtime::event::kMouseClick && form.record.next.id == 1; ++guard)
-        key = form.converse();
-    EXPECT_EQ(key, runtime::event::kMouseClick);
-    EXPECT_EQ(+form.record.cursorRow, 0);
-    EXPECT_EQ(+form.record.cursorColumn, 28);
+    EXPECT_EQ(form.converse([&] { form.user.press({VK_RETURN}); }), runtime::key::kEnter);
+    POINT dropped = form.cell(0, 28);
+    ::ScreenToClient(::GetParent(form.controlOf(1)), &dropped);
+    EXPECT_EQ(watch.clicks, "down " + std::to_string(dropped.x) + "," + std::to_string(dropped.y) + " up ");
 }
 
 }  // namespace
