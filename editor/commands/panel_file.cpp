@@ -175,10 +175,24 @@ FileOpening MakeUserPanelFile(const std::string& name) {
     editor.panelFileName = name.substr(0, kLongestFileName);
     const FileOpening opening = OpenPanelFileForWrite();
     if (opening != FileOpening::Open) editor.panelFileName.clear();
-    UpdateMainTitle();
     ReopenEditorPanelFile();
     FillPanelList();
+    // Last: a title that names the file says that it is open and listed.
+    UpdateMainTitle();
     return opening;
+}
+
+FileOpening CreateUserPanelFile(const std::string& name) {
+    EditorState& editor = Editor();
+    CloseUserPanelFile();
+    editor.panelFileName = name.substr(0, kLongestFileName);
+    const bool created =
+        OpenFileBlock(FunctionCode::CreatePanelFile, editor.panelFileName, FileBlock::Write) == Result::Ok;
+    if (!created) editor.panelFileName.clear();
+    ReopenEditorPanelFile();
+    FillPanelList();
+    UpdateMainTitle();
+    return created ? FileOpening::Open : FileOpening::Failed;
 }
 
 void CloseUserPanelFile() {

@@ -24,6 +24,9 @@ FileOpening OpenPanelFileForWrite();
 /// user file is open. Either way the editor's own file is current afterwards.
 FileOpening MakeUserPanelFile(const std::string& name);
 
+/// Creates the panel file, which then is the user's, as `MakeUserPanelFile` opens one.
+FileOpening CreateUserPanelFile(const std::string& name);
+
 /// Closes the user's panel file, if one is open.
 void CloseUserPanelFile();
 

@@ -37,6 +37,28 @@ struct OpenPanelValues {
 };
 static_assert(sizeof(OpenPanelValues) == 16808);
 
+/// "$filelis": a name or pattern, a directory, the list of its files (a path and a pattern, and the full name
+/// after a choice) and the list of directories (the directory chosen). The fields are tab stops 1 to 4.
+struct FileListValues {
+    static constexpr std::int16_t kNameTab = 1, kDirectoryTab = 2, kFileListTab = 3, kDirectoryListTab = 4;
+    std::array<char, 12> name;
+    std::array<char, 68> directory;
+    std::array<char, 80> fileList;
+    std::array<char, 68> directoryList;
+    std::array<char, 72> unused;
+};
+static_assert(sizeof(FileListValues) == 300);
+
+/// "$newfile": the new file's name, its directory, and the list of directories; tab stops 1 to 3.
+struct NewFileValues {
+    static constexpr std::int16_t kNameTab = 1, kDirectoryTab = 2, kDirectoryListTab = 3;
+    std::array<char, 12> name;
+    std::array<char, 68> directory;
+    std::array<char, 68> directoryList;
+    std::array<char, 152> unused;
+};
+static_assert(sizeof(NewFileValues) == 300);
+
 #pragma pack(pop)
 
 }  // namespace editor

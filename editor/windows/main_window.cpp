@@ -7,6 +7,8 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/pickers/file_pickers.h"
+#include "editor/taborder/tab_order.h"
 #include "editor/testrun/test_run.h"
 #include "editor/windows/editor_windows.h"
 
@@ -91,12 +93,23 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::Open);
             return MainWindowTurn::Continue;
         case MenuCommand::DeletePanel: DeletePanel(); return MainWindowTurn::Continue;
+        case MenuCommand::OpenFile:
+        case MenuCommand::NewFile: {
+            if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
+            std::string name = Editor().panelFileName;
+            const DialogEnd end = command == MenuCommand::OpenFile
+                                      ? PickFile(name, "pan", PickMode::PanelFile)
+                                      : NewFileDialog();
+            if (end == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
+            return MainWindowTurn::Continue;
+        }
         case MenuCommand::Save:
         case MenuCommand::SaveAs:
             static_cast<void>(
                 SavePanelCommand(command == MenuCommand::SaveAs ? SaveKind::SaveAs : SaveKind::Save));
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
+        case MenuCommand::TabOrder: PickTabOrder(); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();

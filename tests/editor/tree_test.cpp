@@ -104,17 +104,19 @@ protected:
     }
 
     /// Runs the editor on designs.pan while `actions` run, with its main window and its filled tree.
-    void edit(const std::function<void(HWND main, HWND tree)>& actions) {
+    void edit(const std::function<void(HWND main, HWND tree)>& actions, const std::string& panel = "") {
         WriteDesigns();
         EditorFileCall call;
         common::CopyPadded(call.fileName, "designs.pan");
+        call.name.panel = Name(panel);
+        const std::string designed = panel.empty() ? "$temppan" : panel;
         user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); },
                     [&] {
                         HWND main = nullptr, tree = nullptr;
                         support::Require(support::WaitUntil([&] {
                                              return (main = WindowTitled("PLD - designs.pan")) != nullptr &&
                                                     (tree = TreeViewIn(main)) != nullptr &&
-                                                    TopItem(tree, "$temppan") != nullptr;
+                                                    TopItem(tree, designed) != nullptr;
                                          }),
                                          "see the editor with its tree filled");
                         actions(main, tree);
@@ -168,6 +170,49 @@ TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
     });
     EXPECT_EQ(afterOpening, "INVOICE [Invoices], ORDERS [" + kLongDescription + "]")
         << "the unnamed panel leaves the tree, and the one opened keeps its item";
+}
+
+/// The title of the program's window that begins with this text.
+std::string TitleBeginning(const std::string& start) {
+    struct Search {
+        const std::string& start;
+        std::string found;
+    } search{start};
+    ::EnumWindows(
+        [](HWND window, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            const std::string title = support::TextOf(window);
+            if (!title.starts_with(wanted.start)) return TRUE;
+            wanted.found = title;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialogIsOff) {
+    support::Require(
+        ::CopyFileA(support::BuildPath("tests/editor/designs.pan").c_str(), "other.pan", FALSE) != 0,
+        "copy a second panel file");
+    library.setOptions("PLDCDB=1");
+    std::string title, outline;
+    edit([&](HWND main, HWND tree) {
+        POINT surface{150, 200};
+        ::ClientToScreen(main, &surface);
+        user.click(surface);
+        user.press({VK_MENU, 'F'});
+        user.press({'O'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),
+                         "see the file list");
+        support::SaveScreenshot(WindowTitled("Open file"), "file-list.bmp");
+        user.type("other.pan\r");
+        EXPECT_TRUE(support::WaitUntil([&] { return TitleBeginning("PLD - ").ends_with("other.pan"); }));
+        title = TitleBeginning("PLD - ");
+        outline = Outline(tree);
+        // The window's title has changed: the fixture closes it by its handle.
+    });
+    EXPECT_TRUE(title.ends_with("\\other.pan")) << title;
+    EXPECT_EQ(outline, "INVOICE [Invoices], ORDERS [" + kLongDescription + "], $temppan [No description]");
 }
 
 }  // namespace
