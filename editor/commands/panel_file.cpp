@@ -8,6 +8,7 @@
 #include "editor/dialogs/file_names.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/properties/property_list.h"
 #include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
@@ -213,6 +214,7 @@ void NewOrOpenPanel(PanelChoice choice) {
         editor.editedPanel = chosen;
     }
     if (choice == PanelChoice::New) editor.editedPanel = Name("");
+    PanelMenu() = {};
     SelectWorkWindow();
     Issue(FunctionCode::ClearWindow);
     SyncPanelInTree(old, old == names::kUnnamedPanel ? TreeSync::Drop : TreeSync::Closed);
@@ -271,7 +273,9 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     Name name = editor.editedPanel;
     if (isNew && NamePanelDialog(name) != DialogEnd::Accepted) return DialogEnd::Cancelled;
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
+    const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
+    SavePanelMenu(isNew || newToFile);
     NumberProgramAreas();
 
     if (WritePanel(name, isNew) != Written::Yes) {

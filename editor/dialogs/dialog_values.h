@@ -59,6 +59,22 @@ struct NewFileValues {
 };
 static_assert(sizeof(NewFileValues) == 300);
 
+/// "$menupan": one line for each menu item: '=' for each level below the top and the text (or "-" for a
+/// separator), the item's id and key in digits, and 'x' for an item that is chosen without taking the input.
+struct MenuEditorValues {
+    static constexpr std::size_t kLines = 600;
+    struct Line {
+        std::array<char, 40> text;
+        std::array<char, 3> id;
+        std::array<char, 3> key;
+        char mark;
+    };
+    std::array<Line, kLines> lines;
+    std::array<char, 1800> unused;
+};
+static_assert(sizeof(MenuEditorValues::Line) == 47);
+static_assert(sizeof(MenuEditorValues) == 30000);
+
 #pragma pack(pop)
 
 }  // namespace editor

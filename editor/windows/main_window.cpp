@@ -7,6 +7,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/taborder/tab_order.h"
 #include "editor/testrun/test_run.h"
@@ -64,6 +65,7 @@ constexpr std::int16_t kWaitCursor = 6;
 
 /// Tool codes, which the main window's buttons return, begin above this.
 constexpr KeyCode kLastKeyBeforeTools = 500;
+constexpr KeyCode kMenuTool = 512;
 
 std::string MainTitle() {
     const std::string& file = Editor().panelFileName;
@@ -110,6 +112,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
         case MenuCommand::TabOrder: PickTabOrder(); return MainWindowTurn::Continue;
+        case MenuCommand::EditMenu: static_cast<void>(EditPanelMenu()); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();
@@ -221,6 +224,10 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     }
     if (key > kLastKeyBeforeTools) {
         const CallerMatch match = MatchCallerKey(key);
+        if (key == kMenuTool && match != CallerMatch::Plain) {
+            static_cast<void>(EditPanelMenu());
+            if (match == CallerMatch::None) return MainWindowTurn::Continue;
+        }
         if (match == CallerMatch::None) return std::nullopt;
         ActivateWorkWindow();
         if (match == CallerMatch::AfterAction) ReportCursorToCaller();

@@ -215,5 +215,64 @@ TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialog
     EXPECT_EQ(outline, "INVOICE [Invoices], ORDERS [" + kLongDescription + "], $temppan [No description]");
 }
 
+/// Of a stored menu: the id and parent id of the item with this text, and its kind letter.
+std::string StoredMenuItem(const std::string& member, const std::string& text) {
+    const std::size_t at = member.find(text);
+    if (at == std::string::npos || at < 8) return "missing";
+    const auto word = [&](std::size_t offset) {
+        return std::to_string(common::Load<std::int16_t>(common::AsBytes(member), offset));
+    };
+    const char kind = member[at - 2];
+    return word(at - 8) + " under " + word(at - 6) + (kind == 's' ? " with items" : "");
+}
+
+TEST(EditorMenus, ANestedMenuAddedToANewPanelIsSavedUnderAFreeNameThatThePanelNames) {
+    ::SetEnvironmentVariableA("PLDDBG", "0");
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
+    ShippedRuntime library("pld");
+    support::User user(library.module());
+    EditorFileCall call;
+    common::CopyPadded(call.fileName, "menus.pan");
+    user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); },
+                [&] {
+                    user.answerMessageBox("Open file", IDYES);
+                    HWND main = nullptr;
+                    support::Require(support::WaitUntil(
+                                         [&] { return (main = WindowTitled("PLD - menus.pan")) != nullptr; }),
+                                     "see the editor");
+                    user.click(WindowTitled("Menu"));
+                    HWND dialog = nullptr;
+                    support::Require(support::WaitUntil([&] {
+                                         dialog = WindowTitled("Menu");
+                                         return dialog != nullptr &&
+                                                (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+                                     }),
+                                     "see the menu editor");
+                    // Two lines are offered; a third, one level deeper, goes under the second.
+                    user.press({VK_RETURN});
+                    user.press({VK_RETURN});
+                    user.type("==~Recent\t22");
+                    support::SaveScreenshot(dialog, "menu-editor.bmp");
+                    user.click(WindowTitled("&OK"));
+                    support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                                     "see the menu editor closed");
+                    user.clickCloseBox(main);
+                    user.answerMessageBox("Exit current panel", IDYES);
+                    support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                                     "see the panel name dialog");
+                    user.type("orders\r");
+                });
+
+    const support::StoredFile stored = support::ReadStoredFile("menus.pan");
+    EXPECT_EQ(stored.flaws, "");
+    ASSERT_EQ(stored.members.count("$menu001"), 1u) << "the first free number after 000";
+    const std::string& menu = stored.members.at("$menu001");
+    EXPECT_EQ(StoredMenuItem(menu, "~File"), "1 under 0 with items");
+    EXPECT_EQ(StoredMenuItem(menu, "~Open"), "21 under 1 with items");
+    EXPECT_EQ(StoredMenuItem(menu, "~Recent"), "22 under 21");
+    ASSERT_EQ(stored.members.count("ORDERS"), 1u);
+    EXPECT_NE(stored.members.at("ORDERS").find("$menu001"), std::string::npos) << "the panel names its menu";
+}
+
 }  // namespace
 }  // namespace editor
