@@ -238,6 +238,14 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
 
 MainWindowTurn MainWindowCommands() {
     EventBlock& events = Editor().events;
+    // A menu item chosen while another window waited comes as the switch to this one, with its id.
+    if (events.record.key == event::kWindowSwitched && events.record.eventValue != 0) {
+        events.record.key = event::kMenuSelected;
+        if (const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent()) {
+            if (*turn != MainWindowTurn::Continue || events.control.panelName != names::kMainWindow)
+                return *turn;
+        }
+    }
     PrepareMainEvents();
     for (;;) {
         events.control.panelName = names::kMainWindow;
