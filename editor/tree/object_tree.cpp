@@ -48,10 +48,10 @@ std::uint8_t CallerTreeOptions() {
     return editor.caller.hasAreas() ? editor.caller.nameArea().treeOptions : 0;
 }
 
+/// A panel item's text is the member name, which may be followed by blanks.
 bool StartsWithName(std::string_view text, const Name& name) {
-    return text.substr(0, name.whole().size()) == name.trimmed() &&
-           (text.size() <= name.trimmed().size() || text[name.trimmed().size()] == ' ' ||
-            name.trimmed().size() == name.whole().size());
+    const std::string_view wanted = name.trimmed();
+    return text.starts_with(wanted) && (text.size() == wanted.size() || text[wanted.size()] == ' ');
 }
 
 /// The panel item whose text begins with the name, selected; its place, or 0 when there is none.
