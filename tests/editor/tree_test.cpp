@@ -24,10 +24,10 @@ using support::WindowTitled;
 
 const std::string kLongDescription(80, 'd');
 
-/// A file of two panels, a menu and a toolbar, from designs.panels.
+/// A file of two panels, a menu and a toolbar, from tree_designs.panels.
 void WriteDesigns() {
     support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/designs.pan").c_str(), "designs.pan", FALSE) != 0,
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
         "copy the user's panel file");
 }
 
@@ -192,7 +192,7 @@ std::string TitleBeginning(const std::string& start) {
 
 TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialogIsOff) {
     support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/designs.pan").c_str(), "other.pan", FALSE) != 0,
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "other.pan", FALSE) != 0,
         "copy a second panel file");
     library.setOptions("PLDCDB=1");
     std::string title, outline;
