@@ -8,9 +8,11 @@
 #include "editor/dialogs/file_names.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/objecttext/object_text.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/current.h"
@@ -176,9 +178,24 @@ FileOpening MakeUserPanelFile(const std::string& name) {
     editor.panelFileName = name.substr(0, kLongestFileName);
     const FileOpening opening = OpenPanelFileForWrite();
     if (opening != FileOpening::Open) editor.panelFileName.clear();
-    UpdateMainTitle();
     ReopenEditorPanelFile();
+    FillPanelList();
+    // Last: a title that names the file says that it is open and listed.
+    UpdateMainTitle();
     return opening;
+}
+
+FileOpening CreateUserPanelFile(const std::string& name) {
+    EditorState& editor = Editor();
+    CloseUserPanelFile();
+    editor.panelFileName = name.substr(0, kLongestFileName);
+    const bool created =
+        OpenFileBlock(FunctionCode::CreatePanelFile, editor.panelFileName, FileBlock::Write) == Result::Ok;
+    if (!created) editor.panelFileName.clear();
+    ReopenEditorPanelFile();
+    FillPanelList();
+    UpdateMainTitle();
+    return created ? FileOpening::Open : FileOpening::Failed;
 }
 
 void CloseUserPanelFile() {
@@ -192,14 +209,23 @@ void CloseUserPanelFile() {
 void NewOrOpenPanel(PanelChoice choice) {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
+    const Name old = editor.designedPanel;
+    if (choice == PanelChoice::Open) {
+        Name chosen = old;
+        if (ChoosePanelToOpen(chosen) != DialogEnd::Accepted) return;
+        editor.editedPanel = chosen;
+    }
     if (choice == PanelChoice::New) editor.editedPanel = Name("");
+    PanelMenu() = {};
     SelectWorkWindow();
     Issue(FunctionCode::ClearWindow);
+    SyncPanelInTree(old, old == names::kUnnamedPanel ? TreeSync::Drop : TreeSync::Closed);
     if (editor.editedPanel.isBlank()) editor.editedPanel = names::kUnnamedPanel;
     editor.designedPanel = editor.editedPanel;
     LoadEditedPanel();
     editor.designedPanel = editor.editedPanel;
     FitWorkWindow();
+    SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 
     editor.events.control.panelName = editor.editedPanel;
     editor.cursorRow = 0;
@@ -210,6 +236,25 @@ void NewOrOpenPanel(PanelChoice choice) {
     FillObjectText();
     ShowPanelName();
     RefreshPropertyList();
+}
+
+void DeletePanel() {
+    EditorState& editor = Editor();
+    constexpr BoxStyle kSureOrNot{.icon = BoxIcon::Question, .buttons = BoxButtons::NoYes};
+    if (EditorMessageBox("Are you sure?", "Delete", kSureOrNot) != BoxAnswer::Yes) return;
+    const Name panel = editor.designedPanel;
+    if (panel != names::kUnnamedPanel && OpenPanelFileForWrite() == FileOpening::Open) {
+        // Its toolbar stays in the file: another panel may name it too.
+        FetchPanelDefinition();
+        const Name menu = editor.panel.properties.menuName;
+        IssueWithName(FunctionCode::DeleteMember, panel);
+        if (!menu.isBlank() && menu.whole().front() != '\0') IssueWithName(FunctionCode::DeleteMember, menu);
+    }
+    ReopenEditorPanelFile();
+    SyncPanelInTree(panel, TreeSync::Drop);
+    editor.designedPanel = names::kUnnamedPanel;
+    editor.modified = false;
+    NewOrOpenPanel(PanelChoice::New);
 }
 
 DialogEnd ConfirmExitPanel() {
@@ -232,14 +277,19 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     Name name = editor.editedPanel;
     if (isNew && NamePanelDialog(name) != DialogEnd::Accepted) return DialogEnd::Cancelled;
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
+    const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
+    SavePanelMenu(isNew || newToFile);
     NumberProgramAreas();
 
     if (WritePanel(name, isNew) != Written::Yes) {
         EditorMessageBox("The panel could not be saved", "Save panel", kWarning);
         return DialogEnd::Cancelled;
     }
+    if (unnamed) SyncPanelInTree(names::kUnnamedPanel, TreeSync::Drop);
+    if (kind == SaveKind::SaveAs && !unnamed) SyncPanelInTree(editor.designedPanel, TreeSync::Closed);
     editor.designedPanel = editor.editedPanel;
+    SyncPanelInTree(editor.designedPanel, TreeSync::Open);
     editor.events.control.panelName = editor.editedPanel;
     editor.modified = false;
     ShowPanelName();

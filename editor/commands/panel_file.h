@@ -24,12 +24,17 @@ FileOpening OpenPanelFileForWrite();
 /// user file is open. Either way the editor's own file is current afterwards.
 FileOpening MakeUserPanelFile(const std::string& name);
 
+/// Creates the panel file, which then is the user's, as `MakeUserPanelFile` opens one.
+FileOpening CreateUserPanelFile(const std::string& name);
+
 /// Closes the user's panel file, if one is open.
 void CloseUserPanelFile();
 
 enum class PanelChoice : std::int16_t {
     /// The panel named `EditedPanelName`, or a new one of that name when the file has none.
     Named = 0,
+    /// One that the user picks from the file.
+    Open = 21,
     New = 22,
 };
 
@@ -43,6 +48,12 @@ enum class DialogEnd : std::int16_t { Accepted = 0, Cancelled = 27 };
 DialogEnd ConfirmExitPanel();
 
 enum class SaveKind { Save, SaveAs };
+
+/// Lists the panels of the user's file for the user to pick one, or type its name.
+DialogEnd ChoosePanelToOpen(Name& name);
+
+/// Deletes the edited panel and its menu from the file, when the user is sure, and starts a new panel.
+void DeletePanel();
 
 /// Cancelled when the user cancels, or when the panel could not be written: it then stays marked as
 /// changed.

@@ -62,6 +62,56 @@ struct AlignDialogValues {
     char sameWidth;
 };
 static_assert(sizeof(AlignDialogValues) == 9);
+/// "$openpan": a name that the user types, and the panels of the file with their descriptions.
+struct OpenPanelValues {
+    static constexpr std::size_t kRows = 600;
+    static constexpr std::size_t kDescriptionLength = 20;
+    struct Row {
+        runtime::Name name;
+        std::array<char, kDescriptionLength> description;
+    };
+    runtime::Name typed;
+    std::array<Row, kRows> rows;
+};
+static_assert(sizeof(OpenPanelValues) == 16808);
+
+/// "$filelis": a name or pattern, a directory, the list of its files (a path and a pattern, and the full name
+/// after a choice) and the list of directories (the directory chosen). The fields are tab stops 1 to 4.
+struct FileListValues {
+    static constexpr std::int16_t kNameTab = 1, kDirectoryTab = 2, kFileListTab = 3, kDirectoryListTab = 4;
+    std::array<char, 12> name;
+    std::array<char, 68> directory;
+    std::array<char, 80> fileList;
+    std::array<char, 68> directoryList;
+    std::array<char, 72> unused;
+};
+static_assert(sizeof(FileListValues) == 300);
+
+/// "$newfile": the new file's name, its directory, and the list of directories; tab stops 1 to 3.
+struct NewFileValues {
+    static constexpr std::int16_t kNameTab = 1, kDirectoryTab = 2, kDirectoryListTab = 3;
+    std::array<char, 12> name;
+    std::array<char, 68> directory;
+    std::array<char, 68> directoryList;
+    std::array<char, 152> unused;
+};
+static_assert(sizeof(NewFileValues) == 300);
+
+/// "$menupan": one line for each menu item: '=' for each level below the top and the text (or "-" for a
+/// separator), the item's id and key in digits, and 'x' for an item that is chosen without taking the input.
+struct MenuEditorValues {
+    static constexpr std::size_t kLines = 600;
+    struct Line {
+        std::array<char, 40> text;
+        std::array<char, 3> id;
+        std::array<char, 3> key;
+        char mark;
+    };
+    std::array<Line, kLines> lines;
+    std::array<char, 1800> unused;
+};
+static_assert(sizeof(MenuEditorValues::Line) == 47);
+static_assert(sizeof(MenuEditorValues) == 30000);
 
 #pragma pack(pop)
 

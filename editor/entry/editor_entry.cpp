@@ -9,6 +9,7 @@
 #include "editor/properties/property_list.h"
 #include "editor/properties/property_window.h"
 #include "editor/surface/design_surface.h"
+#include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
@@ -107,6 +108,10 @@ LoopEnd EditorEventLoop() {
         }
         if (window == names::kSplitter || window == names::kPaneSplitter) {
             DragSplitter(window);
+            continue;
+        }
+        if (window == names::kTreeWindow) {
+            RunObjectTree();
             continue;
         }
         if (window == names::kPropertyWindow) {

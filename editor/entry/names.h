@@ -53,6 +53,8 @@ enum class MenuCommand : std::int16_t {
     SaveAs = 27,
     Exit = 28,
     DeletePanel = 29,
+    EditMenu = 52,
+    TabOrder = 111,
     TestRun = 121,
     PlaceWindow = 122,
     About = 142,

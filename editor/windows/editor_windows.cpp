@@ -113,14 +113,16 @@ void ChangeField(runtime::FieldId id, Change change) {
     Issue(FunctionCode::SetFieldDef, field);
 }
 
-/// The tree control fills its pane, and is not deleted when the pane is resized.
+/// The tree control fills its pane. It is stored again in place, so that the control keeps its items and is
+/// only resized.
 void LayoutTreePanel(WindowPlace place) {
     constexpr runtime::FieldId kTree = 1;
-    ChangeField(kTree, [&](runtime::FieldLayout& layout, runtime::FieldAttributes& attributes) {
-        layout.width = static_cast<std::int16_t>(place.width * runtime::kTenths);
-        layout.height = static_cast<std::int16_t>(place.height * runtime::kTenths);
-        attributes.flags.set(runtime::FieldFlag::NoDeleteOnResize);
-    });
+    FieldBlock field(kTree);
+    if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) return;
+    field.layout.width = static_cast<std::int16_t>(place.width * runtime::kTenths);
+    field.layout.height = static_cast<std::int16_t>(place.height * runtime::kTenths);
+    field.attributes.flags.set(runtime::FieldFlag::NoDeleteOnResize);
+    Issue(FunctionCode::SetFieldDef, field);
 }
 
 /// A list of rows of a label (field 1) and a value (field 2) in repeat group 1: the label takes the left

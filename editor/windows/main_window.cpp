@@ -8,10 +8,13 @@
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/generator/generate_command.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/objects/object_commands.h"
 #include "editor/objecttext/field_values.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/pickers/file_pickers.h"
 #include "editor/surface/design_surface.h"
+#include "editor/taborder/tab_order.h"
 #include "editor/testrun/test_run.h"
 #include "editor/tools/option_tables.h"
 #include "editor/windows/editor_windows.h"
@@ -65,6 +68,7 @@ constexpr std::int16_t kWaitCursor = 6;
 
 /// Tool codes, which the main window's buttons return, begin above this.
 constexpr KeyCode kLastKeyBeforeTools = 500;
+constexpr KeyCode kMenuTool = 512;
 
 std::string MainTitle() {
     const std::string& file = Editor().panelFileName;
@@ -90,6 +94,20 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
         case MenuCommand::NewPanel:
             if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
             return MainWindowTurn::Continue;
+        case MenuCommand::OpenPanel:
+            if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::Open);
+            return MainWindowTurn::Continue;
+        case MenuCommand::DeletePanel: DeletePanel(); return MainWindowTurn::Continue;
+        case MenuCommand::OpenFile:
+        case MenuCommand::NewFile: {
+            if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
+            std::string name = Editor().panelFileName;
+            const DialogEnd end = command == MenuCommand::OpenFile
+                                      ? PickFile(name, "pan", PickMode::PanelFile)
+                                      : NewFileDialog();
+            if (end == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
+            return MainWindowTurn::Continue;
+        }
         case MenuCommand::Save:
         case MenuCommand::SaveAs:
             static_cast<void>(
@@ -97,6 +115,8 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
         case MenuCommand::Generate: GenerateCommand(); return MainWindowTurn::Continue;
+        case MenuCommand::TabOrder: PickTabOrder(); return MainWindowTurn::Continue;
+        case MenuCommand::EditMenu: static_cast<void>(EditPanelMenu()); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();
@@ -210,6 +230,10 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     }
     if (key > kLastKeyBeforeTools) {
         const CallerMatch match = MatchCallerKey(key);
+        if (key == kMenuTool && match != CallerMatch::Plain) {
+            static_cast<void>(EditPanelMenu());
+            if (match == CallerMatch::None) return MainWindowTurn::Continue;
+        }
         if (match == CallerMatch::None) {
             if (!RunObjectTool(key)) return std::nullopt;
             return MainWindowTurn::Continue;

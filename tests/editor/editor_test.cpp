@@ -189,12 +189,12 @@ TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) 
     constexpr POINT kOverTheTree{300, 110};
     run(EditorCall(), [&] {
         const HWND main = waitForMainWindow("PLD - no file");
-        EXPECT_NE(ClassAt(main, kOverTheTree), "ListBox");
+        EXPECT_NE(ClassAt(main, kOverTheTree), "SysTreeView32");
         POINT from = kGrip, to{kGrip.x - 100, kGrip.y};
         ::ClientToScreen(main, &from);
         ::ClientToScreen(main, &to);
         user.drag(from, to);
-        EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "ListBox"; }));
+        EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "SysTreeView32"; }));
         support::SaveScreenshot(main, "wider-panes.bmp");
         support::SaveScreenshot(main, "wider-panes.bmp");
         user.clickCloseBox(main);

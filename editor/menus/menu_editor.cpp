@@ -1,0 +1,282 @@
+#include "editor/menus/menu_editor.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/panel_file.h"
+#include "editor/commands/work_panel.h"
+#include "editor/dialogs/dialog_values.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/store/panel_files.h"
+
+namespace editor {
+namespace {
+
+namespace key = runtime::key;
+using Line = MenuEditorValues::Line;
+
+const Name kMenuDialog{"$menupan"};
+constexpr runtime::FieldId kLineTextField = 1;
+constexpr std::size_t kLevels = 10;
+constexpr char kLevelMark = '=';
+constexpr char kCancelMark = 'x';
+constexpr std::string_view kSeparatorText = "-";
+constexpr std::string_view kMenuStem = "$menu";
+constexpr runtime::KeyCode kInsertLine = 316, kDeleteLine = 317, kToggleMark = 319;
+
+DesignedMenu designedMenu;
+
+std::string TextOf(const auto& field) {
+    std::string text(field.data(), field.size());
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    return text;
+}
+
+int DigitsOf(const auto& field) {
+    int value = 0;
+    for (const char digit : field)
+        if (common::IsDigit(digit)) value = value * 10 + (digit - '0');
+    return value;
+}
+
+void PutDigits(auto& field, int value) {
+    const std::string digits = std::to_string(value);
+    std::ranges::fill(field, '0');
+    std::ranges::copy(digits.substr(digits.size() > field.size() ? digits.size() - field.size() : 0),
+                      field.end() - static_cast<std::ptrdiff_t>(std::min(digits.size(), field.size())));
+}
+
+bool IsBlank(const Line& line) {
+    return std::ranges::all_of(line.text, [](char each) { return each == ' '; });
+}
+
+Line BlankLine() {
+    Line line;
+    std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
+    return line;
+}
+
+runtime::MenuItem ItemAt(MenuBlock& block, std::size_t index) {
+    return runtime::MenuItem(
+        common::Bytes(block.items).subspan(index * block.itemLength(), block.itemLength()),
+        {MenuBlock::kItemNumbers, MenuBlock::kItemLetters, static_cast<std::uint16_t>(block.textWidth()), 0,
+         static_cast<std::uint16_t>(block.textWidth())});
+}
+
+/// The lines of the menu's items, each indented by its level.
+void FillLines(MenuBlock& block, MenuEditorValues& values) {
+    std::array<std::int16_t, kLevels> lastIds{};
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(block.numbers.itemCount, 0));
+    for (std::size_t index = 0; index < count && index < MenuEditorValues::kLines; ++index) {
+        const runtime::MenuItem item = ItemAt(block, index);
+        const auto numbers = common::Load<runtime::MenuItemNumbers>(item.numberBytes());
+        const auto letters = common::Load<runtime::MenuItemLetters>(item.letterBytes());
+        std::size_t level = 0;
+        if (numbers.parentId != 0) {
+            const auto parent = std::ranges::find(lastIds, numbers.parentId);
+            level = parent == lastIds.end()
+                        ? 0
+                        : std::min<std::size_t>(parent - lastIds.begin() + 1, kLevels - 1);
+        }
+        lastIds[level] = numbers.id;
+        Line& line = values.lines[index];
+        std::string text(level, kLevelMark);
+        text += letters.kind == runtime::MenuItemKind::Separator ? std::string(kSeparatorText)
+                                                                 : TextOf(common::AsText(item.texts()));
+        common::CopyPadded(line.text, text);
+        PutDigits(line.id, numbers.id);
+        if (numbers.key != 0) PutDigits(line.key, numbers.key);
+        if (letters.kind == runtime::MenuItemKind::Cancel) line.mark = kCancelMark;
+    }
+}
+
+/// The menu made again of the lines, in their order.
+void RebuildMenu(MenuBlock& block, const MenuEditorValues& values) {
+    const auto levelOf = [](const Line& line) {
+        const auto marks = std::ranges::find_if(line.text, [](char each) { return each != kLevelMark; });
+        return static_cast<std::size_t>(marks - line.text.begin());
+    };
+    std::size_t width = 0;
+    for (const Line& line : values.lines) {
+        const std::string text = TextOf(line.text);
+        width = std::max(width, text.size() > levelOf(line) ? text.size() - levelOf(line) : 0);
+    }
+    width = std::min(width + width % 2, MenuBlock::kLongestText);
+    block.lengths[6] = static_cast<std::uint16_t>(width);
+    block.lengths[7] = 0;
+    block.lengths[8] = static_cast<std::uint16_t>(width);
+    block.items.fill(0);
+
+    std::array<std::int16_t, kLevels> lastIds{};
+    std::size_t count = 0;
+    std::int16_t previousId = 0;
+    for (const Line& line : values.lines) {
+        if (IsBlank(line)) continue;
+        const std::string text = TextOf(line.text).substr(levelOf(line));
+        // No deeper than the last level, and no deeper than one below the item before.
+        std::size_t level = std::min(levelOf(line), kLevels - 1);
+        while (level > 0 && lastIds[level - 1] == 0) --level;
+        const auto id = static_cast<std::int16_t>(DigitsOf(line.id));
+        lastIds[level] = id;
+        std::fill(lastIds.begin() + static_cast<std::ptrdiff_t>(level) + 1, lastIds.end(), 0);
+        const std::int16_t parent = level == 0 ? 0 : lastIds[level - 1];
+
+        const runtime::MenuItem item = ItemAt(block, count);
+        const runtime::MenuItemNumbers numbers{id, parent, static_cast<runtime::KeyCode>(DigitsOf(line.key))};
+        runtime::MenuItemLetters letters{runtime::MenuItemKind::Plain, 0};
+        if (text == kSeparatorText) {
+            letters.kind = runtime::MenuItemKind::Separator;
+        } else if (line.mark == kCancelMark) {
+            letters.kind = runtime::MenuItemKind::Cancel;
+        }
+        common::Store(item.numberBytes(), 0, numbers);
+        common::Store(item.letterBytes(), 0, letters);
+        common::CopyPadded(common::AsChars(item.texts()), text == kSeparatorText ? "" : text);
+        if (parent != 0 && parent == previousId && count > 0) {
+            const runtime::MenuItem before = ItemAt(block, count - 1);
+            auto above = common::Load<runtime::MenuItemLetters>(before.letterBytes());
+            above.kind = runtime::MenuItemKind::Submenu;
+            common::Store(before.letterBytes(), 0, above);
+        }
+        previousId = id;
+        ++count;
+    }
+    block.numbers.itemCount = static_cast<std::int16_t>(count);
+    block.lengths[3] = static_cast<std::uint16_t>(count * block.itemLength());
+}
+
+/// F2: a blank line at the current one. The list never grows beyond its last line: a full one refuses.
+void InsertLine(MenuEditorValues& values, std::size_t at) {
+    if (at >= values.lines.size() || !IsBlank(values.lines.back())) return;
+    std::shift_right(values.lines.begin() + static_cast<std::ptrdiff_t>(at), values.lines.end(), 1);
+    values.lines[at] = BlankLine();
+}
+
+void DeleteLine(MenuEditorValues& values, std::size_t at) {
+    if (at >= values.lines.size()) return;
+    std::shift_left(values.lines.begin() + static_cast<std::ptrdiff_t>(at), values.lines.end(), 1);
+    values.lines.back() = BlankLine();
+}
+
+std::int16_t RunMenuEditor() {
+    MenuBlock& block = designedMenu.block;
+    if (block.numbers.itemCount > static_cast<std::int16_t>(MenuEditorValues::kLines)) {
+        EditorMessageBox("The menu has more items than the menu editor can show", "Menu",
+                         {.icon = BoxIcon::Stop});
+        return key::kEscape;
+    }
+    RedisplayWorkPanel();
+    auto dialog = std::make_unique<DialogBlock<sizeof(MenuEditorValues)>>(kMenuDialog);
+    auto values = std::make_unique<MenuEditorValues>();
+    std::ranges::fill(common::AsChars(common::BytesOf(*values)), ' ');
+    FillLines(block, *values);
+    if (block.numbers.itemCount == 0) {
+        common::CopyPadded(values->lines[0].text, "~File");
+        PutDigits(values->lines[0].id, 1);
+        common::CopyPadded(values->lines[1].text, "=~Open");
+        PutDigits(values->lines[1].id, 21);
+    }
+    runtime::KeyCode pressed = 0;
+    for (;;) {
+        common::Store(common::BytesOf(dialog->values), 0, *values);
+        Issue(FunctionCode::ConversePanel, *dialog);
+        dialog->options.open = runtime::OpenOption::None;
+        *values = common::Load<MenuEditorValues>(common::BytesOf(dialog->values));
+        pressed = dialog->record.key;
+        const int occurrence = dialog->record.ended.occurrence;
+        const std::size_t line = occurrence > 0 ? static_cast<std::size_t>(occurrence - 1) : 0;
+        if (pressed == key::kEscape) break;
+        if (pressed == key::kEnter) {
+            // Enter outside the list, as on the OK button, finishes; within it, it goes on to the next line.
+            if (dialog->record.next.occurrence == 0 || occurrence == 0) {
+                RebuildMenu(block, *values);
+                break;
+            }
+            if (line + 1 < MenuEditorValues::kLines)
+                dialog->record.next = {.id = kLineTextField,
+                                       .occurrence = static_cast<std::int16_t>(line + 2)};
+            continue;
+        }
+        if (pressed == kInsertLine) InsertLine(*values, line);
+        if (pressed == kDeleteLine) DeleteLine(*values, line);
+        if (pressed == kToggleMark && line < values->lines.size()) {
+            char& mark = values->lines[line].mark;
+            mark = mark == kCancelMark ? ' ' : kCancelMark;
+        }
+    }
+    IssueWithName(FunctionCode::SelectWindow, kMenuDialog);
+    Issue(FunctionCode::CloseWindow);
+    return pressed;
+}
+
+std::string MenuName(int number) {
+    std::string digits = std::to_string(number % 1000);
+    digits.insert(0, 3 - digits.size(), '0');
+    return std::string(kMenuStem) + digits;
+}
+
+}  // namespace
+
+DesignedMenu& PanelMenu() {
+    return designedMenu;
+}
+
+void NewMenuBlock() {
+    designedMenu.hasMenu = true;
+    designedMenu.block = MenuBlock();
+    designedMenu.block.letters.name = names::kFirstMenu;
+}
+
+std::int16_t EditPanelMenu() {
+    EditorState& editor = Editor();
+    if (!designedMenu.hasMenu) {
+        NewMenuBlock();
+        FetchPanelDefinition();
+        editor.panel.properties.menuName = names::kFirstMenu;
+        SelectWorkWindow();
+        Issue(FunctionCode::SetPanelDef, editor.panel);
+    }
+    const std::int16_t pressed = RunMenuEditor();
+    if (pressed == key::kEnter) editor.modified = true;
+    ActivateWorkWindow();
+    editor.events.record.cursorRow = 0;
+    editor.events.record.cursorColumn = 0;
+    return pressed;
+}
+
+void SavePanelMenu(bool renumber) {
+    EditorState& editor = Editor();
+    if (!designedMenu.hasMenu || OpenPanelFileForWrite() != FileOpening::Open) return;
+    MenuBlock& block = designedMenu.block;
+    Name name = block.letters.name;
+    if (name == names::kFirstMenu || renumber) {
+        int number = DigitsOf(name.whole().substr(kMenuStem.size()));
+        runtime::PanelFile* const file = runtime::CurrentPanelFile();
+        do {
+            name = Name(MenuName(++number));
+        } while (file != nullptr && file->has(name) && number < 999);
+        block.letters.name = name;
+    }
+    WindowBlock scratch;
+    scratch.state = {.width = 80, .height = 25};
+    scratch.definition.name = names::kScratchWindow;
+    scratch.definition.show = runtime::ShowMode::Hidden;
+    Issue(FunctionCode::OpenWindow, scratch);
+    Issue(FunctionCode::SetMenuDef, block);
+    static_cast<void>(OpenPanelFileForWrite());
+    Issue(FunctionCode::WriteMenu);
+    IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
+    Issue(FunctionCode::CloseWindow);
+    ReopenEditorPanelFile();
+
+    FetchPanelDefinition();
+    editor.panel.properties.menuName = name;
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, editor.panel);
+}
+
+}  // namespace editor

@@ -1,0 +1,55 @@
+// The designed panel's menu bar, edited in "$menupan" as indented lines, one for each item, and stored with
+// the panel under a member name of its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "runtime/core/records/menu.h"
+
+namespace editor {
+
+#pragma pack(push, 1)
+
+/// A menu as `set-menu-def` and `get-menu-def` exchange it: the lengths that its items share, their count,
+/// the name, then the items, each its numbers, its letters and its text.
+struct MenuBlock {
+    static constexpr std::size_t kMostItems = 600;
+    static constexpr std::size_t kLongestText = 40;
+    static constexpr std::size_t kItemNumbers = sizeof(runtime::MenuItemNumbers);
+    static constexpr std::size_t kItemLetters = sizeof(runtime::MenuItemLetters);
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[9]{
+        sizeof lengths, sizeof numbers, sizeof letters, 0, kItemNumbers, kItemLetters, 0, 0, 0};
+    runtime::MenuNumbers numbers{};
+    runtime::MenuLetters letters{};
+    std::array<std::uint8_t, kMostItems*(kItemNumbers + kItemLetters + kLongestText)> items{};
+
+    std::size_t textWidth() const { return lengths[8]; }
+    std::size_t itemLength() const { return kItemNumbers + kItemLetters + textWidth(); }
+};
+
+#pragma pack(pop)
+
+/// The panel's menu while it is designed; it has none while `hasMenu` is false.
+struct DesignedMenu {
+    bool hasMenu = false;
+    MenuBlock block;
+};
+
+DesignedMenu& PanelMenu();
+
+/// Starts an empty menu named "$menu000".
+void NewMenuBlock();
+
+/// The menu tool and command: gives the panel a menu when it has none, and edits it. Answers the dialog's
+/// last key.
+std::int16_t EditPanelMenu();
+
+/// Stores the panel's menu in the user's file under a free name when it is new, on save-as or for a panel
+/// new to the file, and puts that name into the panel header. Nothing for a panel without a menu.
+void SavePanelMenu(bool renumber);
+
+}  // namespace editor

@@ -1,0 +1,278 @@
+// The object tree and the panel picker, as the editor's user meets them.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/entry/call_block.h"
+#include "runtime/core/calls/function_code.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+const std::string kLongDescription(80, 'd');
+
+/// A file of two panels, a menu and a toolbar, from tree_designs.panels.
+void WriteDesigns() {
+    support::Require(
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
+        "copy the user's panel file");
+}
+
+#pragma pack(push, 1)
+/// A program's block of `run-panel-editor` that names a file.
+struct EditorFileCall {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[7]{14, sizeof output, sizeof name, 0, 0, 0, sizeof fileName};
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name(""), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
+    char fileName[20]{};
+};
+#pragma pack(pop)
+
+HWND TreeViewIn(HWND main) {
+    HWND found = nullptr;
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            std::array<char, 32> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != WC_TREEVIEWA) return TRUE;
+            *reinterpret_cast<HWND*>(context) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string ItemText(HWND tree, HTREEITEM item) {
+    std::array<char, 100> text{};
+    TVITEMA wanted{};
+    wanted.mask = TVIF_TEXT;
+    wanted.hItem = item;
+    wanted.pszText = text.data();
+    wanted.cchTextMax = static_cast<int>(text.size());
+    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&wanted));
+    return text.data();
+}
+
+/// The items under `parent` (the top level for null), each followed by its children in brackets.
+std::string Outline(HWND tree, HTREEITEM parent = nullptr) {
+    std::string outline;
+    HTREEITEM item = parent == nullptr ? TreeView_GetRoot(tree) : TreeView_GetChild(tree, parent);
+    for (; item != nullptr; item = TreeView_GetNextSibling(tree, item)) {
+        if (!outline.empty()) outline += ", ";
+        outline += ItemText(tree, item);
+        if (TreeView_GetChild(tree, item) != nullptr) outline += " [" + Outline(tree, item) + "]";
+    }
+    return outline;
+}
+
+HTREEITEM TopItem(HWND tree, const std::string& text) {
+    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr; item = TreeView_GetNextSibling(tree, item))
+        if (ItemText(tree, item) == text) return item;
+    return nullptr;
+}
+
+POINT PointOf(HWND tree, HTREEITEM item) {
+    RECT area{};
+    *reinterpret_cast<HTREEITEM*>(&area) = item;
+    ::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+    POINT point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ::ClientToScreen(tree, &point);
+    return point;
+}
+
+class ObjectTree : public ::testing::Test {
+protected:
+    ObjectTree() {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE) != 0,
+                         "ship the editor's panels");
+    }
+
+    /// Runs the editor on designs.pan while `actions` run, with its main window and its filled tree.
+    void edit(const std::function<void(HWND main, HWND tree)>& actions, const std::string& panel = "") {
+        WriteDesigns();
+        EditorFileCall call;
+        common::CopyPadded(call.fileName, "designs.pan");
+        call.name.panel = Name(panel);
+        const std::string designed = panel.empty() ? "$temppan" : panel;
+        user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); },
+                    [&] {
+                        HWND main = nullptr, tree = nullptr;
+                        support::Require(support::WaitUntil([&] {
+                                             return (main = WindowTitled("PLD - designs.pan")) != nullptr &&
+                                                    (tree = TreeViewIn(main)) != nullptr &&
+                                                    TopItem(tree, designed) != nullptr;
+                                         }),
+                                         "see the editor with its tree filled");
+                        actions(main, tree);
+                        user.clickCloseBox(main);
+                    });
+    }
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+};
+
+TEST_F(ObjectTree, ListsThePanelsOfTheFileWithTheirWholeDescriptionsAndTheUnnamedPanel) {
+    std::string outline;
+    edit([&](HWND main, HWND tree) {
+        outline = Outline(tree);
+        support::SaveScreenshot(main, "object-tree.bmp");
+    });
+    EXPECT_EQ(outline, "INVOICE [Invoices], ORDERS [" + kLongDescription + "], $temppan [No description]")
+        << "menus and toolbars are left out, and the description is whole";
+}
+
+TEST_F(ObjectTree, OpeningAPanelItemListsItsObjectsUnderTheirHeadings) {
+    std::string opened;
+    edit([&](HWND main, HWND tree) {
+        user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+        EXPECT_TRUE(support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }));
+        opened = Outline(tree, TopItem(tree, "ORDERS"));
+        support::SaveScreenshot(main, "opened-tree.bmp");
+    });
+    EXPECT_EQ(opened, kLongDescription +
+                          ", Static text [Customer], Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, ITEM], "
+                          "Groups [KIND], Repeat groups [REPEAT-ID-1]")
+        << "in the order of the sections; a static that begins with a blank and a line have no item";
+}
+
+TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
+    std::string afterOpening;
+    edit([&](HWND main, HWND tree) {
+        // On the design surface, where the menu's keys choose its items.
+        POINT surface{150, 200};
+        ::ClientToScreen(main, &surface);
+        user.click(surface);
+        user.press({VK_CONTROL, 'O'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Open panel") != nullptr; }),
+                         "see the panel picker");
+        support::SaveScreenshot(WindowTitled("Open panel"), "open-panel.bmp");
+        user.type("invoice\r");
+        EXPECT_TRUE(support::WaitUntil([&] { return TopItem(tree, "$temppan") == nullptr; }));
+        afterOpening = Outline(tree);
+        support::SaveScreenshot(main, "invoice-opened.bmp");
+    });
+    EXPECT_EQ(afterOpening, "INVOICE [Invoices], ORDERS [" + kLongDescription + "]")
+        << "the unnamed panel leaves the tree, and the one opened keeps its item";
+}
+
+/// The title of the program's window that begins with this text.
+std::string TitleBeginning(const std::string& start) {
+    struct Search {
+        const std::string& start;
+        std::string found;
+    } search{start};
+    ::EnumWindows(
+        [](HWND window, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            const std::string title = support::TextOf(window);
+            if (!title.starts_with(wanted.start)) return TRUE;
+            wanted.found = title;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialogIsOff) {
+    support::Require(
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "other.pan", FALSE) != 0,
+        "copy a second panel file");
+    library.setOptions("PLDCDB=1");
+    std::string title, outline;
+    edit([&](HWND main, HWND tree) {
+        POINT surface{150, 200};
+        ::ClientToScreen(main, &surface);
+        user.click(surface);
+        user.press({VK_MENU, 'F'});
+        user.press({'O'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),
+                         "see the file list");
+        support::SaveScreenshot(WindowTitled("Open file"), "file-list.bmp");
+        user.type("other.pan\r");
+        EXPECT_TRUE(support::WaitUntil([&] { return TitleBeginning("PLD - ").ends_with("other.pan"); }));
+        title = TitleBeginning("PLD - ");
+        outline = Outline(tree);
+        // The window's title has changed: the fixture closes it by its handle.
+    });
+    EXPECT_TRUE(title.ends_with("\\other.pan")) << title;
+    EXPECT_EQ(outline, "INVOICE [Invoices], ORDERS [" + kLongDescription + "], $temppan [No description]");
+}
+
+/// Of a stored menu: the id and parent id of the item with this text, and its kind letter.
+std::string StoredMenuItem(const std::string& member, const std::string& text) {
+    const std::size_t at = member.find(text);
+    if (at == std::string::npos || at < 8) return "missing";
+    const auto word = [&](std::size_t offset) {
+        return std::to_string(common::Load<std::int16_t>(common::AsBytes(member), offset));
+    };
+    const char kind = member[at - 2];
+    return word(at - 8) + " under " + word(at - 6) + (kind == 's' ? " with items" : "");
+}
+
+TEST(EditorMenus, ANestedMenuAddedToANewPanelIsSavedUnderAFreeNameThatThePanelNames) {
+    ::SetEnvironmentVariableA("PLDDBG", "0");
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
+    ShippedRuntime library("pld");
+    support::User user(library.module());
+    EditorFileCall call;
+    common::CopyPadded(call.fileName, "menus.pan");
+    user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); },
+                [&] {
+                    user.answerMessageBox("Open file", IDYES);
+                    HWND main = nullptr;
+                    support::Require(support::WaitUntil(
+                                         [&] { return (main = WindowTitled("PLD - menus.pan")) != nullptr; }),
+                                     "see the editor");
+                    user.click(WindowTitled("Menu"));
+                    HWND dialog = nullptr;
+                    support::Require(support::WaitUntil([&] {
+                                         dialog = WindowTitled("Menu");
+                                         return dialog != nullptr &&
+                                                (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+                                     }),
+                                     "see the menu editor");
+                    // Two lines are offered; a third, one level deeper, goes under the second.
+                    user.press({VK_RETURN});
+                    user.press({VK_RETURN});
+                    user.type("==~Recent\t22");
+                    support::SaveScreenshot(dialog, "menu-editor.bmp");
+                    user.click(WindowTitled("&OK"));
+                    support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                                     "see the menu editor closed");
+                    user.clickCloseBox(main);
+                    user.answerMessageBox("Exit current panel", IDYES);
+                    support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                                     "see the panel name dialog");
+                    user.type("orders\r");
+                });
+
+    const support::StoredFile stored = support::ReadStoredFile("menus.pan");
+    EXPECT_EQ(stored.flaws, "");
+    ASSERT_EQ(stored.members.count("$menu001"), 1u) << "the first free number after 000";
+    const std::string& menu = stored.members.at("$menu001");
+    EXPECT_EQ(StoredMenuItem(menu, "~File"), "1 under 0 with items");
+    EXPECT_EQ(StoredMenuItem(menu, "~Open"), "21 under 1 with items");
+    EXPECT_EQ(StoredMenuItem(menu, "~Recent"), "22 under 21");
+    ASSERT_EQ(stored.members.count("ORDERS"), 1u);
+    EXPECT_NE(stored.members.at("ORDERS").find("$menu001"), std::string::npos) << "the panel names its menu";
+}
+
+}  // namespace
+}  // namespace editor
