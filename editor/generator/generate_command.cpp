@@ -6,6 +6,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/pickers/file_pickers.h"
 #include "editor/windows/editor_windows.h"
 #include "generator/generate.h"
 #include "generator/panel_model.h"
@@ -22,6 +23,13 @@ void CloseDialogWindow(const Name& panel) {
     Issue(FunctionCode::CloseWindow);
 }
 
+/// Offers the files of the extension "cbx"; the chosen one's name goes into the dialog's entry field.
+void PickTemplate(std::span<char> entry) {
+    std::string name(common::Trimmed(std::string_view(entry.data(), entry.size())));
+    if (PickFile(name, "cbx", PickMode::NameOnly | PickMode::KeepDirectory) == DialogEnd::Accepted)
+        common::CopyPadded(entry, name);
+}
+
 /// Enter or Esc, the keys that end "$generat". Enter takes the typed name as the template of this and
 /// later runs.
 runtime::KeyCode ChooseTemplateDialog() {
@@ -36,6 +44,7 @@ runtime::KeyCode ChooseTemplateDialog() {
             break;
         }
         if (dialog.record.key == key::kEscape) break;
+        if (dialog.record.key == key::kF2) PickTemplate(dialog.values);
     }
     CloseDialogWindow(names::kTemplateDialog);
     return dialog.record.key;

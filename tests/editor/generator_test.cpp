@@ -65,6 +65,24 @@ TEST_F(Generating, NamesTheUsersPanelFileAndNotTheEditorsOwn) {
     EXPECT_EQ(support::FileContents("road.pan.cpy"), "road.pan ROAD\r\n");
 }
 
+TEST_F(Generating, TakesATemplatePickedWithF2) {
+    support::PutFile("picked.cbx", "$000picked.cpy\r\n$001\r\n");
+    library.setOptions("PLDCDB=1");
+    const EditorAnswer answer = run(call, [&] {
+        generate([&] {
+            user.press({VK_F2});
+            support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),
+                             "see the file list");
+            user.type("picked.cbx\r");
+            support::Require(support::WaitUntil([] { return WindowTitled("Open file") == nullptr; }),
+                             "see the file list close");
+            user.press({VK_RETURN});
+        });
+    });
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(support::FileContents("picked.cpy"), "ROAD\r\n");
+}
+
 TEST_F(Generating, RunsNothingWhenTheDialogIsCancelledAndTellsOfATemplateThatIsNotThere) {
     EditorAnswer answer = run(call, [&] { generate([&] { user.press({VK_ESCAPE}); }); });
     EXPECT_EQ(answer.result, 0);
