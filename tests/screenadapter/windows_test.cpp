@@ -178,6 +178,19 @@ TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
     EXPECT_EQ(any.key, 319);
 }
 
+TEST(ScreenKeys, AnEmptyListOfControlKeysShowsTheScreenWithoutWaiting) {
+    ScreenProgram program(kScreens);
+    std::int16_t noKeys[] = {0};
+    Screen main("co ", "MAIN");
+    main.call.give(Parameter::ControlKeys, noKeys);
+    // Nobody types.
+    EXPECT_EQ(program.run(main.call, [] {}), "co ");
+    EXPECT_EQ(main.key, 0);
+    const HWND window = WindowTitled("Main screen");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(::IsWindowVisible(window));
+}
+
 TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
     ScreenProgram program(kScreens);
     {
@@ -222,6 +235,22 @@ TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
     EXPECT_NE(log.find("FLDS=name ***"), std::string::npos) << log;
     EXPECT_EQ(log.find("pin"), std::string::npos);
     EXPECT_NE(log.find("RKEY=013"), std::string::npos);
+}
+
+TEST(ScreenLog, EveryRowOfASecureRepeatGroupIsMasked) {
+    ScreenProgram program(
+        "panel PINS size=20x5 keys=Enter\n repeat 1,1 size=10x3 rows=5\n"
+        "  entry 1,1 length=4 protection=secure\n end\nend",
+        "PLDQSA=y");
+    // Scrolled by a row: two rows are not on show, and the rows shown are not the first.
+    screenadapter::RepeatTableEntry table[1]{{.firstShown = 4, .rowsHeld = 5 * 4}};
+    Screen pins("co ", "PINS");
+    pins.setValues("p000p001p002p003p004");
+    pins.call.give(Parameter::RepeatTable, table);
+    program.run(pins.call, [&] { program.user.press({VK_RETURN}); });
+    const std::string log = support::FileContents("qsa.dbg");
+    EXPECT_NE(log.find("FLDS=" + std::string(20, '*')), std::string::npos) << log;
+    EXPECT_EQ(log.find("p00"), std::string::npos) << log;
 }
 
 TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
