@@ -106,7 +106,8 @@ void TakeRepeatTable(Panel panel, common::Bytes table) {
 
         const int rowLength = group.layout().rowLength;
         const int firstShown = inRows ? entry.firstShown : RowsOf(entry.firstShown, rowLength);
-        if ((inRows || rowLength > 0) && firstShown != group.layout().top) {
+        // No row lies before the first.
+        if ((inRows || rowLength > 0) && firstShown >= 0 && firstShown != group.layout().top) {
             SetNumbers(PropertyObject::RepeatGroupRecord, kTopOffset, {static_cast<std::int16_t>(firstShown)},
                        group.id());
             if (IsMissingRow(group)) {
@@ -135,7 +136,7 @@ void FillRepeatTable(Panel panel, common::Bytes table, const runtime::ConverseRe
         auto entry = common::Load<RepeatTableEntry>(table, place);
         const runtime::RepeatLayout& layout = group.layout();
         const bool countsHeld = entry.mark == RepeatTableEntry::kRowsHeldCount;
-        entry.firstShown = inRows ? layout.top : layout.top * layout.rowLength;
+        entry.firstShown = static_cast<std::int16_t>(inRows ? layout.top : layout.top * layout.rowLength);
         if (!inRows) {
             entry.mark = static_cast<std::int16_t>(layout.rowLength * record.endedTop);
             entry.holdsCursor = group == cursorGroup ? RepeatTableEntry::kHoldsCursor : '\0';

@@ -546,6 +546,25 @@ TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
     EXPECT_EQ(screen[160], '\0');
 }
 
+TEST(ScreenTables, TheFirstRowToShowIsWordZeroAlone) {
+    const struct {
+        std::int16_t given;
+        int shown;
+    } cases[] = {{2 * 4, 2}, {-2 * 4, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.given);
+        ScreenProgram program(kList);
+        // Ten words for the one group. Word 1 is the program's own, and is neither read nor written.
+        std::int16_t table[10]{each.given, 0x1234};
+        Screen list("co ", "LIST");
+        list.call.give(Parameter::RepeatTable, table);
+        program.run(list.call, [&] { program.user.press({VK_RETURN}); });
+        EXPECT_EQ(runtime::RepeatGroup(runtime::CurrentPanel(), 1).layout().top, each.shown);
+        EXPECT_EQ(table[0], each.shown * 4);
+        EXPECT_EQ(table[1], 0x1234);
+    }
+}
+
 TEST(ScreenPanels, NothingIsDividedByAWidthOrARowLengthOfNought) {
     ScreenProgram program(
         "panel ZERO size=0x0 keys=Enter\nend\n"
