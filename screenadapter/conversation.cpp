@@ -239,7 +239,10 @@ void PrepareConversation(Screen& screen) {
     }
     RegisterArea(screen, Parameter::CancelKeys, FunctionCode::SetCancelKeys);
     RegisterArea(screen, Parameter::SelectArea, FunctionCode::SetSelectArea);
-    if (IsHeadingPanel(panel) && !screen.hidden && !screen.definedByPicture) TakeHeadingAsTitle(panel);
+    if (IsHeadingPanel(panel) && !screen.hidden && !screen.definedByPicture) {
+        TakeHeadingAsTitle(panel, screen.parameters.bytes(Parameter::Types,
+                                                          common::AsLength(panel.geometry().programCount)));
+    }
 }
 
 Status Converse(Screen& screen) {

@@ -71,6 +71,12 @@ void Place(std::string& heading, int column, std::string_view text) {
                     trimmed.substr(0, heading.size() - column));
 }
 
+/// 0 for a field that has none: one outside the program's fields, or without the program's letters.
+std::uint8_t TypeLetterOf(runtime::Field field, common::ConstBytes types) {
+    const int number = field.layout().programNumber;
+    return number >= 1 && common::Holds(types, number - 1, 1) ? types[number - 1] : 0;
+}
+
 }  // namespace
 
 void ClearCoveredPanels(Panel panel) {
@@ -164,7 +170,7 @@ void FitWindowToScreen(Panel panel, const WordPair* virtualSize) {
     if (changed) std::ignore = RequestWindowStep(WindowStep::SizeWindow);
 }
 
-void TakeHeadingAsTitle(Panel panel) {
+void TakeHeadingAsTitle(Panel panel, common::ConstBytes types) {
     const Window window = runtime::CurrentWindow();
     if (!panel || !window || panel.geometry().row != 0) return;
     const int limit = window.definition().style == kDialogStyle ? 0 : kHeadingLimitRow;
@@ -181,7 +187,7 @@ void TakeHeadingAsTitle(Panel panel) {
     for (const runtime::Field field : runtime::FieldsOf(panel)) {
         const int row = field.head().row;
         if (headingRow ? row != *headingRow : row >= limit) break;
-        const bool outputOnly = field.layout().programNumber == 0 &&
+        const bool outputOnly = TypeLetterOf(field, types) == 0 &&
                                 field.attributes().protection == runtime::Protection::DisplayOnly;
         if (!outputOnly) continue;
         headingRow = row;

@@ -465,8 +465,30 @@ TEST(ScreenPanels, TheHeadingBecomesTheWindowsTitle) {
     program.run(head.call, [&] { program.user.press({VK_RETURN}); });
     const runtime::Panel panel = runtime::CurrentPanel();
     panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
-    screenadapter::TakeHeadingAsTitle(panel);
+    screenadapter::TakeHeadingAsTitle(panel, {});
     EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "Order entry");
+}
+
+TEST(ScreenPanels, AnOutputOnlyFieldWithoutATypeLetterIsPartOfTheHeading) {
+    const struct {
+        char type;
+        std::string_view title;
+    } cases[] = {{0, "Order 4711"}, {'x', "Plain"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int{each.type});
+        ScreenProgram program(
+            "panel HEAD size=40x8 title=\"Plain\" keys=Enter\n entry 0,3 length=10 protection=display\n"
+            " entry 4,1 length=2\nend");
+        Screen head("co ", "HEAD");
+        head.setValues("Order 4711");
+        std::string types = {each.type, 0};
+        head.call.give(Parameter::Types, types.data());
+        program.run(head.call, [&] { program.user.press({VK_RETURN}); });
+        // The panel's first row is its heading from now on.
+        runtime::CurrentPanel().properties().options.set(runtime::PanelOption::OldWindowTitle);
+        program.run(head.call, [&] { program.user.press({VK_RETURN}); });
+        EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), each.title);
+    }
 }
 
 TEST(ScreenPanels, AHeadingEndsWithItsLine) {
@@ -477,7 +499,7 @@ TEST(ScreenPanels, AHeadingEndsWithItsLine) {
     program.run(wide.call, [&] { program.user.press({VK_RETURN}); });
     const runtime::Panel panel = runtime::CurrentPanel();
     panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
-    screenadapter::TakeHeadingAsTitle(panel);
+    screenadapter::TakeHeadingAsTitle(panel, {});
     EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "abcdefghij");
 }
 
