@@ -41,7 +41,8 @@ end
 class ScreenProgram {
 public:
     explicit ScreenProgram(const std::string& source, std::string_view options = "") {
-        ::SetEnvironmentVariableA("PLDDBG", "0");
+        // No prompts after failures, unless a test asks for the trace.
+        if (::GetEnvironmentVariableA("PLDDBG", nullptr, 0) == 0) ::SetEnvironmentVariableA("PLDDBG", "0");
         support::CompilePanels(library, source);
         // The compiler's window is no screen's. Ending the session drops the options too.
         library.call(FunctionCode::EndSession);
@@ -251,6 +252,21 @@ TEST(ScreenLog, EveryRowOfASecureRepeatGroupIsMasked) {
     const std::string log = support::FileContents("qsa.dbg");
     EXPECT_NE(log.find("FLDS=" + std::string(20, '*')), std::string::npos) << log;
     EXPECT_EQ(log.find("p00"), std::string::npos) << log;
+}
+
+TEST(ScreenLog, TheAdaptersCallsAreTracedAsAProgramsAre) {
+    // The trace is chosen at the first call of the process.
+    ASSERT_TRUE(::SetEnvironmentVariableA("PLDDBG", "2"));
+    {
+        ScreenProgram program(kScreens);
+        Screen main("co ", "MAIN");
+        program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    }
+    // Each session has a trace of its own; the compiler's came first.
+    const std::string trace = support::FileContents("PLDDBG.001");
+    const std::size_t screen = trace.find("func=72\r\n");
+    ASSERT_NE(screen, std::string::npos) << trace;
+    EXPECT_NE(trace.find("func=04\r\n", screen), std::string::npos) << trace;
 }
 
 TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
