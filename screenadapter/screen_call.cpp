@@ -150,7 +150,11 @@ Status OpenWindow(Screen& screen) {
 }
 
 Status LoadScreenPanel(Screen& screen) {
-    if (runtime::IsLoaded(RequestWithName(FunctionCode::LoadPanel, screen.name))) return Status::Done;
+    // The screen's own panel comes first, even where its substitute is in the window.
+    if (runtime::IsLoaded(RequestWithName(FunctionCode::LoadPanel, screen.name))) {
+        screen.usesSubstitute = false;
+        return Status::Done;
+    }
     if (screen.isNew && !screen.hidden) {
         const Window window = runtime::CurrentWindow().menuOwner();
         if (window && window.state().hasMenu != 0) {

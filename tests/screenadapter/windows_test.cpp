@@ -419,6 +419,18 @@ TEST(ScreenMenus, AScreenOfOnlyAMenuBringsItsMenuWithTheSubstitutePanel) {
     EXPECT_EQ(program.run(missing.call), "PAN");
 }
 
+TEST(ScreenMenus, AScreenWhoseSubstituteIsInTheWindowIsShownWhenItsOwnPanelIsFound) {
+    ScreenProgram program(std::string(kScreens) + "panel $$$$DTL size=2x1 row=20\nend\n");
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    ASSERT_EQ(program.library.callWithName(FunctionCode::LoadPanel, runtime::Name("$$$$DTL")), 0);
+    Screen detail("co ", "DTL");
+    EXPECT_EQ(program.run(detail.call, [&] { program.user.type("xy\r"); }), "co ");
+    EXPECT_EQ(detail.key, 13);
+    EXPECT_EQ(detail.values.substr(0, 4), "xy  ");
+    EXPECT_TRUE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("DTL")));
+}
+
 TEST(ScreenPanels, AScreenAtAnOlderOnesPlaceTakesItsPlaceInTheWindow) {
     ScreenProgram program(kMenuScreens);
     Screen main("co ", "MAIN");
