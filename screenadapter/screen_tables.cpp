@@ -13,6 +13,7 @@
 #include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/repeat/row_buffers.h"
 #include "runtime/fields/drawing/field_display.h"
+#include "runtime/fields/values/field_values.h"
 #include "runtime/fields/values/value_store.h"
 #include "screenadapter/debug_log.h"
 #include "screenadapter/property_changes.h"
@@ -166,7 +167,9 @@ void TakeCurrentValue(Field field, common::Bytes value) {
     } else {
         const bool numeric = field.attributes().dataType == runtime::DataType::Numeric ||
                              field.attributes().dataType == runtime::DataType::Date;
-        std::ranges::fill(given, numeric ? '0' : ' ');
+        // The field's or the panel's letters may keep an empty number blank.
+        const bool zeros = numeric && !runtime::FormatOf(field).emptyStaysBlank;
+        std::ranges::fill(given, zeros ? '0' : ' ');
     }
     runtime::DisplayFieldValue(field);
 }

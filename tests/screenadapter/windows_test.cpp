@@ -647,4 +647,32 @@ TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
     EXPECT_EQ(value, "heyh ");
 }
 
+TEST(ScreenValues, AnEmptyValueOfANumericFieldIsZerosUnlessItsLettersForbidThem) {
+    const struct {
+        std::string_view panel, field;
+        std::string_view value;
+    } cases[] = {
+        {"", "", "0000"},
+        {"", " initialize=no", "    "},
+        {" initialize-numerics=no", "", "    "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.panel) + std::string(each.field));
+        ScreenProgram program("panel NUMS size=20x3 keys=Enter" + std::string(each.panel) +
+                              "\n entry 1,1 length=4 numeric" + std::string(each.field) + "\nend");
+        // Without a value area, the field's value is its own.
+        std::string value(4, '\0');
+        std::int16_t field = 1, key = -1;
+        AdapterCall call;
+        call.command("co ")
+            .screen("NUMS")
+            .give(Parameter::CurrentValue, value.data())
+            .give(Parameter::CursorField, &field)
+            .give(Parameter::ReturnKey, &key);
+        program.run(call, [&] { program.user.press({VK_RETURN}); });
+        EXPECT_EQ(key, 13);
+        EXPECT_EQ(value, each.value);
+    }
+}
+
 }  // namespace
