@@ -1,6 +1,8 @@
 #include "screenadapter/panel_fitting.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/base/number_text.h"
@@ -34,6 +36,10 @@ constexpr int kHeadingLimitRow = 2;
 constexpr runtime::WindowStyle kDialogStyle{'d'};
 constexpr std::uint8_t kChangedMark = 0x80;
 constexpr char kGreyingType = 'o';
+
+/// The states of the items that the type letters greyed, as they were before, for when they are given
+/// back: by the menu's window and the item's id.
+std::map<std::pair<runtime::WindowId, std::int16_t>, runtime::MenuItemState> statesBeforeGreying;
 
 struct Span {
     int start;
@@ -220,10 +226,23 @@ void SetMenuStates(common::ConstBytes types) {
             greyNow = !greyed;
         }
         if (greyNow == greyed) continue;
-        const std::uint8_t base = greyNow ? static_cast<std::uint8_t>(runtime::MenuItemState::Greyed) : 0;
-        stateLetter = static_cast<std::uint8_t>(base | (marked ? 0 : kChangedMark));
+        const auto kept = std::pair(window.id(), id);
+        runtime::MenuItemState state = runtime::MenuItemState::Greyed;
+        if (greyNow) {
+            statesBeforeGreying[kept] = item.state();
+        } else {
+            // Only an item that the letters greyed has a state of its own to come back to.
+            const auto before = statesBeforeGreying.extract(kept);
+            state = marked && before ? before.mapped() : runtime::MenuItemState::Normal;
+        }
+        stateLetter =
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(state) | (marked ? 0 : kChangedMark));
         runtime::display::ModifyMenuBarItem(window, item);
     }
+}
+
+void ForgetMenuStates() {
+    statesBeforeGreying.clear();
 }
 
 }  // namespace screenadapter

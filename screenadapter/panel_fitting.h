@@ -19,7 +19,10 @@ void FitWindowToScreen(runtime::Panel panel, const WordPair* virtualSize);
 void TakeHeadingAsTitle(runtime::Panel panel, common::ConstBytes types);
 
 /// For every item of the current window's menu, the type letter at its id: 'o' greys it, another letter
-/// makes it available, and 0 gives an item that was changed so its state back.
+/// makes it available, and 0 gives an item that was changed so its state back. A checked item that was
+/// greyed comes back checked.
 void SetMenuStates(common::ConstBytes types);
+/// At the end of the session.
+void ForgetMenuStates();
 
 }  // namespace screenadapter

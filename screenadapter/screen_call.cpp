@@ -300,6 +300,7 @@ void SetResizing() {
 void ForgetScreens() {
     Session() = {};
     ForgetScrollBlocks();
+    ForgetMenuStates();
 }
 
 }  // namespace screenadapter

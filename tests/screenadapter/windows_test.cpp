@@ -338,6 +338,7 @@ menu MENU
     item 2 "~Open" greyed
     item 3 "~Save  F2" key=F2
     item 4 "~Print"
+    item 5 "~Wrap" checked
   end
 end
 panel MAIN size=40x8 title="Main screen" keys=Enter menu=MENU
@@ -386,18 +387,21 @@ TEST(ScreenMenus, TypeLettersGreyItemsAndGiveThemBack) {
         }
         return runtime::MenuItemState::Checked;
     };
-    std::string types = {0, 'x', 'o', 0};
+    std::string types = {0, 'x', 'o', 0, 'o'};
     screenadapter::SetMenuStates(common::AsBytes(types));
     EXPECT_EQ(stateOf(2), runtime::MenuItemState::Normal);
     EXPECT_EQ(stateOf(3), runtime::MenuItemState::Greyed);
     EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+    EXPECT_EQ(stateOf(5), runtime::MenuItemState::Greyed);
 
-    types = std::string(4, '\0');
+    types = std::string(5, '\0');
     screenadapter::SetMenuStates(common::AsBytes(types));
     EXPECT_EQ(stateOf(2), runtime::MenuItemState::Greyed);
     EXPECT_EQ(stateOf(3), runtime::MenuItemState::Normal);
     // Those that were not changed stay as they are.
     EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+    // A checked item comes back checked.
+    EXPECT_EQ(stateOf(5), runtime::MenuItemState::Checked);
 }
 
 TEST(ScreenMenus, AScreenOfOnlyAMenuBringsItsMenuWithTheSubstitutePanel) {
