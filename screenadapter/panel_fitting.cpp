@@ -90,10 +90,12 @@ void ClearCoveredPanels(Panel panel) {
     if (!panel || !window) return;
     std::vector<runtime::Name> covered;
     bool othersRemain = false;
-    // The other panels are judged from their records, not loaded, so `panel` stays current and unchanged
-    // throughout the scan: there is no state of it to set aside and put back.
+    // The other panels are judged from their records, not made current, so `panel` stays current and
+    // unchanged throughout the scan: there is no state of it to set aside and put back.
     for (const Panel other : runtime::PanelsOf(window)) {
         if (other == panel) continue;
+        // A definition that was moved out for room is brought back, or the panel would seem to have no size.
+        if (!other.hasDefinition()) std::ignore = RequestWithName(FunctionCode::RestorePanel, other.name());
         if (IsCovered(panel, other)) {
             covered.push_back(other.name());
         } else {

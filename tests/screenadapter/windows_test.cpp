@@ -8,6 +8,7 @@
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/panel_file.h"
 #include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/panels/scratch_file.h"
 #include "screenadapter/cell_attribute.h"
 #include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
@@ -290,6 +291,20 @@ TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
         EXPECT_EQ(std::ranges::count(shown, "LEFT"), each.covers ? 0 : 1);
         EXPECT_EQ(std::ranges::count(shown, "RGHT"), 1);
     }
+}
+
+TEST(CoveredPanels, APanelWhoseDefinitionIsSwappedOutIsJudgedByItsOwnPlace) {
+    ScreenProgram program("panel LEFT size=10x3\nend\npanel RGHT size=10x3\nend\n");
+    std::int16_t place[] = {5, 10};
+    Screen left("pr ", "LEFT");
+    left.call.give(Parameter::Location, place);
+    ASSERT_EQ(program.run(left.call), "pr ");
+    ASSERT_TRUE(runtime::SwapOutPanelBody(runtime::CurrentPanel()));
+    Screen right("pr ", "RGHT");
+    right.call.give(Parameter::Location, place);
+    ASSERT_EQ(program.run(right.call), "pr ");
+    EXPECT_FALSE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("LEFT")));
+    EXPECT_TRUE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("RGHT")));
 }
 
 constexpr const char* kList = R"(
