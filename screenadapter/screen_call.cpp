@@ -89,7 +89,8 @@ void FindPanel(Screen& screen) {
 
 bool NeedsNewWindow(const Screen& screen) {
     const bool ownWindow = screen.variant() == kOwnWindow && (screen.isNew || OpensDuplicateWindows());
-    return ownWindow || IsTopLevelReserved();
+    // Beyond the last level, the screen goes into the top level's window, as a "sav" beyond it is ignored.
+    return (ownWindow && HasLevelForWindow()) || IsTopLevelReserved();
 }
 
 bool HasLowerLevel() {

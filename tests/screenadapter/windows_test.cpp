@@ -10,6 +10,7 @@
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/panels/scratch_file.h"
 #include "screenadapter/cell_attribute.h"
+#include "screenadapter/levels.h"
 #include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/screen_tables.h"
@@ -150,6 +151,28 @@ TEST(ScreenLevels, AHiddenScreenInAWindowOfItsOwnClosesItAgain) {
     AdapterCall restore;
     program.run(restore.command("res"));
     EXPECT_TRUE(first);
+}
+
+TEST(ScreenLevels, AScreenOfItsOwnWindowBeyondTheLastLevelIsShownInTheTopOne) {
+    ScreenProgram program("panel ONE size=10x2\nend\npanel TWO size=10x2\nend\npanel THRE size=10x2\nend\n");
+    Screen one("pr ", "ONE");
+    ASSERT_EQ(program.run(one.call), "pr ");
+    // Levels that were only reserved have no windows: the last level is reached with two.
+    AdapterCall save;
+    for (int level = 2; level <= screenadapter::kMostLevels; ++level)
+        ASSERT_EQ(program.run(save.command("sav")), "sav");
+    Screen two("pr ", "TWO");
+    ASSERT_EQ(program.run(two.call), "pr ");
+    const runtime::Window top = runtime::CurrentWindow();
+    Screen three("prp", "THRE");
+    EXPECT_EQ(program.run(three.call), "prp");
+    EXPECT_EQ(runtime::CurrentWindow(), top);
+    EXPECT_TRUE(runtime::FindPanel(top, runtime::Name("THRE")));
+
+    // So the levels and the windows still agree: "res" closes the top level's.
+    AdapterCall restore;
+    program.run(restore.command("res"));
+    EXPECT_EQ(runtime::OpenWindows().size(), 1u);
 }
 
 TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
