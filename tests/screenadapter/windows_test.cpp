@@ -370,6 +370,47 @@ TEST(ScrolledList, ScrollingPastBothBuffersAsksForRowsAtTheNewOffset) {
     EXPECT_TRUE(screenadapter::RowInBuffers(top, 0).empty());
 }
 
+/// A block over the two buffers, from the list's first row.
+screenadapter::ScrollBlock BlockOver(std::string& first, std::string& second) {
+    const auto address = [](std::string& buffer) {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(buffer.data()));
+    };
+    return {.totalLength = 20 * 4,
+            .firstBuffer = address(first),
+            .firstLength = static_cast<std::int32_t>(first.size()),
+            .secondBuffer = address(second),
+            .secondLength = static_cast<std::int32_t>(second.size())};
+}
+
+TEST(ScrolledList, AListInAWindowOfAnEarlierIdStartsAfresh) {
+    ScreenProgram program(kList);
+    std::int16_t noKeys[] = {0};
+    AdapterCall save, restore;
+    save.command("sav");
+    restore.command("res");
+    // Twenty rows were held in the window before.
+    std::string first(10 * 4, 'a'), second(10 * 4, 'b');
+    screenadapter::ScrollBlock earlier = BlockOver(first, second);
+    program.run(save);
+    Screen before("co ", "LIST");
+    before.call.give(Parameter::ScrollBlock, &earlier).give(Parameter::ControlKeys, noKeys);
+    program.run(before.call);
+    const runtime::WindowId id = runtime::CurrentWindow().id();
+    program.run(restore);
+
+    std::string few(3 * 4, 'c'), more(3 * 4, 'd');
+    screenadapter::ScrollBlock later = BlockOver(few, more);
+    program.run(save);
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::ScrollBlock, &later).give(Parameter::ControlKeys, noKeys);
+    program.run(list.call);
+    ASSERT_EQ(runtime::CurrentWindow().id(), id);
+    // Scrolled past the six rows held: the buffers are to start after them.
+    runtime::RepeatGroup(runtime::CurrentPanel(), 1).layout().top = 9;
+    screenadapter::RecomputeOffset(later);
+    EXPECT_EQ(later.bufferedOffset + later.shownOffset, 6 * 4);
+}
+
 constexpr const char* kMenuScreens = R"(
 menu MENU
   submenu 1 "~File"
