@@ -106,16 +106,19 @@ runtime::ConversePosition LocationOf(const Screen& screen) {
             .column = static_cast<std::int16_t>(location->second * kPositionUnitsPerCell)};
 }
 
-/// A window that opened hidden for the screen after "sav" is shown after all, at the panel's height.
+/// A window that opened hidden for the screen after "sav" is shown after all, at the panel's height. The
+/// changes go through the runtime, like the opening, so that without a display no window is touched.
 void ShowResizedWindow() {
     const Window window = runtime::CurrentWindow();
     const Panel panel = runtime::CurrentPanel();
     if (!window || !panel) return;
-    window.definition().show = runtime::ShowMode::Normal;
+    const char shown = static_cast<char>(runtime::ShowMode::Normal);
+    SetLetters(PropertyObject::WindowRecord, offsetof(runtime::WindowDefinition, show), {&shown, 1});
     if (const std::int16_t row = window.state().row; row != 0) {
-        panel.geometry().row = row;
-        window.state().row = 0;
-        window.state().height = static_cast<std::int16_t>(panel.geometry().height + row);
+        SetNumbers(PropertyObject::PanelRecord, offsetof(runtime::PanelGeometry, row), {row});
+        SetNumbers(PropertyObject::WindowRecord, offsetof(runtime::WindowState, row), {0});
+        SetNumbers(PropertyObject::WindowRecord, offsetof(runtime::WindowState, height),
+                   {static_cast<std::int16_t>(panel.geometry().height + row)});
     }
     std::ignore = RequestWindowStep(WindowStep::CreateSystemWindow);
 }

@@ -175,6 +175,17 @@ TEST(ScreenLevels, AScreenOfItsOwnWindowBeyondTheLastLevelIsShownInTheTopOne) {
     EXPECT_EQ(runtime::OpenWindows().size(), 1u);
 }
 
+TEST(ScreenLevels, AScreenAfterSaveWithLetterTenOpensHiddenAndIsShown) {
+    ScreenProgram program(kScreens, "PLDQSA=nnnnnnnnnny");
+    AdapterCall save;
+    program.run(save.command("sav"));
+    Screen detail("prp", "DTL");
+    EXPECT_EQ(program.run(detail.call), "prp");
+    const HWND window = WindowTitled("Detail");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(::IsWindowVisible(window));
+}
+
 TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
     ScreenProgram program(kScreens);
     std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {316, 0};
