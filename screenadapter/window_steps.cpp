@@ -1,5 +1,7 @@
 #include "screenadapter/window_steps.h"
 
+#include <algorithm>
+
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/repeat/file_rows.h"
@@ -13,6 +15,10 @@ namespace screenadapter {
 namespace {
 
 using runtime::CurrentWindow;
+
+constexpr std::size_t kLengthOffset = offsetof(WindowActionBlock, length);
+constexpr std::size_t kLengthEnd = kLengthOffset + sizeof(WindowActionBlock::length);
+constexpr std::size_t kStepEnd = offsetof(WindowActionBlock, step) + sizeof(WindowActionBlock::step);
 
 runtime::Result OpenForPanel(const WindowActionBlock& block) {
     const runtime::ShowMode show = block.visibility == Visibility::Hidden ? runtime::ShowMode::NoSystemWindow
@@ -30,7 +36,11 @@ void RedisplayCurrentRepeatGroup() {
 }  // namespace
 
 runtime::Result CarryOutWindowStep(runtime::ParameterBlock parameters) {
-    const auto block = common::Load<WindowActionBlock>({parameters.address(), sizeof(WindowActionBlock)});
+    // A program may give a shorter block: what lies beyond its length is not its, and counts as 0.
+    const auto declared = common::Load<std::int16_t>({parameters.address(), kLengthEnd}, kLengthOffset);
+    const auto length = static_cast<std::size_t>(std::clamp<int>(declared, 0, sizeof(WindowActionBlock)));
+    if (length < kStepEnd) return runtime::Result::Ok;
+    const auto block = common::Load<WindowActionBlock>({parameters.address(), length});
     switch (block.step) {
         case WindowStep::OpenForPanel: return OpenForPanel(block);
         case WindowStep::CreateSystemWindow:
