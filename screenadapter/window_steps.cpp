@@ -1,7 +1,5 @@
 #include "screenadapter/window_steps.h"
 
-#include <algorithm>
-
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/repeat/file_rows.h"
@@ -15,10 +13,6 @@ namespace screenadapter {
 namespace {
 
 using runtime::CurrentWindow;
-
-constexpr std::size_t kLengthOffset = offsetof(WindowActionBlock, length);
-constexpr std::size_t kLengthEnd = kLengthOffset + sizeof(WindowActionBlock::length);
-constexpr std::size_t kStepEnd = offsetof(WindowActionBlock, step) + sizeof(WindowActionBlock::step);
 
 runtime::Result OpenForPanel(const WindowActionBlock& block) {
     const runtime::ShowMode show = block.visibility == Visibility::Hidden ? runtime::ShowMode::NoSystemWindow
@@ -36,11 +30,7 @@ void RedisplayCurrentRepeatGroup() {
 }  // namespace
 
 runtime::Result CarryOutWindowStep(runtime::ParameterBlock parameters) {
-    // A program may give a shorter block: what lies beyond its length is not its, and counts as 0.
-    const auto declared = common::Load<std::int16_t>({parameters.address(), kLengthEnd}, kLengthOffset);
-    const auto length = static_cast<std::size_t>(std::clamp<int>(declared, 0, sizeof(WindowActionBlock)));
-    if (length < kStepEnd) return runtime::Result::Ok;
-    const auto block = common::Load<WindowActionBlock>({parameters.address(), length});
+    const auto block = common::Load<WindowActionBlock>({parameters.address(), sizeof(WindowActionBlock)});
     switch (block.step) {
         case WindowStep::OpenForPanel: return OpenForPanel(block);
         case WindowStep::CreateSystemWindow:

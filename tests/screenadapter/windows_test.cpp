@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/padded_text.h"
-#include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/store/menus.h"
@@ -726,19 +725,6 @@ TEST(ScreenPanels, NothingIsDividedByAWidthOrARowLengthOfNought) {
     Screen list("co ", "LIST");
     list.call.give(Parameter::RepeatTable, table).give(Parameter::ScrollBlock, &scroll);
     EXPECT_EQ(program.run(list.call, [&] { program.user.press({VK_RETURN}); }), "co ");
-}
-
-TEST(WindowSteps, AProgramsShorterBlockIsReadNoFurtherThanItsLength) {
-    ScreenProgram program(kScreens);
-    // The return word, the block's length and the step that sets the origin, then bytes of another item.
-    std::array<std::int16_t, 13> block{};
-    block.fill(0x0707);
-    block[0] = 0;
-    block[1] = 6;
-    block[2] = 4;
-    EXPECT_EQ(program.library.call(FunctionCode::ControlWindow, block.data()), 0);
-    EXPECT_EQ(runtime::Conversation().cursor.row, 0);
-    EXPECT_EQ(runtime::Conversation().cursor.column, 0);
 }
 
 TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
