@@ -1,5 +1,6 @@
 #include "screenadapter/conversation.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "runtime/core/converse/classify_key.h"
 #include "runtime/core/converse/start_field.h"
 #include "runtime/core/records/current.h"
+#include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/value_mode.h"
 #include "runtime/fields/pictures/picture.h"
@@ -62,17 +64,30 @@ void DefineFieldByPicture(Panel panel, std::string_view picture) {
                {static_cast<std::int16_t>((length + 1) * kTenths)}, field.id());
 }
 
-/// The program's value area as the log shows it: secure fields are masked.
+/// The program's value area as the log shows it: secure fields are masked, in every row of a repeat group,
+/// whether it is on show or not.
 std::string LoggedValues(Panel panel, const std::uint8_t* area) {
     std::string values(reinterpret_cast<const char*>(area), common::AsLength(panel.geometry().programLength));
+    const auto mask = [&](std::size_t start, std::size_t length) {
+        if (start >= values.size()) return;
+        const std::size_t clipped = std::min(length, values.size() - start);
+        values.replace(start, clipped, clipped, kSecureMask);
+    };
     for (const Field field : runtime::FieldsOf(panel)) {
         const bool secure = field.attributes().protection == runtime::Protection::Secure ||
                             field.state().has(runtime::FieldState::Secure);
-        if (!secure) continue;
-        const std::size_t start = std::min<std::size_t>(field.head().programOffset, values.size());
-        const std::size_t length =
-            std::min(common::AsLength(field.layout().programLength), values.size() - start);
-        values.replace(start, length, length, kSecureMask);
+        // A copy's rows are its base's.
+        if (!secure || field.isCopy()) continue;
+        const std::size_t length = common::AsLength(field.layout().programLength);
+        const runtime::RepeatGroup group = runtime::TableOf(field);
+        if (!group) {
+            mask(field.head().programOffset, length);
+            continue;
+        }
+        const runtime::RepeatLayout& layout = group.layout();
+        const int rows = std::max({layout.rows * layout.columns, layout.shownOccurrences(), 1});
+        for (int row = 0; row < rows; ++row)
+            mask(field.head().programOffset + common::AsLength(row * layout.rowLength), length);
     }
     return values;
 }
@@ -241,7 +256,10 @@ void PrepareConversation(Screen& screen) {
     }
     RegisterArea(screen, Parameter::CancelKeys, FunctionCode::SetCancelKeys);
     RegisterArea(screen, Parameter::SelectArea, FunctionCode::SetSelectArea);
-    if (IsHeadingPanel(panel) && !screen.hidden && !screen.definedByPicture) TakeHeadingAsTitle(panel);
+    if (IsHeadingPanel(panel) && !screen.hidden && !screen.definedByPicture) {
+        TakeHeadingAsTitle(panel, screen.parameters.bytes(Parameter::Types,
+                                                          common::AsLength(panel.geometry().programCount)));
+    }
 }
 
 Status Converse(Screen& screen) {
@@ -253,6 +271,11 @@ Status Converse(Screen& screen) {
         TakeTitle(screen);
     }
     runtime::ConverseRecord& record = Session().block.record;
+    // No key could end the wait: the screen is shown, and the call comes back at once.
+    if (const std::int16_t* const keys = screen.word(Parameter::ControlKeys); keys != nullptr && *keys == 0) {
+        record.key = key::kNone;
+        return Status::Done;
+    }
     for (;;) {
         record.key = key::kNone;
         if (RequestWithBlock(FunctionCode::GetInput, &Session().block) != Result::Ok)

@@ -49,6 +49,10 @@ bool IsTopLevelReserved() {
     return TopLevelState() == LevelState::Reserved;
 }
 
+bool HasLevelForWindow() {
+    return IsTopLevelReserved() || table.count < kMostLevels;
+}
+
 void TakeLevelForWindow() {
     if (IsTopLevelReserved()) {
         Top() = LevelState::InUse;

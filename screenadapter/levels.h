@@ -14,8 +14,12 @@ int LevelCount();
 LevelState TopLevelState();
 bool IsTopLevelReserved();
 
-/// A window was opened for a new screen: a reserved top level is in use from now on, or else a level is
+/// Whether a window may be opened for a new screen: for a reserved top level, or while a level can be
 /// added.
+bool HasLevelForWindow();
+
+/// A window was opened for a new screen: a reserved top level is in use from now on, or else a level is
+/// added. Only after `HasLevelForWindow`.
 void TakeLevelForWindow();
 
 /// The first screen of a program that did not say "sav" opens a level of its own, reserved, which no

@@ -1,7 +1,9 @@
 #include "screenadapter/panel_fitting.h"
 
 #include <algorithm>
+#include <map>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/base/number_text.h"
@@ -35,6 +37,10 @@ constexpr int kHeadingLimitRow = 2;
 constexpr runtime::WindowStyle kDialogStyle{'d'};
 constexpr std::uint8_t kChangedMark = 0x80;
 constexpr char kGreyingType = 'o';
+
+/// The states of the items that the type letters greyed, as they were before, for when they are given
+/// back: by the menu's window and the item's id.
+std::map<std::pair<runtime::WindowId, std::int16_t>, runtime::MenuItemState> statesBeforeGreying;
 
 struct Span {
     int start;
@@ -72,6 +78,12 @@ void Place(std::string& heading, int column, std::string_view text) {
                     trimmed.substr(0, heading.size() - column));
 }
 
+/// 0 for a field that has none: one outside the program's fields, or without the program's letters.
+std::uint8_t TypeLetterOf(runtime::Field field, common::ConstBytes types) {
+    const int number = field.layout().programNumber;
+    return number >= 1 && common::Holds(types, number - 1, 1) ? types[number - 1] : 0;
+}
+
 }  // namespace
 
 void ClearCoveredPanels(Panel panel) {
@@ -79,10 +91,12 @@ void ClearCoveredPanels(Panel panel) {
     if (!panel || !window) return;
     std::vector<runtime::Name> covered;
     bool othersRemain = false;
-    // The other panels are judged from their records, not loaded, so `panel` stays current and unchanged
-    // throughout the scan: there is no state of it to set aside and put back.
+    // The other panels are judged from their records, not made current, so `panel` stays current and
+    // unchanged throughout the scan: there is no state of it to set aside and put back.
     for (const Panel other : runtime::PanelsOf(window)) {
         if (other == panel) continue;
+        // A definition that was moved out for room is brought back, or the panel would seem to have no size.
+        if (!other.hasDefinition()) std::ignore = RequestWithName(FunctionCode::RestorePanel, other.name());
         if (IsCovered(panel, other)) {
             covered.push_back(other.name());
         } else {
@@ -165,7 +179,7 @@ void FitWindowToScreen(Panel panel, const WordPair* virtualSize) {
     if (changed) std::ignore = RequestWindowStep(WindowStep::SizeWindow);
 }
 
-void TakeHeadingAsTitle(Panel panel) {
+void TakeHeadingAsTitle(Panel panel, common::ConstBytes types) {
     const Window window = runtime::CurrentWindow();
     if (!panel || !window || panel.geometry().row != 0) return;
     const int limit = window.definition().style == kDialogStyle ? 0 : kHeadingLimitRow;
@@ -182,7 +196,7 @@ void TakeHeadingAsTitle(Panel panel) {
     for (const runtime::Field field : runtime::FieldsOf(panel)) {
         const int row = field.head().row;
         if (headingRow ? row != *headingRow : row >= limit) break;
-        const bool outputOnly = field.layout().programNumber == 0 &&
+        const bool outputOnly = TypeLetterOf(field, types) == 0 &&
                                 field.attributes().protection == runtime::Protection::DisplayOnly;
         if (!outputOnly) continue;
         headingRow = row;
@@ -215,10 +229,23 @@ void SetMenuStates(common::ConstBytes types) {
             greyNow = !greyed;
         }
         if (greyNow == greyed) continue;
-        const std::uint8_t base = greyNow ? static_cast<std::uint8_t>(runtime::MenuItemState::Greyed) : 0;
-        stateLetter = static_cast<std::uint8_t>(base | (marked ? 0 : kChangedMark));
+        const auto kept = std::pair(window.id(), id);
+        runtime::MenuItemState state = runtime::MenuItemState::Greyed;
+        if (greyNow) {
+            statesBeforeGreying[kept] = item.state();
+        } else {
+            // Only an item that the letters greyed has a state of its own to come back to.
+            const auto before = statesBeforeGreying.extract(kept);
+            state = marked && before ? before.mapped() : runtime::MenuItemState::Normal;
+        }
+        stateLetter =
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(state) | (marked ? 0 : kChangedMark));
         runtime::display::ModifyMenuBarItem(window, item);
     }
+}
+
+void ForgetMenuStates() {
+    statesBeforeGreying.clear();
 }
 
 }  // namespace screenadapter

@@ -88,7 +88,8 @@ void FindPanel(Screen& screen) {
 
 bool NeedsNewWindow(const Screen& screen) {
     const bool ownWindow = screen.variant() == kOwnWindow && (screen.isNew || OpensDuplicateWindows());
-    return ownWindow || IsTopLevelReserved();
+    // Beyond the last level, the screen goes into the top level's window, as a "sav" beyond it is ignored.
+    return (ownWindow && HasLevelForWindow()) || IsTopLevelReserved();
 }
 
 bool HasLowerLevel() {
@@ -104,16 +105,19 @@ runtime::ConversePosition LocationOf(const Screen& screen) {
             .column = static_cast<std::int16_t>(location->second * kPositionUnitsPerCell)};
 }
 
-/// A window that opened hidden for the screen after "sav" is shown after all, at the panel's height.
+/// A window that opened hidden for the screen after "sav" is shown after all, at the panel's height. The
+/// changes go through the runtime, like the opening, so that without a display no window is touched.
 void ShowResizedWindow() {
     const Window window = runtime::CurrentWindow();
     const Panel panel = runtime::CurrentPanel();
     if (!window || !panel) return;
-    window.definition().show = runtime::ShowMode::Normal;
+    const char shown = static_cast<char>(runtime::ShowMode::Normal);
+    SetLetters(PropertyObject::WindowRecord, offsetof(runtime::WindowDefinition, show), {&shown, 1});
     if (const std::int16_t row = window.state().row; row != 0) {
-        panel.geometry().row = row;
-        window.state().row = 0;
-        window.state().height = static_cast<std::int16_t>(panel.geometry().height + row);
+        SetNumbers(PropertyObject::PanelRecord, offsetof(runtime::PanelGeometry, row), {row});
+        SetNumbers(PropertyObject::WindowRecord, offsetof(runtime::WindowState, row), {0});
+        SetNumbers(PropertyObject::WindowRecord, offsetof(runtime::WindowState, height),
+                   {static_cast<std::int16_t>(panel.geometry().height + row)});
     }
     std::ignore = RequestWindowStep(WindowStep::CreateSystemWindow);
 }
@@ -149,7 +153,11 @@ Status OpenWindow(Screen& screen) {
 }
 
 Status LoadScreenPanel(Screen& screen) {
-    if (runtime::IsLoaded(RequestWithName(FunctionCode::LoadPanel, screen.name))) return Status::Done;
+    // The screen's own panel comes first, even where its substitute is in the window.
+    if (runtime::IsLoaded(RequestWithName(FunctionCode::LoadPanel, screen.name))) {
+        screen.usesSubstitute = false;
+        return Status::Done;
+    }
     if (screen.isNew && !screen.hidden) {
         const Window window = runtime::CurrentWindow().menuOwner();
         if (window && window.state().hasMenu != 0) {
@@ -295,6 +303,7 @@ void SetResizing() {
 void ForgetScreens() {
     Session() = {};
     ForgetScrollBlocks();
+    ForgetMenuStates();
 }
 
 }  // namespace screenadapter

@@ -13,6 +13,7 @@
 #include "runtime/core/repeat/occurrences.h"
 #include "runtime/core/repeat/row_buffers.h"
 #include "runtime/fields/drawing/field_display.h"
+#include "runtime/fields/values/field_values.h"
 #include "runtime/fields/values/value_store.h"
 #include "screenadapter/debug_log.h"
 #include "screenadapter/property_changes.h"
@@ -106,7 +107,8 @@ void TakeRepeatTable(Panel panel, common::Bytes table) {
 
         const int rowLength = group.layout().rowLength;
         const int firstShown = inRows ? entry.firstShown : RowsOf(entry.firstShown, rowLength);
-        if ((inRows || rowLength > 0) && firstShown != group.layout().top) {
+        // No row lies before the first.
+        if ((inRows || rowLength > 0) && firstShown >= 0 && firstShown != group.layout().top) {
             SetNumbers(PropertyObject::RepeatGroupRecord, kTopOffset, {static_cast<std::int16_t>(firstShown)},
                        group.id());
             if (IsMissingRow(group)) {
@@ -135,7 +137,7 @@ void FillRepeatTable(Panel panel, common::Bytes table, const runtime::ConverseRe
         auto entry = common::Load<RepeatTableEntry>(table, place);
         const runtime::RepeatLayout& layout = group.layout();
         const bool countsHeld = entry.mark == RepeatTableEntry::kRowsHeldCount;
-        entry.firstShown = inRows ? layout.top : layout.top * layout.rowLength;
+        entry.firstShown = static_cast<std::int16_t>(inRows ? layout.top : layout.top * layout.rowLength);
         if (!inRows) {
             entry.mark = static_cast<std::int16_t>(layout.rowLength * record.endedTop);
             entry.holdsCursor = group == cursorGroup ? RepeatTableEntry::kHoldsCursor : '\0';
@@ -165,7 +167,9 @@ void TakeCurrentValue(Field field, common::Bytes value) {
     } else {
         const bool numeric = field.attributes().dataType == runtime::DataType::Numeric ||
                              field.attributes().dataType == runtime::DataType::Date;
-        std::ranges::fill(given, numeric ? '0' : ' ');
+        // The field's or the panel's letters may keep an empty number blank.
+        const bool zeros = numeric && !runtime::FormatOf(field).emptyStaysBlank;
+        std::ranges::fill(given, zeros ? '0' : ' ');
     }
     runtime::DisplayFieldValue(field);
 }

@@ -19,13 +19,14 @@ inline constexpr std::int16_t kHighestTableGroup = 20;
 
 #pragma pack(push, 1)
 
-/// One entry of the repeat-group table, parameter 25. Lengths are in bytes of the value area, unless the
-/// panel keeps its table in rows.
+/// One entry of the repeat-group table, parameter 25: ten words. Lengths are in bytes of the value area,
+/// unless the panel keeps its table in rows.
 struct RepeatTableEntry {
     static constexpr std::int16_t kRowsHeldCount = 1000;
     static constexpr char kHoldsCursor = 'x';
 
-    std::int32_t firstShown;
+    std::int16_t firstShown;
+    std::uint16_t unused0;
     std::int16_t mark;  // `kRowsHeldCount` in, the first row shown of the cursor's group out.
     char holdsCursor;
     std::uint8_t unused1;

@@ -4,6 +4,7 @@
 
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
+#include "runtime/core/repeat/buffer_slots.h"
 #include "runtime/core/repeat/row_buffers.h"
 #include "screenadapter/debug_log.h"
 #include "screenadapter/runtime_requests.h"
@@ -58,6 +59,11 @@ void AttachScrollBlock(const ScrollBlock& block) {
     const std::int32_t held = std::max<std::int32_t>(
         RowsIn(std::int64_t{block.firstLength} + block.secondLength, rowLength), group.layout().visibleRows);
 
+    // A panel that has held the block's rows before goes on with the same list. Any other, even in a
+    // window of an earlier one's number, begins a list of its own.
+    const runtime::RepeatBufferSlot* const slot = runtime::BufferSlotOf(group);
+    const bool goesOn = slot != nullptr && slot->values.source == runtime::RowSource::ScreenAdapter;
+
     BufferBlock request;
     request.control = {
         .groupId = group.id(),
@@ -77,7 +83,7 @@ void AttachScrollBlock(const ScrollBlock& block) {
     if (const runtime::Window window = runtime::CurrentWindow()) {
         KeptScroll& kept = state.windows[window.id()];
         kept.block = block;
-        kept.highestRow = std::max(kept.highestRow, firstHeld + held);
+        kept.highestRow = std::max(goesOn ? kept.highestRow : 0, firstHeld + held);
     }
 }
 

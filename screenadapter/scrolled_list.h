@@ -35,7 +35,8 @@ static_assert(sizeof(ScrollBlock) == 36);
 /// The group that the block names, or else group 1 of the current panel.
 runtime::RepeatGroup ScrolledGroup(const ScrollBlock& block);
 
-/// Attaches the block's buffers to its group and keeps the block for the current window.
+/// Attaches the block's buffers to its group and keeps the block for the current window, with the highest
+/// row that the buffers of the same list have reached.
 void AttachScrollBlock(const ScrollBlock& block);
 
 /// After the user has scrolled out of the buffers: where the buffers should start now.
@@ -45,7 +46,8 @@ void RecomputeOffset(ScrollBlock& block);
 /// and for a window without a kept block.
 common::Bytes RowInBuffers(runtime::Field field, int slotIndex);
 
-/// Forgets what was kept for windows that are gone, and for all when the session ends.
+/// Forgets what was kept for every window, when the session ends. A list that a window's panel did not
+/// hold before starts afresh in any case.
 void ForgetScrollBlocks();
 
 }  // namespace screenadapter

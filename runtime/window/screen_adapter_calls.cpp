@@ -5,7 +5,8 @@
 namespace runtime::display {
 
 Result ScreenAdapterDispatch(FunctionCode code, void* block) {
-    return CallFunctionQuiet(code, block);
+    const auto number = static_cast<std::int16_t>(code);
+    return static_cast<Result>(DispatchFunction(&number, block));
 }
 
 }  // namespace runtime::display

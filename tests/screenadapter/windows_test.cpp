@@ -8,7 +8,9 @@
 #include "runtime/core/store/menus.h"
 #include "runtime/core/store/panel_file.h"
 #include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/panels/scratch_file.h"
 #include "screenadapter/cell_attribute.h"
+#include "screenadapter/levels.h"
 #include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/screen_tables.h"
@@ -41,7 +43,8 @@ end
 class ScreenProgram {
 public:
     explicit ScreenProgram(const std::string& source, std::string_view options = "") {
-        ::SetEnvironmentVariableA("PLDDBG", "0");
+        // No prompts after failures, unless a test asks for the trace.
+        if (::GetEnvironmentVariableA("PLDDBG", nullptr, 0) == 0) ::SetEnvironmentVariableA("PLDDBG", "0");
         support::CompilePanels(library, source);
         // The compiler's window is no screen's. Ending the session drops the options too.
         library.call(FunctionCode::EndSession);
@@ -150,6 +153,39 @@ TEST(ScreenLevels, AHiddenScreenInAWindowOfItsOwnClosesItAgain) {
     EXPECT_TRUE(first);
 }
 
+TEST(ScreenLevels, AScreenOfItsOwnWindowBeyondTheLastLevelIsShownInTheTopOne) {
+    ScreenProgram program("panel ONE size=10x2\nend\npanel TWO size=10x2\nend\npanel THRE size=10x2\nend\n");
+    Screen one("pr ", "ONE");
+    ASSERT_EQ(program.run(one.call), "pr ");
+    // Levels that were only reserved have no windows: the last level is reached with two.
+    AdapterCall save;
+    for (int level = 2; level <= screenadapter::kMostLevels; ++level)
+        ASSERT_EQ(program.run(save.command("sav")), "sav");
+    Screen two("pr ", "TWO");
+    ASSERT_EQ(program.run(two.call), "pr ");
+    const runtime::Window top = runtime::CurrentWindow();
+    Screen three("prp", "THRE");
+    EXPECT_EQ(program.run(three.call), "prp");
+    EXPECT_EQ(runtime::CurrentWindow(), top);
+    EXPECT_TRUE(runtime::FindPanel(top, runtime::Name("THRE")));
+
+    // So the levels and the windows still agree: "res" closes the top level's.
+    AdapterCall restore;
+    program.run(restore.command("res"));
+    EXPECT_EQ(runtime::OpenWindows().size(), 1u);
+}
+
+TEST(ScreenLevels, AScreenAfterSaveWithLetterTenOpensHiddenAndIsShown) {
+    ScreenProgram program(kScreens, "PLDQSA=nnnnnnnnnny");
+    AdapterCall save;
+    program.run(save.command("sav"));
+    Screen detail("prp", "DTL");
+    EXPECT_EQ(program.run(detail.call), "prp");
+    const HWND window = WindowTitled("Detail");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(::IsWindowVisible(window));
+}
+
 TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
     ScreenProgram program(kScreens);
     std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {316, 0};
@@ -176,6 +212,19 @@ TEST(ScreenKeys, ControlAndCancelKeysDecideWhichKeysReturn) {
     any.call.give(Parameter::ControlKeys, everyKey);
     EXPECT_EQ(program.run(any.call, [&] { program.user.press({VK_F5}); }), "co ");
     EXPECT_EQ(any.key, 319);
+}
+
+TEST(ScreenKeys, AnEmptyListOfControlKeysShowsTheScreenWithoutWaiting) {
+    ScreenProgram program(kScreens);
+    std::int16_t noKeys[] = {0};
+    Screen main("co ", "MAIN");
+    main.call.give(Parameter::ControlKeys, noKeys);
+    // Nobody types.
+    EXPECT_EQ(program.run(main.call, [] {}), "co ");
+    EXPECT_EQ(main.key, 0);
+    const HWND window = WindowTitled("Main screen");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(::IsWindowVisible(window));
 }
 
 TEST(ScreenMessages, AMessageOfTheMessageFileIsShownOverTheScreen) {
@@ -224,6 +273,37 @@ TEST(ScreenLog, SecureFieldsAreMaskedInTheLog) {
     EXPECT_NE(log.find("RKEY=013"), std::string::npos);
 }
 
+TEST(ScreenLog, EveryRowOfASecureRepeatGroupIsMasked) {
+    ScreenProgram program(
+        "panel PINS size=20x5 keys=Enter\n repeat 1,1 size=10x3 rows=5\n"
+        "  entry 1,1 length=4 protection=secure\n end\nend",
+        "PLDQSA=y");
+    // Scrolled by a row: two rows are not on show, and the rows shown are not the first.
+    screenadapter::RepeatTableEntry table[1]{{.firstShown = 4, .rowsHeld = 5 * 4}};
+    Screen pins("co ", "PINS");
+    pins.setValues("p000p001p002p003p004");
+    pins.call.give(Parameter::RepeatTable, table);
+    program.run(pins.call, [&] { program.user.press({VK_RETURN}); });
+    const std::string log = support::FileContents("qsa.dbg");
+    EXPECT_NE(log.find("FLDS=" + std::string(20, '*')), std::string::npos) << log;
+    EXPECT_EQ(log.find("p00"), std::string::npos) << log;
+}
+
+TEST(ScreenLog, TheAdaptersCallsAreTracedAsAProgramsAre) {
+    // The trace is chosen at the first call of the process.
+    ASSERT_TRUE(::SetEnvironmentVariableA("PLDDBG", "2"));
+    {
+        ScreenProgram program(kScreens);
+        Screen main("co ", "MAIN");
+        program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    }
+    // Each session has a trace of its own; the compiler's came first.
+    const std::string trace = support::FileContents("PLDDBG.001");
+    const std::size_t screen = trace.find("func=72\r\n");
+    ASSERT_NE(screen, std::string::npos) << trace;
+    EXPECT_NE(trace.find("func=04\r\n", screen), std::string::npos) << trace;
+}
+
 TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
     const struct {
         std::int16_t column;
@@ -245,6 +325,20 @@ TEST(CoveredPanels, ByPositionsOnlyAPanelReachesOneColumnPastItsWidth) {
         EXPECT_EQ(std::ranges::count(shown, "LEFT"), each.covers ? 0 : 1);
         EXPECT_EQ(std::ranges::count(shown, "RGHT"), 1);
     }
+}
+
+TEST(CoveredPanels, APanelWhoseDefinitionIsSwappedOutIsJudgedByItsOwnPlace) {
+    ScreenProgram program("panel LEFT size=10x3\nend\npanel RGHT size=10x3\nend\n");
+    std::int16_t place[] = {5, 10};
+    Screen left("pr ", "LEFT");
+    left.call.give(Parameter::Location, place);
+    ASSERT_EQ(program.run(left.call), "pr ");
+    ASSERT_TRUE(runtime::SwapOutPanelBody(runtime::CurrentPanel()));
+    Screen right("pr ", "RGHT");
+    right.call.give(Parameter::Location, place);
+    ASSERT_EQ(program.run(right.call), "pr ");
+    EXPECT_FALSE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("LEFT")));
+    EXPECT_TRUE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("RGHT")));
 }
 
 constexpr const char* kList = R"(
@@ -287,12 +381,54 @@ TEST(ScrolledList, ScrollingPastBothBuffersAsksForRowsAtTheNewOffset) {
     EXPECT_TRUE(screenadapter::RowInBuffers(top, 0).empty());
 }
 
+/// A block over the two buffers, from the list's first row.
+screenadapter::ScrollBlock BlockOver(std::string& first, std::string& second) {
+    const auto address = [](std::string& buffer) {
+        return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(buffer.data()));
+    };
+    return {.totalLength = 20 * 4,
+            .firstBuffer = address(first),
+            .firstLength = static_cast<std::int32_t>(first.size()),
+            .secondBuffer = address(second),
+            .secondLength = static_cast<std::int32_t>(second.size())};
+}
+
+TEST(ScrolledList, AListInAWindowOfAnEarlierIdStartsAfresh) {
+    ScreenProgram program(kList);
+    std::int16_t noKeys[] = {0};
+    AdapterCall save, restore;
+    save.command("sav");
+    restore.command("res");
+    // Twenty rows were held in the window before.
+    std::string first(10 * 4, 'a'), second(10 * 4, 'b');
+    screenadapter::ScrollBlock earlier = BlockOver(first, second);
+    program.run(save);
+    Screen before("co ", "LIST");
+    before.call.give(Parameter::ScrollBlock, &earlier).give(Parameter::ControlKeys, noKeys);
+    program.run(before.call);
+    const runtime::WindowId id = runtime::CurrentWindow().id();
+    program.run(restore);
+
+    std::string few(3 * 4, 'c'), more(3 * 4, 'd');
+    screenadapter::ScrollBlock later = BlockOver(few, more);
+    program.run(save);
+    Screen list("co ", "LIST");
+    list.call.give(Parameter::ScrollBlock, &later).give(Parameter::ControlKeys, noKeys);
+    program.run(list.call);
+    ASSERT_EQ(runtime::CurrentWindow().id(), id);
+    // Scrolled past the six rows held: the buffers are to start after them.
+    runtime::RepeatGroup(runtime::CurrentPanel(), 1).layout().top = 9;
+    screenadapter::RecomputeOffset(later);
+    EXPECT_EQ(later.bufferedOffset + later.shownOffset, 6 * 4);
+}
+
 constexpr const char* kMenuScreens = R"(
 menu MENU
   submenu 1 "~File"
     item 2 "~Open" greyed
     item 3 "~Save  F2" key=F2
     item 4 "~Print"
+    item 5 "~Wrap" checked
   end
 end
 panel MAIN size=40x8 title="Main screen" keys=Enter menu=MENU
@@ -341,18 +477,21 @@ TEST(ScreenMenus, TypeLettersGreyItemsAndGiveThemBack) {
         }
         return runtime::MenuItemState::Checked;
     };
-    std::string types = {0, 'x', 'o', 0};
+    std::string types = {0, 'x', 'o', 0, 'o'};
     screenadapter::SetMenuStates(common::AsBytes(types));
     EXPECT_EQ(stateOf(2), runtime::MenuItemState::Normal);
     EXPECT_EQ(stateOf(3), runtime::MenuItemState::Greyed);
     EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+    EXPECT_EQ(stateOf(5), runtime::MenuItemState::Greyed);
 
-    types = std::string(4, '\0');
+    types = std::string(5, '\0');
     screenadapter::SetMenuStates(common::AsBytes(types));
     EXPECT_EQ(stateOf(2), runtime::MenuItemState::Greyed);
     EXPECT_EQ(stateOf(3), runtime::MenuItemState::Normal);
     // Those that were not changed stay as they are.
     EXPECT_EQ(stateOf(4), runtime::MenuItemState::Normal);
+    // A checked item comes back checked.
+    EXPECT_EQ(stateOf(5), runtime::MenuItemState::Checked);
 }
 
 TEST(ScreenMenus, AScreenOfOnlyAMenuBringsItsMenuWithTheSubstitutePanel) {
@@ -372,6 +511,18 @@ TEST(ScreenMenus, AScreenOfOnlyAMenuBringsItsMenuWithTheSubstitutePanel) {
     // Without either panel, the screen cannot be shown.
     Screen missing("co ", "NONE");
     EXPECT_EQ(program.run(missing.call), "PAN");
+}
+
+TEST(ScreenMenus, AScreenWhoseSubstituteIsInTheWindowIsShownWhenItsOwnPanelIsFound) {
+    ScreenProgram program(std::string(kScreens) + "panel $$$$DTL size=2x1 row=20\nend\n");
+    Screen main("co ", "MAIN");
+    program.run(main.call, [&] { program.user.press({VK_RETURN}); });
+    ASSERT_EQ(program.library.callWithName(FunctionCode::LoadPanel, runtime::Name("$$$$DTL")), 0);
+    Screen detail("co ", "DTL");
+    EXPECT_EQ(program.run(detail.call, [&] { program.user.type("xy\r"); }), "co ");
+    EXPECT_EQ(detail.key, 13);
+    EXPECT_EQ(detail.values.substr(0, 4), "xy  ");
+    EXPECT_TRUE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("DTL")));
 }
 
 TEST(ScreenPanels, AScreenAtAnOlderOnesPlaceTakesItsPlaceInTheWindow) {
@@ -436,8 +587,30 @@ TEST(ScreenPanels, TheHeadingBecomesTheWindowsTitle) {
     program.run(head.call, [&] { program.user.press({VK_RETURN}); });
     const runtime::Panel panel = runtime::CurrentPanel();
     panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
-    screenadapter::TakeHeadingAsTitle(panel);
+    screenadapter::TakeHeadingAsTitle(panel, {});
     EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "Order entry");
+}
+
+TEST(ScreenPanels, AnOutputOnlyFieldWithoutATypeLetterIsPartOfTheHeading) {
+    const struct {
+        char type;
+        std::string_view title;
+    } cases[] = {{0, "Order 4711"}, {'x', "Plain"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int{each.type});
+        ScreenProgram program(
+            "panel HEAD size=40x8 title=\"Plain\" keys=Enter\n entry 0,3 length=10 protection=display\n"
+            " entry 4,1 length=2\nend");
+        Screen head("co ", "HEAD");
+        head.setValues("Order 4711");
+        std::string types = {each.type, 0};
+        head.call.give(Parameter::Types, types.data());
+        program.run(head.call, [&] { program.user.press({VK_RETURN}); });
+        // The panel's first row is its heading from now on.
+        runtime::CurrentPanel().properties().options.set(runtime::PanelOption::OldWindowTitle);
+        program.run(head.call, [&] { program.user.press({VK_RETURN}); });
+        EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), each.title);
+    }
 }
 
 TEST(ScreenPanels, AHeadingEndsWithItsLine) {
@@ -448,7 +621,7 @@ TEST(ScreenPanels, AHeadingEndsWithItsLine) {
     program.run(wide.call, [&] { program.user.press({VK_RETURN}); });
     const runtime::Panel panel = runtime::CurrentPanel();
     panel.properties().options.set(runtime::PanelOption::OldWindowTitle);
-    screenadapter::TakeHeadingAsTitle(panel);
+    screenadapter::TakeHeadingAsTitle(panel, {});
     EXPECT_EQ(common::Trimmed(runtime::CurrentWindow().title()), "abcdefghij");
 }
 
@@ -517,6 +690,25 @@ TEST(ScreenTables, TheTablesDescribeTheFieldOfTheEndingKey) {
     EXPECT_EQ(screen[160], '\0');
 }
 
+TEST(ScreenTables, TheFirstRowToShowIsWordZeroAlone) {
+    const struct {
+        std::int16_t given;
+        int shown;
+    } cases[] = {{2 * 4, 2}, {-2 * 4, 0}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.given);
+        ScreenProgram program(kList);
+        // Ten words for the one group. Word 1 is the program's own, and is neither read nor written.
+        std::int16_t table[10]{each.given, 0x1234};
+        Screen list("co ", "LIST");
+        list.call.give(Parameter::RepeatTable, table);
+        program.run(list.call, [&] { program.user.press({VK_RETURN}); });
+        EXPECT_EQ(runtime::RepeatGroup(runtime::CurrentPanel(), 1).layout().top, each.shown);
+        EXPECT_EQ(table[0], each.shown * 4);
+        EXPECT_EQ(table[1], 0x1234);
+    }
+}
+
 TEST(ScreenPanels, NothingIsDividedByAWidthOrARowLengthOfNought) {
     ScreenProgram program(
         "panel ZERO size=0x0 keys=Enter\nend\n"
@@ -547,6 +739,34 @@ TEST(ScreenValues, TheCurrentFieldsValueGoesBothWays) {
     });
     EXPECT_EQ(main.values.substr(0, 5), "heyh ");
     EXPECT_EQ(value, "heyh ");
+}
+
+TEST(ScreenValues, AnEmptyValueOfANumericFieldIsZerosUnlessItsLettersForbidThem) {
+    const struct {
+        std::string_view panel, field;
+        std::string_view value;
+    } cases[] = {
+        {"", "", "0000"},
+        {"", " initialize=no", "    "},
+        {" initialize-numerics=no", "", "    "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.panel) + std::string(each.field));
+        ScreenProgram program("panel NUMS size=20x3 keys=Enter" + std::string(each.panel) +
+                              "\n entry 1,1 length=4 numeric" + std::string(each.field) + "\nend");
+        // Without a value area, the field's value is its own.
+        std::string value(4, '\0');
+        std::int16_t field = 1, key = -1;
+        AdapterCall call;
+        call.command("co ")
+            .screen("NUMS")
+            .give(Parameter::CurrentValue, value.data())
+            .give(Parameter::CursorField, &field)
+            .give(Parameter::ReturnKey, &key);
+        program.run(call, [&] { program.user.press({VK_RETURN}); });
+        EXPECT_EQ(key, 13);
+        EXPECT_EQ(value, each.value);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 namespace runtime::display {
 
-/// Runs the code as a program's call would, but quietly. Without a display the adapter opens, shows and
-/// converses nothing: every call then answers `Ok` and leaves the block as it is.
+/// Runs the code as a program's call would: traced, and prompted for after a failure, as option "?DBG"
+/// asks. Without a display the adapter opens, shows and converses nothing: every call then answers `Ok`
+/// and leaves the block as it is.
 Result ScreenAdapterDispatch(FunctionCode code, void* block);
 
 }  // namespace runtime::display
