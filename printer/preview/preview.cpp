@@ -199,7 +199,8 @@ void OpenFindDialog() {
 }
 
 /// Draws the panels of the page but its last, which the wait draws, unless they are already shown; and
-/// marks the text found on it. The page is read afresh after a panel is drawn, since drawing writes into it.
+/// marks the text found on it, for which the last panel is drawn and then read afresh for the wait, since
+/// drawing writes into it.
 void ShowPage(const Session& session, int shown, StoredPage& page, bool prepare) {
     const PreviewWindow& window = *session.window;
     if (prepare) {
