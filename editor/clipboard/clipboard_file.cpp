@@ -131,37 +131,38 @@ std::vector<Taken> GroupsWithin(const ObjectArea& area) {
     return groups;
 }
 
-/// The objects that the selection takes. Fields of a repeat group travel with it; in the plain layout
-/// those of a group travel with theirs, while aligning takes them one by one.
-std::vector<Taken> TakenObjects(const Selection& selection, bool aligning) {
+/// The current object, taken alone: a repeat group with the groups within it, and a group whole, or as its
+/// fields when aligning.
+std::vector<Taken> TakenCurrentObject(bool aligning) {
     std::vector<Taken> taken;
-    if (selection.isCurrentObject()) {
-        const ObjectRef current = CurrentObject();
-        const std::optional<ObjectArea> area = AreaOf(current);
-        if (!area) return taken;
-        switch (current.code) {
-            case kStaticObject: taken.push_back({Tag::Static, current, area->row, area->column}); break;
-            case kGroupObject:
-                if (!aligning) {
-                    taken.push_back({Tag::Group, current, area->row, area->column});
-                    break;
-                }
-                for (const runtime::Field member : runtime::Group(EditedPanel(), current.groupId).members())
-                    taken.push_back(
-                        {Tag::Field, {.code = member.id()}, member.head().row, member.head().column});
-                break;
-            case kRepeatGroupObject: {
-                taken.push_back({Tag::RepeatGroup, current, area->row, area->column});
-                const std::vector<Taken> groups = GroupsWithin(*area);
-                taken.insert(taken.end(), groups.begin(), groups.end());
+    const ObjectRef current = CurrentObject();
+    const std::optional<ObjectArea> area = AreaOf(current);
+    if (!area) return taken;
+    switch (current.code) {
+        case kStaticObject: taken.push_back({Tag::Static, current, area->row, area->column}); break;
+        case kGroupObject:
+            if (!aligning) {
+                taken.push_back({Tag::Group, current, area->row, area->column});
                 break;
             }
-            default:
-                if (current.code > 0) taken.push_back({Tag::Field, current, area->row, area->column});
+            for (const runtime::Field member : runtime::Group(EditedPanel(), current.groupId).members())
+                taken.push_back({Tag::Field, {.code = member.id()}, member.head().row, member.head().column});
+            break;
+        case kRepeatGroupObject: {
+            taken.push_back({Tag::RepeatGroup, current, area->row, area->column});
+            const std::vector<Taken> groups = GroupsWithin(*area);
+            taken.insert(taken.end(), groups.begin(), groups.end());
+            break;
         }
-        return taken;
+        default:
+            if (current.code > 0) taken.push_back({Tag::Field, current, area->row, area->column});
     }
+    return taken;
+}
 
+/// The objects within the selection's rectangle.
+std::vector<Taken> TakenWithin(const Selection& selection, bool aligning) {
+    std::vector<Taken> taken;
     const runtime::Panel panel = EditedPanel();
     for (const runtime::StaticItem item : runtime::StaticsOf(panel)) {
         const runtime::StaticLayout& layout = item.layout();
@@ -199,6 +200,12 @@ std::vector<Taken> TakenObjects(const Selection& selection, bool aligning) {
                              layout.column});
     }
     return taken;
+}
+
+/// The objects that the selection takes. Fields of a repeat group travel with it; in the plain layout
+/// those of a group travel with theirs, while aligning takes them one by one.
+std::vector<Taken> TakenObjects(const Selection& selection, bool aligning) {
+    return selection.isCurrentObject() ? TakenCurrentObject(aligning) : TakenWithin(selection, aligning);
 }
 
 Selection SelectionFromObject(const Selection& selection) {
@@ -258,68 +265,81 @@ void NoteAnchor(AlignSpec* spec, bool& anchored, std::int16_t row, std::int16_t 
     spec->anchorHeight = height;
 }
 
+// Each writer of a taken object notes it as the anchor when it is the first, and writes it with its place
+// counted from the selection's corner.
+
+void WriteStatic(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection, bool tagged,
+                 AlignSpec* spec, bool& anchored) {
+    StaticWorkBlock& item = Objects().staticItem;
+    if (!FetchStatic(object.staticRow, object.staticColumn, item)) return;
+    const bool stacks = spec != nullptr && spec->stack == 'y';
+    if (stacks && item.layout.height == 0) item.layout.height = DefaultStaticHeight(item);
+    NoteAnchor(spec, anchored, item.layout.row, item.layout.column, item.layout.width, item.layout.height);
+    item.layout.row = static_cast<std::int16_t>(item.layout.row - selection.row);
+    item.layout.column = static_cast<std::int16_t>(item.layout.column - selection.column);
+    if (tagged) writer.tag(Tag::Static);
+    writer.record(item.record());
+}
+
+/// A field taken alone leaves its groups behind.
+void WriteTakenField(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection,
+                     bool tagged, AlignSpec* spec, bool& anchored) {
+    FieldWorkBlock& field = Objects().field;
+    if (!FetchField(object.code, field)) return;
+    const bool stacks = spec != nullptr && spec->stack == 'y';
+    if (stacks && field.layout.height == 0) field.layout.height = DefaultFieldHeight(field);
+    NoteAnchor(spec, anchored, field.layout.head.row, field.layout.head.column, field.layout.width,
+               field.layout.height);
+    if (tagged) writer.tag(Tag::Field);
+    field.layout.head.row = static_cast<std::int16_t>(field.layout.head.row - selection.row);
+    field.layout.head.column = static_cast<std::int16_t>(field.layout.head.column - selection.column);
+    if (selection.isCurrentObject()) field.layout.groupId = field.layout.repeatId = 0;
+    writer.record(field.record());
+}
+
+/// A group, followed by its members.
+void WriteGroup(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection, bool tagged,
+                AlignSpec* spec, bool& anchored) {
+    GroupWorkBlock& group = Objects().group;
+    if (!FetchGroup(object.groupId, group)) return;
+    NoteAnchor(spec, anchored, group.layout.row, group.layout.column, group.layout.width,
+               group.layout.height);
+    const std::vector<runtime::FieldId> members =
+        IdsIn(group.text(runtime::kMemberListText), group.layout.memberCount);
+    group.layout.row = static_cast<std::int16_t>(group.layout.row - selection.row);
+    group.layout.column = static_cast<std::int16_t>(group.layout.column - selection.column);
+    if (tagged) writer.tag(Tag::Group);
+    writer.record(group.record());
+    for (const runtime::FieldId id : members) WriteField(writer, id, selection, false);
+}
+
+/// A repeat group, followed by its members and its scroll bars.
+void WriteRepeatGroup(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection,
+                      bool tagged, AlignSpec* spec, bool& anchored) {
+    RepeatWorkBlock& repeat = Objects().repeat;
+    if (!FetchRepeatGroup(object.groupId, repeat)) return;
+    NoteAnchor(spec, anchored, repeat.layout.row, repeat.layout.column, repeat.layout.width,
+               repeat.layout.height);
+    const std::vector<runtime::FieldId> members = IdsIn(repeat.text(0), repeat.layout.memberCount);
+    const runtime::FieldId vertical = repeat.layout.verticalScrollBar;
+    const runtime::FieldId horizontal = repeat.layout.horizontalScrollBar;
+    repeat.layout.row = static_cast<std::int16_t>(repeat.layout.row - selection.row);
+    repeat.layout.column = static_cast<std::int16_t>(repeat.layout.column - selection.column);
+    if (tagged) writer.tag(Tag::RepeatGroup);
+    writer.record(repeat.record());
+    for (const runtime::FieldId id : members) WriteField(writer, id, selection, false);
+    if (vertical != 0) WriteField(writer, vertical, selection, false);
+    if (horizontal != 0) WriteField(writer, horizontal, selection, false);
+}
+
 void WriteTaken(ClipboardWriter& writer, const Taken& taken, const Selection& selection, bool tagged,
                 AlignSpec* spec, bool& anchored) {
-    WorkBlocks& blocks = Objects();
-    const bool currentOnly = selection.isCurrentObject();
-    const bool stacks = spec != nullptr && spec->stack == 'y';
     switch (taken.tag) {
-        case Tag::Static: {
-            StaticWorkBlock& item = blocks.staticItem;
-            if (!FetchStatic(taken.object.staticRow, taken.object.staticColumn, item)) return;
-            if (stacks && item.layout.height == 0) item.layout.height = DefaultStaticHeight(item);
-            NoteAnchor(spec, anchored, item.layout.row, item.layout.column, item.layout.width,
-                       item.layout.height);
-            item.layout.row = static_cast<std::int16_t>(item.layout.row - selection.row);
-            item.layout.column = static_cast<std::int16_t>(item.layout.column - selection.column);
-            if (tagged) writer.tag(Tag::Static);
-            writer.record(item.record());
-            return;
-        }
-        case Tag::Field: {
-            FieldWorkBlock& field = blocks.field;
-            if (!FetchField(taken.object.code, field)) return;
-            if (stacks && field.layout.height == 0) field.layout.height = DefaultFieldHeight(field);
-            NoteAnchor(spec, anchored, field.layout.head.row, field.layout.head.column, field.layout.width,
-                       field.layout.height);
-            if (tagged) writer.tag(Tag::Field);
-            field.layout.head.row = static_cast<std::int16_t>(field.layout.head.row - selection.row);
-            field.layout.head.column = static_cast<std::int16_t>(field.layout.head.column - selection.column);
-            if (currentOnly) field.layout.groupId = field.layout.repeatId = 0;
-            writer.record(field.record());
-            return;
-        }
-        case Tag::Group: {
-            GroupWorkBlock& group = blocks.group;
-            if (!FetchGroup(taken.object.groupId, group)) return;
-            NoteAnchor(spec, anchored, group.layout.row, group.layout.column, group.layout.width,
-                       group.layout.height);
-            const std::vector<runtime::FieldId> members =
-                IdsIn(group.text(runtime::kMemberListText), group.layout.memberCount);
-            group.layout.row = static_cast<std::int16_t>(group.layout.row - selection.row);
-            group.layout.column = static_cast<std::int16_t>(group.layout.column - selection.column);
-            if (tagged) writer.tag(Tag::Group);
-            writer.record(group.record());
-            for (const runtime::FieldId id : members) WriteField(writer, id, selection, false);
-            return;
-        }
-        case Tag::RepeatGroup: {
-            RepeatWorkBlock& repeat = blocks.repeat;
-            if (!FetchRepeatGroup(taken.object.groupId, repeat)) return;
-            NoteAnchor(spec, anchored, repeat.layout.row, repeat.layout.column, repeat.layout.width,
-                       repeat.layout.height);
-            const std::vector<runtime::FieldId> members = IdsIn(repeat.text(0), repeat.layout.memberCount);
-            const runtime::FieldId vertical = repeat.layout.verticalScrollBar;
-            const runtime::FieldId horizontal = repeat.layout.horizontalScrollBar;
-            repeat.layout.row = static_cast<std::int16_t>(repeat.layout.row - selection.row);
-            repeat.layout.column = static_cast<std::int16_t>(repeat.layout.column - selection.column);
-            if (tagged) writer.tag(Tag::RepeatGroup);
-            writer.record(repeat.record());
-            for (const runtime::FieldId id : members) WriteField(writer, id, selection, false);
-            if (vertical != 0) WriteField(writer, vertical, selection, false);
-            if (horizontal != 0) WriteField(writer, horizontal, selection, false);
-            return;
-        }
+        case Tag::Static: return WriteStatic(writer, taken.object, selection, tagged, spec, anchored);
+        case Tag::Field: return WriteTakenField(writer, taken.object, selection, tagged, spec, anchored);
+        case Tag::Group: return WriteGroup(writer, taken.object, selection, tagged, spec, anchored);
+        case Tag::RepeatGroup:
+            return WriteRepeatGroup(writer, taken.object, selection, tagged, spec, anchored);
     }
 }
 

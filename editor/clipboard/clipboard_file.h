@@ -51,17 +51,16 @@ void DeleteClipboardFile();
 
 enum class ClipboardLayout { Plain, Tagged };
 
-/// Writes the selected objects into the clipboard file; with the tagged layout (aligning) also fills the
-/// anchor of `spec`. False when the file could not be written in full: nothing may then be deleted.
-/// An empty selection leaves the file as it was and answers true.
-[[nodiscard]] bool CopySelection(ClipboardLayout layout, const Selection& selection,
-                                 AlignSpec* spec = nullptr);
+/// Writes the objects of the `given` selection into the clipboard file; with the tagged layout (aligning)
+/// also fills the anchor of `spec`. False when the file could not be written in full: nothing may then be
+/// deleted. An empty selection leaves the file as it was and answers true.
+[[nodiscard]] bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec = nullptr);
 
 /// How many objects the last tagged copy wrote.
 int ObjectsCopied();
 
 enum class DeleteMode { Plain, Align };
-void DeleteSelection(DeleteMode mode, const Selection& selection);
+void DeleteSelection(DeleteMode mode, const Selection& given);
 
 /// Adds the clipboard's objects, their places counted from this cell; with `spec`, placed as it says.
 void PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection,

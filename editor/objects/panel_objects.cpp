@@ -422,112 +422,104 @@ std::optional<ObjectArea> AreaOf(const ObjectRef& object) {
     }
 }
 
-std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::int16_t column) {
-    if (row < 0 || column < 0) return std::nullopt;
-    const runtime::Panel panel = EditedPanel();
-    const runtime::Cell cell{row, column};
-    switch (kind) {
-        case InsertKind::Static: {
-            if (const runtime::StaticItem item = runtime::StaticAtCell(cell);
-                item && runtime::CellOf(item.layout()) == cell)
-                return std::nullopt;
-            StaticWorkBlock& item = blocks.staticItem;
-            item = {};
-            item.layout = {
-                .row = row, .column = column, .width = TenthsAcross(320), .height = TenthsDown(160)};
-            item.setText(0, "Text");
-            Issue(FunctionCode::SetStaticDef, item);
-            return ObjectRef{.code = kStaticObject, .staticRow = row, .staticColumn = column};
-        }
-        case InsertKind::Group: {
-            const std::optional<std::int16_t> id = runtime::NextFreeGroupId(panel);
-            if (!id) return std::nullopt;
-            GroupWorkBlock& group = blocks.group;
-            group = {};
-            group.layout = {.id = *id,
-                            .row = row,
-                            .column = column,
-                            .width = TenthsAcross(400),
-                            .height = TenthsDown(160)};
-            group.attributes.tabWithin = runtime::YesNo::No;
-            group.attributes.selectType = runtime::GroupSelectType::NoMember;
-            group.attributes.border = BorderType::Default;
-            SetMemberIds(group, {}, runtime::kMemberListText);
-            Issue(FunctionCode::SetGroupDef, group);
-            return ObjectRef{.code = kGroupObject, .groupId = *id};
-        }
-        case InsertKind::RepeatGroup: {
-            const std::optional<std::int16_t> id = runtime::NextFreeRepeatGroupId(panel);
-            if (!id) return std::nullopt;
-            RepeatWorkBlock& repeat = blocks.repeat;
-            repeat = {};
-            repeat.layout = {.id = *id,
-                             .row = row,
-                             .column = column,
-                             .width = TenthsAcross(400),
-                             .height = TenthsDown(160)};
-            repeat.attributes.border = BorderType::Default;
-            RestoreRepeatExtra(repeat, {}, {});
-            Issue(FunctionCode::SetRepeatGroupDef, repeat);
-            return ObjectRef{.code = kRepeatGroupObject, .groupId = *id};
-        }
-        default: break;
-    }
+namespace {
 
-    if (const runtime::Field there = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
-        there && runtime::CellOf(there.head()) == cell)
+std::optional<ObjectRef> InsertStatic(std::int16_t row, std::int16_t column) {
+    if (const runtime::StaticItem item = runtime::StaticAtCell({row, column});
+        item && runtime::CellOf(item.layout()) == runtime::Cell{row, column})
         return std::nullopt;
-    FieldWorkBlock& field = blocks.field;
-    field = {};
-    field.layout.head.row = row;
-    field.layout.head.column = column;
+    StaticWorkBlock& item = blocks.staticItem;
+    item = {};
+    item.layout = {.row = row, .column = column, .width = TenthsAcross(320), .height = TenthsDown(160)};
+    item.setText(0, "Text");
+    Issue(FunctionCode::SetStaticDef, item);
+    return ObjectRef{.code = kStaticObject, .staticRow = row, .staticColumn = column};
+}
+
+std::optional<ObjectRef> InsertGroup(runtime::Panel panel, std::int16_t row, std::int16_t column) {
+    const std::optional<std::int16_t> id = runtime::NextFreeGroupId(panel);
+    if (!id) return std::nullopt;
+    GroupWorkBlock& group = blocks.group;
+    group = {};
+    group.layout = {
+        .id = *id, .row = row, .column = column, .width = TenthsAcross(400), .height = TenthsDown(160)};
+    group.attributes.tabWithin = runtime::YesNo::No;
+    group.attributes.selectType = runtime::GroupSelectType::NoMember;
+    group.attributes.border = BorderType::Default;
+    SetMemberIds(group, {}, runtime::kMemberListText);
+    Issue(FunctionCode::SetGroupDef, group);
+    return ObjectRef{.code = kGroupObject, .groupId = *id};
+}
+
+std::optional<ObjectRef> InsertRepeatGroup(runtime::Panel panel, std::int16_t row, std::int16_t column) {
+    const std::optional<std::int16_t> id = runtime::NextFreeRepeatGroupId(panel);
+    if (!id) return std::nullopt;
+    RepeatWorkBlock& repeat = blocks.repeat;
+    repeat = {};
+    repeat.layout = {
+        .id = *id, .row = row, .column = column, .width = TenthsAcross(400), .height = TenthsDown(160)};
+    repeat.attributes.border = BorderType::Default;
+    RestoreRepeatExtra(repeat, {}, {});
+    Issue(FunctionCode::SetRepeatGroupDef, repeat);
+    return ObjectRef{.code = kRepeatGroupObject, .groupId = *id};
+}
+
+void SetFieldText(FieldWorkBlock& field, runtime::FieldText which, std::string_view value) {
+    field.setText(static_cast<std::size_t>(which), value);
+}
+
+/// An entry field, of ten letters.
+void StartEntry(FieldWorkBlock& field, ControlType type) {
+    field.attributes.controlType = type;
+    field.layout.width = TenthsAcross(400);
+    field.layout.maximumLength = 10;
+    field.layout.programLength = 10;
+    field.attributes.border = BorderType::Default;
+}
+
+/// A list of five-letter items, of which the program sees the one chosen.
+void StartList(FieldWorkBlock& field, ControlType type, std::string_view items) {
+    field.attributes.controlType = type;
+    field.layout.width = TenthsAcross(800);
+    field.layout.height = TenthsDown(800);
+    SetFieldText(field, runtime::FieldText::Value, items);
+    field.layout.maximumLength = 30;
+    field.layout.programLength = 5;
+    field.layout.itemLength = 5;
+    field.attributes.border = BorderType::Default;
+}
+
+/// Gives a new field the starting values of its kind; false for a kind that is not a field.
+bool StartField(FieldWorkBlock& field, InsertKind kind) {
     runtime::FieldLayout& layout = field.layout;
     runtime::FieldAttributes& attributes = field.attributes;
-    const auto text = [&](runtime::FieldText which, std::string_view value) {
-        field.setText(static_cast<std::size_t>(which), value);
-    };
-    const auto entry = [&](ControlType type) {
-        attributes.controlType = type;
-        layout.width = TenthsAcross(400);
-        layout.maximumLength = 10;
-        layout.programLength = 10;
-        attributes.border = BorderType::Default;
-    };
-    const auto list = [&](ControlType type, std::string_view items) {
-        attributes.controlType = type;
-        layout.width = TenthsAcross(800);
-        layout.height = TenthsDown(800);
-        text(runtime::FieldText::Value, items);
-        layout.maximumLength = 30;
-        layout.programLength = 5;
-        layout.itemLength = 5;
-        attributes.border = BorderType::Default;
-    };
     switch (kind) {
-        case InsertKind::EntryField: entry(ControlType::Drawn); break;
-        case InsertKind::SystemEntry: entry(ControlType::Edit); break;
+        case InsertKind::EntryField: StartEntry(field, ControlType::Drawn); break;
+        case InsertKind::SystemEntry: StartEntry(field, ControlType::Edit); break;
         case InsertKind::PushButton:
             attributes.controlType = ControlType::PushButton;
             layout.width = TenthsAcross(320);
-            text(runtime::FieldText::Value, "Ok");
+            SetFieldText(field, runtime::FieldText::Value, "Ok");
             layout.maximumLength = 2;
             layout.helpKey = runtime::key::kEnter;
             break;
         case InsertKind::RadioButton:
             attributes.controlType = ControlType::RadioButton;
             layout.width = TenthsAcross(560);
-            text(runtime::FieldText::Caption, "Yes");
+            SetFieldText(field, runtime::FieldText::Caption, "Yes");
             break;
         case InsertKind::CheckBox:
             attributes.controlType = ControlType::CheckBox;
             layout.width = TenthsAcross(800);
-            text(runtime::FieldText::Caption, "Option");
+            SetFieldText(field, runtime::FieldText::Caption, "Option");
             break;
         case InsertKind::ComboBox:
-            list(ControlType::ComboBox, "One  One  Two  ThreeFour Five ");
+            StartList(field, ControlType::ComboBox, "One  One  Two  ThreeFour Five ");
             attributes.protection = Protection::Protected;
             break;
-        case InsertKind::ListBox: list(ControlType::ListBox, "One  Two  ThreeFour Five Six  "); break;
+        case InsertKind::ListBox:
+            StartList(field, ControlType::ListBox, "One  Two  ThreeFour Five Six  ");
+            break;
         case InsertKind::Image:
             attributes.controlType = ControlType::Image;
             layout.width = TenthsAcross(240);
@@ -546,12 +538,39 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
             layout.height = TenthsDown(160);
             attributes.protection = Protection::Protected;
             break;
-        default: return std::nullopt;
+        default: return false;
     }
+    return true;
+}
+
+std::optional<ObjectRef> InsertField(InsertKind kind, std::int16_t row, std::int16_t column) {
+    const runtime::Cell cell{row, column};
+    if (const runtime::Field there = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
+        there && runtime::CellOf(there.head()) == cell)
+        return std::nullopt;
+    FieldWorkBlock& field = blocks.field;
+    field = {};
+    field.layout.head.row = row;
+    field.layout.head.column = column;
+    if (!StartField(field, kind)) return std::nullopt;
     if (Call(FunctionCode::SetFieldDef, field) != Result::Ok) return std::nullopt;
     const runtime::FieldId id = runtime::CurrentField().id();
     Issue(FunctionCode::DisplayWindow);
     return ObjectRef{.code = id};
+}
+
+}  // namespace
+
+std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::int16_t column) {
+    if (row < 0 || column < 0) return std::nullopt;
+    // Selects the work window, whose panel the lookups of every kind read.
+    const runtime::Panel panel = EditedPanel();
+    switch (kind) {
+        case InsertKind::Static: return InsertStatic(row, column);
+        case InsertKind::Group: return InsertGroup(panel, row, column);
+        case InsertKind::RepeatGroup: return InsertRepeatGroup(panel, row, column);
+        default: return InsertField(kind, row, column);
+    }
 }
 
 void DeleteObject(const ObjectRef& object) {

@@ -348,7 +348,7 @@ std::vector<std::string_view> ItemsOf(ValueList list) {
 }
 
 std::vector<std::string_view> SectionFor(ValueList list, char controlType, char typeByte) {
-    const std::vector<std::string_view> texts = ItemsOf(list);
+    std::vector<std::string_view> texts = ItemsOf(list);
     if (std::ranges::none_of(texts, IsSelector)) return texts;
 
     bool matched = false;

@@ -198,6 +198,71 @@ void OpenFindDialog() {
     SetFindState(FindState::Requested);
 }
 
+/// Draws the panels of the page but its last, which the wait draws, unless they are already shown; and
+/// marks the text found on it, for which the last panel is drawn and then read afresh for the wait, since
+/// drawing writes into it.
+void ShowPage(const Session& session, int shown, StoredPage& page, bool prepare) {
+    const PreviewWindow& window = *session.window;
+    if (prepare) {
+        window.clear();
+        for (std::size_t index = 0; index + 1 < page.size(); ++index) window.show(page[index]);
+    }
+    if (const std::optional<FoundCell> found = FoundPosition();
+        found && CurrentFindState() == FindState::Found) {
+        // Drawn once, so that the wait draws nothing over the mark.
+        window.show(page.back());
+        page = session.pages.read(shown);
+        window.reveal(found->row, found->column);
+    }
+}
+
+/// The command that the user gave with a key, a menu item, a button or by closing the window.
+std::optional<PreviewCommand> CommandOfInput(const PreviewWindow::Input& input) {
+    if (input.key == runtime::event::kCloseRequest) return PreviewCommand::ExitPreview;
+    if (input.key == runtime::event::kMenuSelected || input.key == kToolbarEvent)
+        return CommandOf(input.item);
+    return CommandOf(input.key);
+}
+
+/// Carries out a command given while page `shown` was shown: turns the page, or answers the caller.
+std::optional<Answer> CarryOut(Session& session, PreviewCommand command, int shown, bool fromPageCall) {
+    const int last = session.pages.pageCount();
+    switch (command) {
+        case PreviewCommand::NextPage:
+            if (shown < last) {
+                ++session.current;
+            } else if (fromPageCall) {
+                return Answer::GoesOn;
+            }
+            break;
+        case PreviewCommand::PreviousPage: session.current = std::max(shown - 1, 1); break;
+        case PreviewCommand::FirstPage: session.current = 1; break;
+        case PreviewCommand::LastPage: session.current = last; break;
+        case PreviewCommand::GetAllPages:
+            if (!fromPageCall) break;
+            session.mode = Mode::Collecting;
+            session.shownBeforeCollecting = shown;
+            session.current = last;
+            return Answer::GoesOn;
+        case PreviewCommand::CancelPrint:
+            if (!AskToCancel()) break;
+            session.mode = Mode::Cancelled;
+            return fromPageCall ? Answer::GoesOn : Answer::NotPrinted;
+        case PreviewCommand::Find: OpenFindDialog(); break;
+        case PreviewCommand::ExitPreview:
+            if (!fromPageCall) return Answer::GoesOn;
+            return AskToPrint(0);
+    }
+    return std::nullopt;
+}
+
+/// A page of its own forgets what was found on another.
+void ForgetFoundOnLeaving() {
+    if (CurrentFindState() != FindState::Found) return;
+    SetFindState(FindState::Requested);
+    SetFoundPosition(std::nullopt);
+}
+
 /// Shows the current page and lets the user look through the stored pages. From a page call it returns
 /// when the program is to go on: for the next page, for the rest of the page shown, for all pages, or
 /// after cancelling; when reviewing at the end of the job, when the user leaves the pages.
@@ -211,18 +276,8 @@ Answer RunLoop(bool fromPageCall) {
         StoredPage page = session.pages.read(shown);
         if (page.empty()) return Answer::GoesOn;
         const PreviewWindow& window = *session.window;
-        if (prepare) {
-            window.clear();
-            for (std::size_t index = 0; index + 1 < page.size(); ++index) window.show(page[index]);
-        }
+        ShowPage(session, shown, page, prepare);
         prepare = false;
-        if (const std::optional<FoundCell> found = FoundPosition();
-            found && CurrentFindState() == FindState::Found) {
-            // Drawn once, so that the wait draws nothing over the mark.
-            window.show(page.back());
-            page = session.pages.read(shown);
-            window.reveal(found->row, found->column);
-        }
         const bool lastPage = shown == session.pages.pageCount();
         if (fromPageCall && lastPage && !session.pages.lastPageComplete()) {
             window.show(page.back());
@@ -236,51 +291,13 @@ Answer RunLoop(bool fromPageCall) {
             prepare = Search(session);
             continue;
         }
-        std::optional<PreviewCommand> command;
-        if (input->key == runtime::event::kCloseRequest) {
-            command = PreviewCommand::ExitPreview;
-        } else if (input->key == runtime::event::kMenuSelected || input->key == kToolbarEvent) {
-            command = CommandOf(input->item);
-        } else {
-            command = CommandOf(input->key);
-        }
+        const std::optional<PreviewCommand> command = CommandOfInput(*input);
         if (!command) continue;
-
-        const int last = session.pages.pageCount();
-        switch (*command) {
-            case PreviewCommand::NextPage:
-                if (shown < last) {
-                    ++session.current;
-                } else if (fromPageCall) {
-                    return Answer::GoesOn;
-                }
-                break;
-            case PreviewCommand::PreviousPage: session.current = std::max(shown - 1, 1); break;
-            case PreviewCommand::FirstPage: session.current = 1; break;
-            case PreviewCommand::LastPage: session.current = last; break;
-            case PreviewCommand::GetAllPages:
-                if (!fromPageCall) break;
-                session.mode = Mode::Collecting;
-                session.shownBeforeCollecting = shown;
-                session.current = last;
-                return Answer::GoesOn;
-            case PreviewCommand::CancelPrint:
-                if (!AskToCancel()) break;
-                session.mode = Mode::Cancelled;
-                return fromPageCall ? Answer::GoesOn : Answer::NotPrinted;
-            case PreviewCommand::Find: OpenFindDialog(); break;
-            case PreviewCommand::ExitPreview:
-                if (!fromPageCall) return Answer::GoesOn;
-                if (const std::optional<Answer> answer = AskToPrint(0)) return *answer;
-                break;
-        }
+        if (const std::optional<Answer> answer = CarryOut(session, *command, shown, fromPageCall))
+            return *answer;
         if (session.current == shown) continue;
         prepare = true;
-        // A page of its own forgets what was found on another.
-        if (CurrentFindState() == FindState::Found) {
-            SetFindState(FindState::Requested);
-            SetFoundPosition(std::nullopt);
-        }
+        ForgetFoundOnLeaving();
     }
 }
 

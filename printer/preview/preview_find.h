@@ -18,7 +18,7 @@ struct FoundCell {
 enum class FindState { None, Requested, Searching, Found };
 
 FindState CurrentFindState();
-void SetFindState(FindState state);
+void SetFindState(FindState find);
 
 /// Searching for the text, without its trailing blanks, begins; a cell found before stays, so that the
 /// search goes on after it.

@@ -173,28 +173,29 @@ protected:
         support::Require(
             ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
             "copy designs.pan");
-        common::CopyPadded(call_.fileName, "designs.pan");
+        common::CopyPadded(call.fileName, "designs.pan");
     }
 
     enum class AtExit { NothingToSave, Save };
 
     /// Edits the panel ORDERS of designs.pan, and saves it when the user is done and has changed it.
     void edit(AtExit atExit, const std::function<void()>& actions) {
-        std::string block(reinterpret_cast<const char*>(&call_), sizeof call_);
+        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
         user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
                     [&] {
                         support::Require(support::WaitUntil([&] {
-                                             return (main_ = WindowTitled("PLD - designs.pan")) != nullptr;
+                                             return (mainWindow = WindowTitled("PLD - designs.pan")) !=
+                                                    nullptr;
                                          }),
                                          "see the editor's main window");
                         actions();
-                        user.clickCloseBox(main_);
+                        user.clickCloseBox(mainWindow);
                         if (atExit == AtExit::Save) user.answerMessageBox("Exit current panel", IDYES);
                     });
     }
 
     /// The work window, which shows the edited panel in cells of 8 by 16 pixels.
-    HWND workWindow() const { return WindowAt(main_, kInTheDesignArea); }
+    HWND workWindow() const { return WindowAt(mainWindow, kInTheDesignArea); }
 
     /// Clicks in the middle of a cell of the edited panel.
     void clickCell(int row, int column) {
@@ -204,7 +205,7 @@ protected:
     }
 
     /// The properties window.
-    HWND propertyWindow() const { return WindowAt(main_, kInThePropertyLabels); }
+    HWND propertyWindow() const { return WindowAt(mainWindow, kInThePropertyLabels); }
 
     /// The values that the property list shows, from the top.
     std::vector<std::string> shownValues() const {
@@ -218,6 +219,7 @@ protected:
         }
         std::ranges::sort(cells);
         std::vector<std::string> values;
+        values.reserve(cells.size());
         for (const auto& [top, text] : cells) values.push_back(text);
         return values;
     }
@@ -249,7 +251,7 @@ protected:
     }
 
     /// The control of the object text line that holds the part.
-    HWND linePart(POINT client) const { return WindowAt(main_, client); }
+    HWND linePart(POINT client) const { return WindowAt(mainWindow, client); }
 
     static constexpr int kCellWidth = 8;
     static constexpr int kCellHeight = 16;
@@ -263,24 +265,24 @@ protected:
 
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
-    EditorCall call_;
-    HWND main_ = nullptr;
+    EditorCall call;
+    HWND mainWindow = nullptr;
 };
 
 TEST_F(PropertyListSession, ShowsTheRowsOfEachKindOfObjectWithTheValuesOfTheLoadedPanel) {
     edit(AtExit::NothingToSave, [&] {
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT", "No", "n", "No", "No", "Default", "Z,ZZ9.99"});
-        support::SaveScreenshot(main_, "field.bmp");
+        support::SaveScreenshot(mainWindow, "field.bmp");
         // The design cursor goes cell by cell to the static.
         for (int step = 0; step < 9; ++step) user.press({VK_LEFT});
         expectListed({"Static", "Customer", "x\"00\""});
-        support::SaveScreenshot(main_, "static.bmp");
+        support::SaveScreenshot(mainWindow, "static.bmp");
         clickCell(3, 15);
         expectListed({"Group", "SHIPPING", "a", "d"});
         clickCell(9, 5);
         expectListed({"Repeat", "No", "4"});
-        support::SaveScreenshot(main_, "repeat.bmp");
+        support::SaveScreenshot(mainWindow, "repeat.bmp");
     });
 }
 
@@ -300,7 +302,7 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
         Retype(user, linePart(kObjectName), "TOTAL");
         user.press({VK_RETURN});
         expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "Z,ZZ9.99"});
-        support::SaveScreenshot(main_, "renamed.bmp");
+        support::SaveScreenshot(mainWindow, "renamed.bmp");
 
         // A new picture, and the name stays.
         clickCell(1, 13);
@@ -374,7 +376,7 @@ TEST_F(PropertyListSession, AppliesAnEditedPropertyRowToTheSavedPanel) {
         // Leaving a changed row applies it, as Enter does.
         user.press({VK_TAB});
         expectListed({"Static", "Client"});
-        support::SaveScreenshot(main_, "static.bmp");
+        support::SaveScreenshot(mainWindow, "static.bmp");
     });
 
     StoredPanel stored("designs.pan");
@@ -401,12 +403,12 @@ TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChoose
         // The button beside the list chooses the next tool, protection.
         user.click(WindowTitled("Type"));
         EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(options) == "Unprotected         "; }));
-        EXPECT_TRUE(ShowsText(main_, "Protection"));
+        EXPECT_TRUE(ShowsText(mainWindow, "Protection"));
         user.click(options);
         for (int step = 0; step < 3; ++step) user.press({VK_DOWN});
         user.press({VK_RETURN});
         expectListed({"Field", "AMOUNT", "No", "x\"00\"", "g"});
-        support::SaveScreenshot(main_, "options.bmp");
+        support::SaveScreenshot(mainWindow, "options.bmp");
     });
 
     const FieldDefinition field = StoredPanel("designs.pan").field(kAmount);

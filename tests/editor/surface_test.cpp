@@ -144,22 +144,22 @@ constexpr InsertedField kInsertedFields[] = {
     {'h', 9, 20, runtime::ControlType::HorizontalScrollBar, 100, 10},
 };
 
-/// What a program that converses the stored panel finds in it. Runs in a process of its own.
-void ConverseStoredPanel() {
-    ShippedRuntime reader("pld");
+/// The stored panel's header: its own, not the editor's working one.
+void ReadStoredHeader(ShippedRuntime& reader, PanelBlock& panel) {
     ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
     ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
-    PanelBlock panel;
     panel.properties.name = Name("ORDERS");
     ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &panel), 0);
-    // Its own header, not the editor's working one.
     EXPECT_EQ(panel.geometry.width, 78);
     EXPECT_EQ(panel.geometry.height, 21);
     EXPECT_EQ(panel.geometry.row, 12);
     EXPECT_EQ(panel.geometry.cellWidth, kCellWidth);
+}
 
+/// The inserted fields, each of the kind, place and size it was given, with the program's areas following
+/// one another; and where the area of the system entry field begins.
+void ExpectInsertedFields(ShippedRuntime& reader, const PanelBlock& panel, int& systemEntryOffset) {
     int offset = 0;
-    int systemEntryOffset = -1;
     for (std::size_t index = 0; index < std::size(kInsertedFields); ++index) {
         const InsertedField& expected = kInsertedFields[index];
         SCOPED_TRACE(static_cast<char>(expected.type));
@@ -180,7 +180,10 @@ void ConverseStoredPanel() {
         offset += field.layout.programLength;
     }
     EXPECT_EQ(panel.geometry.programLength, offset);
+}
 
+/// The inserted static, group and repeat group, each at its place with its starting size.
+void ExpectInsertedStaticAndGroups(ShippedRuntime& reader) {
     StaticWorkBlock text;
     text.clearTexts();
     text.layout.row = 1;
@@ -201,7 +204,9 @@ void ConverseStoredPanel() {
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
     EXPECT_EQ(runtime::CellOf(repeat.layout), (runtime::Cell{12, 30}));
     EXPECT_EQ(repeat.layout.height, 10);
+}
 
+void ConverseSystemEntry(ShippedRuntime& reader, const PanelBlock& panel, int systemEntryOffset) {
     // Conversed with a value area, the system entry field shows the bytes at its offset.
     ASSERT_GE(systemEntryOffset, 0);
     std::string values(common::AsLength(panel.geometry.programLength), ' ');
@@ -223,6 +228,17 @@ void ConverseStoredPanel() {
     converse.control.wait = runtime::WaitMode::NoInput;
     ASSERT_EQ(reader.call(FunctionCode::GetInput, &converse), 0);
     EXPECT_TRUE(support::WaitUntil([] { return WindowTitled("SYSTEMTEXT") != nullptr; }));
+}
+
+/// What a program that converses the stored panel finds in it. Runs in a process of its own.
+void ConverseStoredPanel() {
+    ShippedRuntime reader("pld");
+    PanelBlock panel;
+    ASSERT_NO_FATAL_FAILURE(ReadStoredHeader(reader, panel));
+    int systemEntryOffset = -1;
+    ASSERT_NO_FATAL_FAILURE(ExpectInsertedFields(reader, panel, systemEntryOffset));
+    ASSERT_NO_FATAL_FAILURE(ExpectInsertedStaticAndGroups(reader));
+    ASSERT_NO_FATAL_FAILURE(ConverseSystemEntry(reader, panel, systemEntryOffset));
     reader.call(FunctionCode::EndSession);
 }
 

@@ -824,7 +824,7 @@ void BeginFrameDrag(POINT point) {
     state.startCell = state.currentCell = CellOfPoint(point);
     const char under = HitTest(point);
     // A selection frame moves as a whole wherever it is grabbed, and a press beside it begins anew.
-    const bool whole = state.picked.item == 0 && !(state.selecting && under == hit::kOutside);
+    const bool whole = state.picked.item == 0 && (!state.selecting || under != hit::kOutside);
     state.grabbed = whole ? hit::kInside : under;
     if (state.grabbed == hit::kOutside) {
         EraseFrame();

@@ -272,6 +272,9 @@ panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
   entry 1,1 length=4
 end)",
                     "PLDHIN=0");
+    // Away from where the label comes, since a program before may have left the mouse there: it would
+    // then never enter the label.
+    MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
     form.display();
     const HWND label = form.controlOf(1);
     const Picture resting = Picture::ofClient(label);
