@@ -106,11 +106,15 @@ void CloseDialog(const Name& panel) {
     Issue(FunctionCode::CloseWindow);
 }
 
-/// The editor's own file list, when the system's dialog cannot be used.
-DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMode mode) {
-    DialogBlock<sizeof(FileListValues)> dialog(kFileListDialog);
-    dialog.options.display = runtime::DisplayOption::Display;
-    FileListValues values = ValuesOf<FileListValues>(dialog);
+template <std::size_t Length>
+std::string FieldText(const std::array<char, Length>& field) {
+    return Trimmed(std::string_view(field.data(), field.size()));
+}
+
+/// The file list as it opens: in the directory of the last choice, or in the runtime's own.
+FileListValues StartingFileList(const std::string& pattern) {
+    FileListValues values{};
+    std::ranges::fill(common::AsChars(common::BytesOf(values)), ' ');
     if (!rememberedDirectory.empty()) {
         common::CopyPadded(values.directory, rememberedDirectory);
         common::CopyPadded(values.fileList, WithSeparator(rememberedDirectory) + pattern);
@@ -119,67 +123,73 @@ DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMo
         common::CopyPadded(values.fileList, kNoDirectory);
     }
     common::CopyPadded(values.name, pattern);
+    return values;
+}
+
+/// Follows what the user did in the field of tab number `tab` before the wait ended with `ending`. Answers
+/// the file chosen, or nothing to wait again.
+std::string FollowFileListInput(FileListValues& values, runtime::KeyCode ending, std::int16_t tab,
+                                const std::string& directoryBefore) {
+    const bool choosesName = ending == key::kEnter && IsPlainName(FieldText(values.name));
+    switch (tab) {
+        case FileListValues::kDirectoryTab:
+            if (FieldText(values.directory) != directoryBefore) {
+                const std::string directory = WithSeparator(FieldText(values.directory));
+                common::CopyPadded(values.directory, directory);
+                common::CopyPadded(values.directoryList, directory);
+                common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
+                return {};
+            }
+            [[fallthrough]];
+        case FileListValues::kNameTab:
+            common::CopyPadded(values.fileList,
+                               PutNameIntoPath(FieldText(values.fileList), FieldText(values.name)));
+            return choosesName ? FieldText(values.fileList) : std::string();
+        case FileListValues::kFileListTab:
+            return ending == key::kEnter ? FieldText(values.fileList) : std::string();
+        case FileListValues::kDirectoryListTab: {
+            const std::string directory = WithSeparator(FieldText(values.directoryList));
+            common::CopyPadded(values.directory, directory);
+            common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
+            return choosesName ? FieldText(values.fileList) : std::string();
+        }
+        default: return {};
+    }
+}
+
+/// The editor's own file list, when the system's dialog cannot be used.
+DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMode mode) {
+    DialogBlock<sizeof(FileListValues)> dialog(kFileListDialog);
+    dialog.options.display = runtime::DisplayOption::Display;
+    FileListValues values = StartingFileList(pattern);
     StoreValues(dialog, values);
 
     bool firstPass = true;
     for (;;) {
-        const std::string before =
-            Trimmed(std::string_view(values.directory.data(), values.directory.size()));
+        const std::string before = FieldText(values.directory);
         dialog.control.wait = firstPass ? runtime::WaitMode::NoInput : runtime::WaitMode::ForInput;
         Issue(FunctionCode::ConversePanel, dialog);
         dialog.options.open = runtime::OpenOption::None;
         values = ValuesOf<FileListValues>(dialog);
-        const auto text = [](const auto& field) {
-            return Trimmed(std::string_view(field.data(), field.size()));
-        };
 
         if (firstPass) {
             // Shown once: the directory list's value is now the runtime's directory.
             firstPass = false;
-            const std::string directory = WithSeparator(text(values.directoryList));
+            const std::string directory = WithSeparator(FieldText(values.directoryList));
             common::CopyPadded(values.directory, directory);
             common::CopyPadded(values.fileList, directory + pattern);
             StoreValues(dialog, values);
             continue;
         }
-        const runtime::KeyCode ending = dialog.record.key;
-        if (ending == key::kEscape) {
+        if (dialog.record.key == key::kEscape) {
             CloseDialog(kFileListDialog);
             return DialogEnd::Cancelled;
         }
-        std::string chosen;
-        switch (dialog.record.ended.tabNumber) {
-            case FileListValues::kDirectoryTab:
-                if (text(values.directory) != before) {
-                    const std::string directory = WithSeparator(text(values.directory));
-                    common::CopyPadded(values.directory, directory);
-                    common::CopyPadded(values.directoryList, directory);
-                    common::CopyPadded(values.fileList, PutNameIntoPath(directory, text(values.name)));
-                    StoreValues(dialog, values);
-                    continue;
-                }
-                [[fallthrough]];
-            case FileListValues::kNameTab:
-                common::CopyPadded(values.fileList,
-                                   PutNameIntoPath(text(values.fileList), text(values.name)));
-                StoreValues(dialog, values);
-                if (ending == key::kEnter && IsPlainName(text(values.name))) chosen = text(values.fileList);
-                break;
-            case FileListValues::kFileListTab:
-                if (ending == key::kEnter) chosen = text(values.fileList);
-                break;
-            case FileListValues::kDirectoryListTab: {
-                const std::string directory = WithSeparator(text(values.directoryList));
-                common::CopyPadded(values.directory, directory);
-                common::CopyPadded(values.fileList, PutNameIntoPath(directory, text(values.name)));
-                StoreValues(dialog, values);
-                if (ending == key::kEnter && IsPlainName(text(values.name))) chosen = text(values.fileList);
-                break;
-            }
-            default: break;
-        }
+        const std::string chosen =
+            FollowFileListInput(values, dialog.record.key, dialog.record.ended.tabNumber, before);
+        StoreValues(dialog, values);
         if (chosen.empty()) continue;
-        rememberedDirectory = text(values.directory);
+        rememberedDirectory = FieldText(values.directory);
         if (AcceptPickedFile(name, chosen, mode) == FileOpening::Open) {
             CloseDialog(kFileListDialog);
             return DialogEnd::Accepted;

@@ -8,7 +8,6 @@
 namespace {
 
 using runtime::FunctionCode;
-using screenadapter::Parameter;
 using support::AdapterCall;
 
 /// Without a display the adapter opens no window; what it would do to the one it opened must not touch
