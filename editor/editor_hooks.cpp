@@ -5,76 +5,10 @@
 
 namespace runtime::hooks {
 
+// The hooks that the editor has no part in yet do nothing, as in a library without it
+// (runtime/absent/quiet_editor_hooks.cpp).
 Result RunPanelEditor(ParameterBlock block) {
     return editor::RunPanelEditor(editor::CallBlock(block));
-}
-
-/// False: pld.dll is also the one library that shows panels in real windows, and programs and tests rely on
-/// the plain behaviour there (translation by "?IBM", scaling to the design screen, F10 as a key). The
-/// editor's own dialogs need none of the differences.
-bool IsEditorBuild() {
-    return false;
-}
-
-std::optional<ColorPair> PreviewColorHook() {
-    return std::nullopt;
-}
-
-Record PreviewFontHook() {
-    return {};
-}
-
-bool IsMessageLineRedirected() {
-    return false;
-}
-
-void TreeStaticChanged(StaticItem, TreeChange) {}
-void TreeFieldChanged(Field, TreeChange) {}
-void TreeGroupChanged(Group, TreeChange) {}
-void TreeRepeatChanged(RepeatGroup, TreeChange) {}
-
-PropertyVerdict EditorPropertyChanged(ParameterBlock) {
-    return PropertyVerdict::Set;
-}
-
-void EditorPropertySet() {}
-
-Record EditorObjectCopies(Record stored) {
-    return stored;
-}
-
-void ReleaseEditorObjectCopies() {}
-
-void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
-void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
-
-void ClassesRegisteredHook() {}
-void EndDisplayUpdate() {}
-void WindowMessageHook() {}
-void ControlSetupHook() {}
-void MediaShutdownHook() {}
-void PoolsFreedHook() {}
-
-void StopMediaSlots(DataType) {}
-void PlayMediaField(Field, std::string_view) {}
-
-// Media fields are not designed yet: their notices take the system's default handling.
-bool OnMciNotify(std::uintptr_t, std::intptr_t) {
-    return false;
-}
-
-PaneSpan ArmPanelSplitter(Window, int, int height) {
-    return {.top = 0, .height = height, .neighbour = {}};
-}
-
-void BeginSplitterDrag(int) {}
-
-PanePoint ClampSplitterPoint(int y, const PaneSpan&, bool) {
-    return {.y = y, .inNeighbour = false};
-}
-
-bool EndSplitterDrag(const Point*) {
-    return false;
 }
 
 }  // namespace runtime::hooks

@@ -89,23 +89,6 @@ struct PanelHeaderBlock {
 
 #pragma pack(pop)
 
-/// Whether a control within the window shows this text.
-inline bool ShowsControlText(HWND window, const std::string& text) {
-    struct Search {
-        const std::string& text;
-        bool found = false;
-    } search{text};
-    ::EnumChildWindows(
-        window,
-        [](HWND control, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            wanted.found = wanted.found || support::TextOf(control) == wanted.text;
-            return !wanted.found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 /// The answer of a call, and the output area that it left.
 struct EditorAnswer {
     int result;

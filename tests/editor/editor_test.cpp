@@ -246,7 +246,7 @@ TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheE
     EXPECT_EQ(restarted.result, 0);
     EXPECT_EQ(restarted.output.key, 0);
     // With the property list in its new windows.
-    EXPECT_TRUE(ShowsControlText(WindowTitled("PLD - no file"), "Panel"));
+    EXPECT_TRUE(support::ShowsControlText(WindowTitled("PLD - no file"), "Panel"));
 
     // An output area of two words gets two, and the name area behind it stays as the program wrote it.
     exit.outputLength = 4;

@@ -141,23 +141,6 @@ private:
     ShippedRuntime reader_{"kv3local"};
 };
 
-/// Whether the window or a control within it shows this text.
-bool ShowsText(HWND window, const std::string& text) {
-    struct Search {
-        const std::string& text;
-        bool found = false;
-    } search{text};
-    ::EnumChildWindows(
-        window,
-        [](HWND control, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            wanted.found = wanted.found || support::TextOf(control) == wanted.text;
-            return !wanted.found;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 /// The window or control at a point of a window's client area.
 HWND WindowAt(HWND window, POINT client) {
     ::ClientToScreen(window, &client);
@@ -403,7 +386,7 @@ TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChoose
         // The button beside the list chooses the next tool, protection.
         user.click(WindowTitled("Type"));
         EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(options) == "Unprotected         "; }));
-        EXPECT_TRUE(ShowsText(mainWindow, "Protection"));
+        EXPECT_TRUE(support::ShowsControlText(mainWindow, "Protection"));
         user.click(options);
         for (int step = 0; step < 3; ++step) user.press({VK_DOWN});
         user.press({VK_RETURN});

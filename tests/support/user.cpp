@@ -255,6 +255,22 @@ std::string TextOf(HWND window) {
     return text;
 }
 
+bool ShowsControlText(HWND window, const std::string& text) {
+    struct Search {
+        const std::string& text;
+        bool found = false;
+    } search{text};
+    ::EnumChildWindows(
+        window,
+        [](HWND control, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            wanted.found = wanted.found || TextOf(control) == wanted.text;
+            return !wanted.found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 RECT ScreenRectOf(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);

@@ -86,6 +86,9 @@ HWND WindowTitled(const std::string& title);
 /// A window's title, or what a control holds.
 std::string TextOf(HWND window);
 
+/// Whether a control within the window, at any depth, shows this text.
+bool ShowsControlText(HWND window, const std::string& text);
+
 /// The outer rectangle on the screen.
 RECT ScreenRectOf(HWND window);
 
