@@ -3,30 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/custom_control.h"
 #include "treecontrol/tree_control.h"
 
 namespace treecontrol {
 namespace {
 
-enum class Operation : std::int32_t {
-    Release = 0,
-    Loaded = -1,
-    SetProperty = -2,
-    GetProperty = -3,
-    PutValue = -4,
-    Notice = -5,
-    Event = -6,
-};
-
-/// The runtime's notices: a mode letter and, once the library is loaded, its slot.
-struct Notice {
-    char mode;
-    std::uint8_t slot;
-};
-constexpr char kLoadedNotice = 'n';
-
-/// The conversation's event data, which takes the event's text.
-constexpr std::size_t kEventDataLength = 30;
+using common::custom_control::kEventDataLength;
+using common::custom_control::Operation;
 
 HINSTANCE libraryInstance = nullptr;
 
@@ -64,8 +48,8 @@ std::int32_t ControlEntry(std::uint32_t first, std::int32_t operation, std::int3
         case Operation::Loaded:
         case Operation::PutValue: return 0;
         case Operation::Notice: {
-            const auto* notice = static_cast<const Notice*>(a);
-            if (notice != nullptr && notice->mode == kLoadedNotice && notice->slot != 0)
+            const auto* notice = static_cast<const common::custom_control::Notice*>(a);
+            if (notice != nullptr && notice->mode == common::custom_control::kNoticeOff && notice->slot != 0)
                 TreeControl::SetEventSlot(notice->slot);
             return 0;
         }

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "common/custom_control.h"
+
 namespace treecontrol {
 namespace {
 
@@ -163,7 +165,8 @@ LRESULT TreeControl::notified(const NMHDR& header) {
 }
 
 void TreeControl::report(TreeEvent event) const {
-    const auto code = static_cast<WORD>(eventSlot << 8 | static_cast<std::uint8_t>(event));
+    const auto code = static_cast<WORD>(eventSlot * common::custom_control::kSlotOfEvent +
+                                        static_cast<std::uint8_t>(event));
     ::PostMessageA(::GetParent(container_), WM_USER, kControlEventNotice,
                    MAKELPARAM(static_cast<WORD>(fieldId_), code));
 }

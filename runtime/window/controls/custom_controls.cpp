@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "common/custom_control.h"
 #include "common/handles.h"
 #include "common/padded_text.h"
 #include "runtime/core/base/file_layer.h"
@@ -19,28 +20,15 @@
 namespace runtime::display {
 namespace {
 
-/// What the library's one entry is asked to do. Creation passes the new control's id in its place.
-enum class Operation : std::int32_t {
-    Release = 0,
-    Loaded = -1,
-    SetProperty = -2,
-    GetProperty = -3,
-    PutValue = -4,
-    Notice = -5,
-    Event = -6,
-};
+using common::custom_control::Operation;
+using CustomControlEntry = common::custom_control::Entry;
+using common::custom_control::kEntryName;
+using common::custom_control::kSlotOfEvent;
 
-using CustomControlEntry = std::int32_t __cdecl(std::uint32_t first, std::int32_t operation, std::int32_t x,
-                                                std::int32_t y, std::int32_t width, std::int32_t height,
-                                                const void* a, const void* b, void* c);
-
-constexpr const char* kEntryName = "_pldvbx";
 constexpr std::size_t kSlotCount = 10;
 constexpr std::size_t kControlNameLength = 12;
 constexpr std::size_t kLetterCount = 3;
 constexpr std::string_view kLibraryEnd = "32.DLL";
-/// Of an event code: the slot of the library that is to have it, from 1.
-constexpr int kSlotOfEvent = 256;
 
 using Letters = std::array<char, kLetterCount>;
 
@@ -49,18 +37,6 @@ struct Slot {
     CustomControlEntry* entry = nullptr;
     Letters letters{};
 };
-
-#pragma pack(push, 1)
-/// What a library is told after it is loaded, and around each creation.
-struct CustomControlNotice {
-    char mode;
-    std::uint8_t slot;  // From 1 after loading; 0 around a creation.
-    std::uint8_t zero;
-    std::uint8_t reserved;
-    std::uint32_t panelWindow;
-};
-#pragma pack(pop)
-static_assert(sizeof(CustomControlNotice) == 8);
 
 using NoticeBuffer = std::array<std::uint8_t, 20>;
 constexpr NoticeBuffer kFreshBuffer = [] {
@@ -88,7 +64,7 @@ std::int32_t Call(CustomControlEntry* entry, std::uint32_t first, Operation oper
 }
 
 void SendNotice(CustomControlEntry* entry, char mode, std::uint8_t slot, NoticeBuffer& buffer) {
-    const CustomControlNotice notice{mode, slot, 0, 0, Word(CurrentWindowHandle())};
+    const common::custom_control::Notice notice{mode, slot, 0, 0, Word(CurrentWindowHandle())};
     state.lastUsed = entry;
     entry(Word(CurrentWindowHandle()), static_cast<std::int32_t>(Operation::Notice), 0, 0, 0, 0, &notice,
           buffer.data(), nullptr);
@@ -136,7 +112,7 @@ std::uint8_t SlotFor(const std::string& letters) {
     const auto number = static_cast<std::uint8_t>(free - state.slots.begin() + 1);
     Call(free->entry, Word(ModuleHandle()), Operation::Loaded);
     NoticeBuffer buffer = kFreshBuffer;
-    SendNotice(free->entry, 'n', number, buffer);
+    SendNotice(free->entry, common::custom_control::kNoticeOff, number, buffer);
     return number;
 }
 
@@ -179,7 +155,7 @@ void CreateCustomControl(Field field, std::string_view value) {
     const int id = ControlIdOf(field.id(), attributes.color != 0);
     const bool onWindowColor = field.panel().properties().color == kWindowColor;
     NoticeBuffer buffer = kFreshBuffer;
-    if (onWindowColor) SendNotice(entry, 'y', 0, buffer);
+    if (onWindowColor) SendNotice(entry, common::custom_control::kNoticeOnWindowColor, 0, buffer);
 
     const ControlPlace place = PlaceOf(field);
     std::uint8_t flag = 0;
@@ -196,7 +172,7 @@ void CreateCustomControl(Field field, std::string_view value) {
         }
     }
     StoreControlHandle(field, reinterpret_cast<HWND>(control));
-    if (onWindowColor) SendNotice(entry, 'n', 0, buffer);
+    if (onWindowColor) SendNotice(entry, common::custom_control::kNoticeOff, 0, buffer);
     if (control == 0) return;
     if (flag != 0) attributes.flags.set(FieldFlag::ControlValuePending);
     SendTo(field, WM_SETFONT, reinterpret_cast<WPARAM>(CurrentFontHandle()), FALSE);

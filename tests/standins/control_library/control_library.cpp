@@ -10,7 +10,11 @@
 #include <cstring>
 #include <string>
 
+#include "common/custom_control.h"
+
 namespace {
+
+using common::custom_control::Operation;
 
 #pragma pack(push, 1)
 struct PropertyBlock {
@@ -37,16 +41,16 @@ extern "C" std::int32_t __cdecl pldvbx(std::uint32_t first, std::int32_t operati
                                        std::int32_t y, std::int32_t width, std::int32_t height, const void* a,
                                        const void* b, void* c) {
     const auto control = reinterpret_cast<HWND>(first);
-    switch (operation) {
-        case -1: Note("loaded"); return 0;
-        case 0: Note("released"); return 0;
-        case -5: {
+    switch (static_cast<Operation>(operation)) {
+        case Operation::Loaded: Note("loaded"); return 0;
+        case Operation::Release: Note("released"); return 0;
+        case Operation::Notice: {
             const auto* notice = static_cast<const char*>(a);
             Note(notice != nullptr ? std::string("notice ") + notice[0] + std::to_string(notice[1])
                                    : "forwarded");
             return 0;
         }
-        case -2: {
+        case Operation::SetProperty: {
             auto* block = static_cast<PropertyBlock*>(const_cast<void*>(b));
             const std::string command(block->command, sizeof block->command);
             Note("set " + std::to_string(block->fieldId) + " " + command.substr(0, command.find(' ')));
@@ -60,15 +64,15 @@ extern "C" std::int32_t __cdecl pldvbx(std::uint32_t first, std::int32_t operati
             }
             return block->returnCode;
         }
-        case -3: {
+        case Operation::GetProperty: {
             auto* block = static_cast<PropertyBlock*>(const_cast<void*>(b));
             std::memset(block->command, ' ', sizeof block->command);
             ::GetWindowTextA(control, block->command, sizeof block->command);
             block->returnCode = 0;
             return 0;
         }
-        case -4: Note("put " + Text(b)); return 0;
-        case -6: Note("event " + std::to_string(x)); return 0;
+        case Operation::PutValue: Note("put " + Text(b)); return 0;
+        case Operation::Event: Note("event " + std::to_string(x)); return 0;
         default: {
             Note("create " + Text(a) + " " + std::to_string(operation) + " " + Text(b));
             *static_cast<std::uint8_t*>(c) = 1;
