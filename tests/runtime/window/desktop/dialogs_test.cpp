@@ -87,9 +87,9 @@ TEST(FontDialog, FillsTheRecordWithTheChoiceAndCutsTheFaceToItsArea) {
     form.user.during([&] { EXPECT_EQ(form.library.call(FunctionCode::AskForFont, &narrow), 0); },
                      [&] {
                          Dialog(form.user, "Font");
-                         form.user.type("DejaVu Sans\r");
+                         form.user.type("Liberation Sans\r");
                      });
-    EXPECT_EQ(std::string_view(narrow.face, sizeof narrow.face), "Deja");
+    EXPECT_EQ(std::string_view(narrow.face, sizeof narrow.face), "Libe");
     EXPECT_EQ(narrow.style.pitch, Pitch::Variable);
 }
 
