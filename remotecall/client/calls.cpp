@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::size_t kLongestProgramName = 255;
 
-Result Refuse(const std::string& report) {
-    ShowError(report);
-    return Result::NotStarted;
-}
-
 std::string ProgramOf(const RemoteProgramBlock& block) {
     return GetProgramTable().withExtension(FieldToString(block.program.whole()));
 }
