@@ -7,18 +7,10 @@
 #include "remotecall/server/served_client.h"
 
 using namespace entries;
+using namespace remotecall::cobol_items;
 using remotecall::ArgDescriptor;
 
 namespace {
-
-// The lengths of the items that the COBOL forms take.
-constexpr std::uint32_t kStartArgumentLength = 80;
-constexpr std::uint32_t kProgramNameLength = 80;
-constexpr std::uint32_t kDataAreaLength = 60000;
-constexpr std::uint32_t kInformationLength = 328;
-constexpr std::uint32_t kAddressLength = 15;
-static_assert(kInformationLength ==
-              sizeof(remotecall::DisplayNumber) + 20 * sizeof(remotecall::ArgumentEntry));
 
 /// An item that the caller left out counts as empty.
 ArgDescriptor FirstItem(ArgDescriptor* descriptors, std::uint16_t count) {
@@ -78,7 +70,7 @@ int ReturnDataToClient(void* data) {
 }
 
 int GetClientAddr(void* address) {
-    ArgDescriptor item{address, kAddressLength};
+    ArgDescriptor item{address, kClientAddressLength};
     return SvrGetClientAddr("GetClientAddr", 1, &item);
 }
 
