@@ -12,6 +12,9 @@ using remotecall::ArgDescriptor;
 
 namespace {
 
+/// The program name, the data area and the argument information.
+constexpr std::size_t kRequestItems = sizeof(remotecall::RequestAreas) / sizeof(ArgDescriptor);
+
 /// An item that the caller left out counts as empty.
 ArgDescriptor FirstItem(ArgDescriptor* descriptors, std::uint16_t count) {
     return ListAt(descriptors, count).empty() ? ArgDescriptor{} : *descriptors;
@@ -32,7 +35,8 @@ int SvrStartServer(const char*, std::uint16_t count, ArgDescriptor* descriptors)
 int SvrGetRequest(const char*, std::uint16_t count, ArgDescriptor* descriptors) {
     return ExclusiveStatus([&] {
         const remotecall::Descriptors areas = ListAt(descriptors, count);
-        if (areas.size() < 3) return remotecall::Fail("3 arguments are required when calling SvrGetRequest");
+        if (areas.size() < kRequestItems)
+            return remotecall::Fail("3 arguments are required when calling SvrGetRequest");
         return remotecall::SvrGetRequest({.program = areas[0], .data = areas[1], .information = areas[2]});
     });
 }
@@ -59,7 +63,7 @@ int StartServer(void* argument) {
 }
 
 int GetRequest(void* program, void* data, void* information) {
-    std::array<ArgDescriptor, 3> items{
+    std::array<ArgDescriptor, kRequestItems> items{
         {{program, kProgramNameLength}, {data, kDataAreaLength}, {information, kInformationLength}}};
     return SvrGetRequest("GetRequest", items.size(), items.data());
 }
