@@ -26,7 +26,8 @@
            05  RPC-CHECK-LOCAL-PATH    PIC X(128).
            05  RPC-CHECK-SERVER-PATH   PIC X(128).
 
-      * The descriptor form, which RemoteCommand alone requires:
+      * The descriptor form, which RemoteCommand, IntSetPrgServer and
+      * the CGI entries of a server require:
       * CALL "RemoteCommand" USING BY CONTENT "RMTCMD"
       *     BY VALUE RPC-DESC-COUNT BY REFERENCE RPC-DESCRIPTORS
       * Each descriptor holds an item's 32-bit address and its length:
