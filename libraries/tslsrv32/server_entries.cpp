@@ -7,18 +7,13 @@
 #include "remotecall/server/served_client.h"
 
 using namespace entries;
+using namespace remotecall::cobol_items;
 using remotecall::ArgDescriptor;
 
 namespace {
 
-// The lengths of the items that the COBOL forms take.
-constexpr std::uint32_t kStartArgumentLength = 80;
-constexpr std::uint32_t kProgramNameLength = 80;
-constexpr std::uint32_t kDataAreaLength = 60000;
-constexpr std::uint32_t kInformationLength = 328;
-constexpr std::uint32_t kAddressLength = 15;
-static_assert(kInformationLength ==
-              sizeof(remotecall::DisplayNumber) + 20 * sizeof(remotecall::ArgumentEntry));
+/// The program name, the data area and the argument information.
+constexpr std::size_t kRequestItems = sizeof(remotecall::RequestAreas) / sizeof(ArgDescriptor);
 
 /// An item that the caller left out counts as empty.
 ArgDescriptor FirstItem(ArgDescriptor* descriptors, std::uint16_t count) {
@@ -40,7 +35,8 @@ int SvrStartServer(const char*, std::uint16_t count, ArgDescriptor* descriptors)
 int SvrGetRequest(const char*, std::uint16_t count, ArgDescriptor* descriptors) {
     return ExclusiveStatus([&] {
         const remotecall::Descriptors areas = ListAt(descriptors, count);
-        if (areas.size() < 3) return remotecall::Fail("3 arguments are required when calling SvrGetRequest");
+        if (areas.size() < kRequestItems)
+            return remotecall::Fail("3 arguments are required when calling SvrGetRequest");
         return remotecall::SvrGetRequest({.program = areas[0], .data = areas[1], .information = areas[2]});
     });
 }
@@ -67,7 +63,7 @@ int StartServer(void* argument) {
 }
 
 int GetRequest(void* program, void* data, void* information) {
-    std::array<ArgDescriptor, 3> items{
+    std::array<ArgDescriptor, kRequestItems> items{
         {{program, kProgramNameLength}, {data, kDataAreaLength}, {information, kInformationLength}}};
     return SvrGetRequest("GetRequest", items.size(), items.data());
 }
@@ -78,7 +74,7 @@ int ReturnDataToClient(void* data) {
 }
 
 int GetClientAddr(void* address) {
-    ArgDescriptor item{address, kAddressLength};
+    ArgDescriptor item{address, kClientAddressLength};
     return SvrGetClientAddr("GetClientAddr", 1, &item);
 }
 

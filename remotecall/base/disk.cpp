@@ -6,6 +6,7 @@ namespace remotecall {
 namespace {
 
 constexpr char kEndOfText = '\x1A';
+constexpr std::size_t kReadSize = 4096;
 
 common::KernelHandle Open(const std::string& path, DWORD access, DWORD disposition) {
     return common::KernelHandle(::CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -40,7 +41,7 @@ bool WriteAll(const common::KernelHandle& file, common::ConstBytes bytes) {
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
     const common::KernelHandle file = OpenForReading(path);
-    std::array<std::uint8_t, 4096> buffer;
+    std::array<std::uint8_t, kReadSize> buffer;
     std::string text;
     while (const auto block = ReadBlock(file, buffer)) {
         if (block->empty()) return text.substr(0, text.find(kEndOfText));

@@ -13,10 +13,8 @@ namespace {
 
 constexpr std::size_t kLongestProgramName = 255;
 
-Result Refuse(const std::string& report) {
-    ShowError(report);
-    return Result::NotStarted;
-}
+/// The length of a block whose caller does not say how long it is, and so vouches for all of its sizes.
+constexpr std::size_t kUnknownLength = std::dynamic_extent;
 
 std::string ProgramOf(const RemoteProgramBlock& block) {
     return GetProgramTable().withExtension(FieldToString(block.program.whole()));
@@ -90,7 +88,7 @@ Result CallServer(std::string_view program, Descriptors arguments) {
 }
 
 Result RemoteProgram(const RemoteProgramBlock& block, const std::function<void*()>& nextItem) {
-    const auto sizes = SizesOf(block, std::dynamic_extent);
+    const auto sizes = SizesOf(block, kUnknownLength);
     if (!sizes) return Result::NotStarted;
 
     std::vector<ArgDescriptor> arguments;

@@ -77,6 +77,18 @@ Result WithServer(std::string_view server, const std::function<Result(Connection
     return result;
 }
 
+Result WithOwnClient(std::string_view operation, const std::function<Result(Channel&)>& work) {
+    const TaskData* task = RequireTaskData(operation);
+    if (!task) return Result::NoTaskData;
+    const std::shared_ptr<Channel> channel = task->clientSocket();
+    if (!channel) return Result::SendFailed;
+
+    const Result result = work(*channel);
+    if (BreaksConnection(result)) channel->close();
+    if (GetSettings().autoDisconnect) DisconnectAllServers();
+    return result;
+}
+
 std::optional<SOCKET> ConnectToRPCServer(std::string_view server, std::uint16_t port,
                                          std::string_view prefix) {
     const TaskData* task = CreateTaskData();

@@ -16,6 +16,10 @@ namespace remotecall {
 /// work breaks off, the connection is closed, so that a late answer cannot be taken for the next one's.
 Result WithServer(std::string_view server, const std::function<Result(Connection&)>& work);
 
+/// The same on the connection that this process serves, as it stands: no handshake is made. Without one,
+/// the answer is `SendFailed`; without any connections, `NoTaskData` after a report that names `operation`.
+Result WithOwnClient(std::string_view operation, const std::function<Result(Channel&)>& work);
+
 /// Connects without a slot and hands the socket to the caller. The port stays in force for the process.
 std::optional<SOCKET> ConnectToRPCServer(std::string_view server, std::uint16_t port,
                                          std::string_view prefix);

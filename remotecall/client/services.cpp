@@ -33,11 +33,6 @@ const Arguments* Named(Descriptors descriptors) {
                                                          : nullptr;
 }
 
-Result Refuse(std::string_view report, Result result = Result::NotStarted) {
-    ShowError(report);
-    return result;
-}
-
 /// Writes over the beginning of an item and leaves the rest alone.
 void Overwrite(const ArgDescriptor& item, std::string_view text) {
     common::CopyClipped(item.bytes(), common::AsBytes(text));
@@ -54,8 +49,8 @@ CopyOutcome Copy(const Connection& connection, const RemoteCopyRecord& record) {
     static_assert(sizeof(FileNameField) < kFileNameWidth);
     const std::string localName = FieldToString(record.localName.whole());
     const std::string serverName = FieldToString(record.serverName.whole());
-    const Flags lineEnds = IsFlag(record.isText.whole(), 'Y') ? connection.flags : Flags{};
-    if (IsFlag(record.direction.whole(), 'I')) {
+    const Flags lineEnds = IsFlag(record.isText.whole(), kConvertLineEnds) ? connection.flags : Flags{};
+    if (IsFlag(record.direction.whole(), kGetFromServer)) {
         return GetFileFromServer(*connection.channel, localName, serverName, ConversionForGet(lineEnds));
     }
     return PushFile({*connection.channel, Side::Client}, localName, serverName, ConversionForSend(lineEnds));
@@ -73,7 +68,8 @@ CopyOutcome CompareVersions(Channel& channel, const VersionCheckArguments& argum
 
     Exchange exchange({channel, Side::Client}, kVersionCheckWording);
     if (const auto theirs = QueryVersion(exchange, name)) {
-        Overwrite(arguments.needsUpdate, local->supersedes(theirs->version) ? "Y" : "N");
+        const Answer needsUpdate = AnswerOf(local->supersedes(theirs->version));
+        Overwrite(arguments.needsUpdate, std::string(1, static_cast<char>(needsUpdate)));
         StringToField(arguments.localPath, localPath);
         StringToField(arguments.serverPath, theirs->path);
     }
@@ -88,18 +84,6 @@ Result SendCommand(Channel& channel, const Frame& command, const ArgDescriptor& 
         Overwrite(result, digits);
     }
     return exchange.result();
-}
-
-Result SendCommandToOwnClient(const Frame& command, const ArgDescriptor& resultField) {
-    const TaskData* task = RequireTaskData("RemoteCommand");
-    if (!task) return Result::NoTaskData;
-    const std::shared_ptr<Channel> channel = task->clientSocket();
-    if (!channel) return Result::SendFailed;
-
-    const Result result = SendCommand(*channel, command, resultField);
-    if (BreaksConnection(result)) channel->close();
-    if (GetSettings().autoDisconnect) DisconnectAllServers();
-    return result;
 }
 
 }  // namespace
@@ -150,8 +134,11 @@ Result RemoteCommand(Descriptors descriptors) {
     Frame command(Code::RemoteCommand);
     command.addField(directory, kCommandFieldWidth).addField(commandLine, kCommandFieldWidth);
     command.add(common::Load<std::uint8_t>(arguments->waitFlag.bytes()));
-    if (FieldToString(arguments->server.text()).empty())
-        return SendCommandToOwnClient(command, arguments->result);
+    if (FieldToString(arguments->server.text()).empty()) {
+        return WithOwnClient("RemoteCommand", [&](Channel& channel) {
+            return SendCommand(channel, command, arguments->result);
+        });
+    }
     return WithNamedServer(arguments->server.text(), [&](const Connection& connection) {
         return SendCommand(*connection.channel, command, arguments->result);
     });

@@ -10,15 +10,19 @@ namespace remotecall {
 using ServerNameField = common::PaddedText<80>;
 using FileNameField = common::PaddedText<128>;
 
+// The letters that the records' flag fields are tested for, in either case.
+inline constexpr char kGetFromServer = 'I';
+inline constexpr char kConvertLineEnds = 'Y';
+
 struct RemoteCopyRecord {
     common::PaddedText<kReturnCodeWidth> result;
     /// Blank for the default server.
     ServerNameField server;
     FileNameField localName;
     FileNameField serverName;
-    /// "I" gets the server's file; anything else sends the local one.
+    /// `kGetFromServer` gets the server's file; anything else sends the local one.
     common::PaddedText<1> direction;
-    /// "Y" converts line ends between unlike systems.
+    /// `kConvertLineEnds` converts line ends between unlike systems.
     common::PaddedText<1> isText;
 };
 static_assert(sizeof(RemoteCopyRecord) == 342);
@@ -30,7 +34,7 @@ struct VersionCheckRecord {
     common::PaddedText<kReturnCodeWidth> result;
     ServerNameField server;
     FileNameField fileName;
-    /// "Y" when the server's copy is missing, older or of another size.
+    /// `Answer::Yes` when the server's copy is missing, older or of another size.
     common::PaddedText<1> needsUpdate;
     FileNameField localPath;
     FileNameField serverPath;

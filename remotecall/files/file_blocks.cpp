@@ -17,6 +17,19 @@ CopyOutcome OutcomeOf(const Exchange& exchange) {
             exchange.result()};
 }
 
+CopyOutcome RefusedOrFailed(const Exchange& exchange, CopyCode refusal) {
+    return exchange.ok() ? CopyOutcome{refusal} : OutcomeOf(exchange);
+}
+
+bool IsAccepted(Exchange& exchange, const Frame& frame) {
+    Answer answer{};
+    return exchange.send(frame) && exchange.shortFrame(answer) && answer == Answer::Yes;
+}
+
+bool SendAnswer(Exchange& exchange, bool yes) {
+    return exchange.send(Frame().add(AnswerOf(yes)));
+}
+
 OutgoingFile::OutgoingFile(const std::string& path, Conversion conversion)
     : path_(path), file_(OpenForReading(path)), converter_(conversion) {}
 

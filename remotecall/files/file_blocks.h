@@ -31,6 +31,15 @@ struct CopyOutcome {
 /// `Complete`, or the way in which the exchange failed.
 CopyOutcome OutcomeOf(const Exchange& exchange);
 
+/// `refusal` while the exchange is in order, else the way in which it failed.
+CopyOutcome RefusedOrFailed(const Exchange& exchange, CopyCode refusal);
+
+/// Sends `frame`, and answers whether the peer said yes to it.
+bool IsAccepted(Exchange& exchange, const Frame& frame);
+
+/// Answers the peer's last frame.
+bool SendAnswer(Exchange& exchange, bool yes);
+
 class OutgoingFile {
 public:
     struct Block {

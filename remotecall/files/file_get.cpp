@@ -28,12 +28,9 @@ CopyOutcome GetFileFromServer(Channel& channel, const std::string& localName, co
     if (!file.good()) return {CopyCode::CannotWriteLocalFile};
 
     Exchange exchange({channel, Side::Client}, kGetWording);
-    Answer opened{};
-    if (!exchange.send(Frame(Code::FileGet).addField(serverName, kFileNameWidth)) ||
-        !exchange.shortFrame(opened)) {
-        return OutcomeOf(exchange);
+    if (!IsAccepted(exchange, Frame(Code::FileGet).addField(serverName, kFileNameWidth))) {
+        return RefusedOrFailed(exchange, CopyCode::Refused);
     }
-    if (opened != Answer::Yes) return {CopyCode::Refused};
     if (!FetchBlocks(exchange, file)) return OutcomeOf(exchange);
 
     if (file.good()) {
@@ -49,7 +46,7 @@ bool HandleCopyFrom(Channel& channel) {
     if (!exchange.field(name, kFileNameWidth) || !exchange.boundary()) return false;
 
     OutgoingFile file(name);
-    if (!exchange.send(Frame().add(AnswerOf(file.isOpen())))) return false;
+    if (!SendAnswer(exchange, file.isOpen())) return false;
     for (Code code{}; file.isOpen() && exchange.shortFrame(code) && code == Code::BlockRequest;) {
         if (const auto block = file.nextBlock(exchange)) {
             exchange.send(Frame().addCounted(block->bytes).add(AnswerOf(block->isLast)));

@@ -11,20 +11,6 @@ constexpr Wording kServerSenderWording{"Cannot send data to client in SendFileTo
 constexpr Wording kClientReceiverWording{"Cannot send data to client in HandleCopyToClient",
                                          "Cannot receive data from client in HandleCopyToClient"};
 
-/// Sends `frame`, and answers whether the receiver said yes to it.
-bool IsAccepted(Exchange& exchange, const Frame& frame) {
-    Answer answer{};
-    return exchange.send(frame) && exchange.shortFrame(answer) && answer == Answer::Yes;
-}
-
-CopyOutcome RefusedOrFailed(const Exchange& exchange, CopyCode refusal) {
-    return exchange.ok() ? CopyOutcome{refusal} : OutcomeOf(exchange);
-}
-
-bool SendAnswer(Exchange& exchange, bool yes) {
-    return exchange.send(Frame().add(AnswerOf(yes)));
-}
-
 bool ReceiveBlocks(Exchange& exchange, IncomingFile& file) {
     Code code{};
     while (file.good() && exchange.open(code) && code == Code::FileBlock) {

@@ -36,4 +36,9 @@ bool Fail(std::string_view text) {
     return false;
 }
 
+Result Refuse(std::string_view text, Result result) {
+    ShowError(text);
+    return result;
+}
+
 }  // namespace remotecall

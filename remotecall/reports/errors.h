@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "remotecall/base/result.h"
+
 namespace remotecall {
 
 /// Appends a report to the file that LogFileName names, or else shows it in a message box. The text ends
@@ -14,5 +16,8 @@ void ShowSocketError(std::string_view text);
 
 /// Reports `text` and answers false, for `return Fail("...")`.
 bool Fail(std::string_view text);
+
+/// Reports `text` and answers `result`, for an entry that refuses its caller's arguments.
+Result Refuse(std::string_view text, Result result = Result::NotStarted);
 
 }  // namespace remotecall

@@ -18,6 +18,22 @@ struct ArgumentEntry {
     DisplayNumber size;
 };
 
+/// The items that the COBOL forms of the server's entries take, which have fixed lengths.
+namespace cobol_items {
+
+inline constexpr std::uint32_t kStartArgumentLength = 80;
+inline constexpr std::uint32_t kProgramNameLength = 80;
+inline constexpr std::uint32_t kDataAreaLength = 60000;
+inline constexpr std::uint32_t kClientAddressLength = 15;
+
+/// Room for this many `ArgumentEntry`s behind the count.
+inline constexpr std::size_t kDescribedArguments = 20;
+inline constexpr std::uint32_t kInformationLength =
+    sizeof(DisplayNumber) + kDescribedArguments * sizeof(ArgumentEntry);
+static_assert(kInformationLength == 328);
+
+}  // namespace cobol_items
+
 /// Where a request is delivered.
 struct RequestAreas {
     ArgDescriptor program;

@@ -7,6 +7,9 @@
 namespace remotecall {
 namespace {
 
+/// In the message's wait flag, in either case.
+constexpr char kWaits = 'Y';
+
 enum class CommandCode { Started = 0, StartedInDirectory = 1, NotStarted = 2 };
 
 struct Command {
@@ -32,7 +35,7 @@ CommandCode Run(Command command) {
         return CommandCode::NotStarted;
     }
     const common::KernelHandle process(started.hProcess), thread(started.hThread);
-    if (IsFlag(command.waitFlag, 'Y')) ::WaitForSingleObject(process.get(), INFINITE);
+    if (IsFlag(command.waitFlag, kWaits)) ::WaitForSingleObject(process.get(), INFINITE);
     return changesDirectory ? CommandCode::StartedInDirectory : CommandCode::Started;
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 constexpr long long kDirectModeSocket = -1;
 constexpr std::string_view kBlankStart = "     ";
+// The first letters of the start-up arguments of the two listening modes, in either case.
+constexpr char kListenOnce = 'D';
+constexpr char kListenPerRequest = 'I';
 
 bool AcceptsPerRequest(const TaskData& task) {
     return static_cast<bool>(task.listener);
@@ -64,10 +67,10 @@ bool SvrStartServer(std::string_view argumentField) {
     task->listener.reset();
 
     const std::string argument = FieldToString(argumentField);
-    if (argument.empty() || argument.starts_with(kBlankStart) || IsFlag(argument, 'D')) {
+    if (argument.empty() || argument.starts_with(kBlankStart) || IsFlag(argument, kListenOnce)) {
         return ServeFirstClient(*task);
     }
-    if (!IsFlag(argument, 'I')) return ServeHandedOver(*task, argument);
+    if (!IsFlag(argument, kListenPerRequest)) return ServeHandedOver(*task, argument);
     task->listener = ListenForClients();
     return AcceptsPerRequest(*task);
 }

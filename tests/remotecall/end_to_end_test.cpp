@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "remotecall/client/calls.h"
+#include "remotecall/client/services.h"
+#include "remotecall/server/call_messages.h"
 #include "tests/remotecall/support/raw_peer.h"
 #include "tests/support/wait.h"
 
@@ -121,6 +124,35 @@ TEST_F(RemoteCobol, DirectModeGoesThroughTheClientLibrary) {
     PutFile("direct.in", Request("CHANGE", 1, 8, Plain("0041rest")) + Request("OTHER", 0, 0, "") + kQuit);
     EXPECT_EQ(Start("tests/remote_server.exe -1").wait(), 0u) << TakeErrors();
     EXPECT_EQ(FileContents("direct.out"), Reply(1, 8, Plain("0042rest")) + "|" + Hex("7F 26 7F") + "||");
+}
+
+TEST_F(RemoteCobol, TheCopybooksDeclareTheItemsAsTheLibraryReadsThem) {
+    using namespace remotecall;
+    using namespace remotecall::cobol_items;
+    constexpr std::size_t kSizesInTheCopybook = 20;
+    // In the order in which the program compares them.
+    const std::size_t lengths[] = {sizeof(RemoteProgramBlock) + kSizesInTheCopybook * sizeof(ArgumentSize),
+                                   sizeof(ArgumentSize),
+                                   sizeof(RemoteCopyRecord),
+                                   sizeof(VersionCheckRecord),
+                                   sizeof(ArgDescriptor),
+                                   kStartArgumentLength,
+                                   kClientAddressLength,
+                                   kProgramNameLength,
+                                   kDataAreaLength,
+                                   kInformationLength,
+                                   kCommandFieldWidth - 1,
+                                   kCommandFieldWidth - 1};
+    std::string commandLine = "tests/remote_records.exe";
+    for (const std::size_t length : lengths) commandLine += " " + std::to_string(length);
+
+    const StandInServer server;
+    Configure(server.port());
+    EXPECT_EQ(Start(commandLine).wait(), 0u) << TakeErrors();
+    EXPECT_TRUE(FileExists("server/made"));
+    const std::string errors = TakeErrors();
+    EXPECT_NE(errors.find("5 arguments are required when calling RMTCMD"), errors.npos) << errors;
+    EXPECT_NE(errors.find("RMTCMD - Argument 1 must be a 4 byte"), errors.npos) << errors;
 }
 
 TEST_F(RemoteCobol, TheExampleRunsWithItsOwnConfiguration) {

@@ -1,0 +1,99 @@
+      * Compares the lengths of the copybooks' items with those that
+      * its command line gives, in the order of LENGTHS below, and then
+      * runs a command through the descriptor form on the default
+      * server. The return code tells which step failed.
+       IDENTIFICATION DIVISION.
+       PROGRAM-ID. remote-records.
+
+       DATA DIVISION.
+       WORKING-STORAGE SECTION.
+       COPY "remote-client.cpy".
+       COPY "remote-server.cpy".
+       01  EXPECTED.
+           05  EXPECTED-LENGTH     PIC 9(5) OCCURS 12.
+       01  LENGTHS.
+           05  ACTUAL-LENGTH       PIC 9(5) OCCURS 12.
+       01  WANTED                  PIC X(200).
+       01  I                       PIC 99.
+
+       PROCEDURE DIVISION.
+           ACCEPT WANTED FROM COMMAND-LINE
+           UNSTRING WANTED DELIMITED BY ALL SPACE
+               INTO EXPECTED-LENGTH (1) EXPECTED-LENGTH (2)
+                    EXPECTED-LENGTH (3) EXPECTED-LENGTH (4)
+                    EXPECTED-LENGTH (5) EXPECTED-LENGTH (6)
+                    EXPECTED-LENGTH (7) EXPECTED-LENGTH (8)
+                    EXPECTED-LENGTH (9) EXPECTED-LENGTH (10)
+                    EXPECTED-LENGTH (11) EXPECTED-LENGTH (12)
+           MOVE LENGTH OF RPC-BLOCK TO ACTUAL-LENGTH (1)
+           MOVE LENGTH OF RPC-ARG-SIZE TO ACTUAL-LENGTH (2)
+           MOVE LENGTH OF RPC-COPY TO ACTUAL-LENGTH (3)
+           MOVE LENGTH OF RPC-CHECK TO ACTUAL-LENGTH (4)
+           MOVE LENGTH OF RPC-DESCRIPTOR TO ACTUAL-LENGTH (5)
+           MOVE LENGTH OF SVR-START-ARGUMENT TO ACTUAL-LENGTH (6)
+           MOVE LENGTH OF SVR-CLIENT-ADDRESS TO ACTUAL-LENGTH (7)
+           MOVE LENGTH OF SVR-PROGRAM-NAME TO ACTUAL-LENGTH (8)
+           MOVE LENGTH OF SVR-DATA TO ACTUAL-LENGTH (9)
+           MOVE LENGTH OF SVR-ARG-INFO TO ACTUAL-LENGTH (10)
+           MOVE LENGTH OF RPC-CMD-DIRECTORY TO ACTUAL-LENGTH (11)
+           MOVE LENGTH OF RPC-CMD-LINE TO ACTUAL-LENGTH (12)
+           PERFORM VARYING I FROM 1 BY 1 UNTIL I > 12
+               IF ACTUAL-LENGTH (I) NOT = EXPECTED-LENGTH (I)
+                   DISPLAY "Item " I " has " ACTUAL-LENGTH (I)
+                           " bytes, not " EXPECTED-LENGTH (I)
+                   MOVE I TO RETURN-CODE
+                   STOP RUN
+               END-IF
+           END-PERFORM
+
+           MOVE SPACES TO RPC-COMMAND
+           MOVE 9999 TO RPC-CMD-RESULT
+           MOVE "127.0.0.1" TO RPC-CMD-SERVER
+           MOVE "cmd /c echo>made" TO RPC-CMD-LINE
+           SET RPC-CMD-WAITS TO TRUE
+           PERFORM DESCRIBE-COMMAND
+           CALL "RemoteCommand" USING BY CONTENT "RMTCMD"
+               BY VALUE RPC-DESC-COUNT BY REFERENCE RPC-DESCRIPTORS
+           IF RETURN-CODE NOT = 0 OR RPC-CMD-RESULT NOT = 0
+               MOVE 20 TO RETURN-CODE
+               STOP RUN
+           END-IF
+
+           MOVE 4 TO RPC-DESC-COUNT
+           CALL "RemoteCommand" USING BY CONTENT "RMTCMD"
+               BY VALUE RPC-DESC-COUNT BY REFERENCE RPC-DESCRIPTORS
+           IF RETURN-CODE NOT = 110
+               MOVE 21 TO RETURN-CODE
+               STOP RUN
+           END-IF
+
+           PERFORM DESCRIBE-COMMAND
+           MOVE 3 TO RPC-DESC-LENGTH (1)
+           CALL "RemoteCommand" USING BY CONTENT "RMTCMD"
+               BY VALUE RPC-DESC-COUNT BY REFERENCE RPC-DESCRIPTORS
+           IF RETURN-CODE NOT = 111
+               MOVE 22 TO RETURN-CODE
+               STOP RUN
+           END-IF
+
+           CALL "ShutdownRPC"
+           MOVE 0 TO RETURN-CODE
+           STOP RUN.
+
+       DESCRIBE-COMMAND.
+           SET RPC-ITEM-POINTER TO ADDRESS OF RPC-CMD-RESULT
+           MOVE RPC-ITEM-ADDRESS TO RPC-DESC-ADDRESS (1)
+           MOVE LENGTH OF RPC-CMD-RESULT TO RPC-DESC-LENGTH (1)
+           SET RPC-ITEM-POINTER TO ADDRESS OF RPC-CMD-SERVER
+           MOVE RPC-ITEM-ADDRESS TO RPC-DESC-ADDRESS (2)
+           MOVE LENGTH OF RPC-CMD-SERVER TO RPC-DESC-LENGTH (2)
+           SET RPC-ITEM-POINTER TO ADDRESS OF RPC-CMD-DIRECTORY
+           MOVE RPC-ITEM-ADDRESS TO RPC-DESC-ADDRESS (3)
+           MOVE LENGTH OF RPC-CMD-DIRECTORY TO RPC-DESC-LENGTH (3)
+           SET RPC-ITEM-POINTER TO ADDRESS OF RPC-CMD-LINE
+           MOVE RPC-ITEM-ADDRESS TO RPC-DESC-ADDRESS (4)
+           MOVE LENGTH OF RPC-CMD-LINE TO RPC-DESC-LENGTH (4)
+           SET RPC-ITEM-POINTER TO ADDRESS OF RPC-CMD-WAIT
+           MOVE RPC-ITEM-ADDRESS TO RPC-DESC-ADDRESS (5)
+           MOVE LENGTH OF RPC-CMD-WAIT TO RPC-DESC-LENGTH (5)
+           MOVE 5 TO RPC-DESC-COUNT.
