@@ -1,5 +1,6 @@
-      * Connects, sends and receives through zlwsoc32.dll. The program
-      * plays the host as well, with the socket calls.
+      * Connects, sends and receives through zlwsoc32.dll, and reads
+      * its connection entry. The program plays the host as well, with
+      * the socket calls.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. host-conversation.
 
@@ -20,15 +21,25 @@
        01  HEADED-REPLY        PIC X(6) VALUE X"0600" & "DONE".
        01  BUFFER              PIC X(80).
        01  BUFFER-SIZE         PIC S9(9) COMP-5.
+       01  TASK-KEY            PIC S9(9) COMP-5 VALUE -2.
+       01  ENTRY-ADDRESS       USAGE POINTER.
+       01  ENTRY-NUMBER        REDEFINES ENTRY-ADDRESS PIC 9(9) COMP-5.
+       01  ENTRY-SIZE          PIC 9(4) COMP-5.
+
+       LINKAGE SECTION.
+       COPY "socket-messaging.cpy".
 
        PROCEDURE DIVISION.
            PERFORM LISTEN-ON-A-FREE-PORT
            PERFORM CONNECT-TO-HOST
+           PERFORM READ-THE-ENTRY
            PERFORM SEND-REQUEST
            PERFORM RECEIVE-ETX-REPLY
            PERFORM RECEIVE-HEADED-REPLY
            CALL STATIC "TERM_DATACOMM" USING OMITTED
            CALL STATIC "TERM_POINT"
+           CALL STATIC "GetCWICount" RETURNING RESULT
+           IF RESULT NOT = 0 PERFORM FAIL END-IF
            STOP RUN.
 
        LISTEN-ON-A-FREE-PORT.
@@ -49,6 +60,25 @@
            IF RESULT NOT = 0 PERFORM FAIL END-IF
            CALL STATIC "AcceptSocketConnection" USING BY VALUE LISTENER
                RETURNING CLIENT.
+
+      * An ETX point keeps the port first and the host second.
+       READ-THE-ENTRY.
+           MOVE "read the entry" TO STEP-NAME
+           MOVE 0 TO ENTRY-NUMBER
+           CALL STATIC "LockCWIEntryByTask" USING BY VALUE TASK-KEY
+               RETURNING ENTRY-NUMBER
+           IF ENTRY-NUMBER = 0 PERFORM FAIL END-IF
+           SET ADDRESS OF CWI-ENTRY TO ENTRY-ADDRESS
+           MOVE LENGTH OF CWI-ENTRY TO ENTRY-SIZE
+           IF ENTRY-SIZE NOT = 1144 OR NOT CWI-ETX
+                   OR CWI-TASK NOT = 4294967294 OR CWI-SOCKET = 0
+                   OR CWI-PORT (1:6) NOT = PORT-TEXT
+                   OR CWI-HOST (1:10) NOT = HOST-NAME
+                   OR CWI-STATION-IDENT (1:1) NOT = LOW-VALUE
+                   OR CWI-MESSAGE-MEMORY (1) NOT = 0
+               PERFORM FAIL
+           END-IF
+           CALL STATIC "ReleaseCWIEntry".
 
        SEND-REQUEST.
            MOVE "send" TO STEP-NAME

@@ -28,3 +28,20 @@
 #define PeekSocketMessage ZLWSOC32_ENTRY(PeekSocketMessage, 12)
 #define SendSocketMessage ZLWSOC32_ENTRY(SendSocketMessage, 12)
 #define DestroySocket ZLWSOC32_ENTRY(DestroySocket, 4)
+#define GetLibInstance ZLWSOC32_ENTRY(GetLibInstance, 0)
+#define OpenLog ZLWSOC32_ENTRY(OpenLog, 4)
+#define WriteLog ZLWSOC32_ENTRY(WriteLog, 4)
+#define WEP ZLWSOC32_ENTRY(WEP, 4)
+#define AddCWIEntryBySocket ZLWSOC32_ENTRY(AddCWIEntryBySocket, 4)
+#define AddCWIEntryByTask ZLWSOC32_ENTRY(AddCWIEntryByTask, 4)
+#define LockCWIEntryByTask ZLWSOC32_ENTRY(LockCWIEntryByTask, 4)
+#define LockCWIEntryBySocket ZLWSOC32_ENTRY(LockCWIEntryBySocket, 4)
+#define ReleaseCWIEntry ZLWSOC32_ENTRY(ReleaseCWIEntry, 0)
+#define DeleteCWIEntryByTask ZLWSOC32_ENTRY(DeleteCWIEntryByTask, 4)
+#define DeleteCWIEntryBySocket ZLWSOC32_ENTRY(DeleteCWIEntryBySocket, 4)
+#define GetCWICount ZLWSOC32_ENTRY(GetCWICount, 0)
+#define WaitForQ                                                               \
+    ({                                                                         \
+        extern void __stdcall zlwsoc32_WaitForQ() __asm__("?WaitForQ@@YGXXZ"); \
+        zlwsoc32_WaitForQ;                                                     \
+    })
