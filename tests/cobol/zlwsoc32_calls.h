@@ -40,8 +40,3 @@
 #define DeleteCWIEntryByTask ZLWSOC32_ENTRY(DeleteCWIEntryByTask, 4)
 #define DeleteCWIEntryBySocket ZLWSOC32_ENTRY(DeleteCWIEntryBySocket, 4)
 #define GetCWICount ZLWSOC32_ENTRY(GetCWICount, 0)
-#define WaitForQ                                                               \
-    ({                                                                         \
-        extern void __stdcall zlwsoc32_WaitForQ() __asm__("?WaitForQ@@YGXXZ"); \
-        zlwsoc32_WaitForQ;                                                     \
-    })
