@@ -52,6 +52,11 @@ std::string FormatList(const char* format, std::va_list arguments) {
     return text;
 }
 
+/// Formats the line only when it is to be written.
+void LogList(LogLevel level, const char* format, std::va_list arguments) {
+    if (IsLogged(level)) WriteLog(FormatList(format, arguments));
+}
+
 void LogDumpRow(common::ConstBytes row, bool translate) {
     std::string values;
     for (const std::uint8_t byte : row) values += Format("%02X ", byte);
@@ -93,18 +98,16 @@ bool WriteLog(std::string_view text) {
 }
 
 void Log(const char* format, ...) {
-    if (!IsLogged(LogLevel::Debug)) return;
     std::va_list arguments;
     va_start(arguments, format);
-    WriteLog(FormatList(format, arguments));
+    LogList(LogLevel::Debug, format, arguments);
     va_end(arguments);
 }
 
 void LogVerbose(const char* format, ...) {
-    if (!IsLogged(LogLevel::Verbose)) return;
     std::va_list arguments;
     va_start(arguments, format);
-    WriteLog(FormatList(format, arguments));
+    LogList(LogLevel::Verbose, format, arguments);
     va_end(arguments);
 }
 

@@ -29,6 +29,11 @@ ReceiveResult GiveUp(const char* operation, Arrival last, Deadline notBefore) {
     return ReceiveResult::NoMessage;
 }
 
+void LogReceived(common::ConstBytes message, bool translate) {
+    Log("==> Message received from host:");
+    LogHexDump(message, translate);
+}
+
 /// Moves held bytes into the queue for as long as it has room. `Delivered` stands for a message that
 /// is ready to be.
 ReceiveResult UnpackMessage(SOCKET socket, std::size_t capacity) {
@@ -43,10 +48,7 @@ ReceiveResult UnpackMessage(SOCKET socket, std::size_t capacity) {
                                  queued = QAddMsg(entry->MsgQ, piece, ends);
                                  return queued == QueueResult::Stored;
                              });
-    if (progress.consumed > 0) {
-        Log("==> Message received from host:");
-        LogHexDump(HeldBytes(socket).first(progress.consumed), TranslatesEbcdic());
-    }
+    if (progress.consumed > 0) LogReceived(HeldBytes(socket).first(progress.consumed), TranslatesEbcdic());
     ConsumeHeldBytes(socket, progress.consumed);
 
     if (progress.tooLong) Log("      ReadNextMessage: Msg overflow");
@@ -82,8 +84,7 @@ ReceiveResult ReadNextMessage(SOCKET socket, std::size_t capacity) {
 Receipt DeliverHeld(SOCKET socket, common::Bytes message) {
     ConsumeHeldBytes(socket, common::CopyClipped(message, HeldBytes(socket)));
     if (TranslatesEbcdic()) TranslateEbcdic2Ascii(message);
-    Log("==> Message received from host:");
-    LogHexDump(message);
+    LogReceived(message, false);
     return {ReceiveResult::Delivered, message.size()};
 }
 

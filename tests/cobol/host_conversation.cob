@@ -1,5 +1,6 @@
-      * Connects, sends and receives through zlwsoc32.dll. The program
-      * plays the host as well, with the socket calls.
+      * Connects, sends and receives through zlwsoc32.dll, and reads
+      * its connection entry. The program plays the host as well, with
+      * the socket calls.
        IDENTIFICATION DIVISION.
        PROGRAM-ID. host-conversation.
 
@@ -7,8 +8,10 @@
        WORKING-STORAGE SECTION.
        01  RESULT              PIC S9(9) COMP-5.
        01  STEP-NAME           PIC X(20).
-       01  ETX-FLAGS           PIC X(4) VALUE "1".
-       01  HOST-NAME           PIC X(10) VALUE Z"127.0.0.1".
+       01  POINT-FLAGS         PIC X(4).
+           88  POINT-IS-TELNET VALUE "0".
+           88  POINT-IS-ETX    VALUE "1".
+       01  HOST-TEXT           PIC X(256) VALUE Z"127.0.0.1".
        01  PORT-TEXT.
            05  PORT-DIGITS     PIC 9(5).
            05  FILLER          PIC X VALUE LOW-VALUE.
@@ -19,16 +22,26 @@
        01  ETX-REPLY           PIC X(6) VALUE "42.50" & X"03".
        01  HEADED-REPLY        PIC X(6) VALUE X"0600" & "DONE".
        01  BUFFER              PIC X(80).
-       01  BUFFER-SIZE         PIC S9(9) COMP-5.
+       01  MESSAGE-SIZE        PIC S9(9) COMP-5.
+       01  TASK-KEY            PIC S9(9) COMP-5 VALUE -2.
+       01  ENTRY-ADDRESS       USAGE POINTER.
+       01  ENTRY-NUMBER        REDEFINES ENTRY-ADDRESS PIC 9(9) COMP-5.
+       01  ENTRY-SIZE          PIC 9(4) COMP-5.
+
+       LINKAGE SECTION.
+       COPY "socket-messaging.cpy".
 
        PROCEDURE DIVISION.
            PERFORM LISTEN-ON-A-FREE-PORT
            PERFORM CONNECT-TO-HOST
+           PERFORM READ-THE-ENTRY
            PERFORM SEND-REQUEST
            PERFORM RECEIVE-ETX-REPLY
            PERFORM RECEIVE-HEADED-REPLY
            CALL STATIC "TERM_DATACOMM" USING OMITTED
            CALL STATIC "TERM_POINT"
+           CALL STATIC "GetCWICount" RETURNING RESULT
+           IF RESULT NOT = 0 PERFORM FAIL END-IF
            STOP RUN.
 
        LISTEN-ON-A-FREE-PORT.
@@ -42,22 +55,42 @@
        CONNECT-TO-HOST.
            MOVE "connect" TO STEP-NAME
            MOVE PORT-NUMBER TO PORT-DIGITS
+           SET POINT-IS-ETX TO TRUE
            CALL STATIC "INIT_POINT"
-               USING OMITTED OMITTED ETX-FLAGS PORT-TEXT HOST-NAME
-           CALL STATIC "INIT_DATACOMM" USING PORT-TEXT HOST-NAME
+               USING OMITTED OMITTED POINT-FLAGS PORT-TEXT HOST-TEXT
+           CALL STATIC "INIT_DATACOMM" USING PORT-TEXT HOST-TEXT
                RETURNING RESULT
            IF RESULT NOT = 0 PERFORM FAIL END-IF
            CALL STATIC "AcceptSocketConnection" USING BY VALUE LISTENER
                RETURNING CLIENT.
 
+      * An ETX point keeps the port first and the host second.
+       READ-THE-ENTRY.
+           MOVE "read the entry" TO STEP-NAME
+           MOVE 0 TO ENTRY-NUMBER
+           CALL STATIC "LockCWIEntryByTask" USING BY VALUE TASK-KEY
+               RETURNING ENTRY-NUMBER
+           IF ENTRY-NUMBER = 0 PERFORM FAIL END-IF
+           SET ADDRESS OF CWI-ENTRY TO ENTRY-ADDRESS
+           MOVE LENGTH OF CWI-ENTRY TO ENTRY-SIZE
+           IF ENTRY-SIZE NOT = 1144 OR NOT CWI-ETX
+                   OR CWI-TASK NOT = 4294967294 OR CWI-SOCKET = 0
+                   OR CWI-PORT (1:6) NOT = PORT-TEXT
+                   OR CWI-HOST (1:10) NOT = HOST-TEXT (1:10)
+                   OR CWI-STATION-IDENT (1:1) NOT = LOW-VALUE
+                   OR CWI-MESSAGE-MEMORY (1) NOT = 0
+               PERFORM FAIL
+           END-IF
+           CALL STATIC "ReleaseCWIEntry".
+
        SEND-REQUEST.
            MOVE "send" TO STEP-NAME
-           MOVE LENGTH OF REQUEST TO BUFFER-SIZE
-           CALL STATIC "SEND_MESSAGE" USING OMITTED REQUEST BUFFER-SIZE
+           MOVE LENGTH OF REQUEST TO MESSAGE-SIZE
+           CALL STATIC "SEND_MESSAGE" USING OMITTED REQUEST MESSAGE-SIZE
                RETURNING RESULT
            IF RESULT NOT = 0 PERFORM FAIL END-IF
            CALL STATIC "PeekSocketMessage" USING BY VALUE CLIENT
-               BY REFERENCE BUFFER BY VALUE BUFFER-SIZE
+               BY REFERENCE BUFFER BY VALUE MESSAGE-SIZE
                RETURNING RESULT
            IF BUFFER NOT = REQUEST PERFORM FAIL END-IF.
 
@@ -65,12 +98,12 @@
            MOVE "receive up to ETX" TO STEP-NAME
            CALL STATIC "SendSocketMessage" USING BY VALUE CLIENT
                BY REFERENCE ETX-REPLY BY VALUE 6
-           MOVE LENGTH OF BUFFER TO BUFFER-SIZE
+           MOVE LENGTH OF BUFFER TO MESSAGE-SIZE
            PERFORM WITH TEST AFTER UNTIL RESULT NOT = 1
                CALL STATIC "NEXT_MESSAGE"
-                   USING OMITTED BUFFER BUFFER-SIZE RETURNING RESULT
+                   USING OMITTED BUFFER MESSAGE-SIZE RETURNING RESULT
            END-PERFORM
-           IF RESULT NOT = 0 OR BUFFER (1:BUFFER-SIZE) NOT = ETX-REPLY
+           IF RESULT NOT = 0 OR BUFFER (1:MESSAGE-SIZE) NOT = ETX-REPLY
                PERFORM FAIL
            END-IF.
 
@@ -78,14 +111,14 @@
            MOVE "receive by length" TO STEP-NAME
            CALL STATIC "SendSocketMessage" USING BY VALUE CLIENT
                BY REFERENCE HEADED-REPLY BY VALUE 6
-           MOVE LENGTH OF BUFFER TO BUFFER-SIZE
+           MOVE LENGTH OF BUFFER TO MESSAGE-SIZE
            PERFORM WITH TEST AFTER UNTIL RESULT NOT = 1
                CALL STATIC "NextMsgByHdrLength"
-                   USING OMITTED BUFFER BUFFER-SIZE BY VALUE 0 2
+                   USING OMITTED BUFFER MESSAGE-SIZE BY VALUE 0 2
                    RETURNING RESULT
            END-PERFORM
            IF RESULT NOT = 0
-                   OR BUFFER (1:BUFFER-SIZE) NOT = HEADED-REPLY
+                   OR BUFFER (1:MESSAGE-SIZE) NOT = HEADED-REPLY
                PERFORM FAIL
            END-IF.
 

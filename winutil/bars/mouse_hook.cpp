@@ -10,8 +10,10 @@
 namespace winutil {
 namespace {
 
+constexpr std::size_t kMostRegisteredWindows = 256;
+
 using Hook = common::Owner<HHOOK, common::Calls<::UnhookWindowsHookEx>>;
-using Slots = std::array<HWND, 256>;
+using Slots = std::array<HWND, kMostRegisteredWindows>;
 
 struct HookState {
     std::mutex mutex;  // The hook runs on every thread that handles the mouse.

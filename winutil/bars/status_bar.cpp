@@ -40,10 +40,7 @@ std::nullptr_t Fail(const char* text) {
     return nullptr;
 }
 
-bool CheckHandle(const StatusBar* bar) {
-    if (bar == nullptr) ShowError({"StatusBar Module Error", "Invalid StatusBar Handle"});
-    return bar != nullptr;
-}
+constexpr ErrorMessage kInvalidHandle{"StatusBar Module Error", "Invalid StatusBar Handle"};
 
 Place AlongBottom(HWND parent, int height) {
     const RECT client = ClientRect(parent);
@@ -133,15 +130,15 @@ const char* WINAPI GetStatusBarClass() {
 }
 
 BOOL WINAPI HideStatusBar(StatusBar* bar) {
-    return CheckHandle(bar) && ::ShowWindow(bar->window, SW_HIDE);
+    return CheckHandle(bar, kInvalidHandle) && ::ShowWindow(bar->window, SW_HIDE);
 }
 
 BOOL WINAPI ShowStatusBar(StatusBar* bar) {
-    return CheckHandle(bar) && ::ShowWindow(bar->window, SW_SHOWNA);
+    return CheckHandle(bar, kInvalidHandle) && ::ShowWindow(bar->window, SW_SHOWNA);
 }
 
 BOOL WINAPI IsStatusBarVisible(StatusBar* bar) {
-    return CheckHandle(bar) && ::IsWindowVisible(bar->window);
+    return CheckHandle(bar, kInvalidHandle) && ::IsWindowVisible(bar->window);
 }
 
 }  // namespace winutil

@@ -24,10 +24,7 @@ constexpr WindowClass kButtonClass{
     .extraBytes = 8,
 };
 
-bool CheckHandle(const ToolBar* toolBar) {
-    if (toolBar == nullptr) ShowError({kModuleErrorTitle, "Invalid ToolBar Handle"});
-    return toolBar != nullptr;
-}
+constexpr ErrorMessage kInvalidHandle{kModuleErrorTitle, "Invalid ToolBar Handle"};
 
 /// The section of the INI file. A resource may also be known by a number.
 std::string SectionName(const char* resourceName) {
@@ -109,11 +106,11 @@ int WINAPI UnLoadToolBar(ToolBar* toolBar) {
 }
 
 int WINAPI GetToolBarHeight(ToolBar* toolBar) {
-    return CheckHandle(toolBar) ? toolBar->height : 0;
+    return CheckHandle(toolBar, kInvalidHandle) ? toolBar->height : 0;
 }
 
 int WINAPI SetToolBarSize(ToolBar* toolBar) {
-    if (CheckHandle(toolBar)) MoveTo(toolBar->window, AlongTop(*toolBar));
+    if (CheckHandle(toolBar, kInvalidHandle)) MoveTo(toolBar->window, AlongTop(*toolBar));
     return 0;
 }
 
@@ -141,20 +138,20 @@ BOOL WINAPI SetToolTipText(ToolBar* toolBar, int command, const char* text) {
 
 BOOL WINAPI PaintToolBar(ToolBar* toolBar) {
     // Invalidating no window would repaint the whole screen.
-    return CheckHandle(toolBar) && toolBar->window != nullptr &&
+    return CheckHandle(toolBar, kInvalidHandle) && toolBar->window != nullptr &&
            ::InvalidateRect(toolBar->window, nullptr, TRUE);
 }
 
 BOOL WINAPI HideToolBar(ToolBar* toolBar) {
-    return CheckHandle(toolBar) && ::ShowWindow(toolBar->window, SW_HIDE);
+    return CheckHandle(toolBar, kInvalidHandle) && ::ShowWindow(toolBar->window, SW_HIDE);
 }
 
 BOOL WINAPI ShowToolBar(ToolBar* toolBar) {
-    return CheckHandle(toolBar) && ::ShowWindow(toolBar->window, SW_SHOWNA);
+    return CheckHandle(toolBar, kInvalidHandle) && ::ShowWindow(toolBar->window, SW_SHOWNA);
 }
 
 BOOL WINAPI IsToolBarVisible(ToolBar* toolBar) {
-    return CheckHandle(toolBar) && ::IsWindowVisible(toolBar->window);
+    return CheckHandle(toolBar, kInvalidHandle) && ::IsWindowVisible(toolBar->window);
 }
 
 LRESULT CALLBACK ToolBWinProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -10,6 +10,11 @@ void ShowError(const ErrorMessage& message, HWND owner) {
     ::MessageBoxA(owner, message.text, message.title, MB_OK | MB_ICONERROR);
 }
 
+bool CheckHandle(const void* handle, const ErrorMessage& complaint) {
+    if (handle == nullptr) ShowError(complaint);
+    return handle != nullptr;
+}
+
 bool RegisterWindowClass(HINSTANCE instance, const WindowClass& windowClass) {
     const WNDCLASSA definition{
         .style = windowClass.style,

@@ -20,6 +20,9 @@ struct ErrorMessage {
 
 void ShowError(const ErrorMessage& message, HWND owner = nullptr);
 
+/// Whether a caller's handle is one. When it is null, `complaint` is shown.
+bool CheckHandle(const void* handle, const ErrorMessage& complaint);
+
 /// The defaults are those of the bars and their parts.
 struct WindowClass {
     const char* name;
