@@ -23,12 +23,13 @@ panel INVOICE size=70x30
   group 5,2 "" id=5 size=40x4 border=default
     check 6,4 "~Paid" offset=0
     radio 7,4 "Post" values=P,N offset=1
+    check 7,20 "Open" offset=32
   end
   entry 10,2 name=AMOUNT numeric picture="Z,ZZ9.99-" offset=2
   entry 11,2 name=COUNT numeric picture=ZZ9 offset=10
   entry 12,2 name=PIN length=4 protection=secure offset=20
   entry 13,2 name=NOTE length=8 value=Initial offset=24
-  image 15,2 value=LOGO.PCX size=8x3
+  image 15,2 value="--------LOGO.PCX" size=8x3
 end)";
 
 constexpr int kPointsPerColumn = 6;  // A cell of 8 by 16 pixels at 96 to the inch.
@@ -52,6 +53,51 @@ void ExpectAtCell(const std::vector<PrintedText>& texts, std::string_view text, 
     EXPECT_NEAR(found.left, column * kPointsPerColumn, 1) << text;
     EXPECT_GT(found.baseline, row * kPointsPerRow) << text;
     EXPECT_LE(found.baseline, (row + 1) * kPointsPerRow + 1) << text;
+}
+
+int Width(const RECT& rect) {
+    return rect.right - rect.left;
+}
+int Height(const RECT& rect) {
+    return rect.bottom - rect.top;
+}
+POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+/// What is not text: the line, the group's frame, the logo and the marks, in points of the page.
+void ExpectTheInvoicesDrawings(const Picture& page) {
+    constexpr COLORREF kInk = RGB(0, 0, 0);
+    const RECT line = page.boundsOf(kInk, {0, 3 * kPointsPerRow - 6, 300, 3 * kPointsPerRow + 6});
+    EXPECT_GT(Width(line), 30 * kPointsPerColumn) << "the line of row 3";
+    EXPECT_LE(Height(line), 2);
+
+    const RECT frameLeft =
+        page.boundsOf(kInk, {0, 4 * kPointsPerRow, 2 * kPointsPerColumn, 10 * kPointsPerRow});
+    const RECT frameRight = page.boundsOf(
+        kInk, {38 * kPointsPerColumn, 4 * kPointsPerRow, 46 * kPointsPerColumn, 10 * kPointsPerRow});
+    EXPECT_GT(Height(frameLeft), 3 * kPointsPerRow) << "the group's frame";
+    EXPECT_GT(Height(frameRight), 3 * kPointsPerRow);
+
+    const RECT logo = page.boundsOf(RGB(255, 0, 0), {0, 0, 300, 300});
+    EXPECT_NEAR(logo.left, 2 * kPointsPerColumn, 1) << "LOGO.bmp for LOGO.PCX";
+    EXPECT_NEAR(logo.top, 15 * kPointsPerRow, 1);
+    EXPECT_NEAR(Width(logo), 8 * kPointsPerColumn, 2);
+
+    // The marks stand in the four columns before their texts.
+    const auto markOn = [&page](int row, int column) {
+        return page.boundsOf(kInk, {column * kPointsPerColumn - 2, row * kPointsPerRow,
+                                    (column + 2) * kPointsPerColumn + 1, (row + 1) * kPointsPerRow + 2});
+    };
+    const RECT paid = markOn(6, 4);
+    const RECT post = markOn(7, 4);
+    const RECT open = markOn(7, 20);
+    ASSERT_GT(Width(paid), 4);
+    ASSERT_GT(Width(post), 4) << "ron.bmp";
+    ASSERT_GT(Width(open), 4) << "the frame of the box that is not checked";
+    EXPECT_EQ(page.at(Centre(paid).x, Centre(paid).y), kInk) << "the cross of the checked box";
+    EXPECT_EQ(page.at(Centre(post).x, Centre(post).y), kInk) << "the dot of ron.bmp";
+    EXPECT_NE(page.at(Centre(open).x, Centre(open).y), kInk) << "no cross";
 }
 
 void PutLogo() {
@@ -97,6 +143,7 @@ TEST(Printing, APanelPrintsItsItemsWhereTheyStand) {
     EXPECT_TRUE(FindText(texts, "4321").text.empty()) << "a secure field";
     EXPECT_EQ(CountPages(device.outputFile()), 1);
     DrawFirstPage(device.outputFile(), "invoice.png");
+    ExpectTheInvoicesDrawings(PagePicture(device.outputFile()));
 }
 
 TEST(Printing, APageRangeGivesOnlyItsPagesAndMarksThePageAfterIt) {
