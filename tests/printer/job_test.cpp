@@ -103,20 +103,70 @@ TEST_F(PrintJob, TheBlockIsAnsweredForEachMode) {
     const auto getHdc = printer.library().entry<int(std::uint32_t*)>("vmt_GetHdc");
     EXPECT_EQ(getHdc(&context), 0);
     EXPECT_EQ(context, 0u);
-    ASSERT_EQ(printer.openByName(device.name(),
-                                 [](printer::PrintBlock& opened) {
-                                     opened.copies = 0;
-                                     opened.paperLength = printer::kAskPrintableSize;
-                                     opened.paperWidth = printer::kAskPrintableSize;
-                                 }),
-              0);
+    printer::PrintBlock opened = FormPrinter::ByName(device.name());
+    opened.copies = 0;
+    opened.paperLength = printer::kAskPrintableSize;
+    opened.paperWidth = printer::kAskPrintableSize;
+    ASSERT_EQ(printer.call(PrinterCode::OpenPrinterExtended, &opened), 0);
+    EXPECT_EQ(opened.copies, 1);
+    EXPECT_GT(opened.paperLength, 2000)
+        << "the printable length of a letter sheet, in tenths of a millimetre";
+    EXPECT_GT(opened.paperWidth, 1500);
+    const std::string port(opened.portName, sizeof opened.portName);
+    EXPECT_NE(port.find(":\\"), std::string::npos) << "the port is the file's full path: " << port;
+    EXPECT_EQ(opened.paperSize, 0) << "a long port name is cut to its field";
     EXPECT_EQ(getHdc(&context), 1);
     EXPECT_NE(context, 0u);
+    EXPECT_EQ(opened.context, context);
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_EQ(getHdc(&context), 0);
 }
 
+TEST_F(PrintJob, ListingThePrintersLeavesTheOpenJobAsItWas) {
+    ASSERT_EQ(printer.openByName(device.name(),
+                                 [](printer::PrintBlock& block) {
+                                     block.printToFile = printer::kYes;
+                                     std::memcpy(block.outputFile, "job.ps", 6);
+                                     block.pageRange = printer::kYes;
+                                     block.firstPage = 2;
+                                     block.lastPage = 3;
+                                 }),
+              0);
+    printer::PrintBlock listing{};
+    listing.mode = printer::PrinterMode::ByName;
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &listing), printer::kOpenNamedPrinter);
+    for (const char* text : {"one", "two", "three", "four"}) EXPECT_EQ(print(Note(text)), 0) << text;
+    EXPECT_EQ(printer.endJob(), 0);
+
+    EXPECT_FALSE(FileExists(device.outputFile())) << "nothing went to the printer";
+    const auto texts = ReadBackTexts("job.ps");
+    EXPECT_EQ(CountPages("job.ps"), 2) << "the range holds";
+    EXPECT_EQ(FindText(texts, "two").page, 1);
+    EXPECT_EQ(FindText(texts, "three").page, 2);
+}
+
+TEST_F(PrintJob, APreviewThatGotNoPageIsNotTheNextJobs) {
+    ASSERT_EQ(
+        printer.openByName(device.name(), [](printer::PrintBlock& block) { block.preview = printer::kYes; }),
+        0);
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    EXPECT_EQ(print(Note("direct")), 0);
+    EXPECT_EQ(printer.endJob(), 0) << "with no preview to wait for";
+    EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "direct").text.empty());
+}
+
 TEST_F(PrintJob, WithTheProgramsContextCountsPagesAfreshAndEndsWithIt) {
+    // An earlier job whose range leaves out the first page, and which prints nothing.
+    ASSERT_EQ(printer.openByName(device.name(),
+                                 [](printer::PrintBlock& block) {
+                                     block.pageRange = printer::kYes;
+                                     block.firstPage = block.lastPage = 2;
+                                 }),
+              0);
+    EXPECT_EQ(print(Note("skipped")), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+    printer.compileInRedirectMode(kNote, "note.pan");  // The end of the job ended the runtime's session.
+
     const HDC context = ::CreateDCA(nullptr, device.name().c_str(), nullptr, nullptr);
     ASSERT_NE(context, nullptr);
     printer::PrintBlock block{};
@@ -126,6 +176,9 @@ TEST_F(PrintJob, WithTheProgramsContextCountsPagesAfreshAndEndsWithIt) {
     EXPECT_EQ(print(Note("own")), 0);
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_EQ(::GetObjectType(context), 0u) << "the context is deleted with the job";
+    const auto texts = ReadBackTexts(device.outputFile());
+    EXPECT_FALSE(FindText(texts, "own").text.empty()) << "its first page, under its own block";
+    EXPECT_TRUE(FindText(texts, "skipped").text.empty());
 }
 
 TEST_F(PrintJob, ThePrintDialogChoosesThePrinterOrCancelsTheJob) {
