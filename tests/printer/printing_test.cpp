@@ -146,6 +146,49 @@ TEST(Printing, APanelPrintsItsItemsWhereTheyStand) {
     ExpectTheInvoicesDrawings(PagePicture(device.outputFile()));
 }
 
+#pragma pack(push, 1)
+/// A page call with the program's state letters, and bytes after its areas that are not the block's.
+struct StatedPage {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[10]{
+        sizeof lengths, sizeof record, sizeof control, sizeof position, sizeof options, sizeof values, 0,
+        sizeof states};
+    runtime::ConverseRecord record{};
+    runtime::PanelControlRecord control{.panelName = "CODES"};
+    runtime::ConversePosition position{};
+    runtime::ConverseOptions options{};
+    char values[12]{'1', '2', '3', '4', '5', '6', '7', '8', '\xFF', 'x', 'x', 'x'};
+    char states[3]{'s', ' ', ' '};
+    char beyond[8]{'9', '9', '9', '9', '9', '9', '9', '9'};
+};
+#pragma pack(pop)
+
+TEST(Printing, TheProgramsAreasSayWhatIsPrinted) {
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    ASSERT_EQ(printer.initialise('b'), 0);
+    printer.compileInRedirectMode(R"(
+panel CODES size=40x6
+  entry 1,1 name=CODE length=4 offset=0 number=1
+  entry 2,1 name=OTHER length=4 offset=4 number=2
+  entry 3,1 name=GONE length=4 offset=8 number=3 value=shown
+  entry 4,1 name=LATER length=4 offset=12 number=4 value=none
+end)",
+                                  "codes.pan");
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    StatedPage page;
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+
+    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
+    ExpectAtCell(texts, "****", 1, 1);
+    EXPECT_TRUE(FindText(texts, "1234").text.empty()) << "secure by the program's state letter";
+    ExpectAtCell(texts, "5678", 2, 1);
+    EXPECT_TRUE(FindText(texts, "shown").text.empty()) << "marked as having no value";
+    ExpectAtCell(texts, "none", 4, 1);
+    EXPECT_TRUE(FindText(texts, "99").text.empty()) << "beyond the value area that the block declares";
+}
+
 TEST(Printing, APageRangeGivesOnlyItsPagesAndMarksThePageAfterIt) {
     const PostScriptPrinter device;
     const FormPrinter printer;
