@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include "printer/page/page_printer.h"
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/runtime/support/linked_runtime.h"
 #include "tests/runtime/support/panel_source.h"
 #include "tests/support/files.h"
+#include "tests/support/message_box.h"
 
 namespace {
 
@@ -254,19 +257,47 @@ TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
     EXPECT_NE(log.find(" ************  "), std::string::npos) << "the banner after the end";
 }
 
-TEST(Printing, ThroughTheEditorLibrary) {
+TEST(Printing, MethodModeAskedForWithALibraryThatIsMissingHolds) {
     CompileInvoiceFile();
-    CopyBuilt("dist/pld.dll", "pld.dll");
-    const PostScriptPrinter device;
     const FormPrinter printer;
-    ASSERT_EQ(printer.initialise('p', "invoice.pan"), 0);
+    auto box = std::async(std::launch::async, [] { return AnswerMessageBox("Error", IDOK); });
+    EXPECT_EQ(printer.initialise('k', "", 'n'), 1) << "no kv3.dll yet";
+    EXPECT_EQ(box.get(), "Required dll missing");
+    CopyBuilt("standins/kv3.dll", "kv3.dll");
+    PutFile("KV3.CFG", "VMTLOG=1\r\n");
+    ASSERT_EQ(printer.initialise('k', "invoice.pan"), 0);
+    const PostScriptPrinter device;
     ASSERT_EQ(printer.openByName(device.name()), 0);
     InvoicePage page = FilledInvoice();
     EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
     EXPECT_EQ(printer.endJob(), 0);
-    const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
-    ExpectAtCell(texts, "INVOICE", 1, 2);
-    ExpectAtCell(texts, "1,234.56", 10, 2);
+    const std::string log = FileContents("VMT.LOG");
+    EXPECT_NE(log.find("Get panel done"), std::string::npos);
+    EXPECT_EQ(log.find("Statics done"), std::string::npos) << "the runtime paints the panel";
+}
+
+TEST(Printing, ThroughTheEditorLibraryJobAfterJob) {
+    CompileInvoiceFile();
+    CopyBuilt("dist/pld.dll", "pld.dll");
+    const PostScriptPrinter device;
+    const FormPrinter printer;
+    // The end of each job frees the library, which the next loads again.
+    for (const std::string file : {"first.ps", "second.ps"}) {
+        ASSERT_EQ(printer.initialise('p', "invoice.pan"), 0) << file;
+        ASSERT_EQ(printer.openByName(device.name(),
+                                     [&file](printer::PrintBlock& block) {
+                                         block.printToFile = printer::kYes;
+                                         std::memcpy(block.outputFile, file.data(), file.size());
+                                     }),
+                  0);
+        InvoicePage page = FilledInvoice();
+        EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0) << file;
+        EXPECT_EQ(printer.endJob(), 0) << file;
+        const std::vector<PrintedText> texts = ReadBackTexts(file);
+        ExpectAtCell(texts, "INVOICE", 1, 2);
+        ExpectAtCell(texts, "1,234.56", 10, 2);
+    }
+    EXPECT_EQ(::GetModuleHandleA("pld.dll"), nullptr);
 }
 
 TEST(Printing, InMethodModeTheRuntimePaintsThePanel) {
