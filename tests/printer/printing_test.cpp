@@ -237,6 +237,7 @@ TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
     CompileInvoiceFile();
     CopyBuilt("standins/kv3.dll", "kv3.dll");
     PutFile("KV3.CFG", "VMTLOG=1\r\nKV3DEC=1\r\n");
+    PutFile("LOGO.bmp", "XX not a bitmap");
     const PostScriptPrinter device;
     const FormPrinter printer;
     ASSERT_EQ(printer.initialise('k', "invoice.pan"), 0);
@@ -255,6 +256,9 @@ TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
         EXPECT_NE(log.find(step), std::string::npos) << step;
     }
     EXPECT_NE(log.find(" ************  "), std::string::npos) << "the banner after the end";
+    for (const char* step :
+         {"LOGO.bmp Not correct bitmap type", "LOGO.bmp Bitmap not found", "*Alloc1", "*Alloc2"})
+        EXPECT_NE(log.find(step), std::string::npos) << step;
 }
 
 TEST(Printing, MethodModeAskedForWithALibraryThatIsMissingHolds) {
