@@ -33,6 +33,8 @@ panel INVOICE size=70x30
   entry 12,2 name=PIN length=4 protection=secure offset=20
   entry 13,2 name=NOTE length=8 value=Initial offset=24
   image 15,2 value="--------LOGO.PCX" size=8x3
+  group 15,20 "" id=999 size=10x3 border=default
+  end
 end)";
 
 constexpr int kPointsPerColumn = 6;  // A cell of 8 by 16 pixels at 96 to the inch.
@@ -86,6 +88,11 @@ void ExpectTheInvoicesDrawings(const Picture& page) {
     EXPECT_NEAR(logo.left, 2 * kPointsPerColumn, 1) << "LOGO.bmp for LOGO.PCX";
     EXPECT_NEAR(logo.top, 15 * kPointsPerRow, 1);
     EXPECT_NEAR(Width(logo), 8 * kPointsPerColumn, 2);
+    EXPECT_EQ(page.boundsOf(kInk, {18 * kPointsPerColumn, 14 * kPointsPerRow, 32 * kPointsPerColumn,
+                                   19 * kPointsPerRow})
+                  .right,
+              0)
+        << "group 999 is never framed";
 
     // The marks stand in the four columns before their texts.
     const auto markOn = [&page](int row, int column) {
@@ -176,6 +183,7 @@ panel CODES size=40x6
   entry 2,1 name=OTHER length=4 offset=4 number=2
   entry 3,1 name=GONE length=4 offset=8 number=3 value=shown
   entry 4,1 name=LATER length=4 offset=12 number=4 value=none
+  entry 5,1 name=WIDE length=1 offset=16 number=5 value=Widened border=line
 end)",
                                   "codes.pan");
     ASSERT_EQ(printer.openByName(device.name()), 0);
@@ -189,6 +197,10 @@ end)",
     ExpectAtCell(texts, "5678", 2, 1);
     EXPECT_TRUE(FindText(texts, "shown").text.empty()) << "marked as having no value";
     ExpectAtCell(texts, "none", 4, 1);
+    ExpectAtCell(texts, "Widened", 5, 1);
+    const RECT frame = PagePicture(device.outputFile())
+                           .boundsOf(RGB(0, 0, 0), {0, 5 * kPointsPerRow + 1, 200, 7 * kPointsPerRow});
+    EXPECT_GE(frame.right, FindText(texts, "Widened").left + 25) << "the field's frame widens to its text";
     EXPECT_TRUE(FindText(texts, "99").text.empty()) << "beyond the value area that the block declares";
 }
 
