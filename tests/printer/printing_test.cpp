@@ -248,8 +248,10 @@ void CompileInvoiceFile() {
 TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
     CompileInvoiceFile();
     CopyBuilt("standins/kv3.dll", "kv3.dll");
-    PutFile("KV3.CFG", "VMTLOG=1\r\nKV3DEC=1\r\n");
-    PutFile("LOGO.bmp", "XX not a bitmap");
+    PutFile("KV3.CFG", "VMTLOG=1\r\nKV3DEC=1\r\nVMTBMP=forms\r\n");
+    PutLogo();  // Not this one, but that of the bitmap folder.
+    ASSERT_TRUE(::CreateDirectoryA("forms", nullptr));
+    PutFile("forms\\LOGO.bmp", "XX not a bitmap");
     const PostScriptPrinter device;
     const FormPrinter printer;
     ASSERT_EQ(printer.initialise('k', "invoice.pan"), 0);
@@ -260,6 +262,7 @@ TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
 
     const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
     ExpectAtCell(texts, "1.234,56", 10, 2);
+    EXPECT_EQ(PagePicture(device.outputFile()).count(RGB(255, 0, 0)), 0) << "the logo of the current folder";
     const std::string log = FileContents("VMT.LOG");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.size() % 78, 0u);
@@ -268,8 +271,8 @@ TEST(Printing, ThroughTheStandAloneRuntimeWithItsOptionsFileAndStepLog) {
         EXPECT_NE(log.find(step), std::string::npos) << step;
     }
     EXPECT_NE(log.find(" ************  "), std::string::npos) << "the banner after the end";
-    for (const char* step :
-         {"LOGO.bmp Not correct bitmap type", "LOGO.bmp Bitmap not found", "*Alloc1", "*Alloc2"})
+    for (const char* step : {"forms\\LOGO.bmp Not correct bitmap type", "forms\\LOGO.bmp Bitmap not found",
+                             "*Alloc1", "*Alloc2"})
         EXPECT_NE(log.find(step), std::string::npos) << step;
 }
 
