@@ -1,6 +1,9 @@
 // The print job and the library's entry: choosing printers, ending jobs, binding runtimes, answering codes.
 #include <windows.h>
 
+#include <commdlg.h>
+// The dialogs' header names a function of its own so; here it is the read-back of a printed page.
+#undef FindText
 #include <gtest/gtest.h>
 
 #include <future>
@@ -10,6 +13,7 @@
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_box.h"
 
 namespace {
@@ -200,6 +204,20 @@ TEST_F(PrintJob, ThePrintDialogChoosesThePrinterOrCancelsTheJob) {
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "chosen").text.empty())
         << "the first job was ended";
+}
+
+BOOL WINAPI AcceptWithoutAContext(PRINTDLGA* dialog) {
+    dialog->hDC = nullptr;
+    return TRUE;
+}
+
+TEST_F(PrintJob, ADialogThatGivesNoDeviceContextFails) {
+    const ImportPatch dialog(printer.library().module(), "PrintDlgA", AcceptWithoutAContext);
+    printer::PrintBlock block{};
+    block.mode = printer::PrinterMode::Dialog;
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &block), 8);
+    std::uint32_t context = 1;
+    EXPECT_EQ(printer.library().entry<int(std::uint32_t*)>("vmt_GetHdc")(&context), 0);
 }
 
 /// Answers the next box of this title from another thread, while the call blocks.
