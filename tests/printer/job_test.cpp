@@ -178,10 +178,20 @@ TEST_F(PrintJob, WithTheProgramsContextCountsPagesAfreshAndEndsWithIt) {
     block.context = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context));
     EXPECT_EQ(printer.call(PrinterCode::OpenPrinterExtended, &block), 0);
     EXPECT_EQ(print(Note("own")), 0);
+    // Given again, the context goes on with its document, counting pages afresh under the new block.
+    block.pageRange = printer::kYes;
+    block.firstPage = block.lastPage = 1;
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinterExtended, &block), 0);
+    EXPECT_EQ(print(Note("again")), 0);
+    NotePage beyond = Note("beyond");
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &beyond), 0);
+    EXPECT_EQ(beyond.record.key, printer::kAfterPageRange);
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_EQ(::GetObjectType(context), 0u) << "the context is deleted with the job";
     const auto texts = ReadBackTexts(device.outputFile());
-    EXPECT_FALSE(FindText(texts, "own").text.empty()) << "its first page, under its own block";
+    EXPECT_EQ(CountPages(device.outputFile()), 2) << "one document";
+    EXPECT_EQ(FindText(texts, "own").page, 1) << "its first page, under its own block";
+    EXPECT_EQ(FindText(texts, "again").page, 2);
     EXPECT_TRUE(FindText(texts, "skipped").text.empty());
 }
 
