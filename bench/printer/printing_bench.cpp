@@ -30,7 +30,7 @@ panel FORM size=70x30
   entry 10,2 name=AMOUNT numeric picture="Z,ZZ9.99-" offset=1
   entry 11,2 name=COUNT numeric picture=ZZ9 offset=7
   entry 12,2 name=NOTE length=20 offset=10
-  image 15,2 value=LOGO.PCX size=8x3
+  image 15,2 value="--------LOGO.PCX" size=8x3
 end)";
 
 #pragma pack(push, 1)

@@ -4,7 +4,9 @@
       *     01  PAGE-BLOCK.
       *         COPY "print-page.cpy".
       *         05  MY-VALUES. ...
-      * and give PG-VALUES-LENGTH their length.
+      * and give PG-VALUES-LENGTH their length. A colour area and a
+      * state area (one letter a field, "s" secure) may follow them,
+      * with their lengths in PG-COLORS-LENGTH and PG-STATES-LENGTH.
            05  PG-RETURN-CODE           PIC S9(4) COMP-5 VALUE 0.
            05  PG-LENGTHS.
                10  FILLER               PIC 9(4) COMP-5 VALUE 20.
@@ -13,8 +15,8 @@
                10  FILLER               PIC 9(4) COMP-5 VALUE 6.
                10  FILLER               PIC 9(4) COMP-5 VALUE 2.
                10  PG-VALUES-LENGTH     PIC 9(4) COMP-5 VALUE 0.
-               10  FILLER               PIC 9(4) COMP-5 VALUE 0.
-               10  FILLER               PIC 9(4) COMP-5 VALUE 0.
+               10  PG-COLORS-LENGTH     PIC 9(4) COMP-5 VALUE 0.
+               10  PG-STATES-LENGTH     PIC 9(4) COMP-5 VALUE 0.
                10  FILLER               PIC 9(4) COMP-5 VALUE 0.
                10  FILLER               PIC 9(4) COMP-5 VALUE 0.
            05  PG-RECORD.

@@ -71,7 +71,7 @@ std::optional<ReadBitmap> ReadDib(const std::string& name, bool log, int file) {
     ReadBitmap bitmap{ReadWhole(opened.get()), {}};
     auto parsed = common::ParseBitmapFile(bitmap.bytes);
     if (const auto* fault = std::get_if<common::BitmapFault>(&parsed)) {
-        Note(log, std::string(FaultText(*fault)));
+        Note(log, name + std::string(FaultText(*fault)));
         return std::nullopt;
     }
     bitmap.dib = std::get<common::Dib>(std::move(parsed));

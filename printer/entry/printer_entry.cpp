@@ -73,8 +73,9 @@ int Initialise(const InitBlock& block) {
     std::string_view library;
     if (block.runtime == kEditorRuntime) library = "pld.dll";
     if (block.runtime == kStandAloneRuntime) library = "kv3.dll";
-    if (BindRuntime(library) != 0) return 1;
+    const int bound = BindRuntime(library);
     if (block.method == kMethodLetter) SetMethodMode();
+    if (bound != 0) return 1;
     if (block.panelFile[0] == '\0') return 0;
     return OpenPanelFile({block.panelFile, sizeof block.panelFile});
 }

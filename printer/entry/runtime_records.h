@@ -133,7 +133,9 @@ struct FieldBlock {
     std::int16_t row;
     std::int16_t column;
     std::uint16_t valueOffset;  // In the caller's value area.
-    std::uint8_t carried2[6];
+    std::uint8_t carried2[4];
+    std::int16_t
+        programNumber;   // The field's byte in the caller's colour and state areas, from 1; 0 for none.
     std::int16_t width;  // In tenths of a cell.
     std::int16_t height;
     std::uint8_t carried3[2];

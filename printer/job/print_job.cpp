@@ -311,8 +311,8 @@ bool RunPrintDialog(PrintBlock& block, bool extended) {
     const bool accepted = ::PrintDlgA(&dialog) != FALSE;
     const common::GlobalMemory devMode(dialog.hDevMode);
     const common::GlobalMemory devNames(dialog.hDevNames);
-    if (!accepted) {
-        ShowDialogError(::CommDlgExtendedError());
+    if (!accepted || !dialog.hDC) {
+        if (!accepted) ShowDialogError(::CommDlgExtendedError());
         EndPrinting();
         return false;
     }
@@ -385,62 +385,76 @@ OpenResult OpenDevice(PrintBlock& block, bool extended) {
     return OpenResult::Opened;
 }
 
+/// A job that was never ended would keep its document and context otherwise, and the pages it kept for
+/// the preview are not this job's.
+void EndUnendedJob() {
+    EndPrinting();
+    DiscardPreviewPages();
+    // Only the options keep the preview on from one job to the next.
+    if (!(state.previewFlags & kPreviewConfigured)) state.previewFlags &= ~kPreviewOn;
+    state.previewFlags &= ~kPreviewChoosesPrinter;
+}
+
+/// Mode 'h': the program's own context. Given again, it goes on with its document; either way the pages
+/// are counted afresh under this block's range, name and sizes.
+void TakeCallersContext(const PrintBlock& block) {
+    const auto given = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(block.context));
+    if (given != state.context.get()) {
+        EndUnendedJob();
+        state.context = common::CreatedDC(given);
+    }
+    state.outputFile.clear();
+    KeepCopy(block, true);
+    state.pageCounter = 1;
+}
+
+void StartNewJob(PrintBlock& block, bool extended) {
+    EndUnendedJob();
+    state.outputFile.clear();
+    KeepCopy(block, extended);
+    if (!extended) return;
+    if (block.preview == kYes) state.previewFlags |= kPreviewOn;
+    if (block.preview == kPreviewDirect) state.previewFlags |= kPreviewOn | kPreviewSnapshots;
+    if (block.printToFile == kYes) state.outputFile = TextOf({block.outputFile, kLongestOutputFile});
+}
+
+/// The printer of the mode, or the one chosen in the dialog, with a fresh page count.
+OpenResult OpenChosenPrinter(PrintBlock& block, bool extended) {
+    ResetJobCounters();
+    if (block.mode != PrinterMode::Dialog) return OpenDevice(block, extended);
+    Log("Dialog box invoked");
+    if (!RunPrintDialog(block, extended)) return OpenResult::NoDevice;
+    if (extended) ApplyMargins(block, state.context.get());
+    KeepCopy(block, extended);
+    return OpenResult::Opened;
+}
+
 }  // namespace
 
 OpenResult OpenPrintJob(PrintBlock& block, bool extended) {
     if (!IsValidMode(block.mode, extended)) return OpenResult::NoProfileEntry;
-    const bool listing = block.mode == PrinterMode::ByName && block.returnCode != kOpenNamedPrinter;
-    if (!state.reopening) {
-        state.outputFile.clear();
-        ReadOptionsOnce();
-        if (block.mode == PrinterMode::CallersContext) {
-            const auto given = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(block.context));
-            if (given != state.context.get()) {
-                EndPrinting();
-                state.context = common::CreatedDC(given);
-            }
-            // The same context goes on with its document, but counts its pages afresh.
-            state.pageCounter = 1;
-            return OpenResult::Opened;
-        }
-        // A job that was never ended would keep its document and context otherwise.
-        if (!listing) {
-            EndPrinting();
-            // The pages it kept for the preview are not this job's.
-            DiscardPreviewPages();
-        }
-        KeepCopy(block, extended);
-        if (extended) {
-            if (block.preview == kYes) state.previewFlags |= kPreviewOn;
-            if (block.preview == kPreviewDirect) state.previewFlags |= kPreviewOn | kPreviewSnapshots;
-            if (block.printToFile == kYes) {
-                state.outputFile = TextOf({block.outputFile, kLongestOutputFile});
-            }
-        }
-        state.previewFlags &= ~kPreviewChoosesPrinter;
-        if (block.mode == PrinterMode::DeferredDialog) {
-            block.mode = state.copy.mode = PrinterMode::Dialog;
-            // With the preview the printer is chosen when the previewed pages are printed; without, pages
-            // are printed as they come, so it is chosen now.
-            if (state.previewFlags & kPreviewOn) {
-                state.previewFlags |= kPreviewChoosesPrinter;
-                return OpenResult::Opened;
-            }
-        }
-    }
-    if (listing) {
+    if (state.reopening) return OpenChosenPrinter(block, extended);
+    ReadOptionsOnce();
+    // Listing the printers is no new job: one that is open goes on as it was.
+    if (block.mode == PrinterMode::ByName && block.returnCode != kOpenNamedPrinter) {
         ListPrinters(block);
         return OpenResult::Listed;
     }
-    ResetJobCounters();
-    if (block.mode == PrinterMode::Dialog) {
-        Log("Dialog box invoked");
-        if (!RunPrintDialog(block, extended)) return OpenResult::NoDevice;
-        if (extended) ApplyMargins(block, state.context.get());
-        KeepCopy(block, extended);
+    if (block.mode == PrinterMode::CallersContext) {
+        TakeCallersContext(block);
         return OpenResult::Opened;
     }
-    return OpenDevice(block, extended);
+    StartNewJob(block, extended);
+    if (block.mode == PrinterMode::DeferredDialog) {
+        block.mode = state.copy.mode = PrinterMode::Dialog;
+        // With the preview the printer is chosen when the previewed pages are printed; without, pages
+        // are printed as they come, so it is chosen now.
+        if (state.previewFlags & kPreviewOn) {
+            state.previewFlags |= kPreviewChoosesPrinter;
+            return OpenResult::Opened;
+        }
+    }
+    return OpenChosenPrinter(block, extended);
 }
 
 OpenResult ReopenPrinter(int pages) {

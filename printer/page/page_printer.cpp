@@ -17,6 +17,7 @@
 #include "printer/settings/step_log.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/seams/display/painting_calls.h"
+#include "runtime/fields/values/field_values.h"
 
 namespace printer {
 namespace {
@@ -44,7 +45,7 @@ struct PageRequest {
     }
 
     runtime::ParameterBlock block;
-    Name panelName;
+    Name panelName{""};
     bool sharesThePage = false;
 };
 
@@ -116,7 +117,9 @@ PageResult PrintStatics(const PageContext& page, std::int16_t panelFont) {
 }
 
 std::string ImageFileOf(const FieldBlock& field) {
-    const std::string_view names = FieldTextOf(field, FieldBlock::Value);
+    std::string_view names = FieldTextOf(field, FieldBlock::Value);
+    // The names follow the head that every image's value begins with.
+    names.remove_prefix(std::min(names.size(), runtime::kImageValueHead));
     const std::string_view stem = names.substr(0, std::min(names.find('.'), kImageNameLength));
     return std::string(common::Trimmed(stem)) + ".bmp";
 }
@@ -202,6 +205,7 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
                   .cellHeight = header.cellHeight > 0 ? header.cellHeight : 16,
                   .pixelMode = header.pixelMode == kPixelMode},
         .values = request.area(ConverseArea::Values),
+        .states = request.area(ConverseArea::States),
     };
     if (IsMethodMode()) return PaintThroughRuntime(request, printer, display.get(), pageWasOpen);
 
@@ -241,6 +245,9 @@ PageResult PrintPageDirectly(void* converseBlock) {
     }
     Log("*SetViewPort");
     origin.restore();
+    // The texts and the font record that the steps use are the page call's own; nothing is allocated.
+    Log("*Alloc1");
+    Log("*Alloc2");
 
     const PageResult result = PrintPanel(request, printer, pageWasOpen);
     if (result != PageResult::Printed || request.sharesThePage) return result;

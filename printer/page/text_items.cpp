@@ -147,6 +147,16 @@ std::string Masked(std::string text) {
     return text;
 }
 
+/// Secure by its definition, or by the program's state letter for it, as on the screen. The letters of a
+/// repeat group's rows lie further on, by rows the field record does not tell; those rows keep their
+/// definition.
+bool IsSecure(const FieldBlock& field, std::span<const std::uint8_t> states) {
+    if (field.protection == Protection::Secure) return true;
+    if (field.programNumber < 1 || field.repeatId > 0) return false;
+    const auto place = static_cast<std::size_t>(field.programNumber - 1);
+    return place < states.size() && static_cast<char>(states[place]) == static_cast<char>(Protection::Secure);
+}
+
 ItemKind KindOf(const FieldBlock& field) {
     if (field.control == ItemControl::CheckBox) return ItemKind::CheckBox;
     if (field.control == ItemControl::RadioButton) return ItemKind::RadioButton;
@@ -220,7 +230,7 @@ bool PrintField(const PageContext& page, const FieldBlock& field, const FontBloc
         FieldValue value = FieldValueOf(field, page.values);
         if (value.absent) return true;
         text = EditedValue(field, std::move(value.text), value.fromProgram);
-        if (field.protection == Protection::Secure) text = Masked(std::move(text));
+        if (IsSecure(field, page.states)) text = Masked(std::move(text));
     } else {
         text = FieldTextOf(field, FieldBlock::Caption);
         if (const std::size_t mark = text.find(kMnemonicMark); mark != std::string::npos) text.erase(mark, 1);

@@ -20,6 +20,8 @@ struct PageContext {
     PageScale scale;
     /// The caller's value area, as long as its block says.
     std::span<const std::uint8_t> values;
+    /// The caller's state area, one letter a field, as long as its block says.
+    std::span<const std::uint8_t> states;
 };
 
 /// False when its font cannot be made.

@@ -39,7 +39,9 @@ void TakeLine(std::string_view line, PrinterOptions& options) {
         return value < line.size() ? line.substr(value) : std::string_view();
     };
     if (const auto value = valueOf("VMTBMP")) {
-        options.bitmapDirectory = std::string(value->substr(0, kLongestBitmapDirectory - 1)) + "\\";
+        // An empty value names no folder, not the root of the drive.
+        const std::string_view directory = common::Trimmed(value->substr(0, kLongestBitmapDirectory - 1));
+        options.bitmapDirectory = directory.empty() ? std::string() : std::string(directory) + "\\";
     }
     if (const auto value = valueOf("KV3DEC")) options.decimalComma = FirstLetter(*value) == kOn;
     if (const auto value = valueOf("KV3IBM")) options.oemTexts = FirstLetter(*value) == kOn;

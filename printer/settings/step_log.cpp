@@ -49,7 +49,7 @@ std::string StepLogBanner(const LocalTime& time) {
 
 void WriteLog(std::string_view text, Banner banner) {
     const common::KernelHandle file(::CreateFileA(std::string(kLogName).c_str(), FILE_APPEND_DATA,
-                                                  FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return;
     std::string lines = StepLogLine(text);

@@ -5,6 +5,7 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/core/seams/editor_hooks.h"
+#include "runtime/core/seams/printer_services.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/controls/custom_controls.h"
 #include "runtime/window/desktop/help_file.h"
@@ -40,6 +41,8 @@ void ShutdownWindowLayer() {
         hooks::MediaShutdownHook();
         StopWindowLayer();
     }
+    // A page painted onto a device may have loaded the form printer's library without a window.
+    printer::ReleasePrinterServices();
     UnloadCustomControlLibraries();
     ReleaseAllImages();
     ReleaseHintBrush();

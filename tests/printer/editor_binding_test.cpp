@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/runtime/support/panel_source.h"
+#include "tests/runtime/window/images/bitmap_writer.h"
 #include "tests/runtime/window/support/memory_page.h"
 #include "tests/support/converse_block.h"
 #include "tests/support/files.h"
@@ -17,13 +18,17 @@ panel FORM size=40x6
   check 1,1 "Paid" value=Y
 end)";
 
-void ShowForm(const RuntimeClient& library) {
-    CompilePanels(library, kForm);
+void ShowPanel(const RuntimeClient& library, const char* source) {
+    CompilePanels(library, source);
     ConverseBlock block;
-    block.control.panelName = FirstPanelName(kForm);
+    block.control.panelName = FirstPanelName(source);
     block.options.open = runtime::OpenOption::OpenWindow;
     block.control.wait = runtime::WaitMode::NoInput;
     ASSERT_EQ(library.call(runtime::FunctionCode::ConversePanel, &block), 0);
+}
+
+void ShowForm(const RuntimeClient& library) {
+    ShowPanel(library, kForm);
 }
 
 TEST(EditorBinding, DrawsThroughTheFormPrinterLibrary) {
@@ -47,21 +52,52 @@ TEST(EditorBinding, UnderThePrefixOfTheFormEditionSeeksItsLibrary) {
     EXPECT_EQ(::GetModuleHandleA("vmt.dll"), nullptr);
 }
 
-TEST(EditorBinding, ALibraryWithoutTheEntriesLeavesNoFileOpen) {
-    ASSERT_TRUE(::CopyFileA(BuildPath("dist/zlwind32.dll").c_str(), "vmt.dll", FALSE));
-    ASSERT_TRUE(::CopyFileA(BuildPath("dist/ron.bmp").c_str(), "ron.bmp", FALSE));
-    const ShippedRuntime editor("pld");
-    CompilePanels(editor, R"(
+constexpr char kButton[] = R"(
 panel FORM size=40x6
   radio 1,1 "On" value=Y
-end)");
-    ConverseBlock block;
-    block.control.panelName = "FORM";
-    block.options.open = runtime::OpenOption::OpenWindow;
-    block.control.wait = runtime::WaitMode::NoInput;
-    ASSERT_EQ(editor.call(runtime::FunctionCode::ConversePanel, &block), 0);
+end)";
+
+/// A red "ron.bmp", which only the form printer's entry draws; the window layer's own button is black.
+void PutRedButton() {
+    WriteFile("ron.bmp", BitmapFileOf(24, 8, 8, [](int, int) { return RGB(255, 0, 0); }));
+}
+
+/// The folder of the form printer library that is loaded, in capitals.
+std::string LoadedFormPrinterFolder() {
+    std::string path(MAX_PATH, '\0');
+    path.resize(::GetModuleFileNameA(::GetModuleHandleA("vmt.dll"), path.data(), MAX_PATH));
+    path.resize(path.find_last_of('\\') == std::string::npos ? 0 : path.find_last_of('\\'));
+    ::CharUpperA(path.data());
+    return path;
+}
+
+std::string CurrentFolder() {
+    std::string folder(MAX_PATH, '\0');
+    folder.resize(::GetCurrentDirectoryA(MAX_PATH, folder.data()));
+    ::CharUpperA(folder.data());
+    return folder;
+}
+
+TEST(EditorBinding, ARadioButtonIsDrawnFromItsBitmapByTheFormPrinter) {
+    PutRedButton();
+    const ShippedRuntime editor("pld");
+    ShowPanel(editor, kButton);
     const MemoryPage page;
     page.paint(editor);
+    EXPECT_GT(page.picture().boundsOf(RGB(255, 0, 0), {0, 0, 40, 60}).right, 0) << "ron.bmp through vmt.dll";
+    EXPECT_TRUE(::DeleteFileA("ron.bmp")) << "the button's bitmap was closed again";
+}
+
+TEST(EditorBinding, ALibraryWithoutTheEntriesLeavesNoFileOpen) {
+    ASSERT_TRUE(::CopyFileA(BuildPath("dist/zlwind32.dll").c_str(), "vmt.dll", FALSE));
+    PutRedButton();
+    const ShippedRuntime editor("pld");
+    ShowPanel(editor, kButton);
+    const MemoryPage page;
+    page.paint(editor);
+    EXPECT_EQ(LoadedFormPrinterFolder(), CurrentFolder())
+        << "the library of this folder, not the shipped one";
+    EXPECT_EQ(page.picture().boundsOf(RGB(255, 0, 0), {0, 0, 40, 60}).right, 0) << "nothing drew the button";
     EXPECT_TRUE(::DeleteFileA("ron.bmp")) << "the button's bitmap was closed again";
 }
 

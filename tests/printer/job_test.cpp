@@ -1,6 +1,9 @@
 // The print job and the library's entry: choosing printers, ending jobs, binding runtimes, answering codes.
 #include <windows.h>
 
+#include <commdlg.h>
+// The dialogs' header names a function of its own so; here it is the read-back of a printed page.
+#undef FindText
 #include <gtest/gtest.h>
 
 #include <future>
@@ -10,6 +13,7 @@
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/message_box.h"
 
 namespace {
@@ -103,20 +107,70 @@ TEST_F(PrintJob, TheBlockIsAnsweredForEachMode) {
     const auto getHdc = printer.library().entry<int(std::uint32_t*)>("vmt_GetHdc");
     EXPECT_EQ(getHdc(&context), 0);
     EXPECT_EQ(context, 0u);
-    ASSERT_EQ(printer.openByName(device.name(),
-                                 [](printer::PrintBlock& opened) {
-                                     opened.copies = 0;
-                                     opened.paperLength = printer::kAskPrintableSize;
-                                     opened.paperWidth = printer::kAskPrintableSize;
-                                 }),
-              0);
+    printer::PrintBlock opened = FormPrinter::ByName(device.name());
+    opened.copies = 0;
+    opened.paperLength = printer::kAskPrintableSize;
+    opened.paperWidth = printer::kAskPrintableSize;
+    ASSERT_EQ(printer.call(PrinterCode::OpenPrinterExtended, &opened), 0);
+    EXPECT_EQ(opened.copies, 1);
+    EXPECT_GT(opened.paperLength, 2000)
+        << "the printable length of a letter sheet, in tenths of a millimetre";
+    EXPECT_GT(opened.paperWidth, 1500);
+    const std::string port(opened.portName, sizeof opened.portName);
+    EXPECT_NE(port.find(":\\"), std::string::npos) << "the port is the file's full path: " << port;
+    EXPECT_EQ(opened.paperSize, 0) << "a long port name is cut to its field";
     EXPECT_EQ(getHdc(&context), 1);
     EXPECT_NE(context, 0u);
+    EXPECT_EQ(opened.context, context);
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_EQ(getHdc(&context), 0);
 }
 
+TEST_F(PrintJob, ListingThePrintersLeavesTheOpenJobAsItWas) {
+    ASSERT_EQ(printer.openByName(device.name(),
+                                 [](printer::PrintBlock& block) {
+                                     block.printToFile = printer::kYes;
+                                     std::memcpy(block.outputFile, "job.ps", 6);
+                                     block.pageRange = printer::kYes;
+                                     block.firstPage = 2;
+                                     block.lastPage = 3;
+                                 }),
+              0);
+    printer::PrintBlock listing{};
+    listing.mode = printer::PrinterMode::ByName;
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &listing), printer::kOpenNamedPrinter);
+    for (const char* text : {"one", "two", "three", "four"}) EXPECT_EQ(print(Note(text)), 0) << text;
+    EXPECT_EQ(printer.endJob(), 0);
+
+    EXPECT_FALSE(FileExists(device.outputFile())) << "nothing went to the printer";
+    const auto texts = ReadBackTexts("job.ps");
+    EXPECT_EQ(CountPages("job.ps"), 2) << "the range holds";
+    EXPECT_EQ(FindText(texts, "two").page, 1);
+    EXPECT_EQ(FindText(texts, "three").page, 2);
+}
+
+TEST_F(PrintJob, APreviewThatGotNoPageIsNotTheNextJobs) {
+    ASSERT_EQ(
+        printer.openByName(device.name(), [](printer::PrintBlock& block) { block.preview = printer::kYes; }),
+        0);
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    EXPECT_EQ(print(Note("direct")), 0);
+    EXPECT_EQ(printer.endJob(), 0) << "with no preview to wait for";
+    EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "direct").text.empty());
+}
+
 TEST_F(PrintJob, WithTheProgramsContextCountsPagesAfreshAndEndsWithIt) {
+    // An earlier job whose range leaves out the first page, and which prints nothing.
+    ASSERT_EQ(printer.openByName(device.name(),
+                                 [](printer::PrintBlock& block) {
+                                     block.pageRange = printer::kYes;
+                                     block.firstPage = block.lastPage = 2;
+                                 }),
+              0);
+    EXPECT_EQ(print(Note("skipped")), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+    printer.compileInRedirectMode(kNote, "note.pan");  // The end of the job ended the runtime's session.
+
     const HDC context = ::CreateDCA(nullptr, device.name().c_str(), nullptr, nullptr);
     ASSERT_NE(context, nullptr);
     printer::PrintBlock block{};
@@ -124,8 +178,21 @@ TEST_F(PrintJob, WithTheProgramsContextCountsPagesAfreshAndEndsWithIt) {
     block.context = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(context));
     EXPECT_EQ(printer.call(PrinterCode::OpenPrinterExtended, &block), 0);
     EXPECT_EQ(print(Note("own")), 0);
+    // Given again, the context goes on with its document, counting pages afresh under the new block.
+    block.pageRange = printer::kYes;
+    block.firstPage = block.lastPage = 1;
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinterExtended, &block), 0);
+    EXPECT_EQ(print(Note("again")), 0);
+    NotePage beyond = Note("beyond");
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &beyond), 0);
+    EXPECT_EQ(beyond.record.key, printer::kAfterPageRange);
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_EQ(::GetObjectType(context), 0u) << "the context is deleted with the job";
+    const auto texts = ReadBackTexts(device.outputFile());
+    EXPECT_EQ(CountPages(device.outputFile()), 2) << "one document";
+    EXPECT_EQ(FindText(texts, "own").page, 1) << "its first page, under its own block";
+    EXPECT_EQ(FindText(texts, "again").page, 2);
+    EXPECT_TRUE(FindText(texts, "skipped").text.empty());
 }
 
 TEST_F(PrintJob, ThePrintDialogChoosesThePrinterOrCancelsTheJob) {
@@ -147,6 +214,20 @@ TEST_F(PrintJob, ThePrintDialogChoosesThePrinterOrCancelsTheJob) {
     EXPECT_EQ(printer.endJob(), 0);
     EXPECT_FALSE(FindText(ReadBackTexts(device.outputFile()), "chosen").text.empty())
         << "the first job was ended";
+}
+
+BOOL WINAPI AcceptWithoutAContext(PRINTDLGA* dialog) {
+    dialog->hDC = nullptr;
+    return TRUE;
+}
+
+TEST_F(PrintJob, ADialogThatGivesNoDeviceContextFails) {
+    const ImportPatch dialog(printer.library().module(), "PrintDlgA", AcceptWithoutAContext);
+    printer::PrintBlock block{};
+    block.mode = printer::PrinterMode::Dialog;
+    EXPECT_EQ(printer.call(PrinterCode::OpenPrinter, &block), 8);
+    std::uint32_t context = 1;
+    EXPECT_EQ(printer.library().entry<int(std::uint32_t*)>("vmt_GetHdc")(&context), 0);
 }
 
 /// Answers the next box of this title from another thread, while the call blocks.

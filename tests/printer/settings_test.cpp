@@ -1,9 +1,12 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include "printer/page/page_scale.h"
 #include "printer/settings/preview_flags.h"
 #include "printer/settings/printer_options.h"
 #include "printer/settings/step_log.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ TEST(OptionsFile, KeepsToItsLimits) {
     EXPECT_TRUE(ParseOptionsFile(std::string(20, '\n') + "VMTLOG=1").stepLog);
     EXPECT_FALSE(ParseOptionsFile(std::string(995, ' ') + "\nVMTLOG=1").stepLog) << "beyond 999 bytes";
     EXPECT_FALSE(ParseOptionsFile("VMTLOG").stepLog) << "a key without a value";
+    EXPECT_EQ(ParseOptionsFile("VMTBMP=\r\n").bitmapDirectory, "") << "no folder, not the root";
+    EXPECT_EQ(ParseOptionsFile("VMTBMP=C:\\FORMS  \r\n").bitmapDirectory, "C:\\FORMS\\");
 }
 
 TEST(StepLog, LinesAreAlways78Bytes) {
@@ -39,6 +44,16 @@ TEST(StepLog, LinesAreAlways78Bytes) {
     EXPECT_EQ(banner.substr(0, 76), std::string(76, ' '));
     EXPECT_EQ(banner.substr(78, 76),
               StepLogLine(" ************  Tue  26-12-29 01:02:03 ************  ").substr(0, 76));
+}
+
+TEST(StepLog, AnotherWriterDoesNotLockItsLinesOut) {
+    // Another process that has the log open for its own lines just now.
+    const HANDLE other = ::CreateFileA("VMT.LOG", FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    WriteLog("Fields done");
+    ::CloseHandle(other);
+    EXPECT_EQ(support::FileContents("VMT.LOG"), StepLogLine("Fields done"));
 }
 
 TEST(PageScale, TurnsCellsIntoPrinterUnits) {
@@ -59,8 +74,8 @@ TEST(PageScale, TurnsCellsIntoPrinterUnits) {
     EXPECT_EQ(pixels.left, item.left);
     EXPECT_EQ(pixels.right, item.right);
 
-    const Box far = ScaleItem({.pixelsPerInchX = 1200, .pixelsPerInchY = 1200}, {0, 400, 10, 10});
-    EXPECT_EQ(far.top, 400 * 200) << "beyond 16 bits";
+    const Box distant = ScaleItem({.pixelsPerInchX = 1200, .pixelsPerInchY = 1200}, {0, 400, 10, 10});
+    EXPECT_EQ(distant.top, 400 * 200) << "beyond 16 bits";
 }
 
 TEST(PageScale, BoxCharactersBecomeLines) {

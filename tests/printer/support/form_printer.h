@@ -65,14 +65,20 @@ public:
         Require(call(printer::kLeaveRedirectMode, &block) == 0, "leave redirect mode");
     }
 
-    /// Opens the printer by name, with the extended block; `adjust` may change the block first.
-    template <typename Adjust>
-    int openByName(const std::string& printerName, Adjust adjust) const {
+    /// The extended block that opens the printer by name.
+    static printer::PrintBlock ByName(const std::string& printerName) {
         printer::PrintBlock block{};
         block.returnCode = printer::kOpenNamedPrinter;
         block.mode = printer::PrinterMode::ByName;
         std::memcpy(block.documentName, "Invoice", 7);
         std::memcpy(block.deviceName, printerName.data(), printerName.size());
+        return block;
+    }
+
+    /// Opens the printer by name, with the extended block; `adjust` may change the block first.
+    template <typename Adjust>
+    int openByName(const std::string& printerName, Adjust adjust) const {
+        printer::PrintBlock block = ByName(printerName);
         adjust(block);
         return call(printer::PrinterCode::OpenPrinterExtended, &block);
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/gdi_handles.h"
 #include "common/handles.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
@@ -201,6 +202,20 @@ int CountPages(const std::string& postScriptFile) {
 void DrawFirstPage(const std::string& postScriptFile, const std::string& pngFile, int dotsPerInch) {
     RunGhostscript("-sDEVICE=png16m -dFirstPage=1 -dLastPage=1 -r" + std::to_string(dotsPerInch) +
                    " -sOutputFile=" + UnixPath(pngFile) + " " + UnixPath(postScriptFile));
+}
+
+Picture PagePicture(const std::string& postScriptFile, int dotsPerInch) {
+    const std::string bitmapFile = "page.bmp";
+    RunGhostscript("-sDEVICE=bmp16m -dFirstPage=1 -dLastPage=1 -r" + std::to_string(dotsPerInch) +
+                   " -sOutputFile=" + UnixPath(bitmapFile) + " " + UnixPath(postScriptFile));
+    const common::Bitmap bitmap(static_cast<HBITMAP>(::LoadImageA(
+        nullptr, bitmapFile.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    Require(static_cast<bool>(bitmap), "read the page back as a picture");
+    BITMAP size{};
+    ::GetObjectA(bitmap.get(), sizeof size, &size);
+    const common::CreatedDC memory(::CreateCompatibleDC(nullptr));
+    const auto selected = common::Select(memory.get(), bitmap.get());
+    return Picture(memory.get(), {0, 0, size.bmWidth, size.bmHeight});
 }
 
 }  // namespace support

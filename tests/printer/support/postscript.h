@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/picture.h"
+
 namespace support {
 
 /// A printer whose jobs land in a file of the test's folder, for as long as this lives. Its name is
@@ -49,5 +51,8 @@ int CountPages(const std::string& postScriptFile);
 
 /// Draws the first page into a PNG file, for a person to look at.
 void DrawFirstPage(const std::string& postScriptFile, const std::string& pngFile, int dotsPerInch = 75);
+
+/// The first page as pixels to assert on; at 72 to the inch a pixel is a point.
+Picture PagePicture(const std::string& postScriptFile, int dotsPerInch = 72);
 
 }  // namespace support
