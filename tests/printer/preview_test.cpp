@@ -15,6 +15,7 @@
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
+#include "tests/support/input.h"
 #include "tests/support/picture.h"
 #include "tests/support/screen_photo.h"
 #include "tests/support/user.h"
@@ -32,6 +33,11 @@ panel SHEET size=40x5
 end
 panel FOOT size=40x5
   entry 4,1 name=NOTE length=6 offset=0
+end
+panel LONG size=40x90
+  text 0,1 "START of the long sheet"
+  entry 1,1 name=NUMBER length=6 offset=0
+  text 85,1 "END of the long sheet"
 end)";
 
 using SheetPage = PageBlock<6>;
