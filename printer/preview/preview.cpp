@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/bytes.h"
+#include "printer/entry/binding.h"
 #include "printer/job/print_job.h"
 #include "printer/preview/page_file.h"
 #include "printer/preview/preview_find.h"
@@ -18,6 +19,7 @@
 #include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/seams/display/desktop.h"
+#include "runtime/core/seams/display/painting_calls.h"
 
 namespace printer {
 namespace {
@@ -87,8 +89,26 @@ bool ShowsProgress() {
     return (PreviewFlags() & kPreviewProgress) != 0;
 }
 
+/// The runtime's wait pointer for as long as this object lives.
+class WaitPointer {
+public:
+    WaitPointer() { Set(kWaitShape); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+    ~WaitPointer() { Set(runtime::display::PointerBlock::kArrow); }
+
+private:
+    static constexpr std::int16_t kWaitShape = 6;
+
+    static void Set(std::int16_t shape) {
+        runtime::display::PointerBlock block{.shape = shape};
+        CallRuntime(runtime::FunctionCode::SetMousePointer, &block);
+    }
+};
+
 /// Every stored page, from the first.
 PrintOutcome PrintStoredPages(const PageFile& pages, const PreviewTexts& texts) {
+    const WaitPointer waiting;
     std::optional<ProgressWindow> progress;
     if (ShowsProgress()) progress.emplace(texts[PreviewText::ProgressTitle]);
     for (int number = 1; number <= pages.pageCount(); ++number) {
@@ -140,8 +160,9 @@ Answer EndSession(bool print, int pagesToChoose) {
 std::optional<Answer> AskToPrint(int pagesToChoose) {
     switch (Ask(PreviewText::PrintQuestion, PreviewText::ExitTitle, MB_YESNOCANCEL | MB_DEFBUTTON1)) {
         case IDYES: return EndSession(true, pagesToChoose);
-        case IDNO: return EndSession(false, 0);
-        default: return std::nullopt;
+        case IDCANCEL: return std::nullopt;
+        // Also a box that could not be shown, which would otherwise be asked again and again.
+        default: return EndSession(false, 0);
     }
 }
 
@@ -253,6 +274,23 @@ std::optional<PreviewCommand> CommandOfInput(const PreviewWindow::Input& input) 
     return CommandOf(input.key);
 }
 
+/// A page of its own forgets what was found on another.
+void ForgetFoundOnLeaving() {
+    if (CurrentFindState() != FindState::Found) return;
+    SetFindState(FindState::Requested);
+    SetFoundPosition(std::nullopt);
+}
+
+/// The last stored page with all its panels, as the user leaves the pages to the program.
+void ShowLastPage(Session& session) {
+    if (session.current != session.pages.pageCount()) ForgetFoundOnLeaving();
+    session.current = session.pages.pageCount();
+    StoredPage page = session.pages.read(session.current);
+    if (page.empty()) return;
+    ShowPage(session, session.current, page, true);
+    session.window->converse(page.back(), static_cast<char>(runtime::WaitMode::NoInput));
+}
+
 Answer RunLoop(bool fromPageCall);
 
 /// The print question from the pages, after a last look at them when the preview did not wait for the
@@ -281,11 +319,12 @@ std::optional<Answer> CarryOut(Session& session, PreviewCommand command, int sho
             if (!fromPageCall) break;
             session.mode = Mode::Collecting;
             session.shownBeforeCollecting = shown;
-            session.current = last;
+            ShowLastPage(session);
             return Answer::GoesOn;
         case PreviewCommand::CancelPrint:
             if (!AskToCancel()) break;
             session.mode = Mode::Cancelled;
+            ShowLastPage(session);
             return fromPageCall ? Answer::GoesOn : Answer::NotPrinted;
         case PreviewCommand::Find: OpenFindDialog(); break;
         case PreviewCommand::ExitPreview:
@@ -293,13 +332,6 @@ std::optional<Answer> CarryOut(Session& session, PreviewCommand command, int sho
             return ExitFromPages();
     }
     return std::nullopt;
-}
-
-/// A page of its own forgets what was found on another.
-void ForgetFoundOnLeaving() {
-    if (CurrentFindState() != FindState::Found) return;
-    SetFindState(FindState::Requested);
-    SetFoundPosition(std::nullopt);
 }
 
 /// Shows the current page and lets the user look through the stored pages. From a page call it returns

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "printer/entry/runtime_records.h"
@@ -70,6 +71,50 @@ Picture PageShownIn(HWND window) {
     return picture;
 }
 
+/// What the preview window shows, the whole of it.
+Picture PageIn(HWND window) {
+    return Picture::ofClient(window);
+}
+
+/// A rectangle of the window's client area, in pixels.
+struct Area {
+    LONG left, top, right, bottom;
+    friend bool operator==(const Area&, const Area&) = default;
+    friend void PrintTo(const Area& area, std::ostream* out) {
+        *out << "(" << area.left << ", " << area.top << ") to (" << area.right << ", " << area.bottom << ")";
+    }
+};
+
+/// Where two pictures of the window differ; empty when they are alike.
+Area Difference(const Picture& one, const Picture& other, HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    Area changed{client.right, client.bottom, 0, 0};
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (one.at(x, y) == other.at(x, y)) continue;
+            changed = {std::min<LONG>(changed.left, x), std::min<LONG>(changed.top, y),
+                       std::max<LONG>(changed.right, x + 1), std::max<LONG>(changed.bottom, y + 1)};
+        }
+    }
+    return changed.left < changed.right ? changed : Area{};
+}
+
+/// The cell of the preview's window, 8 pixels wide and 16 high, where the mark of a found text stands.
+Area CellAt(int row, int column) {
+    return {8 * column, 16 * row, 8 * column + 8, 16 * row + 16};
+}
+
+bool HasScrollBar(HWND window, DWORD style) {
+    return (::GetWindowLongA(window, GWL_STYLE) & style) != 0;
+}
+
+int VerticalScrollPosition(HWND window) {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS};
+    ::GetScrollInfo(window, SB_VERT, &info);
+    return info.nPos;
+}
+
 /// The files that the preview keeps its pages, or its copies of the panels, in.
 std::vector<std::string> PageFiles(const char* pattern = "VMTPVW.*") {
     std::vector<std::string> names;
@@ -125,10 +170,7 @@ void MenuCommand(User& user, char menu, char item) {
 /// The dialog's one edit control.
 constexpr int kFindTextEdit = 0x480;
 
-/// Types into the find dialog and asks for the next match. The preview's window may cover the dialog, so
-/// the user brings it up by a bare corner first, and clicks into the edit once it shows.
-/// The user's Cancel in the dialog. Under Wine the preview's window may have come up over the dialog when
-/// it showed the page of a match, though the dialog belongs to it.
+/// The user's Cancel in the dialog.
 void CloseFindDialog(User& user) {
     const HWND dialog = WindowTitled("Find");
     ASSERT_NE(dialog, nullptr);
@@ -136,15 +178,21 @@ void CloseFindDialog(User& user) {
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
 }
 
-void FindNext(User& user, std::string_view text) {
+/// Whether the dialog is the window that the user sees and types into, over the preview's.
+void ExpectFindDialogInFront(User& user) {
     const HWND dialog = WindowTitled("Find");
     ASSERT_NE(dialog, nullptr);
-    const RECT frame = ScreenRectOf(dialog);
-    user.click({frame.right - 20, frame.bottom - 15});
-    EXPECT_TRUE(WaitUntil([&] { return user.activeWindow() == dialog; }));
+    EXPECT_TRUE(WaitUntil([&] { return user.activeWindow() == dialog; })) << "the dialog keeps the keys";
     const HWND edit = ::GetDlgItem(dialog, kFindTextEdit);
-    EXPECT_TRUE(WaitUntil([&] { return ::WindowFromPoint(CenterOf(edit)) == edit; }));
+    EXPECT_EQ(::WindowFromPoint(CenterOf(edit)), edit) << "the dialog stays over the preview";
+}
+
+/// Types a text afresh into the find dialog and asks for the next match.
+void FindNext(User& user, std::string_view text) {
+    ExpectFindDialogInFront(user);
+    const HWND edit = ::GetDlgItem(WindowTitled("Find"), kFindTextEdit);
     user.click(edit);
+    user.act([&] { ::SendMessageA(edit, EM_SETSEL, 0, -1); });
     user.type(text);
     user.press({VK_RETURN});
 }
@@ -235,14 +283,16 @@ TEST_F(Preview, EachPageIsShownAsItComesAndFoundTextsAreMarked) {
                   EXPECT_FALSE(second == first);
                   NextPage(user);
                   const Picture third = PageShownIn(window.pages);
+                  const Picture wholeThird = PageIn(window.pages);
                   PreviousPage(user);
                   EXPECT_TRUE(PageShownIn(window.pages) == second) << "a page back";
 
                   user.press({VK_F3});
                   FindNext(user, "THREE");
-                  const Picture found = PageShownIn(window.pages);
-
-                  EXPECT_FALSE(found == third) << "the text found is marked";
+                  EXPECT_TRUE(WaitUntil([&] { return !(PageShownIn(window.pages) == third); }));
+                  EXPECT_EQ(Difference(PageIn(window.pages), wholeThird, window.pages), CellAt(2, 1))
+                      << "the third page, with the text found marked";
+                  ExpectFindDialogInFront(user);
                   CloseFindDialog(user);
                   ClickFirstCell(user, window.pages);
                   PreviousPage(user);
@@ -257,6 +307,69 @@ TEST_F(Preview, EachPageIsShownAsItComesAndFoundTextsAreMarked) {
     EXPECT_EQ(CountPages("previewed.ps"), 3);
     EXPECT_EQ(ReadBackText("previewed.ps"), ReadBackText("direct.ps"));
     EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(Preview, EachPageGivesTheWindowItsSizeAndTheWindowStaysScrolled) {
+    ASSERT_EQ(open("long.ps", true), 0);
+    User user(printer.library().module());
+    user.during(
+        [&] {
+            for (const char* name : {"LONG", "LONG", "SHEET"}) {
+                SheetPage page(name);
+                page.put(0, name);
+                EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+            }
+            EXPECT_EQ(printer.endJob(), 0) << "the preview has ended already";
+        },
+        [&] {
+            const PreviewWindows window = FindPreview();
+            EXPECT_TRUE(HasScrollBar(window.pages, WS_VSCROLL)) << "a page longer than the window";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_HSCROLL)) << "and narrower";
+            const RECT frame = ScreenRectOf(window.pages);
+            user.click({frame.right - 8, frame.bottom - 60});
+            const int scrolled = VerticalScrollPosition(window.pages);
+            EXPECT_GT(scrolled, 0);
+            NextPage(user);
+            EXPECT_EQ(VerticalScrollPosition(window.pages), scrolled)
+                << "the next page is seen at the same place";
+            NextPage(user);
+            SaveScreenshot(window.frame, "short.bmp");
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_VSCROLL)) << "a page that the window holds whole";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_HSCROLL));
+            EXPECT_GT(PageShownIn(window.pages).count(RGB(0, 0, 0)), 0) << "from its top";
+            user.clickCloseBox(window.frame);
+            answerPrintQuestion(user, IDNO);
+        });
+}
+
+TEST_F(Preview, TheToolbarsButtonsShowTheirTips) {
+    ASSERT_EQ(open("tips.ps", true), 0);
+    EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
+                  POINT find{4 + 24 * static_cast<int>(Button::Find) + 11, 5 + 11};
+                  ::ClientToScreen(window.frame, &find);
+                  user.act([&] { MoveMouse({find.x - 2, find.y}); });
+                  user.act([&] { MoveMouse(find); });
+                  // The tip is a window of its own that comes up below the button after a rest.
+                  HWND tip = nullptr;
+                  EXPECT_TRUE(WaitUntil([&] {
+                      for (HWND shown = ::GetTopWindow(nullptr); shown != nullptr;
+                           shown = ::GetWindow(shown, GW_HWNDNEXT)) {
+                          if (shown != window.frame && ::GetWindow(shown, GW_OWNER) == window.frame &&
+                              ::IsWindowVisible(shown))
+                              tip = shown;
+                      }
+                      return tip != nullptr;
+                  }));
+                  ASSERT_NE(tip, nullptr);
+                  SaveScreenshot(window.frame, "tip.bmp");
+                  const RECT place = ScreenRectOf(tip);
+                  EXPECT_GE(place.top, find.y) << "below the button";
+                  EXPECT_LE(place.left, find.x);
+                  EXPECT_GT(Picture::ofClient(tip).count(RGB(0, 0, 0)), 0) << "with its text";
+                  user.clickCloseBox(window.frame);
+                  answerPrintQuestion(user, IDNO);
+              }),
+              0);
 }
 
 TEST_F(Preview, CancellingGivesTheProgramMinus17AndPrintsNothing) {
@@ -343,7 +456,12 @@ TEST_F(Preview, ASearchWithoutAMatchGoesBackToItsPage) {
     EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
                   MenuCommand(user, 'F', 'A');
                   const Picture first = PageShownIn(window.pages);
+                  const Picture wholeFirst = PageIn(window.pages);
                   MenuCommand(user, 'E', 'F');
+                  FindNext(user, "total");
+                  EXPECT_TRUE(WaitUntil([&] { return !(PageIn(window.pages) == wholeFirst); }));
+                  EXPECT_EQ(Difference(PageIn(window.pages), wholeFirst, window.pages), CellAt(0, 1))
+                      << "the heading, a static, found on the page shown";
                   FindNext(user, "nowhere");
                   EXPECT_EQ(user.answerMessageBox("Print Preview"), "String not found");
                   CloseFindDialog(user);
@@ -476,6 +594,7 @@ TEST_F(Preview, APrinterToBeChosenIsChosenWhenThePagesArePrinted) {
 }
 
 TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
+    printDirectly();
     PutFile("texts.txt", "900>Vorschau\r\n021N/A\r\n022Schlie~ssen\r\n");
     ::SetEnvironmentVariableA("VMTPVT", "texts.txt");
     ASSERT_EQ(open("texts.ps", true), 0);
@@ -505,12 +624,14 @@ TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
             };
             EXPECT_EQ(inkOfButton(Button::GetAllPages), 0) << "no button for getting all pages";
             EXPECT_GT(inkOfButton(Button::CancelPrint), 0);
-            user.clickCloseBox(frame);
-            answerPrintQuestion(user, IDNO);
+            // Nothing waits for the user, not even at the end: the pages are kept until then.
+            answerPrintQuestion(user, IDYES);
         });
     ::SetEnvironmentVariableA("VMTPVT", nullptr);
-    EXPECT_EQ(result, printer::kPreviewNotPrinted);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(words, (std::vector<std::int16_t>{0, 0, 0})) << "no page waits for the user";
+    EXPECT_EQ(CountPages("texts.ps"), 3);
+    EXPECT_EQ(ReadBackText("texts.ps"), ReadBackText("direct.ps"));
     EXPECT_TRUE(PageFiles().empty());
 }
 
