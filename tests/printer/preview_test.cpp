@@ -665,4 +665,20 @@ TEST_F(Preview, APageFileThatIsTakenIsLeftAloneForTheNextName) {
     EXPECT_EQ(FileContents("VMTPVW.000"), "mine");
 }
 
+TEST_F(Preview, APageThatCannotBeKeptIsAnsweredSo) {
+    // Every name that the page file could have is taken.
+    for (int number = 0; number < 1000; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "VMTPVW.%03d", number);
+        PutFile(name, "");
+    }
+    ASSERT_EQ(open("unkept.ps", true), 0);
+    SheetPage page("SHEET");
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), static_cast<int>(printer::PageResult::NotStored));
+    EXPECT_EQ(WindowTitled("Print Preview"), nullptr);
+    EXPECT_EQ(PageFiles().size(), 1000u) << "none of them is touched";
+    EXPECT_EQ(FileContents("VMTPVW.999"), "");
+    printer.endJob();
+}
+
 }  // namespace
