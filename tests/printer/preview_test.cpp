@@ -275,12 +275,15 @@ TEST_F(Preview, EachPageIsShownAsItComesAndFoundTextsAreMarked) {
     EXPECT_EQ(runJob([&](User& user, PreviewWindows window) {
                   SaveScreenshot(window.frame, "preview.bmp");
                   const Picture first = PageShownIn(window.pages);
+                  const Picture wholeFirst = PageIn(window.pages);
                   EXPECT_GT(first.count(RGB(0, 0, 0)), 0);
                   EXPECT_EQ(PageFiles().size(), 1u);
                   EXPECT_EQ(CountPages("previewed.ps"), 0) << "nothing is printed while pages are previewed";
                   NextPage(user);
                   const Picture second = PageShownIn(window.pages);
                   EXPECT_FALSE(second == first);
+                  EXPECT_GE(Difference(PageIn(window.pages), wholeFirst, window.pages).top, CellAt(1, 0).top)
+                      << "the footing panel is drawn over the sheet, whose heading stays";
                   NextPage(user);
                   const Picture third = PageShownIn(window.pages);
                   const Picture wholeThird = PageIn(window.pages);
@@ -293,6 +296,7 @@ TEST_F(Preview, EachPageIsShownAsItComesAndFoundTextsAreMarked) {
                   EXPECT_EQ(Difference(PageIn(window.pages), wholeThird, window.pages), CellAt(2, 1))
                       << "the third page, with the text found marked";
                   ExpectFindDialogInFront(user);
+                  SaveScreenshot(window.frame, "found.bmp");
                   CloseFindDialog(user);
                   ClickFirstCell(user, window.pages);
                   PreviousPage(user);
