@@ -505,6 +505,7 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
         EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::CloseWindow), &block), 0);
         EXPECT_EQ(printer.call(printer::kLeaveRedirectMode, &block), 0);
     };
+    PutFile("VMTPAN.000", "mine");
     ASSERT_EQ(printer.initialise('b', "sheets.pan"), 0);
     ASSERT_EQ(printer.openByName(device.name(),
                                  [](printer::PrintBlock& block) {
@@ -530,7 +531,7 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
         [&] {
             const PreviewWindows window = FindPreview();
             const Picture asPrinted = PageShownIn(window.pages);
-            EXPECT_EQ(PageFiles("VMTPAN.*").size(), 1u);
+            EXPECT_EQ(PageFiles("VMTPAN.*"), (std::vector<std::string>{"VMTPAN.000", "VMTPAN.001"}));
             NextPage(user);
             PreviousPage(user);
             EXPECT_TRUE(PageShownIn(window.pages) == asPrinted) << "the first page keeps its heading";
@@ -543,7 +544,8 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
     const std::vector<PrintedText> texts = ReadBackTexts("copies.ps");
     EXPECT_EQ(FindText(texts, "TOTAL").page, 1);
     EXPECT_EQ(FindText(texts, "CHANGED").page, 2);
-    EXPECT_TRUE(PageFiles("VMTPAN.*").empty());
+    EXPECT_EQ(PageFiles("VMTPAN.*"), std::vector<std::string>{"VMTPAN.000"});
+    EXPECT_EQ(FileContents("VMTPAN.000"), "mine") << "another's file is left alone";
     EXPECT_TRUE(PageFiles().empty());
 }
 
