@@ -49,12 +49,12 @@ struct PreviewWindows {
     HWND frame;
 };
 
-PreviewWindows FindPreview() {
-    const HWND found = WindowTitled("Print Preview");
+PreviewWindows FindPreview(const char* title = "Print Preview") {
+    const HWND found = WindowTitled(title);
     EXPECT_NE(found, nullptr);
     HWND pages = found;
     if (found != nullptr && ::GetAncestor(found, GA_ROOT) == found) {
-        if (const HWND child = ::FindWindowExA(found, nullptr, nullptr, "Print Preview")) pages = child;
+        if (const HWND child = ::FindWindowExA(found, nullptr, nullptr, title)) pages = child;
     }
     return {pages, found != nullptr ? ::GetAncestor(found, GA_ROOT) : nullptr};
 }
@@ -223,7 +223,7 @@ struct Preview : testing::Test {
     }
 
     /// Three pages, the second with a footing panel on it. Answers the first word of each page's record.
-    std::vector<std::int16_t> printPages() const {
+    std::vector<std::int16_t> printPages(const std::function<void()>& afterEachPage = {}) const {
         std::vector<std::int16_t> answers;
         for (const char* number : {"one", "two", "three"}) {
             const bool withFoot = std::string_view(number) == "two";
@@ -232,11 +232,13 @@ struct Preview : testing::Test {
             if (withFoot) page.control.wait = static_cast<runtime::WaitMode>('n');
             EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0) << number;
             answers.push_back(page.record.key);
-            if (!withFoot) continue;
-            SheetPage foot("FOOT");
-            foot.put(0, "foot");
-            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &foot), 0);
-            answers.back() = foot.record.key;
+            if (withFoot) {
+                SheetPage foot("FOOT");
+                foot.put(0, "foot");
+                EXPECT_EQ(printer.call(PrinterCode::PrintPage, &foot), 0);
+                answers.back() = foot.record.key;
+            }
+            if (afterEachPage) afterEachPage();
         }
         return answers;
     }
@@ -606,9 +608,10 @@ TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
     ASSERT_EQ(open("texts.ps", true), 0);
     int result = 0;
     User user(printer.library().module());
+    std::vector<Picture> shown;
     user.during(
         [&] {
-            words = printPages();
+            words = printPages([&] { shown.push_back(PageIn(FindPreview("Vorschau").pages)); });
             result = printer.endJob();
         },
         [&] {
@@ -631,8 +634,11 @@ TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
             EXPECT_EQ(inkOfButton(Button::GetAllPages), 0) << "no button for getting all pages";
             EXPECT_GT(inkOfButton(Button::CancelPrint), 0);
             // Nothing waits for the user, not even at the end: the pages are kept until then.
-            answerPrintQuestion(user, IDYES);
+            EXPECT_EQ(user.answerMessageBox("Exit preview", IDYES),
+                      "Would you like to print previewed pages?");
         });
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[2] == shown[0]) << "the page that the user has chosen stays while the others come";
     ::SetEnvironmentVariableA("VMTPVT", nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(words, (std::vector<std::int16_t>{0, 0, 0})) << "no page waits for the user";
