@@ -507,6 +507,13 @@ int EndPreview() {
     return static_cast<int>(std::exchange(state.failure, PageResult::Printed));
 }
 
+bool ChoosePrinterLeftToThePreview() {
+    std::uint8_t& flags = PreviewFlags();
+    if ((flags & kPreviewChoosesPrinter) == 0) return true;
+    flags &= static_cast<std::uint8_t>(~kPreviewChoosesPrinter);
+    return ReopenPrinter(0) == OpenResult::Opened;
+}
+
 void DiscardPreviewPages() {
     state.failure = PageResult::Printed;
     if (!state.session) return;

@@ -601,6 +601,18 @@ TEST_F(Preview, APrinterToBeChosenIsChosenWhenThePagesArePrinted) {
     EXPECT_EQ(CountPages("chosen.ps"), 3);
 }
 
+TEST_F(Preview, APrinterToBeChosenIsChosenForThePagesAfterAPreviewEndedWithoutPrinting) {
+    ASSERT_EQ(open("later.ps", true, 0, printer::PrinterMode::DeferredDialog), 0);
+    EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
+                  user.clickCloseBox(window.frame);
+                  answerPrintQuestion(user, IDNO);
+                  user.answerMessageBox("Print", IDOK);
+              }),
+              0);
+    EXPECT_EQ(words, (std::vector<std::int16_t>{printer::kPreviewNotPrinted, 0, 0}));
+    EXPECT_EQ(CountPages("later.ps"), 2) << "the pages after the preview, on the printer chosen for them";
+}
+
 TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
     printDirectly();
     PutFile("texts.txt", "900>Vorschau\r\n021N/A\r\n022Schlie~ssen\r\n");
