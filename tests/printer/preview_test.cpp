@@ -39,6 +39,9 @@ panel LONG size=40x90
   text 0,1 "START of the long sheet"
   entry 1,1 name=NUMBER length=6 offset=0
   text 85,1 "END of the long sheet"
+end
+panel SMALL size=100x30 cell=6x12
+  text 2,10 "X"
 end)";
 
 using SheetPage = PageBlock<6>;
@@ -703,6 +706,33 @@ TEST_F(Preview, APageThatCannotBeKeptIsAnsweredSo) {
     EXPECT_EQ(PageFiles().size(), 1000u) << "none of them is touched";
     EXPECT_EQ(FileContents("VMTPVW.999"), "");
     printer.endJob();
+}
+
+TEST_F(Preview, APageOfCellsOfItsOwnIsShownInThemInAWindowOfTheSameSize) {
+    ASSERT_EQ(open("small.ps", true), 0);
+    User user(printer.library().module());
+    user.during(
+        [&] {
+            SheetPage page("SMALL");
+            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+            EXPECT_EQ(printer.endJob(), 0) << "the preview has ended already";
+        },
+        [&] {
+            const PreviewWindows window = FindPreview();
+            RECT client{};
+            ::GetClientRect(window.pages, &client);
+            EXPECT_EQ(client.right, 78 * 8) << "as wide as ever";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_VSCROLL)) << "the page's 30 rows of 12 pixels fit";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_HSCROLL)) << "and its 100 columns of 6";
+            // The text at row 2, column 10, in cells of 6 by 12 pixels.
+            const RECT ink = PageIn(window.pages).boundsOf(RGB(0, 0, 0), client);
+            EXPECT_GE(ink.left, 10 * 6);
+            EXPECT_LT(ink.left, 11 * 6);
+            EXPECT_GE(ink.top, 2 * 12);
+            EXPECT_LT(ink.top, 3 * 12);
+            user.clickCloseBox(window.frame);
+            answerPrintQuestion(user, IDNO);
+        });
 }
 
 }  // namespace
