@@ -7,6 +7,8 @@
 
 #include "common/padded_text.h"
 #include "runtime/core/calls/parameter_block.h"
+#include "runtime/core/records/panel_header.h"
+#include "runtime/core/records/window.h"
 
 namespace printer {
 
@@ -210,6 +212,36 @@ struct FileBlock {
     char carried[80];
 };
 static_assert(sizeof(FileBlock) == 2 + 10 + 2 + 80 + 80);
+
+/// The block of `get-window-def` and `set-window-def` for the preview's own windows, found by name.
+struct PreviewWindowBlock {
+    static constexpr std::size_t kTitleLength = 80;
+    static constexpr LengthHeader<5> kHeader{10, sizeof(runtime::WindowState),
+                                             sizeof(runtime::WindowDefinition), kTitleLength, kTitleLength};
+
+    std::int16_t returnCode;
+    LengthHeader<5> header;  // The last word is the length of the title.
+    runtime::WindowState state;
+    runtime::WindowDefinition definition;
+    char title[kTitleLength];
+};
+static_assert(offsetof(PreviewWindowBlock, definition) == 54);
+static_assert(offsetof(PreviewWindowBlock, title) == 92);
+
+/// The block of `get-panel-def` and `set-panel-def` with the whole header: its texts come back with their
+/// lengths when the block gives none, so that the header can be written back as it was.
+struct PanelSectionBlock {
+    static constexpr std::size_t kTextArea = 2000;
+    static constexpr LengthHeader<12> kHeader{24, sizeof(runtime::PanelGeometry),
+                                              sizeof(runtime::PanelProperties), kTextArea};
+
+    std::int16_t returnCode;
+    LengthHeader<12> header;
+    runtime::PanelGeometry geometry;
+    runtime::PanelProperties properties;
+    char texts[kTextArea];
+};
+static_assert(offsetof(PanelSectionBlock, properties) + offsetof(runtime::PanelProperties, options) == 132);
 
 #pragma pack(pop)
 

@@ -263,7 +263,10 @@ PageResult PrintPageDirectly(void* converseBlock) {
 }
 
 PageResult PrintPage(void* converseBlock) {
-    if (!IsPreviewOn()) return PrintPageDirectly(converseBlock);
+    if (!IsPreviewOn()) {
+        if (!ChoosePrinterLeftToThePreview()) return PageResult::CannotStart;
+        return PrintPageDirectly(converseBlock);
+    }
     // The panel must exist for the preview to show it.
     if (!LoadedPanel(PageRequest(converseBlock).panelName).loaded()) return PageResult::NoPanel;
     return TakePreviewPage(converseBlock);

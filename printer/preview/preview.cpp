@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/bytes.h"
+#include "printer/entry/binding.h"
 #include "printer/job/print_job.h"
 #include "printer/preview/page_file.h"
 #include "printer/preview/preview_find.h"
@@ -18,6 +19,7 @@
 #include "runtime/core/base/key_codes.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/seams/display/desktop.h"
+#include "runtime/core/seams/display/painting_calls.h"
 
 namespace printer {
 namespace {
@@ -25,6 +27,8 @@ namespace {
 using runtime::ConverseArea;
 
 constexpr char kSharesThePage = 'n';
+/// A wait letter that the runtime knows only as one that waits for input: the window takes the focus.
+constexpr auto kWaitTakingFocus = static_cast<runtime::WaitMode>('2');
 constexpr std::int16_t kToolbarEvent = -15;
 constexpr std::size_t kLongestSearch = 80;
 
@@ -85,8 +89,26 @@ bool ShowsProgress() {
     return (PreviewFlags() & kPreviewProgress) != 0;
 }
 
+/// The runtime's wait pointer for as long as this object lives.
+class WaitPointer {
+public:
+    WaitPointer() { Set(kWaitShape); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+    ~WaitPointer() { Set(runtime::display::PointerBlock::kArrow); }
+
+private:
+    static constexpr std::int16_t kWaitShape = 6;
+
+    static void Set(std::int16_t shape) {
+        runtime::display::PointerBlock block{.shape = shape};
+        CallRuntime(runtime::FunctionCode::SetMousePointer, &block);
+    }
+};
+
 /// Every stored page, from the first.
 PrintOutcome PrintStoredPages(const PageFile& pages, const PreviewTexts& texts) {
+    const WaitPointer waiting;
     std::optional<ProgressWindow> progress;
     if (ShowsProgress()) progress.emplace(texts[PreviewText::ProgressTitle]);
     for (int number = 1; number <= pages.pageCount(); ++number) {
@@ -138,8 +160,9 @@ Answer EndSession(bool print, int pagesToChoose) {
 std::optional<Answer> AskToPrint(int pagesToChoose) {
     switch (Ask(PreviewText::PrintQuestion, PreviewText::ExitTitle, MB_YESNOCANCEL | MB_DEFBUTTON1)) {
         case IDYES: return EndSession(true, pagesToChoose);
-        case IDNO: return EndSession(false, 0);
-        default: return std::nullopt;
+        case IDCANCEL: return std::nullopt;
+        // Also a box that could not be shown, which would otherwise be asked again and again.
+        default: return EndSession(false, 0);
     }
 }
 
@@ -182,7 +205,8 @@ bool Search(Session& session) {
         return true;
     }
     SetFoundPosition(std::nullopt);
-    SetFindState(FindState::Requested);
+    // Without waiting there is nothing for the find dialog to keep the keys from.
+    SetFindState(session.mode == Mode::NoWaiting ? FindState::None : FindState::Requested);
     const PreviewTexts& texts = session.texts;
     ::MessageBoxA(::GetActiveWindow(), texts[PreviewText::NotFound].c_str(),
                   texts[PreviewText::WindowTitle].c_str(), MB_OK | MB_TASKMODAL);
@@ -198,22 +222,48 @@ void OpenFindDialog() {
     SetFindState(FindState::Requested);
 }
 
+/// What the user waits on: the page's last panel, unless the find dialog is to keep the keys, or the
+/// preview is not to wait at all.
+runtime::WaitMode WaitModeFor(const Session& session) {
+    switch (CurrentFindState()) {
+        case FindState::Requested:
+        case FindState::Found: return runtime::WaitMode::ForInputUnfocused;
+        case FindState::Searching: return runtime::WaitMode::PollUnfocused;
+        case FindState::None: break;
+    }
+    return session.mode == Mode::NoWaiting ? runtime::WaitMode::Poll : kWaitTakingFocus;
+}
+
 /// Draws the panels of the page but its last, which the wait draws, unless they are already shown; and
 /// marks the text found on it, for which the last panel is drawn and then read afresh for the wait, since
 /// drawing writes into it.
-void ShowPage(const Session& session, int shown, StoredPage& page, bool prepare) {
-    const PreviewWindow& window = *session.window;
+void ShowPage(Session& session, int shown, StoredPage& page, bool prepare) {
+    PreviewWindow& window = *session.window;
     if (prepare) {
-        window.clear();
-        for (std::size_t index = 0; index + 1 < page.size(); ++index) window.show(page[index]);
+        window.prepare(page.front());
+        // Unless a search goes on over the pages, what was found lies on another.
+        if (CurrentFindState() != FindState::Found) SetFoundPosition(std::nullopt);
+        BeginSearchPass();
+        for (std::size_t index = 0; index + 1 < page.size(); ++index) {
+            if (index > 0 && !session.snapshots) window.place(page[index]);
+            window.converse(page[index], static_cast<char>(runtime::WaitMode::NoInput));
+        }
+        if (page.size() > 1 && !session.snapshots) window.place(page.back());
     }
     if (const std::optional<FoundCell> found = FoundPosition();
         found && CurrentFindState() == FindState::Found) {
         // Drawn once, so that the wait draws nothing over the mark.
-        window.show(page.back());
+        window.converse(page.back(), static_cast<char>(runtime::WaitMode::PollUnfocused));
         page = session.pages.read(shown);
         window.reveal(found->row, found->column);
     }
+}
+
+void SetDisplayLetter(std::vector<std::uint8_t>& block, runtime::DisplayOption letter) {
+    const common::Bytes options =
+        runtime::AreaOf(runtime::ParameterBlock(block.data()), ConverseArea::Options);
+    if (options.size() > offsetof(runtime::ConverseOptions, display))
+        options[offsetof(runtime::ConverseOptions, display)] = static_cast<std::uint8_t>(letter);
 }
 
 /// The command that the user gave with a key, a menu item, a button or by closing the window.
@@ -222,6 +272,33 @@ std::optional<PreviewCommand> CommandOfInput(const PreviewWindow::Input& input) 
     if (input.key == runtime::event::kMenuSelected || input.key == kToolbarEvent)
         return CommandOf(input.item);
     return CommandOf(input.key);
+}
+
+/// A page of its own forgets what was found on another.
+void ForgetFoundOnLeaving() {
+    if (CurrentFindState() != FindState::Found) return;
+    SetFindState(FindState::Requested);
+    SetFoundPosition(std::nullopt);
+}
+
+/// The last stored page with all its panels, as the user leaves the pages to the program.
+void ShowLastPage(Session& session) {
+    if (session.current != session.pages.pageCount()) ForgetFoundOnLeaving();
+    session.current = session.pages.pageCount();
+    StoredPage page = session.pages.read(session.current);
+    if (page.empty()) return;
+    ShowPage(session, session.current, page, true);
+    session.window->converse(page.back(), static_cast<char>(runtime::WaitMode::NoInput));
+}
+
+Answer RunLoop(bool fromPageCall);
+
+/// The print question from the pages, after a last look at them when the preview did not wait for the
+/// user. Nothing when the user goes back to the pages.
+std::optional<Answer> ExitFromPages() {
+    Session& session = *state.session;
+    if (session.mode == Mode::NoWaiting && RunLoop(false) == Answer::NotPrinted) return EndSession(false, 0);
+    return AskToPrint(0);
 }
 
 /// Carries out a command given while page `shown` was shown: turns the page, or answers the caller.
@@ -242,50 +319,50 @@ std::optional<Answer> CarryOut(Session& session, PreviewCommand command, int sho
             if (!fromPageCall) break;
             session.mode = Mode::Collecting;
             session.shownBeforeCollecting = shown;
-            session.current = last;
+            ShowLastPage(session);
             return Answer::GoesOn;
         case PreviewCommand::CancelPrint:
             if (!AskToCancel()) break;
             session.mode = Mode::Cancelled;
+            ShowLastPage(session);
             return fromPageCall ? Answer::GoesOn : Answer::NotPrinted;
         case PreviewCommand::Find: OpenFindDialog(); break;
         case PreviewCommand::ExitPreview:
             if (!fromPageCall) return Answer::GoesOn;
-            return AskToPrint(0);
+            return ExitFromPages();
     }
     return std::nullopt;
 }
 
-/// A page of its own forgets what was found on another.
-void ForgetFoundOnLeaving() {
-    if (CurrentFindState() != FindState::Found) return;
-    SetFindState(FindState::Requested);
-    SetFoundPosition(std::nullopt);
-}
-
 /// Shows the current page and lets the user look through the stored pages. From a page call it returns
 /// when the program is to go on: for the next page, for the rest of the page shown, for all pages, or
-/// after cancelling; when reviewing at the end of the job, when the user leaves the pages.
+/// after cancelling; when reviewing at the end of the job, when the user leaves the pages. When the
+/// preview does not wait, it returns as soon as no input is waiting.
 Answer RunLoop(bool fromPageCall) {
     Session& session = *state.session;
+    // Without waiting, the page that the user has chosen stays shown while the program delivers the
+    // later pages; it is only asked for input waiting.
+    const bool keepShown = session.mode == Mode::NoWaiting && fromPageCall && session.pages.pageCount() > 1;
     // The page shown stays as it is while the user does what leaves it, so that the window does not come
     // up over the find dialog.
-    bool prepare = true;
-    for (;;) {
+    bool prepare = !keepShown;
+    for (bool first = true;; first = false) {
         const int shown = session.current;
         StoredPage page = session.pages.read(shown);
         if (page.empty()) return Answer::GoesOn;
-        const PreviewWindow& window = *session.window;
+        PreviewWindow& window = *session.window;
         ShowPage(session, shown, page, prepare);
         prepare = false;
         const bool lastPage = shown == session.pages.pageCount();
         if (fromPageCall && lastPage && !session.pages.lastPageComplete()) {
-            window.show(page.back());
+            window.converse(page.back(), static_cast<char>(runtime::WaitMode::NoInput));
             return Answer::GoesOn;
         }
-        const std::optional<PreviewWindow::Input> input = window.wait(page.back());
+        if (keepShown && first) SetDisplayLetter(page.back(), runtime::DisplayOption::NoDisplay);
+        const std::optional<PreviewWindow::Input> input =
+            window.converse(page.back(), static_cast<char>(WaitModeFor(session)));
         // The page stays stored.
-        if (!input) return Answer::GoesOn;
+        if (!input || input->key == runtime::event::kTimeout) return Answer::GoesOn;
 
         if (input->key == runtime::event::kFind) {
             prepare = Search(session);
@@ -363,14 +440,12 @@ PageResult TakePage(void* converseBlock) {
         case Mode::NoWaiting:
         case Mode::Normal: break;
     }
-    session.window->activate();
-    session.current = session.pages.pageCount();
-    if (session.mode == Mode::NoWaiting) {
-        // Each page is shown as it comes, without waiting; the pages are looked through at the end.
-        StoredPage page = session.pages.read(session.current);
-        session.window->clear();
-        for (std::vector<std::uint8_t>& panel : page) session.window->show(panel);
-        return PageResult::Printed;
+    if (session.mode == Mode::NoWaiting && session.pages.pageCount() > 1) {
+        // The page that the user has chosen stays; the later pages are only stored.
+        if (!startsPage) return PageResult::Printed;
+    } else {
+        session.window->activate();
+        session.current = session.pages.pageCount();
     }
     switch (RunLoop(true)) {
         case Answer::GoesOn:
@@ -410,14 +485,15 @@ int EndPreview() {
         session.progress.reset();
         if (session.mode == Mode::Collecting) session.current = session.shownBeforeCollecting;
         session.window->activate();
-        // After collecting, or without waiting, the user has not seen the pages yet.
+        // After collecting the user has not seen the pages yet; without waiting, not since the last page.
         bool review = session.mode != Mode::Normal;
-        session.mode = Mode::Normal;
         while (!answer) {
             if (review && RunLoop(false) == Answer::NotPrinted) {
                 answer = EndSession(false, 0);
                 break;
             }
+            // A question that the user puts off goes back to the pages, which then wait for the user.
+            session.mode = Mode::Normal;
             review = true;
             answer = AskToPrint(session.pages.pageCount());
         }
@@ -429,6 +505,13 @@ int EndPreview() {
         case Answer::Printed: break;
     }
     return static_cast<int>(std::exchange(state.failure, PageResult::Printed));
+}
+
+bool ChoosePrinterLeftToThePreview() {
+    std::uint8_t& flags = PreviewFlags();
+    if ((flags & kPreviewChoosesPrinter) == 0) return true;
+    flags &= static_cast<std::uint8_t>(~kPreviewChoosesPrinter);
+    return ReopenPrinter(0) == OpenResult::Opened;
 }
 
 void DiscardPreviewPages() {

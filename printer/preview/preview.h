@@ -23,6 +23,11 @@ PageResult TakePreviewPage(void* converseBlock);
 /// failed to print.
 int EndPreview();
 
+/// For a job that was to choose its printer when its previewed pages were printed, and whose preview ended
+/// without printing them: the print dialog, before the first page that is printed directly. False when no
+/// printer was chosen.
+bool ChoosePrinterLeftToThePreview();
+
 /// Forgets the stored pages of a job that was never ended, printing nothing, and ends its preview.
 void DiscardPreviewPages();
 

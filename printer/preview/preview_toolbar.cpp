@@ -82,7 +82,9 @@ common::ByteBuffer ButtonField(const Button& button, std::int16_t id, std::int16
                                       .maximumLength = length,
                                       .itemLength = length,
                                       .helpKey = ButtonKeyOf(button.command)};
+    // In a window of its own, a button shows its tip while the mouse rests on it.
     const runtime::FieldAttributes attributes{.dataType = runtime::DataType::BitmapPushButton,
+                                              .usage = runtime::Usage::WindowedImage,
                                               .controlType = runtime::ControlType::Image};
     // The tip is the field's message.
     std::vector<std::string> fieldTexts(static_cast<std::size_t>(runtime::FieldText::Message) + 1);

@@ -1,9 +1,17 @@
 #include "printer/preview/preview_window.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <string_view>
+
 #include "common/bytes.h"
+#include "common/padded_text.h"
 #include "printer/entry/binding.h"
+#include "printer/entry/runtime_records.h"
 #include "printer/preview/preview_menu.h"
 #include "printer/preview/preview_toolbar.h"
+#include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/converse_block.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
@@ -25,7 +33,7 @@ constexpr std::int16_t kVirtualHeight = 65;
 /// A parent id that no window has: the preview's window has no owner.
 constexpr runtime::WindowId kNoOwner = -2;
 
-common::ByteBuffer WindowBlock(const PreviewTexts& texts) {
+common::ByteBuffer OpeningBlock(const PreviewTexts& texts) {
     const runtime::WindowState state{.parentId = kNoOwner,
                                      .width = kWidth,
                                      .height = kHeight,
@@ -55,7 +63,7 @@ void CloseCurrentRuntimeWindow() {
 }
 
 PreviewWindow::PreviewWindow(const PreviewTexts& texts) {
-    common::ByteBuffer window = WindowBlock(texts);
+    common::ByteBuffer window = OpeningBlock(texts);
     opened_ = CallRuntime(FunctionCode::OpenWindow, window.data()) == 0;
     if (!opened_) return;
     // Without its menu or its toolbar the window still shows the pages, and closing it still ends the
@@ -77,28 +85,148 @@ void PreviewWindow::activate() const {
     if (opened_) ActivateRuntimeWindow(kWindowName);
 }
 
-bool PreviewWindow::show(std::vector<std::uint8_t>& block) const {
-    return converse(block, static_cast<char>(runtime::WaitMode::NoInput));
+namespace {
+
+constexpr int kDefaultCellWidth = 8;
+constexpr int kDefaultCellHeight = 16;
+/// A panel without a size of its own is shown as a page of this many pixels.
+constexpr int kPageWidth = 1056;
+constexpr int kPageHeight = 1040;
+
+runtime::Name PanelNameOf(std::vector<std::uint8_t>& block) {
+    const common::Bytes control =
+        runtime::AreaOf(runtime::ParameterBlock(block.data()), ConverseArea::Control);
+    return control.size() >= sizeof(runtime::Name) ? common::Load<runtime::Name>(control) : runtime::Name();
 }
 
-std::optional<PreviewWindow::Input> PreviewWindow::wait(std::vector<std::uint8_t>& block) const {
-    // The plain wait would only show a panel that has no keys of its own to return.
-    if (!converse(block, static_cast<char>(runtime::WaitMode::ForInputUnfocused))) return std::nullopt;
-    const common::Bytes record = runtime::AreaOf(runtime::ParameterBlock(block.data()), ConverseArea::Record);
-    if (record.size() < sizeof(runtime::ConverseRecord)) return std::nullopt;
+/// The panel's header as the window holds it, after loading the panel.
+std::optional<PanelSectionBlock> LoadedPanelHeader(const runtime::Name& panel) {
+    runtime::NameBlock load{.name = panel};
+    if (CallRuntime(FunctionCode::LoadPanel, &load) != 0) return std::nullopt;
+    auto header = std::make_optional<PanelSectionBlock>();
+    header->header = PanelSectionBlock::kHeader;
+    header->properties.name = panel;
+    if (CallRuntime(FunctionCode::GetPanelDef, &*header) != 0) return std::nullopt;
+    return header;
+}
+
+int CellOrDefault(int cell, int fallback) {
+    return cell > 0 ? cell : fallback;
+}
+
+/// The window keeps its size in pixels when its cells change.
+std::int16_t Rescaled(int cells, int oldCell, int newCell) {
+    return static_cast<std::int16_t>(std::max(cells * oldCell / newCell, 1));
+}
+
+/// The window's record takes the panel's size, its cells and the unit in which its size is given.
+void FitWindowToPanel(PreviewWindowBlock& window, const PanelSectionBlock& panel) {
+    const runtime::PanelGeometry& geometry = panel.geometry;
+    const int cellWidth = CellOrDefault(geometry.cellWidth, kDefaultCellWidth);
+    const int cellHeight = CellOrDefault(geometry.cellHeight, kDefaultCellHeight);
+    runtime::WindowState& state = window.state;
+    state.width = Rescaled(state.width, CellOrDefault(state.cellWidth, kDefaultCellWidth), cellWidth);
+    state.height = Rescaled(state.height, CellOrDefault(state.cellHeight, kDefaultCellHeight), cellHeight);
+    state.virtualWidth =
+        geometry.width > 0 ? geometry.width : static_cast<std::int16_t>(kPageWidth / cellWidth);
+    state.virtualHeight =
+        geometry.height > 0 ? geometry.height : static_cast<std::int16_t>(kPageHeight / cellHeight);
+    state.cellWidth = geometry.cellWidth;
+    state.cellHeight = geometry.cellHeight;
+    // The window stays scrolled as it was, as far as the page reaches; it is sized anew so that its
+    // scroll bars follow the page.
+    const auto within = [](std::int16_t first, int shown, int total) {
+        return static_cast<std::int16_t>(std::max(std::min<int>(first, total - shown), 0));
+    };
+    state.firstShownColumn = within(state.firstShownColumn, state.width, state.virtualWidth);
+    state.firstShownRow = within(state.firstShownRow, state.height, state.virtualHeight);
+    window.definition.scrolling = runtime::WindowScrolling::ResizeAtNextSet;
+    window.definition.options.set(runtime::WindowOption::VirtualSizeInHundredthsOfInch,
+                                  panel.properties.options.has(runtime::PanelOption::SizeInHundredthsOfInch));
+}
+
+}  // namespace
+
+void PreviewWindow::prepare(std::vector<std::uint8_t>& firstPanel) const {
+    if (!opened_) return;
+    runtime::ShortBlock cleared{};
+    CallRuntime(FunctionCode::ClearWindow, &cleared);
+    if (::GetEnvironmentVariableA("XXA", nullptr, 0) != 0) return;
+    PreviewWindowBlock window{.header = PreviewWindowBlock::kHeader};
+    window.definition.name = runtime::Name(kWindowName);
+    if (CallRuntime(FunctionCode::GetWindowDef, &window) != 0) return;
+    const std::optional<PanelSectionBlock> panel = LoadedPanelHeader(PanelNameOf(firstPanel));
+    if (!panel) return;
+    FitWindowToPanel(window, *panel);
+    window.header[4] = static_cast<std::uint16_t>(
+        common::UpToNul(std::string_view(window.title, sizeof window.title)).size());
+    CallRuntime(FunctionCode::SetWindowDef, &window);
+}
+
+void PreviewWindow::place(std::vector<std::uint8_t>& furtherPanel) const {
+    if (!opened_) return;
+    std::optional<PanelSectionBlock> panel = LoadedPanelHeader(PanelNameOf(furtherPanel));
+    if (!panel) return;
+    panel->geometry.width = 0;
+    panel->geometry.height = 0;
+    const common::Bytes position =
+        runtime::AreaOf(runtime::ParameterBlock(furtherPanel.data()), ConverseArea::Position);
+    if (position.size() >= sizeof(runtime::ConversePosition)) {
+        const auto where = common::Load<runtime::ConversePosition>(position);
+        if (where.mode == runtime::OriginMode::Set) {
+            panel->geometry.row = where.row;
+            panel->geometry.column = where.column;
+        }
+    }
+    CallRuntime(FunctionCode::SetPanelDef, &*panel);
+}
+
+std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uint8_t>& block,
+                                                            char waitLetter) {
+    if (!opened_) return std::nullopt;
+    const runtime::ParameterBlock converse(block.data());
+    const common::Bytes control = runtime::AreaOf(converse, ConverseArea::Control);
+    const common::Bytes record = runtime::AreaOf(converse, ConverseArea::Record);
+    if (control.size() < offsetof(runtime::PanelControlRecord, modified) ||
+        record.size() < sizeof(runtime::ConverseRecord)) {
+        return std::nullopt;
+    }
+    control[offsetof(runtime::PanelControlRecord, wait)] = static_cast<std::uint8_t>(waitLetter);
+    // The pages show no caret.
+    if (!::GetEnvironmentVariableA("XXF", nullptr, 0))
+        control[offsetof(runtime::PanelControlRecord, cursorShape)] =
+            static_cast<std::uint8_t>(runtime::CursorShape::None);
+    // Taking the window over would give it the panel's title, and scroll it back to its origin.
+    const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
+    if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
+
+    // The cursor is kept in cells of the window; the record counts from the panel's origin.
+    const common::Bytes position = runtime::AreaOf(converse, ConverseArea::Position);
+    runtime::ConversePosition origin{};
+    if (position.size() >= sizeof origin) origin = common::Load<runtime::ConversePosition>(position);
+    const bool placed = origin.mode == runtime::OriginMode::Set;
+    auto asked = common::Load<runtime::ConverseRecord>(record);
+    if (!::GetEnvironmentVariableA("XXG", nullptr, 0))
+        asked.cursorMode = common::Flags{runtime::CursorMode::StartAtCell};
+    asked.cursorRow = static_cast<std::int16_t>(cursorRow_ - (placed ? origin.row : 0));
+    asked.cursorColumn = static_cast<std::int16_t>(cursorColumn_ - (placed ? origin.column : 0));
+    common::Store(record, 0, asked);
+    // The window stays scrolled where the user has put it, or where the text found is seen.
+    if (IsBuiltInRuntimeBound()) runtime::Conversation().scrolledAway = true;
+
+    if (CallRuntime(FunctionCode::ConversePanel, block.data()) != 0) return std::nullopt;
     const auto answer = common::Load<runtime::ConverseRecord>(record);
+    cursorRow_ = answer.cursorRow + (placed ? origin.row : 0);
+    cursorColumn_ = answer.cursorColumn + (placed ? origin.column : 0);
     return Input{.key = answer.key, .item = answer.eventValue};
 }
 
-void PreviewWindow::clear() const {
-    runtime::ShortBlock block{};
-    CallRuntime(FunctionCode::ClearWindow, &block);
-}
-
-void PreviewWindow::reveal(int row, int column) const {
+void PreviewWindow::reveal(int row, int column) {
     if (!opened_ || !IsBuiltInRuntimeBound()) return;
     const runtime::Window window = runtime::CurrentWindow();
     if (!window || window.definition().name != runtime::Name(kWindowName)) return;
+    cursorRow_ = row;
+    cursorColumn_ = column;
     runtime::WindowState& shown = window.state();
     const int firstRow = shown.firstShownRow;
     const int firstColumn = shown.firstShownColumn;
@@ -137,24 +265,12 @@ void SearchWindow::draw(std::vector<std::vector<std::uint8_t>>& page) const {
         const common::Bytes control = runtime::AreaOf(converse, ConverseArea::Control);
         constexpr std::size_t kWaitAt = offsetof(runtime::PanelControlRecord, wait);
         if (control.size() <= kWaitAt) continue;
-        control[kWaitAt] = static_cast<std::uint8_t>(runtime::WaitMode::NoInput);
+        // Drawn, and any input waiting handled, without taking the keys from the find dialog.
+        control[kWaitAt] = static_cast<std::uint8_t>(runtime::WaitMode::PollUnfocused);
         const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
         if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
         CallRuntime(FunctionCode::ConversePanel, panel.data());
     }
-}
-
-bool PreviewWindow::converse(std::vector<std::uint8_t>& block, char waitMode) const {
-    if (!opened_) return false;
-    const runtime::ParameterBlock converse(block.data());
-    const common::Bytes control = runtime::AreaOf(converse, ConverseArea::Control);
-    constexpr std::size_t kWaitAt = offsetof(runtime::PanelControlRecord, wait);
-    if (control.size() <= kWaitAt) return false;
-    control[kWaitAt] = static_cast<std::uint8_t>(waitMode);
-    // Taking the window over would give it the panel's title.
-    const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
-    if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
-    return CallRuntime(FunctionCode::ConversePanel, block.data()) == 0;
 }
 
 }  // namespace printer

@@ -22,30 +22,36 @@ public:
     /// Makes it the runtime's current window again, after a page call has used another.
     void activate() const;
 
-    /// Shows a stored block's panel with its values, without waiting for input. The block is the
-    /// window's own copy: the conversation writes into it.
-    bool show(std::vector<std::uint8_t>& block) const;
+    /// Readies the window for a page whose first panel the block names: the panels of the page shown
+    /// before go, and the window takes the panel's size as the size that it scrolls over, and its cells,
+    /// keeping its own size on the screen.
+    void prepare(std::vector<std::uint8_t>& firstPanel) const;
 
-    /// What ended a wait: the key or event code, and the menu item of a menu event.
+    /// Places a further panel of the page where its block puts it, with no area of its own, so that it
+    /// draws over the panels before it and takes none of them away.
+    void place(std::vector<std::uint8_t>& furtherPanel) const;
+
+    /// What ended a conversation: the key or event code, and the menu item of a menu event.
     struct Input {
         std::int16_t key;
         std::int16_t item;
     };
 
-    /// Shows the block's panel and waits for the user. Nothing when the conversation failed.
-    std::optional<Input> wait(std::vector<std::uint8_t>& block) const;
-
-    /// Takes the panels of the page shown before, for another.
-    void clear() const;
+    /// Shows a stored block's panel with its values and, unless `waitLetter` only shows it, takes the
+    /// user's input. The block is the window's own copy: the conversation writes into it. The cursor
+    /// starts where the conversation before left it, and the window stays scrolled as it is. Nothing
+    /// when the conversation failed.
+    std::optional<Input> converse(std::vector<std::uint8_t>& block, char waitLetter);
 
     /// Scrolls the window until the cell is in view, and has it painted again with the mark of what was
     /// found. Only the runtime of this library draws the mark.
-    void reveal(int row, int column) const;
+    void reveal(int row, int column);
 
 private:
-    bool converse(std::vector<std::uint8_t>& block, char waitMode) const;
-
     bool opened_;
+    /// In cells of the window.
+    int cursorRow_ = 0;
+    int cursorColumn_ = 0;
 };
 
 /// A window of the runtime that is never shown, in which pages are drawn only to be searched. It is open

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "printer/entry/runtime_records.h"
@@ -15,6 +16,7 @@
 #include "tests/printer/support/form_printer.h"
 #include "tests/printer/support/postscript.h"
 #include "tests/support/files.h"
+#include "tests/support/input.h"
 #include "tests/support/picture.h"
 #include "tests/support/screen_photo.h"
 #include "tests/support/user.h"
@@ -32,6 +34,14 @@ panel SHEET size=40x5
 end
 panel FOOT size=40x5
   entry 4,1 name=NOTE length=6 offset=0
+end
+panel LONG size=40x90
+  text 0,1 "START of the long sheet"
+  entry 1,1 name=NUMBER length=6 offset=0
+  text 85,1 "END of the long sheet"
+end
+panel SMALL size=100x30 cell=6x12
+  text 2,10 "X"
 end)";
 
 using SheetPage = PageBlock<6>;
@@ -42,12 +52,12 @@ struct PreviewWindows {
     HWND frame;
 };
 
-PreviewWindows FindPreview() {
-    const HWND found = WindowTitled("Print Preview");
+PreviewWindows FindPreview(const char* title = "Print Preview") {
+    const HWND found = WindowTitled(title);
     EXPECT_NE(found, nullptr);
     HWND pages = found;
     if (found != nullptr && ::GetAncestor(found, GA_ROOT) == found) {
-        if (const HWND child = ::FindWindowExA(found, nullptr, nullptr, "Print Preview")) pages = child;
+        if (const HWND child = ::FindWindowExA(found, nullptr, nullptr, title)) pages = child;
     }
     return {pages, found != nullptr ? ::GetAncestor(found, GA_ROOT) : nullptr};
 }
@@ -62,6 +72,50 @@ Picture PageShownIn(HWND window) {
     Picture picture(context, below);
     ::ReleaseDC(window, context);
     return picture;
+}
+
+/// What the preview window shows, the whole of it.
+Picture PageIn(HWND window) {
+    return Picture::ofClient(window);
+}
+
+/// A rectangle of the window's client area, in pixels.
+struct Area {
+    LONG left, top, right, bottom;
+    friend bool operator==(const Area&, const Area&) = default;
+    friend void PrintTo(const Area& area, std::ostream* out) {
+        *out << "(" << area.left << ", " << area.top << ") to (" << area.right << ", " << area.bottom << ")";
+    }
+};
+
+/// Where two pictures of the window differ; empty when they are alike.
+Area Difference(const Picture& one, const Picture& other, HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    Area changed{client.right, client.bottom, 0, 0};
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (one.at(x, y) == other.at(x, y)) continue;
+            changed = {std::min<LONG>(changed.left, x), std::min<LONG>(changed.top, y),
+                       std::max<LONG>(changed.right, x + 1), std::max<LONG>(changed.bottom, y + 1)};
+        }
+    }
+    return changed.left < changed.right ? changed : Area{};
+}
+
+/// The cell of the preview's window, 8 pixels wide and 16 high, where the mark of a found text stands.
+Area CellAt(int row, int column) {
+    return {8 * column, 16 * row, 8 * column + 8, 16 * row + 16};
+}
+
+bool HasScrollBar(HWND window, DWORD style) {
+    return (::GetWindowLongA(window, GWL_STYLE) & style) != 0;
+}
+
+int VerticalScrollPosition(HWND window) {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_POS};
+    ::GetScrollInfo(window, SB_VERT, &info);
+    return info.nPos;
 }
 
 /// The files that the preview keeps its pages, or its copies of the panels, in.
@@ -119,10 +173,7 @@ void MenuCommand(User& user, char menu, char item) {
 /// The dialog's one edit control.
 constexpr int kFindTextEdit = 0x480;
 
-/// Types into the find dialog and asks for the next match. The preview's window may cover the dialog, so
-/// the user brings it up by a bare corner first, and clicks into the edit once it shows.
-/// The user's Cancel in the dialog. Under Wine the preview's window may have come up over the dialog when
-/// it showed the page of a match, though the dialog belongs to it.
+/// The user's Cancel in the dialog.
 void CloseFindDialog(User& user) {
     const HWND dialog = WindowTitled("Find");
     ASSERT_NE(dialog, nullptr);
@@ -130,15 +181,21 @@ void CloseFindDialog(User& user) {
     EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(dialog); }));
 }
 
-void FindNext(User& user, std::string_view text) {
+/// Whether the dialog is the window that the user sees and types into, over the preview's.
+void ExpectFindDialogInFront(User& user) {
     const HWND dialog = WindowTitled("Find");
     ASSERT_NE(dialog, nullptr);
-    const RECT frame = ScreenRectOf(dialog);
-    user.click({frame.right - 20, frame.bottom - 15});
-    EXPECT_TRUE(WaitUntil([&] { return user.activeWindow() == dialog; }));
+    EXPECT_TRUE(WaitUntil([&] { return user.activeWindow() == dialog; })) << "the dialog keeps the keys";
     const HWND edit = ::GetDlgItem(dialog, kFindTextEdit);
-    EXPECT_TRUE(WaitUntil([&] { return ::WindowFromPoint(CenterOf(edit)) == edit; }));
+    EXPECT_EQ(::WindowFromPoint(CenterOf(edit)), edit) << "the dialog stays over the preview";
+}
+
+/// Types a text afresh into the find dialog and asks for the next match.
+void FindNext(User& user, std::string_view text) {
+    ExpectFindDialogInFront(user);
+    const HWND edit = ::GetDlgItem(WindowTitled("Find"), kFindTextEdit);
     user.click(edit);
+    user.act([&] { ::SendMessageA(edit, EM_SETSEL, 0, -1); });
     user.type(text);
     user.press({VK_RETURN});
 }
@@ -169,7 +226,7 @@ struct Preview : testing::Test {
     }
 
     /// Three pages, the second with a footing panel on it. Answers the first word of each page's record.
-    std::vector<std::int16_t> printPages() const {
+    std::vector<std::int16_t> printPages(const std::function<void()>& afterEachPage = {}) const {
         std::vector<std::int16_t> answers;
         for (const char* number : {"one", "two", "three"}) {
             const bool withFoot = std::string_view(number) == "two";
@@ -178,11 +235,13 @@ struct Preview : testing::Test {
             if (withFoot) page.control.wait = static_cast<runtime::WaitMode>('n');
             EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0) << number;
             answers.push_back(page.record.key);
-            if (!withFoot) continue;
-            SheetPage foot("FOOT");
-            foot.put(0, "foot");
-            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &foot), 0);
-            answers.back() = foot.record.key;
+            if (withFoot) {
+                SheetPage foot("FOOT");
+                foot.put(0, "foot");
+                EXPECT_EQ(printer.call(PrinterCode::PrintPage, &foot), 0);
+                answers.back() = foot.record.key;
+            }
+            if (afterEachPage) afterEachPage();
         }
         return answers;
     }
@@ -221,22 +280,28 @@ TEST_F(Preview, EachPageIsShownAsItComesAndFoundTextsAreMarked) {
     EXPECT_EQ(runJob([&](User& user, PreviewWindows window) {
                   SaveScreenshot(window.frame, "preview.bmp");
                   const Picture first = PageShownIn(window.pages);
+                  const Picture wholeFirst = PageIn(window.pages);
                   EXPECT_GT(first.count(RGB(0, 0, 0)), 0);
                   EXPECT_EQ(PageFiles().size(), 1u);
                   EXPECT_EQ(CountPages("previewed.ps"), 0) << "nothing is printed while pages are previewed";
                   NextPage(user);
                   const Picture second = PageShownIn(window.pages);
                   EXPECT_FALSE(second == first);
+                  EXPECT_GE(Difference(PageIn(window.pages), wholeFirst, window.pages).top, CellAt(1, 0).top)
+                      << "the footing panel is drawn over the sheet, whose heading stays";
                   NextPage(user);
                   const Picture third = PageShownIn(window.pages);
+                  const Picture wholeThird = PageIn(window.pages);
                   PreviousPage(user);
                   EXPECT_TRUE(PageShownIn(window.pages) == second) << "a page back";
 
                   user.press({VK_F3});
                   FindNext(user, "THREE");
-                  const Picture found = PageShownIn(window.pages);
-
-                  EXPECT_FALSE(found == third) << "the text found is marked";
+                  EXPECT_TRUE(WaitUntil([&] { return !(PageShownIn(window.pages) == third); }));
+                  EXPECT_EQ(Difference(PageIn(window.pages), wholeThird, window.pages), CellAt(2, 1))
+                      << "the third page, with the text found marked";
+                  ExpectFindDialogInFront(user);
+                  SaveScreenshot(window.frame, "found.bmp");
                   CloseFindDialog(user);
                   ClickFirstCell(user, window.pages);
                   PreviousPage(user);
@@ -251,6 +316,69 @@ TEST_F(Preview, EachPageIsShownAsItComesAndFoundTextsAreMarked) {
     EXPECT_EQ(CountPages("previewed.ps"), 3);
     EXPECT_EQ(ReadBackText("previewed.ps"), ReadBackText("direct.ps"));
     EXPECT_TRUE(PageFiles().empty());
+}
+
+TEST_F(Preview, EachPageGivesTheWindowItsSizeAndTheWindowStaysScrolled) {
+    ASSERT_EQ(open("long.ps", true), 0);
+    User user(printer.library().module());
+    user.during(
+        [&] {
+            for (const char* name : {"LONG", "LONG", "SHEET"}) {
+                SheetPage page(name);
+                page.put(0, name);
+                EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+            }
+            EXPECT_EQ(printer.endJob(), 0) << "the preview has ended already";
+        },
+        [&] {
+            const PreviewWindows window = FindPreview();
+            EXPECT_TRUE(HasScrollBar(window.pages, WS_VSCROLL)) << "a page longer than the window";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_HSCROLL)) << "and narrower";
+            const RECT frame = ScreenRectOf(window.pages);
+            user.click({frame.right - 8, frame.bottom - 60});
+            const int scrolled = VerticalScrollPosition(window.pages);
+            EXPECT_GT(scrolled, 0);
+            NextPage(user);
+            EXPECT_EQ(VerticalScrollPosition(window.pages), scrolled)
+                << "the next page is seen at the same place";
+            NextPage(user);
+            SaveScreenshot(window.frame, "short.bmp");
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_VSCROLL)) << "a page that the window holds whole";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_HSCROLL));
+            EXPECT_GT(PageShownIn(window.pages).count(RGB(0, 0, 0)), 0) << "from its top";
+            user.clickCloseBox(window.frame);
+            answerPrintQuestion(user, IDNO);
+        });
+}
+
+TEST_F(Preview, TheToolbarsButtonsShowTheirTips) {
+    ASSERT_EQ(open("tips.ps", true), 0);
+    EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
+                  POINT find{4 + 24 * static_cast<int>(Button::Find) + 11, 5 + 11};
+                  ::ClientToScreen(window.frame, &find);
+                  user.act([&] { MoveMouse({find.x - 2, find.y}); });
+                  user.act([&] { MoveMouse(find); });
+                  // The tip is a window of its own that comes up below the button after a rest.
+                  HWND tip = nullptr;
+                  EXPECT_TRUE(WaitUntil([&] {
+                      for (HWND shown = ::GetTopWindow(nullptr); shown != nullptr;
+                           shown = ::GetWindow(shown, GW_HWNDNEXT)) {
+                          if (shown != window.frame && ::GetWindow(shown, GW_OWNER) == window.frame &&
+                              ::IsWindowVisible(shown))
+                              tip = shown;
+                      }
+                      return tip != nullptr;
+                  }));
+                  ASSERT_NE(tip, nullptr);
+                  SaveScreenshot(window.frame, "tip.bmp");
+                  const RECT place = ScreenRectOf(tip);
+                  EXPECT_GE(place.top, find.y) << "below the button";
+                  EXPECT_LE(place.left, find.x);
+                  EXPECT_GT(Picture::ofClient(tip).count(RGB(0, 0, 0)), 0) << "with its text";
+                  user.clickCloseBox(window.frame);
+                  answerPrintQuestion(user, IDNO);
+              }),
+              0);
 }
 
 TEST_F(Preview, CancellingGivesTheProgramMinus17AndPrintsNothing) {
@@ -337,7 +465,12 @@ TEST_F(Preview, ASearchWithoutAMatchGoesBackToItsPage) {
     EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
                   MenuCommand(user, 'F', 'A');
                   const Picture first = PageShownIn(window.pages);
+                  const Picture wholeFirst = PageIn(window.pages);
                   MenuCommand(user, 'E', 'F');
+                  FindNext(user, "total");
+                  EXPECT_TRUE(WaitUntil([&] { return !(PageIn(window.pages) == wholeFirst); }));
+                  EXPECT_EQ(Difference(PageIn(window.pages), wholeFirst, window.pages), CellAt(0, 1))
+                      << "the heading, a static, found on the page shown";
                   FindNext(user, "nowhere");
                   EXPECT_EQ(user.answerMessageBox("Print Preview"), "String not found");
                   CloseFindDialog(user);
@@ -377,6 +510,7 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
         EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::CloseWindow), &block), 0);
         EXPECT_EQ(printer.call(printer::kLeaveRedirectMode, &block), 0);
     };
+    PutFile("VMTPAN.000", "mine");
     ASSERT_EQ(printer.initialise('b', "sheets.pan"), 0);
     ASSERT_EQ(printer.openByName(device.name(),
                                  [](printer::PrintBlock& block) {
@@ -402,7 +536,7 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
         [&] {
             const PreviewWindows window = FindPreview();
             const Picture asPrinted = PageShownIn(window.pages);
-            EXPECT_EQ(PageFiles("VMTPAN.*").size(), 1u);
+            EXPECT_EQ(PageFiles("VMTPAN.*"), (std::vector<std::string>{"VMTPAN.000", "VMTPAN.001"}));
             NextPage(user);
             PreviousPage(user);
             EXPECT_TRUE(PageShownIn(window.pages) == asPrinted) << "the first page keeps its heading";
@@ -415,7 +549,8 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
     const std::vector<PrintedText> texts = ReadBackTexts("copies.ps");
     EXPECT_EQ(FindText(texts, "TOTAL").page, 1);
     EXPECT_EQ(FindText(texts, "CHANGED").page, 2);
-    EXPECT_TRUE(PageFiles("VMTPAN.*").empty());
+    EXPECT_EQ(PageFiles("VMTPAN.*"), std::vector<std::string>{"VMTPAN.000"});
+    EXPECT_EQ(FileContents("VMTPAN.000"), "mine") << "another's file is left alone";
     EXPECT_TRUE(PageFiles().empty());
 }
 
@@ -469,15 +604,29 @@ TEST_F(Preview, APrinterToBeChosenIsChosenWhenThePagesArePrinted) {
     EXPECT_EQ(CountPages("chosen.ps"), 3);
 }
 
+TEST_F(Preview, APrinterToBeChosenIsChosenForThePagesAfterAPreviewEndedWithoutPrinting) {
+    ASSERT_EQ(open("later.ps", true, 0, printer::PrinterMode::DeferredDialog), 0);
+    EXPECT_EQ(runJob([](User& user, PreviewWindows window) {
+                  user.clickCloseBox(window.frame);
+                  answerPrintQuestion(user, IDNO);
+                  user.answerMessageBox("Print", IDOK);
+              }),
+              0);
+    EXPECT_EQ(words, (std::vector<std::int16_t>{printer::kPreviewNotPrinted, 0, 0}));
+    EXPECT_EQ(CountPages("later.ps"), 2) << "the pages after the preview, on the printer chosen for them";
+}
+
 TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
+    printDirectly();
     PutFile("texts.txt", "900>Vorschau\r\n021N/A\r\n022Schlie~ssen\r\n");
     ::SetEnvironmentVariableA("VMTPVT", "texts.txt");
     ASSERT_EQ(open("texts.ps", true), 0);
     int result = 0;
     User user(printer.library().module());
+    std::vector<Picture> shown;
     user.during(
         [&] {
-            words = printPages();
+            words = printPages([&] { shown.push_back(PageIn(FindPreview("Vorschau").pages)); });
             result = printer.endJob();
         },
         [&] {
@@ -499,12 +648,17 @@ TEST_F(Preview, ATextFileRenamesTheItemsAndTakesGettingAllPagesAway) {
             };
             EXPECT_EQ(inkOfButton(Button::GetAllPages), 0) << "no button for getting all pages";
             EXPECT_GT(inkOfButton(Button::CancelPrint), 0);
-            user.clickCloseBox(frame);
-            answerPrintQuestion(user, IDNO);
+            // Nothing waits for the user, not even at the end: the pages are kept until then.
+            EXPECT_EQ(user.answerMessageBox("Exit preview", IDYES),
+                      "Would you like to print previewed pages?");
         });
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[2] == shown[0]) << "the page that the user has chosen stays while the others come";
     ::SetEnvironmentVariableA("VMTPVT", nullptr);
-    EXPECT_EQ(result, printer::kPreviewNotPrinted);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(words, (std::vector<std::int16_t>{0, 0, 0})) << "no page waits for the user";
+    EXPECT_EQ(CountPages("texts.ps"), 3);
+    EXPECT_EQ(ReadBackText("texts.ps"), ReadBackText("direct.ps"));
     EXPECT_TRUE(PageFiles().empty());
 }
 
@@ -536,6 +690,49 @@ TEST_F(Preview, APageFileThatIsTakenIsLeftAloneForTheNextName) {
     EXPECT_EQ(CountPages("previewed.ps"), 3);
     EXPECT_EQ(PageFiles(), std::vector<std::string>{"VMTPVW.000"});
     EXPECT_EQ(FileContents("VMTPVW.000"), "mine");
+}
+
+TEST_F(Preview, APageThatCannotBeKeptIsAnsweredSo) {
+    // Every name that the page file could have is taken.
+    for (int number = 0; number < 1000; ++number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "VMTPVW.%03d", number);
+        PutFile(name, "");
+    }
+    ASSERT_EQ(open("unkept.ps", true), 0);
+    SheetPage page("SHEET");
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), static_cast<int>(printer::PageResult::NotStored));
+    EXPECT_EQ(WindowTitled("Print Preview"), nullptr);
+    EXPECT_EQ(PageFiles().size(), 1000u) << "none of them is touched";
+    EXPECT_EQ(FileContents("VMTPVW.999"), "");
+    printer.endJob();
+}
+
+TEST_F(Preview, APageOfCellsOfItsOwnIsShownInThemInAWindowOfTheSameSize) {
+    ASSERT_EQ(open("small.ps", true), 0);
+    User user(printer.library().module());
+    user.during(
+        [&] {
+            SheetPage page("SMALL");
+            EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+            EXPECT_EQ(printer.endJob(), 0) << "the preview has ended already";
+        },
+        [&] {
+            const PreviewWindows window = FindPreview();
+            RECT client{};
+            ::GetClientRect(window.pages, &client);
+            EXPECT_EQ(client.right, 78 * 8) << "as wide as ever";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_VSCROLL)) << "the page's 30 rows of 12 pixels fit";
+            EXPECT_FALSE(HasScrollBar(window.pages, WS_HSCROLL)) << "and its 100 columns of 6";
+            // The text at row 2, column 10, in cells of 6 by 12 pixels.
+            const RECT ink = PageIn(window.pages).boundsOf(RGB(0, 0, 0), client);
+            EXPECT_GE(ink.left, 10 * 6);
+            EXPECT_LT(ink.left, 11 * 6);
+            EXPECT_GE(ink.top, 2 * 12);
+            EXPECT_LT(ink.top, 3 * 12);
+            user.clickCloseBox(window.frame);
+            answerPrintQuestion(user, IDNO);
+        });
 }
 
 }  // namespace
