@@ -12,6 +12,7 @@
 #include "editor/objects/object_commands.h"
 #include "editor/objecttext/field_values.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/options/option_commands.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/surface/design_surface.h"
 #include "editor/taborder/tab_order.h"
@@ -122,6 +123,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             ActivateMainWindow();
             return MainWindowTurn::Exit;
         default:
+            if (RunOptionCommand(static_cast<std::int16_t>(command))) return MainWindowTurn::Continue;
             static_cast<void>(RunObjectCommand(static_cast<std::int16_t>(command)));
             return MainWindowTurn::Continue;
     }

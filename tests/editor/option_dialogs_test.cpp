@@ -1,0 +1,205 @@
+// The option dialogs of the current object and of the panel, opened from the main menu with the keyboard
+// as a user would.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+constexpr POINT kInTheDesignArea{300, 300};
+
+/// Zeroes a word of a record in its block: one that the runtime keeps, or that saving numbers afresh.
+template <typename Part>
+void Forget(std::string& block, std::size_t partStart, std::size_t offset, std::size_t size) {
+    static_assert(sizeof(Part) > 0);
+    std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(partStart + offset), size, '\0');
+}
+
+/// The places where two records differ, with both bytes.
+std::string Differences(const std::string& expected, const std::string& actual) {
+    std::string found;
+    for (std::size_t at = 0; at < std::max(expected.size(), actual.size()) && found.size() < 400; ++at) {
+        const int was = at < expected.size() ? static_cast<unsigned char>(expected[at]) : -1;
+        const int now = at < actual.size() ? static_cast<unsigned char>(actual[at]) : -1;
+        if (was != now)
+            found += " @" + std::to_string(at) + ":" + std::to_string(was) + "->" + std::to_string(now);
+    }
+    return found;
+}
+
+/// Everything of the panel OPTIONS that another library reads back, by the object it belongs to, less the
+/// words that the runtime keeps for itself and those that saving numbers afresh (places in the program's
+/// areas, field and tab order).
+std::map<std::string, std::string> StoredRecords(const std::string& file) {
+    ShippedRuntime reader("kv3local");
+    std::map<std::string, std::string> records;
+    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+    const auto read = [&](const std::string& key, FunctionCode code, std::string block) {
+        EXPECT_EQ(reader.call(code, block.data()), 0) << key;
+        records[key] = block;
+    };
+    // Each block: the return code, the part lengths, and room for the record.
+    const auto blockOf = [](std::initializer_list<std::uint16_t> lengths, std::size_t room, auto&& fill) {
+        std::string block(2 + 2 * lengths.size() + room, '\0');
+        std::size_t at = 2;
+        for (const std::uint16_t length : lengths) {
+            std::memcpy(block.data() + at, &length, 2);
+            at += 2;
+        }
+        fill(block.data() + at);
+        return block;
+    };
+    constexpr std::uint16_t kRoom = 3000;
+    read("panel", FunctionCode::GetPanelDef,
+         blockOf({24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0,
+                  0, 0, 0},
+                 kRoom + 200, [](char* record) {
+                     const Name name("OPTIONS");
+                     std::memcpy(record + sizeof(runtime::PanelGeometry), &name, sizeof name);
+                 }));
+    for (const runtime::FieldId id : {5, 8, 10, 11}) {
+        const std::string key = "field " + std::to_string(id);
+        read(key, FunctionCode::GetFieldDef,
+             blockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0, 0, 0, 0,
+                      0, 0, 0, 0, 0},
+                     kRoom + 200, [id](char* record) { std::memcpy(record, &id, sizeof id); }));
+        // The record begins behind the return code and 13 part lengths.
+        constexpr std::size_t kLayout = 28;
+        using runtime::FieldHead;
+        using runtime::FieldLayout;
+        std::string& block = records[key];
+        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, controlHandle), 4);
+        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, programOffset), 2);
+        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, fieldNumber), 2);
+        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, tabNumber), 2);
+        Forget<FieldLayout>(block, kLayout, offsetof(FieldLayout, programNumber), 2);
+    }
+    read("static", FunctionCode::GetStaticDef,
+         blockOf({10, sizeof(runtime::StaticLayout), sizeof(runtime::StaticAttributes), 200, 0}, 400,
+                 [](char* record) {
+                     const std::int16_t place[] = {0, 1, 2};
+                     std::memcpy(record, place, sizeof place);
+                 }));
+    read("group", FunctionCode::GetGroupDef,
+         blockOf({12, sizeof(runtime::GroupLayout), sizeof(runtime::GroupAttributes), 400, 0, 0}, 600,
+                 [](char* record) {
+                     const std::int16_t id = 7;
+                     std::memcpy(record, &id, sizeof id);
+                 }));
+    read("repeat group", FunctionCode::GetRepeatGroupDef,
+         blockOf({10, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), 600, 0}, 800,
+                 [](char* record) {
+                     const std::int16_t id = 3;
+                     std::memcpy(record, &id, sizeof id);
+                 }));
+    return records;
+}
+
+/// The window or control at a point of a window's client area.
+HWND WindowAt(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
+    return ::WindowFromPoint(client);
+}
+
+class OptionDialogs : public EditorSession {
+protected:
+    OptionDialogs() {
+        ShipEditorPanels();
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/designs/option_designs.pan").c_str(), "options.pan", FALSE),
+            "copy options.pan");
+        call.setFile("options.pan");
+        call.name.panel = Name("OPTIONS");
+    }
+
+    /// Edits the panel, saves it with Ctrl+S and closes the editor.
+    void edit(const std::function<void()>& actions) {
+        run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            actions();
+            user.press({VK_CONTROL, 'S'});
+            user.clickCloseBox(main);
+        });
+    }
+
+    void clickCell(int row, int column) {
+        POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
+        ::ClientToScreen(WindowAt(main, kInTheDesignArea), &point);
+        user.click(point);
+    }
+
+    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
+    void chooseMenu(char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, item));
+        user.waitUntilIdle();
+    }
+
+    /// Opens the dialog from the menu, keeps a picture of it, and presses the key in it.
+    void acceptDialog(char menu, char item, const std::string& title, int key = VK_RETURN) {
+        SCOPED_TRACE(title);
+        chooseMenu(menu, item);
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
+                         "see the dialog " + title);
+        std::string picture = title + ".bmp";
+        std::ranges::replace(picture, ' ', '-');
+        support::SaveScreenshot(dialog, picture);
+        user.press({key});
+        support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
+                         "see the dialog " + title + " close");
+    }
+
+    EditorCall call;
+    HWND main = nullptr;
+};
+
+TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
+    edit([] {});
+    const auto saved = StoredRecords("options.pan");
+
+    edit([&] {
+        clickCell(1, 13);
+        acceptDialog('O', 'd', "Display options");
+        acceptDialog('O', 'i', "Input options");
+        acceptDialog('O', 'a', "Data options");
+        acceptDialog('O', 'v', "Field values");
+        acceptDialog('O', 's', "Support options");
+        clickCell(1, 3);
+        acceptDialog('O', 'd', "Display options");
+        clickCell(3, 12);
+        acceptDialog('O', 'g', "Group options");
+        clickCell(8, 20);
+        acceptDialog('O', 'r', "Repeat group options");
+        acceptDialog('P', 'a', "Appearance");
+        acceptDialog('P', 's', "Sizing");
+        acceptDialog('P', 'i', "Panel input options");
+        acceptDialog('P', 'n', "Numeric options");
+        acceptDialog('P', 'u', "Cursor control");
+        acceptDialog('P', 'k', "Cursor keys");
+        acceptDialog('P', 'o', "Control keys");
+        acceptDialog('P', 't', "Text options");
+        acceptDialog('P', 'p', "Support");
+        acceptDialog('P', 'd', "Panel data");
+    });
+    const auto after = StoredRecords("options.pan");
+    for (const auto& [object, record] : saved) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(Differences(record, after.at(object)), "");
+    }
+}
+
+}  // namespace
+}  // namespace editor
