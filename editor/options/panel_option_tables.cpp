@@ -87,10 +87,13 @@ constexpr Answer kPanelSupport[] = {
     {93, 80, Text, Letters, 0, Item(PanelText::Message)},
 };
 
-constexpr std::array<Answer, kControlKeyRows> ControlKeyRows() {
-    std::array<Answer, kControlKeyRows> rows{};
-    for (std::size_t row = 0; row < kControlKeyRows; ++row)
-        rows[row] = {At(row * kControlKeyRowLength), kControlKeyRowLength, OwnRule, Letters, 0};
+/// Each row: the code in three digits, and its mark.
+constexpr std::array<Answer, 2 * kControlKeyRows> ControlKeyRows() {
+    std::array<Answer, 2 * kControlKeyRows> rows{};
+    for (std::size_t row = 0; row < kControlKeyRows; ++row) {
+        rows[2 * row] = {At(row * kControlKeyRowLength), kControlKeyDigits, OwnRule, Letters, 0};
+        rows[2 * row + 1] = {At(row * kControlKeyRowLength + kControlKeyDigits), 1, OwnRule, Letters, 0};
+    }
     return rows;
 }
 constexpr auto kControlKeys = ControlKeyRows();

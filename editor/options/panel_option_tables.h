@@ -20,6 +20,7 @@ const OptionDialogTable& ToolbarOptionsTable();
 /// The control keys dialog: a row of a code in three digits and a mark for each key.
 inline constexpr std::size_t kControlKeyRows = 100;
 inline constexpr std::size_t kControlKeyRowLength = 4;
+inline constexpr std::size_t kControlKeyDigits = 3;
 inline constexpr char kNegatedMark = 'x';
 
 /// Where the sizing dialog shows each of its answers.
