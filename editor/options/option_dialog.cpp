@@ -76,6 +76,14 @@ bool OptionDialog::store(std::span<const Answer> answers, OptionSubject& subject
     return StoreAnswers(answers, subject, now, shown_);
 }
 
+void OptionDialog::openOnly() {
+    DialogHead& head = HeadOf(block_);
+    head.options.display = runtime::DisplayOption::OnlyOpen;
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data()));
+    head.options.open = runtime::OpenOption::None;
+    head.options.display = runtime::DisplayOption::Display;
+}
+
 runtime::KeyCode OptionDialog::converse() {
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data()));
     DialogHead& head = HeadOf(block_);
@@ -85,6 +93,10 @@ runtime::KeyCode OptionDialog::converse() {
 
 const runtime::ConverseRecord& OptionDialog::record() const {
     return reinterpret_cast<const DialogHead*>(block_.data())->record;
+}
+
+bool OptionDialog::answeredOk() const {
+    return reinterpret_cast<const DialogHead*>(block_.data())->returnCode == 0;
 }
 
 void OptionDialog::startIn(runtime::FieldId field) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "editor/calls/blocks.h"
 #include "editor/options/option_answers.h"
@@ -25,14 +26,28 @@ public:
     bool store(std::span<const Answer> answers, OptionSubject& subject) const;
 
     std::span<char> values();
+    /// The value area as the record that the dialog declares for it, and back.
+    template <common::Packed Values>
+    Values valuesAs() {
+        return common::Load<Values>(common::AsBytes(std::string_view(values().data(), values().size())));
+    }
+    template <common::Packed Values>
+    void setValues(const Values& shown) {
+        common::CopyClipped(common::Bytes(reinterpret_cast<std::uint8_t*>(values().data()), values().size()),
+                            common::BytesOf(shown));
+    }
     std::span<const char> shown() const;
     std::span<char> states();
     /// Takes the values as they now stand as those that were shown.
     void keepShown();
 
+    /// Opens the dialog's window with its panel, without waiting for input.
+    void openOnly();
     /// One conversation; the first opens the dialog's window. Answers the key that ended it.
     runtime::KeyCode converse();
     const runtime::ConverseRecord& record() const;
+    /// Whether the runtime answered the last conversation with 0.
+    bool answeredOk() const;
     /// The next conversation starts in this field.
     void startIn(runtime::FieldId field);
 

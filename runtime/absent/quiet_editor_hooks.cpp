@@ -11,14 +11,6 @@ bool IsEditorBuild() {
     return false;
 }
 
-std::optional<ColorPair> PreviewColorHook() {
-    return std::nullopt;
-}
-
-Record PreviewFontHook() {
-    return {};
-}
-
 bool IsMessageLineRedirected() {
     return false;
 }
