@@ -39,7 +39,7 @@ inline constexpr std::size_t kMostFontRows = 200;
 std::size_t ListFontRows(std::vector<runtime::FontId>& ids, runtime::FontId current, std::span<char> rows);
 
 /// The row of one font record.
-std::string FontRowText(std::span<const std::uint8_t> record);
+std::string FontRowText(std::span<const std::uint8_t> bytes);
 
 /// Creates a font (`id` 0) or changes one. True when one was stored; `id` then holds its id.
 bool EditFont(runtime::FontId& id);

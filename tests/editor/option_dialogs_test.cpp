@@ -19,11 +19,9 @@ constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 constexpr POINT kInTheDesignArea{300, 300};
 
-/// Zeroes a word of a record in its block: one that the runtime keeps, or that saving numbers afresh.
-template <typename Part>
-void Forget(std::string& block, std::size_t partStart, std::size_t offset, std::size_t size) {
-    static_assert(sizeof(Part) > 0);
-    std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(partStart + offset), size, '\0');
+/// Zeroes some bytes of a block.
+void Forget(std::string& block, std::size_t at, std::size_t size) {
+    std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(at), size, '\0');
 }
 
 /// The places where two records differ, with both bytes.
@@ -38,74 +36,83 @@ std::string Differences(const std::string& expected, const std::string& actual) 
     return found;
 }
 
+/// A block of a definition code: the return code, the part lengths, and room for the record, which begins
+/// with the bytes that name it.
+std::string BlockOf(std::initializer_list<std::uint16_t> lengths, std::size_t room, std::string_view naming,
+                    std::size_t namingAt = 0) {
+    std::string block(2 + 2 * lengths.size() + room, '\0');
+    std::size_t at = 2;
+    for (const std::uint16_t length : lengths) {
+        std::memcpy(block.data() + at, &length, 2);
+        at += 2;
+    }
+    block.replace(at + namingAt, naming.size(), naming);
+    return block;
+}
+
+template <typename T>
+std::string_view BytesOf(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
 /// Everything of the panel OPTIONS that another library reads back, by the object it belongs to, less the
 /// words that the runtime keeps for itself and those that saving numbers afresh (places in the program's
 /// areas, field and tab order).
-std::map<std::string, std::string> StoredRecords(const std::string& file) {
-    ShippedRuntime reader("kv3local");
-    std::map<std::string, std::string> records;
-    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
-    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
-    const auto read = [&](const std::string& key, FunctionCode code, std::string block) {
-        EXPECT_EQ(reader.call(code, block.data()), 0) << key;
-        records[key] = block;
-    };
-    // Each block: the return code, the part lengths, and room for the record.
-    const auto blockOf = [](std::initializer_list<std::uint16_t> lengths, std::size_t room, auto&& fill) {
-        std::string block(2 + 2 * lengths.size() + room, '\0');
-        std::size_t at = 2;
-        for (const std::uint16_t length : lengths) {
-            std::memcpy(block.data() + at, &length, 2);
-            at += 2;
-        }
-        fill(block.data() + at);
-        return block;
-    };
-    constexpr std::uint16_t kRoom = 3000;
-    read("panel", FunctionCode::GetPanelDef,
-         blockOf({24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0,
-                  0, 0, 0},
-                 kRoom + 200, [](char* record) {
-                     const Name name("OPTIONS");
-                     std::memcpy(record + sizeof(runtime::PanelGeometry), &name, sizeof name);
-                 }));
-    for (const runtime::FieldId id : {5, 8, 10, 11}) {
+class StoredRecords {
+public:
+    explicit StoredRecords(const std::string& file) {
+        EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+        const Name panel("OPTIONS");
+        read("panel", FunctionCode::GetPanelDef,
+             BlockOf({24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0,
+                      0, 0, 0, 0},
+                     kRoom + 200, BytesOf(panel), sizeof(runtime::PanelGeometry)));
+        for (const runtime::FieldId id : {5, 8, 10, 11}) readField(id);
+        const std::int16_t staticPlace[] = {0, 1, 2};
+        read("static", FunctionCode::GetStaticDef,
+             BlockOf({10, sizeof(runtime::StaticLayout), sizeof(runtime::StaticAttributes), 200, 0}, 400,
+                     BytesOf(staticPlace)));
+        const std::int16_t group = 7, repeat = 3;
+        read("group", FunctionCode::GetGroupDef,
+             BlockOf({12, sizeof(runtime::GroupLayout), sizeof(runtime::GroupAttributes), 400, 0, 0}, 600,
+                     BytesOf(group)));
+        read("repeat group", FunctionCode::GetRepeatGroupDef,
+             BlockOf({10, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), 600, 0}, 800,
+                     BytesOf(repeat)));
+    }
+
+    const std::map<std::string, std::string>& records() const { return records_; }
+
+private:
+    static constexpr std::uint16_t kRoom = 3000;
+
+    void read(const std::string& key, FunctionCode code, std::string block) {
+        EXPECT_EQ(reader_.call(code, block.data()), 0) << key;
+        records_[key] = block;
+    }
+
+    void readField(runtime::FieldId id) {
         const std::string key = "field " + std::to_string(id);
         read(key, FunctionCode::GetFieldDef,
-             blockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0, 0, 0, 0,
+             BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0, 0, 0, 0,
                       0, 0, 0, 0, 0},
-                     kRoom + 200, [id](char* record) { std::memcpy(record, &id, sizeof id); }));
+                     kRoom + 200, BytesOf(id)));
         // The record begins behind the return code and 13 part lengths.
         constexpr std::size_t kLayout = 28;
         using runtime::FieldHead;
-        using runtime::FieldLayout;
-        std::string& block = records[key];
-        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, controlHandle), 4);
-        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, programOffset), 2);
-        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, fieldNumber), 2);
-        Forget<FieldHead>(block, kLayout, offsetof(FieldHead, tabNumber), 2);
-        Forget<FieldLayout>(block, kLayout, offsetof(FieldLayout, programNumber), 2);
+        std::string& block = records_[key];
+        Forget(block, kLayout + offsetof(FieldHead, controlHandle), sizeof(FieldHead::controlHandle));
+        Forget(block, kLayout + offsetof(FieldHead, programOffset), sizeof(FieldHead::programOffset));
+        Forget(block, kLayout + offsetof(FieldHead, fieldNumber), sizeof(FieldHead::fieldNumber));
+        Forget(block, kLayout + offsetof(FieldHead, tabNumber), sizeof(FieldHead::tabNumber));
+        Forget(block, kLayout + offsetof(runtime::FieldLayout, programNumber),
+               sizeof(runtime::FieldLayout::programNumber));
     }
-    read("static", FunctionCode::GetStaticDef,
-         blockOf({10, sizeof(runtime::StaticLayout), sizeof(runtime::StaticAttributes), 200, 0}, 400,
-                 [](char* record) {
-                     const std::int16_t place[] = {0, 1, 2};
-                     std::memcpy(record, place, sizeof place);
-                 }));
-    read("group", FunctionCode::GetGroupDef,
-         blockOf({12, sizeof(runtime::GroupLayout), sizeof(runtime::GroupAttributes), 400, 0, 0}, 600,
-                 [](char* record) {
-                     const std::int16_t id = 7;
-                     std::memcpy(record, &id, sizeof id);
-                 }));
-    read("repeat group", FunctionCode::GetRepeatGroupDef,
-         blockOf({10, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), 600, 0}, 800,
-                 [](char* record) {
-                     const std::int16_t id = 3;
-                     std::memcpy(record, &id, sizeof id);
-                 }));
-    return records;
-}
+
+    ShippedRuntime reader_{"kv3local"};
+    std::map<std::string, std::string> records_;
+};
 
 /// The window or control at a point of a window's client area.
 HWND WindowAt(HWND window, POINT client) {
@@ -168,7 +175,7 @@ protected:
 
 TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
     edit([] {});
-    const auto saved = StoredRecords("options.pan");
+    const auto saved = StoredRecords("options.pan").records();
 
     edit([&] {
         clickCell(1, 13);
@@ -194,7 +201,7 @@ TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
         acceptDialog('P', 'p', "Support");
         acceptDialog('P', 'd', "Panel data");
     });
-    const auto after = StoredRecords("options.pan");
+    const auto after = StoredRecords("options.pan").records();
     for (const auto& [object, record] : saved) {
         SCOPED_TRACE(object);
         EXPECT_EQ(Differences(record, after.at(object)), "");

@@ -60,6 +60,7 @@ std::vector<HWND> EditControls(HWND dialog) {
     }
     std::ranges::sort(found);
     std::vector<HWND> controls;
+    controls.reserve(found.size());
     for (const auto& [top, control] : found) controls.push_back(control);
     return controls;
 }
