@@ -4,6 +4,7 @@
 #include "editor/colours/colour_editor.h"
 #include "editor/entry/editor_entry.h"
 #include "editor/fonts/font_editor.h"
+#include "editor/media/media_fields.h"
 
 namespace runtime::hooks {
 
@@ -19,6 +20,18 @@ const ColorSpec* PreviewColorHook(PreviewColorPart part) {
 
 Record PreviewFontHook() {
     return editor::PreviewedFont();
+}
+
+void StopMediaSlots(DataType kind) {
+    editor::media::StopMediaSlots(kind);
+}
+
+void PlayMediaField(Field field, std::string_view value) {
+    editor::media::PlayMediaField(field, value);
+}
+
+bool OnMciNotify(std::uintptr_t first, std::intptr_t second) {
+    return editor::media::OnMciNotify(first, second);
 }
 
 }  // namespace runtime::hooks

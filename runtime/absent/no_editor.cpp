@@ -1,5 +1,5 @@
-// Without the editor, a program that asks for it (code 65) is told that this library has none, and nothing
-// is previewed.
+// Without the editor, a program that asks for it (code 65) is told that this library has none, nothing is
+// previewed, and sound and video fields stay silent: their notices take the system's default handling.
 #include "runtime/core/seams/editor_hooks.h"
 
 namespace runtime::hooks {
@@ -14,6 +14,13 @@ const ColorSpec* PreviewColorHook(PreviewColorPart) {
 
 Record PreviewFontHook() {
     return {};
+}
+
+void StopMediaSlots(DataType) {}
+void PlayMediaField(Field, std::string_view) {}
+
+bool OnMciNotify(std::uintptr_t, std::intptr_t) {
+    return false;
 }
 
 }  // namespace runtime::hooks

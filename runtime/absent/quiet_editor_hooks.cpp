@@ -42,14 +42,6 @@ void ControlSetupHook() {}
 void MediaShutdownHook() {}
 void PoolsFreedHook() {}
 
-void StopMediaSlots(DataType) {}
-void PlayMediaField(Field, std::string_view) {}
-
-// Media fields are not designed yet: their notices take the system's default handling.
-bool OnMciNotify(std::uintptr_t, std::intptr_t) {
-    return false;
-}
-
 PaneSpan ArmPanelSplitter(Window, int, int height) {
     return {.top = 0, .height = height, .neighbour = {}};
 }
