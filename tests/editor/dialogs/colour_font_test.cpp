@@ -10,6 +10,7 @@
 
 #include "editor/colours/colour_editor.h"
 #include "editor/fonts/font_editor.h"
+#include "editor/help/help.h"
 #include "runtime/core/calls/function_code.h"
 #include "tests/runtime/support/linked_runtime.h"
 #include "tests/support/child_process.h"
@@ -193,6 +194,19 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
               "011 Warning/Red/R-255 G-127 B-000");
 
     EXPECT_EQ(support::StartAs("reader").wait(), 0u);
+}
+
+TEST_F(ColourAndFontEditors, TheHelpIndexAndTheAboutBoxAreTheEditorsOwn) {
+    user.during([] { ShowHelpIndex(); },
+                [&] {
+                    support::SaveScreenshot(AwaitWindow("Help index"), "help-index.bmp");
+                    user.press({VK_RETURN});
+                });
+    EXPECT_EQ(WindowTitled("Help index"), nullptr);
+    std::string about;
+    user.during([] { ShowAboutBox(); }, [&] { about = user.answerMessageBox("Help"); });
+    EXPECT_TRUE(about.starts_with("PLD version ")) << about;
+    EXPECT_GT(about.size(), std::string_view("PLD version ").size());
 }
 
 }  // namespace

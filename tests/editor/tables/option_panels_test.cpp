@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "editor/calls/blocks.h"
+#include "editor/colours/colour_editor.h"
+#include "editor/fonts/font_editor.h"
+#include "editor/help/help.h"
+#include "editor/options/key_names.h"
 #include "editor/options/object_option_tables.h"
 #include "editor/options/panel_option_tables.h"
 #include "runtime/core/calls/function_code.h"
@@ -52,6 +56,72 @@ TEST(OptionDialogPanels, GiveEachAnswerAFieldAtItsPlace) {
             EXPECT_TRUE(fits) << "answer at " << answer.at << " of " << answer.width;
         }
     }
+}
+
+TEST(OptionDialogPanels, OfTheColourAndFontEditorsTakeTheirValueAreas) {
+    const struct {
+        const char* panel;
+        std::size_t length;
+    } kCases[] = {{"$colrpan", sizeof(ColourDialogValues)},
+                  {"$rgbcolr", sizeof(RgbDialogValues)},
+                  {"$fontpan", sizeof(FontDialogValues)}};
+    support::ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, support::BuildPath("dist/pld.pan")), 0);
+    for (const auto& [panel, length] : kCases) {
+        SCOPED_TRACE(panel);
+        ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name(panel)), 0);
+        PanelBlock header;
+        header.properties.name = Name(panel);
+        ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+        EXPECT_LE(header.geometry.programLength, length);
+        EXPECT_GT(header.geometry.programLength, 0);
+    }
+}
+
+TEST(KeyNames, AreTheCodeAndTheKeysShortName) {
+    const struct {
+        runtime::KeyCode code;
+        const char* text;
+    } kCases[] = {{316, "316 F2"}, {65, "65 A"},     {500, "500"},     {13, "13 ENT"}, {1, "1 ^A"},
+                  {26, "26 ^Z"},   {349, "349 +FA"}, {324, "324 F10"}, {-27, "-27"},   {386, "386 ~-"}};
+    for (const auto& [code, text] : kCases) {
+        std::string shown(12, '*');
+        const std::size_t length = FormatKeyName(code, shown);
+        EXPECT_EQ(shown.substr(0, length), text);
+        // What stands behind it is left alone.
+        EXPECT_EQ(shown.substr(length), std::string(12 - length, '*'));
+    }
+    EXPECT_EQ(ParseKeyCode("316 F2"), 316);
+    EXPECT_EQ(ParseKeyCode("-27 ESC"), -27);
+}
+
+TEST(HelpKeywords, NameEachKindOfObjectsChapterAndTheFormEditorsOwnUnderItsWholePrefix) {
+    constexpr auto kIntroduction = static_cast<std::int16_t>(HelpRequest::Introduction);
+    constexpr auto kProperties = static_cast<std::int16_t>(HelpRequest::Properties);
+    EXPECT_EQ(HelpKeyword(kIntroduction, 0, "PLD"),
+              "chapter b1 - an introduction to the cobol kv3 panel editor");
+    EXPECT_EQ(HelpKeyword(kIntroduction, 0, "VMT"),
+              "chapter b1 -an introduction to the cobol tablotype form editor");
+    // A prefix that merely begins with V is not the form editor's.
+    EXPECT_EQ(HelpKeyword(kProperties, 0, "VXX"), "chapter e5 - panel properties");
+    EXPECT_EQ(HelpKeyword(kProperties, 0, "VMT"), "chapter e5 - form properties");
+    EXPECT_EQ(HelpKeyword(kProperties, 5, "PLD"), "chapter e6 - field properties");
+    EXPECT_EQ(HelpKeyword(kProperties, -1, "PLD"), "chapter e7 - static field properties");
+    EXPECT_EQ(HelpKeyword(kProperties, -2, "PLD"), "chapter e8 - group properties");
+    EXPECT_EQ(HelpKeyword(kProperties, -3, "PLD"), "chapter e9  repeat group properties");
+    EXPECT_EQ(HelpKeyword(kProperties, -4, "PLD"), "");
+    EXPECT_EQ(HelpKeyword(kProperties, -99, "PLD"), "");
+}
+
+TEST(ColourTexts, NameEachKindOfColour) {
+    using runtime::ColorKind;
+    EXPECT_EQ(ColourSpecText({.kind = ColorKind::Rgb, .red = 255, .green = 128, .blue = 0}),
+              "R-255 G-128 B-000");
+    EXPECT_EQ(ColourSpecText({.kind = ColorKind::Table, .tableIndex = 12}), "Pink");
+    EXPECT_EQ(ColourSpecText({.systemColor = 0}), "Default");
+    EXPECT_EQ(ColourSpecText({.systemColor = 4}), "Highlight");
+    EXPECT_EQ(ColourSpecText({.systemColor = 12}), "Transparent");
+    EXPECT_EQ(ColourSpecText({.systemColor = 9}), "Bad color - delete");
 }
 
 }  // namespace
