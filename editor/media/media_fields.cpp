@@ -168,14 +168,13 @@ void PlayVideoField(Field field, std::string_view value) {
     const DataType type = field.attributes().dataType;
     const std::string file = FileOf(value);
     const bool mayPlay = !runtime::IsMouseCapturedHere() && !IsDesignSurface();
-    if (file.empty()) {
-        runtime::display::DrawImagePlaceholder(field);
-    } else if (!field.state().has(runtime::FieldState::Displayed)) {
+    const bool isFirstShown = !field.state().has(runtime::FieldState::Displayed);
+    if (!file.empty() && isFirstShown) {
         if (!OpenVideoWindow(file, field))
             runtime::display::DrawImagePlaceholder(field);
         else if (type != DataType::VideoHold && mayPlay)
             PlayVideo();
-    } else if (FindVideoSlot(SlotSearch::Own) < 0) {
+    } else if (file.empty() || FindVideoSlot(SlotSearch::Own) < 0) {
         runtime::display::DrawImagePlaceholder(field);
     } else if (type == DataType::VideoReplay && mayPlay) {
         PlayVideo();
