@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/editor/editor_session.h"
 
@@ -169,9 +171,39 @@ protected:
                          "see the dialog " + title + " close");
     }
 
+    /// Opens the dialog from the menu, and lets the user act in it before Enter.
+    void changeDialog(char menu, char item, const std::string& title,
+                      const std::function<void(HWND)>& change) {
+        chooseMenu(menu, item);
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
+                         "see the dialog " + title);
+        change(dialog);
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
+                         "see the dialog " + title + " close");
+    }
+
     EditorCall call;
     HWND main = nullptr;
 };
+
+/// The edit controls of a dialog, from the top.
+std::vector<HWND> EditControls(HWND dialog) {
+    std::vector<std::pair<LONG, HWND>> found;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        std::array<char, 16> name{};
+        ::GetClassNameA(child, name.data(), name.size());
+        if (std::string_view(name.data()) == "Edit")
+            found.emplace_back(support::ScreenRectOf(child).top, child);
+    }
+    std::ranges::sort(found);
+    std::vector<HWND> controls;
+    controls.reserve(found.size());
+    for (const auto& [top, control] : found) controls.push_back(control);
+    return controls;
+}
 
 TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
     edit([] {});
@@ -206,6 +238,57 @@ TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
         SCOPED_TRACE(object);
         EXPECT_EQ(Differences(record, after.at(object)), "");
     }
+}
+
+TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
+    edit([&] {
+        clickCell(1, 13);
+        // A field without a colour or a font of its own gets colour 1 and the default font.
+        changeDialog('O', 'd', "Display options", [&](HWND) {
+            // The first two answers, from the first field on.
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+        changeDialog('O', 's', "Support options", [&](HWND dialog) {
+            const std::vector<HWND> fields = EditControls(dialog);
+            support::Require(fields.size() == 4, "see the four texts of the support options");
+            user.click(fields[2]);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("amount help");
+        });
+        clickCell(3, 12);
+        changeDialog('O', 'g', "Group options", [&](HWND) {
+            // The fifth answer.
+            for (int field = 1; field < 5; ++field) user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+    });
+    const auto stored = StoredRecords("options.pan").records();
+    // Behind the return code and the 13 part lengths of a field.
+    constexpr std::size_t kLayout = 28, kAttributes = kLayout + sizeof(runtime::FieldLayout);
+    const std::string& amount = stored.at("field 5");
+    const auto layout = common::Load<runtime::FieldLayout>(common::AsBytes(amount), kLayout);
+    const auto attributes = common::Load<runtime::FieldAttributes>(common::AsBytes(amount), kAttributes);
+    EXPECT_EQ(attributes.color, 1);
+    EXPECT_EQ(layout.fontId, -1);
+    std::size_t textAt = kAttributes + sizeof(runtime::FieldAttributes);
+    for (std::size_t text = 0; text < static_cast<std::size_t>(runtime::FieldText::HelpKeyword); ++text)
+        textAt += common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * text);
+    const auto keywordLength = common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * 8);
+    EXPECT_EQ(amount.substr(textAt, keywordLength), "amount help");
+    // The message, which the user left alone, keeps all of its characters.
+    EXPECT_GT(common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * 6), 80);
+
+    // Behind the return code and the 6 part lengths of a group.
+    constexpr std::size_t kGroupAttributes = 14 + sizeof(runtime::GroupLayout);
+    const auto group =
+        common::Load<runtime::GroupAttributes>(common::AsBytes(stored.at("group")), kGroupAttributes);
+    EXPECT_EQ(group.tabWithin, runtime::YesNo::No);
+    EXPECT_EQ(group.selectType, runtime::GroupSelectType::AutoSelect);
+    EXPECT_EQ(group.color, 0);
+    EXPECT_EQ(group.focusColor, 0);
 }
 
 }  // namespace
