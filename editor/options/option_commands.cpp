@@ -47,11 +47,15 @@ PanelDialog PanelDialogOf(std::int16_t menuId) {
     }
 }
 
-/// The toolbar's options, when the panel has a toolbar and it is the one edited.
+/// The toolbar's options, on the toolbar panel while that is the one edited. While the designed panel is
+/// edited, one without a toolbar says so; one with a toolbar is left alone, since the options must not
+/// reach the designed panel.
 void ToolbarOptionsCommand() {
     const EditorState& editor = Editor();
-    if (editor.panel.properties.toolbar.trimmed().empty() && editor.editedPanel == editor.designedPanel) {
-        EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
+    const bool editsToolbar = editor.editedPanel != editor.designedPanel;
+    if (!editsToolbar) {
+        if (editor.panel.properties.toolbar.trimmed().empty())
+            EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
         return;
     }
     TakeUndoSnapshot();
