@@ -156,6 +156,8 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
                     AwaitGone("RGB colour");
                     EXPECT_TRUE(support::WaitUntil(
                         [&] { return support::TextOf(fields[2]).starts_with("RGB-specific"); }));
+                    // The sample shows the colour once the dialog waits again.
+                    user.waitUntilIdle();
                     support::SaveScreenshot(dialog, "colour.bmp");
                     user.press({VK_RETURN});
                 });
