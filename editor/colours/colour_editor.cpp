@@ -179,7 +179,6 @@ bool EditColour(runtime::ColorNumber& number) {
     ResetEditedColour(0);
     dialog.setValues(ShownValues());
     dialog.openOnly();
-    DrawSample(kColourSample);
     KeyCode pressed = 0;
     for (;;) {
         DrawSample(kColourSample);
@@ -195,6 +194,8 @@ bool EditColour(runtime::ColorNumber& number) {
         ChooseColourPart(isForeground ? ColourSide::Foreground : ColourSide::Background,
                          isForeground ? values.foreground : values.background);
         dialog.setValues(values);
+        // The RGB dialog, closing, has made another window current.
+        dialog.select();
         static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetValueArea, dialog.values().data()));
         Issue(FunctionCode::DisplayWindow);
     }

@@ -103,6 +103,10 @@ void OptionDialog::startIn(runtime::FieldId field) {
     HeadOf(block_).record.next.id = field;
 }
 
+void OptionDialog::select() {
+    IssueWithName(FunctionCode::SelectWindow, panel_);
+}
+
 void OptionDialog::close() {
     IssueWithName(FunctionCode::SelectWindow, panel_);
     Issue(FunctionCode::CloseWindow);

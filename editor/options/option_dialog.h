@@ -51,6 +51,8 @@ public:
     /// The next conversation starts in this field.
     void startIn(runtime::FieldId field);
 
+    /// Makes the dialog's window the current one again, as after another dialog over it has closed.
+    void select();
     /// Closes the dialog's window and makes the work window current again.
     void close();
 
