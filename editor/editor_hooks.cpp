@@ -1,7 +1,10 @@
 // What the runtime of the editor's library asks of the editor.
 #include "runtime/core/seams/editor_hooks.h"
 
+#include "editor/colours/colour_editor.h"
 #include "editor/entry/editor_entry.h"
+#include "editor/fonts/font_editor.h"
+#include "editor/media/media_fields.h"
 
 namespace runtime::hooks {
 
@@ -9,6 +12,26 @@ namespace runtime::hooks {
 // (runtime/absent/quiet_editor_hooks.cpp).
 Result RunPanelEditor(ParameterBlock block) {
     return editor::RunPanelEditor(editor::CallBlock(block));
+}
+
+const ColorSpec* PreviewColorHook(PreviewColorPart part) {
+    return editor::PreviewedColourPart(part == PreviewColorPart::Foreground);
+}
+
+Record PreviewFontHook() {
+    return editor::PreviewedFont();
+}
+
+void StopMediaSlots(DataType kind) {
+    editor::media::StopMediaSlots(kind);
+}
+
+void PlayMediaField(Field field, std::string_view value) {
+    editor::media::PlayMediaField(field, value);
+}
+
+bool OnMciNotify(std::uintptr_t first, std::intptr_t second) {
+    return editor::media::OnMciNotify(first, second);
 }
 
 }  // namespace runtime::hooks

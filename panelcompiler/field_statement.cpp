@@ -157,8 +157,10 @@ void ReadImage(Statement& statement, FieldDraft& field) {
                       {"control", DataType::CustomControl},
                       {"audio", DataType::AudioPlay},
                       {"audio-held", DataType::AudioHold},
+                      {"audio-once", DataType::AudioReplay},
                       {"video", DataType::VideoPlay},
-                      {"video-held", DataType::VideoHold}});
+                      {"video-held", DataType::VideoHold},
+                      {"video-once", DataType::VideoReplay}});
     statement.text("value", field.text(FieldText::Value));
     field.layout.maximumLength = field.text(FieldText::Value).size();
     statement.number("length", field.layout.maximumLength);

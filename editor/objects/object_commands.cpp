@@ -22,8 +22,8 @@ enum Command : std::int16_t {
     kInsertLast = 51,
     kDeleteCurrent = 53,
     kDeleteNothing = 54,
-    kInsertGroup = 55,
-    kInsertRepeatGroup = 56,
+    kInsertGroup = kInsertGroupCommand,
+    kInsertRepeatGroup = kInsertRepeatGroupCommand,
     kDeleteGroup = 86,
     kDeleteRepeatGroup = 87,
     kCut = static_cast<std::int16_t>(MenuCommand::Cut),
@@ -50,14 +50,6 @@ void MoveCursorTo(std::int16_t row, std::int16_t column) {
     editor.cursorColumn = column;
     ActivateWorkWindow();
     FollowDesignCursor();
-}
-
-/// While the toolbar panel is edited, which takes no repeat groups.
-bool RefuseRepeatInToolbar() {
-    const EditorState& editor = Editor();
-    if (editor.editedPanel == editor.designedPanel) return false;
-    EditorMessageBox("Repeat groups not allowed in toolbar", "Error", {.icon = BoxIcon::Stop});
-    return true;
 }
 
 void Insert(InsertKind kind, std::int16_t row, std::int16_t column) {
@@ -137,6 +129,13 @@ std::optional<PickedCell> PickPosition() {
     Issue(FunctionCode::SetMousePointer, arrow);
     if (pick.record.key != event::kMouseClick) return std::nullopt;
     return PickedCell{pick.record.cursorRow, pick.record.cursorColumn};
+}
+
+bool RefuseRepeatInToolbar() {
+    const EditorState& editor = Editor();
+    if (editor.editedPanel == editor.designedPanel) return false;
+    EditorMessageBox("Repeat groups not allowed in toolbar", "Error", {.icon = BoxIcon::Stop});
+    return true;
 }
 
 bool RunObjectCommand(std::int16_t menuId) {

@@ -8,6 +8,13 @@
 
 namespace editor {
 
+/// The menu commands that insert a group or a repeat group at the design cursor.
+inline constexpr std::int16_t kInsertGroupCommand = 55;
+inline constexpr std::int16_t kInsertRepeatGroupCommand = 56;
+
+/// While the toolbar panel is edited, which takes no repeat groups: says so, and answers true.
+bool RefuseRepeatInToolbar();
+
 /// Carries out the menu command if it is one of these, and answers whether it was.
 bool RunObjectCommand(std::int16_t menuId);
 

@@ -8,10 +8,12 @@
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/generator/generate_command.h"
+#include "editor/help/help.h"
 #include "editor/menus/menu_editor.h"
 #include "editor/objects/object_commands.h"
 #include "editor/objecttext/field_values.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/options/option_commands.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/surface/design_surface.h"
 #include "editor/taborder/tab_order.h"
@@ -122,6 +124,9 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             ActivateMainWindow();
             return MainWindowTurn::Exit;
         default:
+            if (RunOptionCommand(static_cast<std::int16_t>(command)) ||
+                RunHelpCommand(static_cast<std::int16_t>(command)))
+                return MainWindowTurn::Continue;
             static_cast<void>(RunObjectCommand(static_cast<std::int16_t>(command)));
             return MainWindowTurn::Continue;
     }

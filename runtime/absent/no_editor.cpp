@@ -1,10 +1,26 @@
-// Without the editor, a program that asks for it (code 65) is told that this library has none.
+// Without the editor, a program that asks for it (code 65) is told that this library has none, nothing is
+// previewed, and sound and video fields stay silent: their notices take the system's default handling.
 #include "runtime/core/seams/editor_hooks.h"
 
 namespace runtime::hooks {
 
 Result RunPanelEditor(ParameterBlock) {
     return Result::Failed;
+}
+
+const ColorSpec* PreviewColorHook(PreviewColorPart) {
+    return nullptr;
+}
+
+Record PreviewFontHook() {
+    return {};
+}
+
+void StopMediaSlots(DataType) {}
+void PlayMediaField(Field, std::string_view) {}
+
+bool OnMciNotify(std::uintptr_t, std::intptr_t) {
+    return false;
 }
 
 }  // namespace runtime::hooks

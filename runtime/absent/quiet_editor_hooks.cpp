@@ -11,14 +11,6 @@ bool IsEditorBuild() {
     return false;
 }
 
-std::optional<ColorPair> PreviewColorHook() {
-    return std::nullopt;
-}
-
-Record PreviewFontHook() {
-    return {};
-}
-
 bool IsMessageLineRedirected() {
     return false;
 }
@@ -49,14 +41,6 @@ void WindowMessageHook() {}
 void ControlSetupHook() {}
 void MediaShutdownHook() {}
 void PoolsFreedHook() {}
-
-void StopMediaSlots(DataType) {}
-void PlayMediaField(Field, std::string_view) {}
-
-// Media fields are not designed yet: their notices take the system's default handling.
-bool OnMciNotify(std::uintptr_t, std::intptr_t) {
-    return false;
-}
 
 PaneSpan ArmPanelSplitter(Window, int, int height) {
     return {.top = 0, .height = height, .neighbour = {}};

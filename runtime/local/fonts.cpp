@@ -7,6 +7,7 @@ void SelectStockFont(FontId) {}
 void SelectRecordFont(Record) {}
 void DeleteFontObject(Record) {}
 void DeleteAllFontObjects() {}
+void FreePreviewColorSlots() {}
 
 bool GetColorAsRgbSpecs(int, ColorPair&) {
     return true;

@@ -4,6 +4,7 @@ namespace runtime::display {
 
 void LoadFieldImage(Field, std::string_view) {}
 void DrawImageField(Field, std::string_view, bool) {}
+void DrawImagePlaceholder(Field) {}
 void UnloadImageByName(std::string_view) {}
 bool SendCustomControlEvent(FieldId&, int, common::Bytes) {
     return false;

@@ -26,6 +26,7 @@ inline constexpr KeyCode kFirstAltLetter = 272;
 inline constexpr KeyCode kLastAltLetter = 306;
 inline constexpr KeyCode kF1 = 315;
 inline constexpr KeyCode kF2 = 316;
+inline constexpr KeyCode kF3 = 317;
 inline constexpr KeyCode kF10 = 324;
 inline constexpr KeyCode kHome = 327;
 inline constexpr KeyCode kUp = 328;

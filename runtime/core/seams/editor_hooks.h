@@ -19,8 +19,10 @@ Result RunPanelEditor(ParameterBlock block);
 /// with printer escapes as text.
 bool IsEditorBuild();
 
-/// Nothing, or the colour being previewed as colour 6.
-std::optional<ColorPair> PreviewColorHook();
+enum class PreviewColorPart : char { Foreground = 'f', Background = 'b' };
+
+/// Null, or the part of the colour being previewed as colour 6. The display's cache in it is cleared.
+const ColorSpec* PreviewColorHook(PreviewColorPart part);
 
 /// Nothing, or the font record being previewed as font -2.
 Record PreviewFontHook();

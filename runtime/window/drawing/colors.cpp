@@ -75,14 +75,21 @@ ColorPair DefaultPair() {
 }
 
 ColorPair PairOf(ColorNumber number) {
-    if (number >= kFirstUserColor || number == kPreviewColor) {
-        const auto pair = number == kPreviewColor ? hooks::PreviewColorHook() : FindUserColor(number);
-        if (pair) return *pair;
+    if (number >= kFirstUserColor) {
+        if (const auto pair = FindUserColor(number)) return *pair;
         number = kPlainColor;
     }
     if (number == kSystemEntryColor) number = kPlainColor;
     if (number <= kPlainColor && IsPaintingOnDevice()) return {kBlack, kWhite};
     return number == 0 ? DefaultPair() : kBuiltInColors[number - 1];
+}
+
+/// The editor's colour being previewed; elsewhere, the colour of the number's own.
+ColorSpec PreviewSpec(ColorPart part) {
+    const ColorSpec* spec =
+        hooks::PreviewColorHook(part == ColorPart::Foreground ? hooks::PreviewColorPart::Foreground
+                                                              : hooks::PreviewColorPart::Background);
+    return spec != nullptr ? *spec : PartOf(PairOf(kPreviewColor), part);
 }
 
 bool NamesAColor(const ColorSpec& spec) {
@@ -125,7 +132,7 @@ Slot MakeSlot(const ColorSpec& spec) {
 }
 
 Slot& ResolveColorSlot(ColorNumber number, ColorPart part) {
-    ColorSpec spec = PartOf(PairOf(number), part);
+    ColorSpec spec = number == kPreviewColor ? PreviewSpec(part) : PartOf(PairOf(number), part);
     // Before the search, or a default foreground and a default background would share a slot.
     if (!NamesAColor(spec)) spec = PartOf(DefaultPair(), part);
 

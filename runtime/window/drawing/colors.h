@@ -35,9 +35,6 @@ ColorNumber ResolveWindowColor(ColorNumber number);
 /// Deletes the pens that were made for a device.
 void ReleaseDevicePens();
 
-/// For the editor, when the colour that it previews has changed.
-void FreePreviewColorSlots();
-
 /// Frees every slot and forgets the colour list.
 void FreeColorSlots();
 

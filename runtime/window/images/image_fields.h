@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "runtime/core/seams/display/controls.h"
 #include "runtime/window/images/image_cache.h"
 
 namespace runtime::display {
@@ -12,8 +13,5 @@ ImageLookup LoadCurrentImage(Field field, std::string_view value, bool pressed);
 
 /// The field's own colour, else the panel's, else the window's.
 ColorNumber ImageBackgroundColor(Field field);
-
-/// Hatches the field's area, where it has no image to show.
-void DrawImagePlaceholder(Field field);
 
 }  // namespace runtime::display

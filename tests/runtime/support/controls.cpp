@@ -205,6 +205,8 @@ void DrawImageField(Field field, std::string_view value, bool pressed) {
     ModelOf(field).checked = pressed;
 }
 
+void DrawImagePlaceholder(Field) {}
+
 void UnloadImageByName(std::string_view name) {
     support::TheScreen().unloadedImages.emplace_back(name);
 }

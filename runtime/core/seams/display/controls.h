@@ -85,6 +85,8 @@ void SetScrollPosition(Field field, int position);
 /// Loads the image into the cache, or makes the custom control, that `value` names.
 void LoadFieldImage(Field field, std::string_view value);
 void DrawImageField(Field field, std::string_view value, bool pressed);
+/// Hatches the field's area, where it has no image to show.
+void DrawImagePlaceholder(Field field);
 void UnloadImageByName(std::string_view name);
 
 /// Tells a custom control that input in its field has ended.

@@ -19,6 +19,9 @@ void DeleteFontObject(Record font);
 /// Deletes the system fonts of the default fonts and of every record in the font list, if that is loaded.
 void DeleteAllFontObjects();
 
+/// Frees the colours made for the editor's preview colour, so that the next use asks the editor again.
+void FreePreviewColorSlots();
+
 /// Writes what a built-in colour looks like, as RGB. False for the editor's preview colour.
 bool GetColorAsRgbSpecs(int number, ColorPair& colors);
 

@@ -1,0 +1,94 @@
+#include "editor/options/option_commands.h"
+
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/options/object_options.h"
+#include "editor/options/panel_options.h"
+#include "editor/undo/undo.h"
+
+namespace editor {
+namespace {
+
+enum OptionCommand : std::int16_t {
+    kFieldOptionsFirst = 61,
+    kFieldOptionsLast = 65,
+    kGroupOptions = 81,
+    kRepeatGroupOptions = 82,
+    kToolbarOptions = 85,
+    kAppearance = 101,
+    kPanelInput = 102,
+    kNumeric = 103,
+    kCursorControl = 104,
+    kPanelSupport = 105,
+    kNothing = 106,
+    kControlKeys = 107,
+    kCursorKeys = 108,
+    kNothingEither = 109,
+    kPanelData = 110,
+    kTextOptions = 112,
+    kSizing = 113,
+};
+
+using PanelDialog = void (*)();
+
+PanelDialog PanelDialogOf(std::int16_t menuId) {
+    switch (menuId) {
+        case kAppearance: return EditAppearanceOptions;
+        case kPanelInput: return EditPanelInputOptions;
+        case kNumeric: return EditNumericOptions;
+        case kCursorControl: return EditCursorControlOptions;
+        case kPanelSupport: return EditPanelSupportOptions;
+        case kControlKeys: return EditControlKeys;
+        case kCursorKeys: return EditCursorKeys;
+        case kPanelData: return EditPanelDataOptions;
+        case kTextOptions: return EditTextOptions;
+        case kSizing: return EditSizingOptions;
+        default: return nullptr;
+    }
+}
+
+/// The toolbar's options, on the toolbar panel while that is the one edited. While the designed panel is
+/// edited, one without a toolbar says so; one with a toolbar is left alone, since the options must not
+/// reach the designed panel.
+void ToolbarOptionsCommand() {
+    const EditorState& editor = Editor();
+    const bool editsToolbar = editor.editedPanel != editor.designedPanel;
+    if (!editsToolbar) {
+        if (editor.panel.properties.toolbar.trimmed().empty())
+            EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
+        return;
+    }
+    TakeUndoSnapshot();
+    EditToolbarOptions();
+}
+
+}  // namespace
+
+bool RunOptionCommand(std::int16_t menuId) {
+    if (menuId >= kFieldOptionsFirst && menuId <= kFieldOptionsLast) {
+        TakeUndoSnapshot();
+        FieldOptionsCommand(menuId);
+        return true;
+    }
+    switch (menuId) {
+        case kGroupOptions:
+            TakeUndoSnapshot();
+            GroupCommand();
+            return true;
+        case kRepeatGroupOptions:
+            TakeUndoSnapshot();
+            RepeatGroupCommand();
+            return true;
+        case kToolbarOptions: ToolbarOptionsCommand(); return true;
+        case kNothing:
+        case kNothingEither: TakeUndoSnapshot(); return true;
+        default: break;
+    }
+    const PanelDialog dialog = PanelDialogOf(menuId);
+    if (dialog == nullptr) return false;
+    TakeUndoSnapshot();
+    dialog();
+    return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,116 @@
+#include "editor/options/option_dialog.h"
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/windows/editor_windows.h"
+
+namespace editor {
+namespace {
+
+#pragma pack(push, 1)
+
+/// The areas before the values, as `converse-panel` takes them.
+struct DialogHead {
+    std::int16_t returnCode;
+    std::uint16_t lengths[10];
+    runtime::ConverseRecord record;
+    runtime::PanelControlRecord control;
+    runtime::ConversePosition position;
+    runtime::ConverseOptions options;
+};
+
+#pragma pack(pop)
+
+enum LengthWord : std::size_t { kValuesLength = 5, kColorsLength = 6, kStatesLength = 7 };
+
+DialogHead& HeadOf(common::ByteBuffer& block) {
+    return common::Overlay<DialogHead>(common::Bytes(block));
+}
+
+}  // namespace
+
+OptionDialog::OptionDialog(const Name& panel, std::size_t valueLength, std::size_t stateLength)
+    : panel_(panel),
+      valueLength_(valueLength),
+      stateLength_(stateLength),
+      block_(sizeof(DialogHead) + valueLength + stateLength, 0) {
+    DialogHead& head = HeadOf(block_);
+    head.lengths[0] = sizeof head.lengths;
+    head.lengths[1] = sizeof head.record;
+    head.lengths[2] = sizeof head.control;
+    head.lengths[3] = sizeof head.position;
+    head.lengths[4] = sizeof head.options;
+    head.lengths[kValuesLength] = static_cast<std::uint16_t>(valueLength);
+    head.lengths[kColorsLength] = 0;
+    head.lengths[kStatesLength] = static_cast<std::uint16_t>(stateLength);
+    head.control.panelName = panel;
+    head.options.open = runtime::OpenOption::OpenWindow;
+    std::ranges::fill(values(), ' ');
+    keepShown();
+}
+
+std::span<char> OptionDialog::values() {
+    return common::AsChars(common::Bytes(block_)).subspan(sizeof(DialogHead), valueLength_);
+}
+
+std::span<const char> OptionDialog::shown() const {
+    return shown_;
+}
+
+std::span<char> OptionDialog::states() {
+    return common::AsChars(common::Bytes(block_)).subspan(sizeof(DialogHead) + valueLength_, stateLength_);
+}
+
+void OptionDialog::keepShown() {
+    const std::span<char> now = values();
+    shown_.assign(now.begin(), now.end());
+}
+
+void OptionDialog::show(std::span<const Answer> answers, OptionSubject& subject) {
+    ShowAnswers(answers, subject, values());
+    keepShown();
+}
+
+bool OptionDialog::store(std::span<const Answer> answers, OptionSubject& subject) const {
+    const std::span<const char> now(reinterpret_cast<const char*>(block_.data()) + sizeof(DialogHead),
+                                    valueLength_);
+    return StoreAnswers(answers, subject, now, shown_);
+}
+
+void OptionDialog::openOnly() {
+    DialogHead& head = HeadOf(block_);
+    head.options.display = runtime::DisplayOption::OnlyOpen;
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data()));
+    head.options.open = runtime::OpenOption::None;
+    head.options.display = runtime::DisplayOption::Display;
+}
+
+runtime::KeyCode OptionDialog::converse() {
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data()));
+    DialogHead& head = HeadOf(block_);
+    head.options.open = runtime::OpenOption::None;
+    return head.record.key;
+}
+
+const runtime::ConverseRecord& OptionDialog::record() const {
+    return reinterpret_cast<const DialogHead*>(block_.data())->record;
+}
+
+bool OptionDialog::answeredOk() const {
+    return reinterpret_cast<const DialogHead*>(block_.data())->returnCode == 0;
+}
+
+void OptionDialog::startIn(runtime::FieldId field) {
+    HeadOf(block_).record.next.id = field;
+}
+
+void OptionDialog::select() {
+    IssueWithName(FunctionCode::SelectWindow, panel_);
+}
+
+void OptionDialog::close() {
+    IssueWithName(FunctionCode::SelectWindow, panel_);
+    Issue(FunctionCode::CloseWindow);
+    ActivateWorkWindow();
+}
+
+}  // namespace editor

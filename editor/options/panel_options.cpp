@@ -1,0 +1,317 @@
+#include "editor/options/panel_options.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/options/key_names.h"
+#include "editor/options/option_dialog.h"
+#include "editor/options/option_subjects.h"
+#include "editor/options/panel_option_tables.h"
+#include "editor/properties/current_object.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/base/number_text.h"
+#include "runtime/core/seams/display/system.h"
+
+namespace editor {
+namespace {
+
+namespace key = runtime::key;
+using runtime::KeyCode;
+using runtime::PanelFlag;
+using runtime::PanelOption;
+using runtime::PanelText;
+
+constexpr char kYes = 'y';
+
+/// A dialog on the edited panel, over the work panel as it now stands.
+struct PanelDialog {
+    explicit PanelDialog(const OptionDialogTable& dialogTable)
+        : table(dialogTable),
+          subject(Editor().panel, *Editor().currentSettings),
+          dialog(dialogTable.panel, dialogTable.valueLength, dialogTable.stateLength) {
+        RedisplayWorkPanel();
+        FetchPanelDefinition();
+        dialog.show(table.answers, subject);
+    }
+
+    char& answer(std::size_t at) { return dialog.values()[at]; }
+    bool changed(std::size_t row) const {
+        return AnswerChanged(table.answers[row], const_cast<OptionDialog&>(dialog).values(), dialog.shown());
+    }
+
+    const OptionDialogTable& table;
+    PanelSubject subject;
+    OptionDialog dialog;
+};
+
+void StorePanelHeader() {
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, Editor().panel);
+    Editor().modified = true;
+}
+
+/// F2 and F3 on a colour or font answer leave the value as it is, and show 'y' when there is one.
+void ShowGivenAnswer(PanelDialog& panel, std::size_t row) {
+    const Answer& answer = panel.table.answers[row];
+    std::string shown(answer.width, ' ');
+    ShowAnswers(std::span(&answer, 1), panel.subject, shown);
+    if (shown.front() == kYes) panel.answer(answer.at) = kYes;
+}
+
+/// Converses until Enter or Esc; F2 and F3 act on the answers of these rows, when given.
+KeyCode ConverseUntilEnd(PanelDialog& panel, std::optional<std::size_t> f2Row = std::nullopt,
+                         std::optional<std::size_t> f3Row = std::nullopt) {
+    for (;;) {
+        const KeyCode pressed = panel.dialog.converse();
+        if (pressed == key::kEnter || pressed == key::kEscape) return pressed;
+        if (pressed == key::kF2 && f2Row) ShowGivenAnswer(panel, *f2Row);
+        if (pressed == key::kF3 && f3Row) ShowGivenAnswer(panel, *f3Row);
+    }
+}
+
+/// The plain dialogs: their answers are stored as they are, and the panel with them.
+void RunPlainDialog(const OptionDialogTable& table, bool loops) {
+    PanelDialog panel(table);
+    const KeyCode pressed = loops ? ConverseUntilEnd(panel) : panel.dialog.converse();
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    static_cast<void>(panel.dialog.store(table.answers, panel.subject));
+    StorePanelHeader();
+}
+
+/// The work window's record, whose cell size is the one that the panel's objects now have.
+WindowBlock WorkWindow() {
+    return FetchWindow(Editor().workWindow);
+}
+
+/// A cell size of 0 stands for the cells of the default font.
+constexpr std::int16_t kDefaultCellWidth = 8;
+constexpr std::int16_t kDefaultCellHeight = 16;
+
+/// After a change of font or "More options": the cells of a stock font, and the window's colour.
+void ApplyFontAndColor(const runtime::FontId fontBefore, std::uint8_t optionsBefore) {
+    EditorState& editor = Editor();
+    PanelBlock& panel = editor.panel;
+    WindowBlock window = WorkWindow();
+    window.definition.options.set(runtime::WindowOption::Use3DEffects,
+                                  panel.properties.options.has(PanelOption::Use3DEffects));
+    const bool fontChanged = panel.geometry.fontId != fontBefore;
+    const bool optionsChanged = std::bit_cast<std::uint8_t>(panel.properties.options) != optionsBefore;
+    if (!fontChanged && !optionsChanged) {
+        StorePanelHeader();
+        if (window.definition.color != editor.currentSettings->color) {
+            window.definition.color = editor.currentSettings->color;
+            Issue(FunctionCode::SetWindowDef, window);
+        }
+        return;
+    }
+    constexpr runtime::FontId kFirstStockFont = -3;
+    panel.properties.cellUnits = static_cast<runtime::CellUnits>(
+        panel.geometry.fontId <= kFirstStockFont ? -panel.geometry.fontId : 0);
+    window.definition.cellUnits = panel.properties.cellUnits;
+    window.definition.color = editor.currentSettings->color;
+    Issue(FunctionCode::SetWindowDef, window);
+    RescalePanelObjects();
+}
+
+}  // namespace
+
+void EditAppearanceOptions() {
+    constexpr std::size_t kTitleRow = 0, kColorRow = 3, kFontRow = 4, kMiscellaneousRows[] = {5, 6};
+    PanelDialog panel(AppearanceTable());
+    const KeyCode pressed = ConverseUntilEnd(panel, kColorRow, kFontRow);
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    PanelBlock& block = Editor().panel;
+    const runtime::FontId fontBefore = block.geometry.fontId;
+    const auto optionsBefore = std::bit_cast<std::uint8_t>(block.properties.options);
+    const bool titleChanged = panel.changed(kTitleRow);
+    const bool miscellaneousChanged =
+        std::ranges::any_of(kMiscellaneousRows, [&](std::size_t row) { return panel.changed(row); });
+    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    if (titleChanged) block.geometry.titleRows = block.text(PanelText::Title).empty() ? 0 : -1;
+    ApplyFontAndColor(fontBefore, optionsBefore);
+    if (miscellaneousChanged) Issue(FunctionCode::DisplayWindow);
+}
+
+void EditPanelInputOptions() {
+    constexpr std::size_t kCurrentColorRow = 0;
+    PanelDialog panel(PanelInputTable());
+    const KeyCode pressed = ConverseUntilEnd(panel, kCurrentColorRow);
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    StorePanelHeader();
+}
+
+void EditNumericOptions() {
+    RunPlainDialog(NumericTable(), false);
+}
+
+void EditCursorControlOptions() {
+    RunPlainDialog(CursorControlTable(), false);
+}
+
+void EditPanelDataOptions() {
+    RunPlainDialog(PanelDataTable(), false);
+}
+
+void EditPanelSupportOptions() {
+    constexpr runtime::FieldId kHelpKeyField = 1;
+    constexpr std::size_t kMessageColorRow = 4;
+    PanelDialog panel(PanelSupportTable());
+    KeyCode pressed = 0;
+    for (;;) {
+        pressed = panel.dialog.converse();
+        if (pressed == key::kEnter || pressed == key::kEscape) break;
+        if (pressed == key::kF3) ShowGivenAnswer(panel, kMessageColorRow);
+        if (pressed == key::kF2 && panel.dialog.record().ended.id == kHelpKeyField) {
+            CaptureKeyCode(panel.table.panel, kHelpKeyField, panel.dialog.values(),
+                           panel.table.answers[0].at);
+            panel.dialog.startIn(kHelpKeyField);
+        }
+    }
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    StorePanelHeader();
+}
+
+namespace {
+
+std::vector<KeyCode> ControlKeysOf(const PanelBlock& panel) {
+    const std::string_view text = panel.text(PanelText::ControlKeys);
+    std::vector<KeyCode> keys(text.size() / sizeof(KeyCode));
+    std::memcpy(keys.data(), text.data(), keys.size() * sizeof(KeyCode));
+    return keys;
+}
+
+void ShowControlKeys(std::span<char> values, std::span<const KeyCode> keys) {
+    for (std::size_t row = 0; row < kControlKeyRows && row < keys.size(); ++row) {
+        const std::span<char> place = values.subspan(row * kControlKeyRowLength, kControlKeyRowLength);
+        const KeyCode code = keys[row];
+        common::CopyPadded(place.first(3), runtime::FormatNumber(code < 0 ? -code : code, 3));
+        place[3] = code < 0 ? kNegatedMark : ' ';
+    }
+}
+
+/// The codes of the rows in their order: a row left as shown keeps its stored code, and the keys beyond
+/// those that the dialog shows stay behind them.
+std::vector<KeyCode> TypedControlKeys(std::span<const char> values, std::span<const char> shown,
+                                      std::span<const KeyCode> stored) {
+    std::vector<KeyCode> keys;
+    for (std::size_t row = 0; row < kControlKeyRows; ++row) {
+        const std::size_t at = row * kControlKeyRowLength;
+        const std::string_view typed(values.data() + at, kControlKeyRowLength);
+        if (static_cast<unsigned char>(typed.front()) <= ' ') continue;
+        const bool untouched = typed == std::string_view(shown.data() + at, kControlKeyRowLength);
+        if (untouched && row < stored.size()) {
+            keys.push_back(stored[row]);
+            continue;
+        }
+        const KeyCode code = runtime::ParseNumber(typed.substr(0, 3));
+        if (code != 0) keys.push_back(typed[3] == kNegatedMark ? static_cast<KeyCode>(-code) : code);
+    }
+    for (std::size_t row = kControlKeyRows; row < stored.size(); ++row) keys.push_back(stored[row]);
+    return keys;
+}
+
+/// F3 marks the row's key as taking no input, or takes the mark away again.
+void ToggleControlKeyMark(std::span<char> values, std::size_t row) {
+    if (row >= kControlKeyRows) return;
+    const std::span<char> place = values.subspan(row * kControlKeyRowLength, kControlKeyRowLength);
+    const bool empty = static_cast<unsigned char>(place.front()) <= ' ';
+    place[3] = empty || place[3] == kNegatedMark ? ' ' : kNegatedMark;
+}
+
+}  // namespace
+
+void EditControlKeys() {
+    constexpr runtime::FieldId kKeyCodeField = 1;
+    PanelDialog panel(ControlKeysTable());
+    const std::vector<KeyCode> stored = ControlKeysOf(Editor().panel);
+    ShowControlKeys(panel.dialog.values(), stored);
+    panel.dialog.keepShown();
+    KeyCode pressed = 0;
+    for (;;) {
+        pressed = panel.dialog.converse();
+        if (pressed == key::kEnter || pressed == key::kEscape) break;
+        const runtime::FieldPlace& ended = panel.dialog.record().ended;
+        const std::size_t row = ended.occurrence > 0 ? static_cast<std::size_t>(ended.occurrence - 1) : 0;
+        if (pressed == key::kF2) {
+            CaptureKeyCode(panel.table.panel, static_cast<runtime::FieldId>(-kKeyCodeField),
+                           panel.dialog.values(), row * kControlKeyRowLength, ended.occurrence);
+        }
+        if (pressed == key::kF3) ToggleControlKeyMark(panel.dialog.values(), row);
+        panel.dialog.startIn(ended.id);
+    }
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    if (std::ranges::equal(panel.dialog.values(), panel.dialog.shown())) return;
+    const std::vector<KeyCode> keys = TypedControlKeys(panel.dialog.values(), panel.dialog.shown(), stored);
+    const std::string_view text(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(KeyCode));
+    if (!Editor().panel.setText(PanelText::ControlKeys, text)) return;
+    StorePanelHeader();
+}
+
+void EditCursorKeys() {
+    constexpr std::size_t kDigits = 3;
+    PanelDialog panel(CursorKeysTable());
+    KeyCode pressed = 0;
+    for (;;) {
+        pressed = panel.dialog.converse();
+        if (pressed == key::kEnter || pressed == key::kEscape) break;
+        const runtime::FieldId field = panel.dialog.record().ended.id;
+        if (pressed == key::kF2 && field >= 1 &&
+            static_cast<std::size_t>(field) <= panel.table.answers.size()) {
+            CaptureKeyCode(panel.table.panel, field, panel.dialog.values(),
+                           static_cast<std::size_t>(field - 1) * kDigits);
+            panel.dialog.startIn(field);
+        }
+    }
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    Editor().modified = true;
+}
+
+void EditTextOptions() {
+    constexpr std::size_t kIgnoreCellSizeRow = 10;
+    PanelDialog panel(TextOptionsTable());
+    const KeyCode pressed = ConverseUntilEnd(panel);
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    const bool cellsChange = panel.changed(kIgnoreCellSizeRow) &&
+                             runtime::display::GetDisplayKind() == runtime::display::DisplayKind::Windowed;
+    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    if (!cellsChange) {
+        StorePanelHeader();
+        return;
+    }
+    PanelBlock& block = Editor().panel;
+    const PanelSettings& settings = *Editor().currentSettings;
+    const bool ignoresCells = block.properties.flags.has(PanelFlag::IgnoreCellSize);
+    block.geometry.cellWidth = ignoresCells ? kDefaultCellWidth : settings.cellWidth;
+    block.geometry.cellHeight = ignoresCells ? kDefaultCellHeight : settings.cellHeight;
+    RescalePanelObjects();
+}
+
+void EditToolbarOptions() {
+    constexpr std::size_t kColorRow = 0, kFontRow = 1;
+    PanelDialog panel(ToolbarOptionsTable());
+    const KeyCode pressed = ConverseUntilEnd(panel, kColorRow, kFontRow);
+    panel.dialog.close();
+    if (pressed == key::kEscape) return;
+    const runtime::FontId fontBefore = Editor().panel.geometry.fontId;
+    const auto optionsBefore = std::bit_cast<std::uint8_t>(Editor().panel.properties.options);
+    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    ApplyFontAndColor(fontBefore, optionsBefore);
+}
+
+}  // namespace editor

@@ -1,0 +1,242 @@
+// The sizing dialog, and the rescaling of the panel's objects when their cell size changes.
+#include <array>
+#include <bit>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/options/option_dialog.h"
+#include "editor/options/option_subjects.h"
+#include "editor/options/panel_option_tables.h"
+#include "editor/options/panel_options.h"
+#include "editor/properties/current_object.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/base/number_text.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/seams/display/system.h"
+
+namespace editor {
+namespace {
+
+namespace key = runtime::key;
+using runtime::KeyCode;
+using runtime::PanelOption;
+
+constexpr std::array<std::string_view, 5> kDivisionNames = {"None     ", "1/2 cell ", "1/4 cell ",
+                                                            "1/8 cell ", "1/16 cell"};
+constexpr std::int16_t kDefaultCellWidth = 8;
+constexpr std::int16_t kDefaultCellHeight = 16;
+
+constexpr char kPixelCells = 'p';
+constexpr char kFontCells = 'f';
+constexpr char kNoTotal = 'B';
+constexpr char kTotalInCells = 'c';
+constexpr char kTotalInInches = 'i';
+
+/// The field ids of the choices, whose selection changes which answers may be typed.
+enum SizingField : runtime::FieldId {
+    kPixelCellsField = 1,
+    kFontCellsField = 2,
+    kTotalInCellsField = 23,
+    kTotalInInchesField = 24,
+    kNoTotalField = 25,
+};
+
+/// The state bytes of the answers, by their fields.
+enum SizingState : std::size_t {
+    kCellWidthState = 2,
+    kCellHeightState = 3,
+    kFontCellsState = 1,
+    kWidthDivisionState = 4,
+    kHeightDivisionState = 5,
+    kTotalWidthState = 9,
+    kTotalHeightState = 10,
+};
+
+std::uint8_t DivisionOf(std::string_view name) {
+    for (std::size_t index = 0; index < kDivisionNames.size(); ++index) {
+        if (common::Trimmed(kDivisionNames[index]) == common::Trimmed(name))
+            return static_cast<std::uint8_t>(index);
+    }
+    return 0;
+}
+
+std::string_view DivisionName(std::uint8_t division) {
+    return kDivisionNames[division < kDivisionNames.size() ? division : 0];
+}
+
+/// A cell of the default font, divided: the width of "1/16 cell" would be nothing, and stays whole.
+std::int16_t DividedCell(std::int16_t whole, std::uint8_t division) {
+    const auto divided = static_cast<std::int16_t>(whole >> std::min<std::uint8_t>(division, 4));
+    return divided > 0 ? divided : whole;
+}
+
+void Put(std::span<char> values, std::size_t at, std::string_view text) {
+    common::CopyPadded(values.subspan(at, text.size()), text);
+}
+
+void ShowCellKind(OptionDialog& dialog, bool fontCells) {
+    std::span<char> states = dialog.states();
+    states[kCellWidthState] = states[kCellHeightState] = fontCells ? kGreyedState : kPlainState;
+    states[kWidthDivisionState] = states[kHeightDivisionState] = fontCells ? kPlainState : kGreyedState;
+    if (fontCells) {
+        Put(dialog.values(), kSizingCellWidth, runtime::FormatNumber(kDefaultCellWidth, 2));
+        Put(dialog.values(), kSizingCellHeight, runtime::FormatNumber(kDefaultCellHeight, 2));
+    }
+}
+
+void ShowTotals(OptionDialog& dialog, bool given) {
+    std::span<char> states = dialog.states();
+    states[kTotalWidthState] = states[kTotalHeightState] = given ? kPlainState : kGreyedState;
+    if (!given) {
+        Put(dialog.values(), kSizingTotalWidth, "0000");
+        Put(dialog.values(), kSizingTotalHeight, "0000");
+    }
+}
+
+void ShowSizing(OptionDialog& dialog, const PanelBlock& panel) {
+    const std::span<char> values = dialog.values();
+    const bool fontCells = panel.properties.cellUnits != runtime::CellUnits::Pixels;
+    values[kSizingCellKind] = fontCells ? kFontCells : kPixelCells;
+    Put(values, kSizingWidthDivision, DivisionName(panel.properties.cellWidthDivision));
+    Put(values, kSizingHeightDivision, DivisionName(panel.properties.cellHeightDivision));
+    const bool hasTotal = panel.geometry.totalWidth != 0;
+    const bool inInches = panel.properties.options.has(PanelOption::SizeInHundredthsOfInch);
+    values[kSizingTotalKind] = !hasTotal ? kNoTotal : inInches ? kTotalInInches : kTotalInCells;
+    ShowCellKind(dialog, fontCells);
+    ShowTotals(dialog, hasTotal);
+    constexpr runtime::FontId kLastOwnFont = -2;
+    if (panel.geometry.fontId >= kLastOwnFont) dialog.states()[kFontCellsState] = kGreyedState;
+    dialog.keepShown();
+}
+
+void OnSizingSelection(OptionDialog& dialog, runtime::FieldId field) {
+    switch (field) {
+        case kPixelCellsField: ShowCellKind(dialog, false); break;
+        case kFontCellsField: ShowCellKind(dialog, true); break;
+        case kTotalInCellsField:
+        case kTotalInInchesField: ShowTotals(dialog, true); break;
+        case kNoTotalField: ShowTotals(dialog, false); break;
+        default: break;
+    }
+}
+
+struct CellGeometry {
+    std::int16_t width;
+    std::int16_t height;
+    runtime::CellUnits units;
+    std::uint8_t widthDivision;
+    std::uint8_t heightDivision;
+
+    friend bool operator==(const CellGeometry&, const CellGeometry&) = default;
+};
+
+CellGeometry CellGeometryOf(const PanelBlock& panel, const PanelSettings& settings) {
+    return {settings.cellWidth, settings.cellHeight, panel.properties.cellUnits,
+            panel.properties.cellWidthDivision, panel.properties.cellHeightDivision};
+}
+
+/// The answers, as the panel and its kept values take them.
+void StoreSizing(std::span<const char> values, PanelBlock& panel, PanelSettings& settings) {
+    const auto number = [&](std::size_t at, std::size_t width) {
+        return runtime::ParseNumber(std::string_view(values.data() + at, width));
+    };
+    settings.cellWidth = number(kSizingCellWidth, 2);
+    settings.cellHeight = number(kSizingCellHeight, 2);
+    if (settings.cellWidth == 0) settings.cellWidth = kDefaultCellWidth;
+    if (settings.cellHeight == 0) settings.cellHeight = kDefaultCellHeight;
+    if (values[kSizingCellKind] == kFontCells) {
+        panel.properties.cellUnits = static_cast<runtime::CellUnits>(-panel.geometry.fontId);
+        panel.properties.cellWidthDivision =
+            DivisionOf(std::string_view(values.data() + kSizingWidthDivision, kDivisionNameLength));
+        panel.properties.cellHeightDivision =
+            DivisionOf(std::string_view(values.data() + kSizingHeightDivision, kDivisionNameLength));
+    } else {
+        panel.properties.cellUnits = runtime::CellUnits::Pixels;
+        panel.properties.cellWidthDivision = 0;
+        panel.properties.cellHeightDivision = 0;
+    }
+    std::int16_t totalWidth = number(kSizingTotalWidth, 4), totalHeight = number(kSizingTotalHeight, 4);
+    if (totalWidth == 0 || totalHeight == 0 || values[kSizingTotalKind] == kNoTotal)
+        totalWidth = totalHeight = 0;
+    panel.geometry.totalWidth = totalWidth;
+    panel.geometry.totalHeight = totalHeight;
+    panel.properties.options.set(PanelOption::SizeInHundredthsOfInch,
+                                 values[kSizingTotalKind] == kTotalInInches);
+}
+
+constexpr int kDefaultVirtualWidth = 1280;
+constexpr int kDefaultVirtualHeight = 960;
+
+/// Brings the changed cells to the panel: a new division gives the divided default cell.
+void ApplyNewCells(PanelBlock& panel, PanelSettings& settings, const CellGeometry& before,
+                   WindowBlock& window) {
+    if (panel.properties.cellWidthDivision != before.widthDivision)
+        settings.cellWidth = DividedCell(kDefaultCellWidth, panel.properties.cellWidthDivision);
+    if (panel.properties.cellHeightDivision != before.heightDivision)
+        settings.cellHeight = DividedCell(kDefaultCellHeight, panel.properties.cellHeightDivision);
+    window.definition.cellUnits = panel.properties.cellUnits;
+    window.definition.cellWidthDivision = panel.properties.cellWidthDivision;
+    window.definition.cellHeightDivision = panel.properties.cellHeightDivision;
+    Issue(FunctionCode::SetWindowDef, window);
+    const std::int16_t oldWidth = before.width > 0 ? before.width : kDefaultCellWidth;
+    const std::int16_t oldHeight = before.height > 0 ? before.height : kDefaultCellHeight;
+    settings.width =
+        static_cast<std::int16_t>(runtime::ScaleNumber(settings.width, oldWidth, settings.cellWidth));
+    settings.height =
+        static_cast<std::int16_t>(runtime::ScaleNumber(settings.height, oldHeight, settings.cellHeight));
+    panel.geometry.cellWidth = settings.cellWidth;
+    panel.geometry.cellHeight = settings.cellHeight;
+    RescalePanelObjects();
+}
+
+}  // namespace
+
+void EditSizingOptions() {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    FetchPanelDefinition();
+    PanelBlock& panel = editor.panel;
+    PanelSettings& settings = *editor.currentSettings;
+    PanelSubject subject(panel, settings);
+    const OptionDialogTable& table = SizingTable();
+    OptionDialog dialog(table.panel, table.valueLength, table.stateLength);
+    dialog.show(table.answers, subject);
+    ShowSizing(dialog, panel);
+    KeyCode pressed = 0;
+    for (;;) {
+        pressed = dialog.converse();
+        if (pressed == key::kEnter || pressed == key::kEscape) break;
+        if (pressed == runtime::event::kSelectionChanged) OnSizingSelection(dialog, dialog.record().ended.id);
+    }
+    dialog.close();
+    if (pressed == key::kEscape || std::ranges::equal(dialog.values(), dialog.shown())) return;
+
+    const CellGeometry before = CellGeometryOf(panel, settings);
+    const std::int16_t totalsBefore[] = {panel.geometry.totalWidth, panel.geometry.totalHeight};
+    StoreSizing(dialog.values(), panel, settings);
+    WindowBlock window = FetchWindow(editor.workWindow);
+    window.definition.options = std::bit_cast<common::Flags<runtime::WindowOption>>(panel.properties.options);
+    const bool hasTotal = panel.geometry.totalWidth != 0;
+    const std::int16_t cellWidth = window.state.cellWidth > 0 ? window.state.cellWidth : kDefaultCellWidth;
+    const std::int16_t cellHeight =
+        window.state.cellHeight > 0 ? window.state.cellHeight : kDefaultCellHeight;
+    window.state.virtualWidth =
+        hasTotal ? panel.geometry.totalWidth : static_cast<std::int16_t>(kDefaultVirtualWidth / cellWidth);
+    window.state.virtualHeight =
+        hasTotal ? panel.geometry.totalHeight : static_cast<std::int16_t>(kDefaultVirtualHeight / cellHeight);
+    const bool ignoresCells = panel.properties.flags.has(runtime::PanelFlag::IgnoreCellSize) &&
+                              runtime::display::GetDisplayKind() == runtime::display::DisplayKind::Windowed;
+    editor.modified = true;
+    if (CellGeometryOf(panel, settings) == before || ignoresCells) {
+        SelectWorkWindow();
+        Issue(FunctionCode::SetPanelDef, panel);
+        const bool totalsChanged =
+            totalsBefore[0] != panel.geometry.totalWidth || totalsBefore[1] != panel.geometry.totalHeight;
+        if (totalsChanged) Issue(FunctionCode::SetWindowDef, window);
+        return;
+    }
+    ApplyNewCells(panel, settings, before, window);
+}
+
+}  // namespace editor

@@ -1,0 +1,215 @@
+// The colour and the font editor in the editor's own panels, with the system's dialogs switched off: what
+// they store reaches the font file, where a program in another process finds it.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "editor/colours/colour_editor.h"
+#include "editor/fonts/font_editor.h"
+#include "editor/help/help.h"
+#include "runtime/core/calls/function_code.h"
+#include "tests/runtime/support/linked_runtime.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::WindowTitled;
+
+#pragma pack(push, 1)
+
+struct ColourRecord {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{8, 2, 16, 30};
+    std::int16_t number = 0;
+    runtime::ColorPair colours{};
+    std::array<char, 30> name{};
+};
+
+struct FontRecord {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{8, 14, 6, 30};
+    runtime::FontMetrics metrics{};
+    runtime::FontStyle style{};
+    std::array<char, 30> face{};
+};
+
+#pragma pack(pop)
+
+/// The colour and the font that the editors make, as numbered in a file without any yet.
+constexpr std::int16_t kNewColour = 11;
+constexpr runtime::FontId kNewFont = 1;
+
+/// The edit controls of a dialog, from the top.
+std::vector<HWND> EditControls(HWND dialog) {
+    std::vector<std::pair<LONG, HWND>> found;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        std::array<char, 16> name{};
+        ::GetClassNameA(child, name.data(), name.size());
+        if (std::string_view(name.data()) == "Edit")
+            found.emplace_back(support::ScreenRectOf(child).top, child);
+    }
+    std::ranges::sort(found);
+    std::vector<HWND> controls;
+    controls.reserve(found.size());
+    for (const auto& [top, control] : found) controls.push_back(control);
+    return controls;
+}
+
+HWND AwaitWindow(const std::string& title) {
+    HWND window = nullptr;
+    support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
+                     "see the window " + title);
+    return window;
+}
+
+void AwaitGone(const std::string& title) {
+    support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
+                     "see the window " + title + " close");
+}
+
+class ColourAndFontEditors : public ::testing::Test {
+protected:
+    ColourAndFontEditors() {
+        // The reader has the file that the editors wrote, and nothing else.
+        if (support::Role() == "reader") return;
+        support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
+                         "ship pld.pan");
+        // Without the system's dialogs: the editor's own ask for every choice.
+        runtime.setOptions("PLDCDB=1");
+        support::Require(support::OpenPanelFile(runtime, "pld.pan") == 0, "open pld.pan");
+    }
+    ~ColourAndFontEditors() override { runtime.call(FunctionCode::EndSession); }
+
+    /// Replaces what a control holds, as a user does.
+    void retype(HWND control, const std::string& text) {
+        user.click(control);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type(text);
+    }
+
+    const support::RuntimeClient runtime = support::LinkedRuntime();
+    support::User user{::GetModuleHandleA(nullptr)};
+};
+
+/// What a program in a process of its own finds of them.
+void ReadColourAndFont() {
+    const support::RuntimeClient reader = support::LinkedRuntime();
+    ColourRecord colour;
+    colour.number = kNewColour;
+    ASSERT_EQ(reader.call(FunctionCode::GetColorDef, &colour), 0);
+    EXPECT_EQ(common::Trimmed(std::string_view(colour.name.data(), colour.name.size())), "Warning");
+    EXPECT_EQ(colour.colours.foreground.kind, runtime::ColorKind::Table);
+    EXPECT_EQ(colour.colours.foreground.tableIndex, 4) << "red";
+    // Shares of 100, 50 and 0 percent; 50 x 255 / 100 is 127.
+    EXPECT_EQ(colour.colours.background.kind, runtime::ColorKind::Rgb);
+    EXPECT_EQ(colour.colours.background.red, 255);
+    EXPECT_EQ(colour.colours.background.green, 127);
+    EXPECT_EQ(colour.colours.background.blue, 0);
+
+    FontRecord font;
+    font.metrics.id = kNewFont;
+    ASSERT_EQ(reader.call(FunctionCode::GetFontDef, &font), 0);
+    EXPECT_EQ(common::Trimmed(std::string_view(font.face.data(), font.face.size())), "Courier New");
+    EXPECT_EQ(font.metrics.cellWidth, 9);
+    EXPECT_EQ(font.metrics.cellHeight, 18);
+    EXPECT_EQ(font.style.weight, runtime::Weight::Bold);
+    EXPECT_EQ(font.style.italic, 0);
+    reader.call(FunctionCode::EndSession);
+}
+
+TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
+    if (support::Role() == "reader") return ReadColourAndFont();
+
+    runtime::ColorNumber number = 0;
+    bool stored = false;
+    user.during([&] { stored = EditColour(number); },
+                [&] {
+                    const HWND dialog = AwaitWindow("Colour");
+                    const std::vector<HWND> fields = EditControls(dialog);
+                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    retype(fields[0], "Warning");
+                    retype(fields[1], "Red");
+                    // F2 in the background: without the system's dialog, its shares.
+                    user.click(fields[2]);
+                    user.press({VK_F2});
+                    const HWND shares = AwaitWindow("RGB colour");
+                    const std::vector<HWND> digits = EditControls(shares);
+                    support::Require(digits.size() == 3, "see the three shares");
+                    retype(digits[0], "100");
+                    retype(digits[1], "050");
+                    // Typed last and taken with Enter at once.
+                    retype(digits[2], "000");
+                    support::SaveScreenshot(shares, "rgb-colour.bmp");
+                    user.press({VK_RETURN});
+                    AwaitGone("RGB colour");
+                    EXPECT_TRUE(support::WaitUntil(
+                        [&] { return support::TextOf(fields[2]).starts_with("RGB-specific"); }));
+                    // The sample shows the colour once the dialog waits again.
+                    user.waitUntilIdle();
+                    support::SaveScreenshot(dialog, "colour.bmp");
+                    user.press({VK_RETURN});
+                });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(number, kNewColour);
+
+    runtime::FontId id = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = AwaitWindow("Font");
+                    const std::vector<HWND> fields = EditControls(dialog);
+                    support::Require(fields.size() == 4, "see the font's four fields");
+                    retype(fields[0], "Courier New");
+                    retype(fields[1], "09");
+                    retype(fields[2], "18");
+                    user.click(::FindWindowExA(dialog, nullptr, nullptr, "&Bold"));
+                    user.press({VK_F2});
+                    support::SaveScreenshot(AwaitWindow("Preview"), "font-preview.bmp");
+                    user.press({VK_RETURN});
+                    AwaitGone("Preview");
+                    support::SaveScreenshot(dialog, "font.bmp");
+                    user.press({VK_RETURN});
+                });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(id, kNewFont);
+
+    std::vector<runtime::FontId> ids;
+    std::string rows(kMostFontRows * kFontRowLength, ' ');
+    EXPECT_EQ(ListFontRows(ids, kNewFont, rows), 7u);
+    EXPECT_EQ(common::Trimmed(std::string_view(rows).substr(6 * kFontRowLength, kFontRowLength)),
+              "001 Courier New/09/18/var/bold");
+    std::vector<runtime::ColorNumber> numbers;
+    std::string colours(kMostColourRows * kColourRowLength, ' ');
+    EXPECT_EQ(ListPanelColors(numbers, kNewColour, colours), 6u);
+    EXPECT_EQ(common::Trimmed(std::string_view(colours).substr(5 * kColourRowLength, kColourRowLength)),
+              "011 Warning/Red/R-255 G-127 B-000");
+
+    EXPECT_EQ(support::StartAs("reader").wait(), 0u);
+}
+
+TEST_F(ColourAndFontEditors, TheHelpIndexAndTheAboutBoxAreTheEditorsOwn) {
+    user.during([] { ShowHelpIndex(); },
+                [&] {
+                    support::SaveScreenshot(AwaitWindow("Help index"), "help-index.bmp");
+                    user.press({VK_RETURN});
+                });
+    EXPECT_EQ(WindowTitled("Help index"), nullptr);
+    std::string about;
+    user.during([] { ShowAboutBox(); }, [&] { about = user.answerMessageBox("Help"); });
+    EXPECT_TRUE(about.starts_with("PLD version ")) << about;
+    EXPECT_GT(about.size(), std::string_view("PLD version ").size());
+}
+
+}  // namespace
+}  // namespace editor

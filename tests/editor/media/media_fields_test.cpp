@@ -1,0 +1,162 @@
+// Sound and video fields in windows of pld.dll. The system's media control interface is replaced by a
+// stand-in that notes each command and plays nothing, since this machine has no sound device and no codec;
+// what it is asked, and when, is what the library decides.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <mmsystem.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/runtime/window/support/shown_panel.h"
+#include "tests/support/import_patch.h"
+
+namespace runtime {
+namespace {
+
+using support::ShownPanel;
+
+struct MciCommand {
+    MCIDEVICEID device;
+    UINT message;
+    DWORD_PTR flags;
+    /// Of an open: the file, and the alias of a video.
+    std::string element;
+    std::string alias;
+};
+
+struct StandIn {
+    std::vector<MciCommand> commands;
+    MCIDEVICEID lastDevice = 0;
+
+    std::vector<MciCommand> taken(UINT message) const {
+        std::vector<MciCommand> found;
+        for (const MciCommand& command : commands) {
+            if (command.message == message) found.push_back(command);
+        }
+        return found;
+    }
+};
+
+StandIn& Mci() {
+    static StandIn standIn;
+    return standIn;
+}
+
+MCIERROR WINAPI SendToStandIn(MCIDEVICEID device, UINT message, DWORD_PTR flags, DWORD_PTR parameters) {
+    MciCommand command{device, message, flags, "", ""};
+    if (message == MCI_OPEN) {
+        // The fields that a plain open and an open of a video window share.
+        auto* open = reinterpret_cast<MCI_ANIM_OPEN_PARMSA*>(parameters);
+        command.element = open->lpstrElementName;
+        if ((flags & MCI_OPEN_ALIAS) != 0) command.alias = open->lpstrAlias;
+        open->wDeviceID = ++Mci().lastDevice;
+    }
+    Mci().commands.push_back(command);
+    return 0;
+}
+
+class MediaFields : public ::testing::Test {
+protected:
+    MediaFields() { Mci() = {}; }
+};
+
+constexpr char kSounds[] = R"(
+panel SOUND size=30x6 title=Sound window=dialog keys=Enter
+  image 1,1 name=DING type=audio value="--------ding.wav" size=4x2
+end
+panel AGAIN size=30x6 title=Again window=dialog keys=Enter
+  image 1,1 name=DONG type=audio value="--------dong.wav" size=4x2
+end
+panel ONCE size=30x6 title=Once window=dialog keys=Enter
+  image 1,1 name=CHIME type=audio-once value="--------chime.wav" size=4x2
+end
+panel DESIGN size=30x6 title=Design window=dialog keys=Enter color=4
+  image 1,1 name=BELL type=audio value="--------bell.wav" size=4x2
+  image 3,1 name=FILM type=video value="--------film.avi" size=4x2
+end
+)";
+
+void Notify(HWND window, MCIDEVICEID device) {
+    ::SendMessageA(window, MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, static_cast<LPARAM>(device));
+}
+
+TEST_F(MediaFields, OneSoundPlaysAtATimeAndASoundThatPlaysOnceIsHeldAfterwards) {
+    ShownPanel form(kSounds);
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    form.display();
+    ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 1u);
+    EXPECT_EQ(Mci().taken(MCI_OPEN)[0].element, "ding.wav");
+    ASSERT_EQ(Mci().taken(MCI_PLAY).size(), 1u);
+    EXPECT_NE(Mci().taken(MCI_PLAY)[0].flags & MCI_NOTIFY, 0u);
+    const HWND first = form.window();
+
+    // While it plays, another sound is not started.
+    form.open("AGAIN");
+    form.display();
+    EXPECT_EQ(Mci().taken(MCI_OPEN).size(), 1u);
+
+    // Its end closes it, and frees the way for the next.
+    Notify(first, 1);
+    ASSERT_EQ(Mci().taken(MCI_CLOSE).size(), 1u);
+    EXPECT_EQ(Mci().taken(MCI_CLOSE)[0].device, 1u);
+    form.open("ONCE");
+    form.display();
+    ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 2u);
+    EXPECT_EQ(Mci().taken(MCI_OPEN)[1].element, "chime.wav");
+    Notify(form.window(), 2);
+    // Shown again, a sound that plays once stays silent.
+    ::InvalidateRect(form.window(), nullptr, TRUE);
+    ::UpdateWindow(form.window());
+    EXPECT_EQ(Mci().taken(MCI_OPEN).size(), 2u);
+}
+
+TEST_F(MediaFields, OnTheDesignSurfaceNothingPlays) {
+    ShownPanel form(kSounds);
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    form.open("DESIGN");
+    form.display();
+    // The video's window is opened, and neither it nor the sound is played.
+    ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 1u);
+    EXPECT_EQ(Mci().taken(MCI_OPEN)[0].element, "film.avi");
+    EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 0u);
+}
+
+std::string VideoPanels() {
+    std::string source;
+    for (int panel = 1; panel <= 6; ++panel) {
+        const std::string name = "VIDEO" + std::to_string(panel);
+        source += "panel " + name + " size=30x6 title=" + name + " window=dialog keys=Enter\n" +
+                  "  image 1,1 type=video value=\"--------clip" + std::to_string(panel) +
+                  ".avi\" size=8x4\nend\n";
+    }
+    return source;
+}
+
+TEST_F(MediaFields, AtMostFiveWindowsShowVideoAndAnEndedVideoStandsOnItsFirstFrame) {
+    ShownPanel form(VideoPanels());
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    form.display();
+    for (int panel = 2; panel <= 5; ++panel) {
+        form.open("VIDEO" + std::to_string(panel));
+        form.display();
+    }
+    // The end of the current window's video rewinds it, and plays nothing again.
+    Notify(form.window(), Mci().lastDevice);
+    EXPECT_EQ(Mci().taken(MCI_SEEK).size(), 1u);
+    EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 5u);
+
+    form.open("VIDEO6");
+    form.display();
+    const std::vector<MciCommand> opened = Mci().taken(MCI_OPEN);
+    ASSERT_EQ(opened.size(), 5u) << "the sixth window shows the placeholder";
+    for (std::size_t slot = 0; slot < opened.size(); ++slot) {
+        EXPECT_EQ(opened[slot].element, "clip" + std::to_string(slot + 1) + ".avi");
+        EXPECT_EQ(opened[slot].alias, std::to_string(slot));
+    }
+    EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 5u);
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,295 @@
+// The option dialogs of the current object and of the panel, opened from the main menu with the keyboard
+// as a user would.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+constexpr POINT kInTheDesignArea{300, 300};
+
+/// Zeroes some bytes of a block.
+void Forget(std::string& block, std::size_t at, std::size_t size) {
+    std::fill_n(block.begin() + static_cast<std::ptrdiff_t>(at), size, '\0');
+}
+
+/// The places where two records differ, with both bytes.
+std::string Differences(const std::string& expected, const std::string& actual) {
+    std::string found;
+    for (std::size_t at = 0; at < std::max(expected.size(), actual.size()) && found.size() < 400; ++at) {
+        const int was = at < expected.size() ? static_cast<unsigned char>(expected[at]) : -1;
+        const int now = at < actual.size() ? static_cast<unsigned char>(actual[at]) : -1;
+        if (was != now)
+            found += " @" + std::to_string(at) + ":" + std::to_string(was) + "->" + std::to_string(now);
+    }
+    return found;
+}
+
+/// A block of a definition code: the return code, the part lengths, and room for the record, which begins
+/// with the bytes that name it.
+std::string BlockOf(std::initializer_list<std::uint16_t> lengths, std::size_t room, std::string_view naming,
+                    std::size_t namingAt = 0) {
+    std::string block(2 + 2 * lengths.size() + room, '\0');
+    std::size_t at = 2;
+    for (const std::uint16_t length : lengths) {
+        std::memcpy(block.data() + at, &length, 2);
+        at += 2;
+    }
+    block.replace(at + namingAt, naming.size(), naming);
+    return block;
+}
+
+template <typename T>
+std::string_view BytesOf(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+/// Everything of the panel OPTIONS that another library reads back, by the object it belongs to, less the
+/// words that the runtime keeps for itself and those that saving numbers afresh (places in the program's
+/// areas, field and tab order).
+class StoredRecords {
+public:
+    explicit StoredRecords(const std::string& file) {
+        EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+        const Name panel("OPTIONS");
+        read("panel", FunctionCode::GetPanelDef,
+             BlockOf({24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0,
+                      0, 0, 0, 0},
+                     kRoom + 200, BytesOf(panel), sizeof(runtime::PanelGeometry)));
+        for (const runtime::FieldId id : {5, 8, 10, 11}) readField(id);
+        const std::int16_t staticPlace[] = {0, 1, 2};
+        read("static", FunctionCode::GetStaticDef,
+             BlockOf({10, sizeof(runtime::StaticLayout), sizeof(runtime::StaticAttributes), 200, 0}, 400,
+                     BytesOf(staticPlace)));
+        const std::int16_t group = 7, repeat = 3;
+        read("group", FunctionCode::GetGroupDef,
+             BlockOf({12, sizeof(runtime::GroupLayout), sizeof(runtime::GroupAttributes), 400, 0, 0}, 600,
+                     BytesOf(group)));
+        read("repeat group", FunctionCode::GetRepeatGroupDef,
+             BlockOf({10, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), 600, 0}, 800,
+                     BytesOf(repeat)));
+    }
+
+    const std::map<std::string, std::string>& records() const { return records_; }
+
+private:
+    static constexpr std::uint16_t kRoom = 3000;
+
+    void read(const std::string& key, FunctionCode code, std::string block) {
+        EXPECT_EQ(reader_.call(code, block.data()), 0) << key;
+        records_[key] = block;
+    }
+
+    void readField(runtime::FieldId id) {
+        const std::string key = "field " + std::to_string(id);
+        read(key, FunctionCode::GetFieldDef,
+             BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0, 0, 0, 0,
+                      0, 0, 0, 0, 0},
+                     kRoom + 200, BytesOf(id)));
+        // The record begins behind the return code and 13 part lengths.
+        constexpr std::size_t kLayout = 28;
+        using runtime::FieldHead;
+        std::string& block = records_[key];
+        Forget(block, kLayout + offsetof(FieldHead, controlHandle), sizeof(FieldHead::controlHandle));
+        Forget(block, kLayout + offsetof(FieldHead, programOffset), sizeof(FieldHead::programOffset));
+        Forget(block, kLayout + offsetof(FieldHead, fieldNumber), sizeof(FieldHead::fieldNumber));
+        Forget(block, kLayout + offsetof(FieldHead, tabNumber), sizeof(FieldHead::tabNumber));
+        Forget(block, kLayout + offsetof(runtime::FieldLayout, programNumber),
+               sizeof(runtime::FieldLayout::programNumber));
+    }
+
+    ShippedRuntime reader_{"kv3local"};
+    std::map<std::string, std::string> records_;
+};
+
+/// The window or control at a point of a window's client area.
+HWND WindowAt(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
+    return ::WindowFromPoint(client);
+}
+
+class OptionDialogs : public EditorSession {
+protected:
+    OptionDialogs() {
+        ShipEditorPanels();
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/designs/option_designs.pan").c_str(), "options.pan", FALSE),
+            "copy options.pan");
+        call.setFile("options.pan");
+        call.name.panel = Name("OPTIONS");
+    }
+
+    /// Edits the panel, saves it with Ctrl+S and closes the editor.
+    void edit(const std::function<void()>& actions) {
+        run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            actions();
+            user.press({VK_CONTROL, 'S'});
+            user.clickCloseBox(main);
+        });
+    }
+
+    void clickCell(int row, int column) {
+        POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
+        ::ClientToScreen(WindowAt(main, kInTheDesignArea), &point);
+        user.click(point);
+    }
+
+    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
+    void chooseMenu(char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, item));
+        user.waitUntilIdle();
+    }
+
+    /// Opens the dialog from the menu, keeps a picture of it, and presses the key in it.
+    void acceptDialog(char menu, char item, const std::string& title, int key = VK_RETURN) {
+        SCOPED_TRACE(title);
+        chooseMenu(menu, item);
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
+                         "see the dialog " + title);
+        std::string picture = title + ".bmp";
+        std::ranges::replace(picture, ' ', '-');
+        support::SaveScreenshot(dialog, picture);
+        user.press({key});
+        support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
+                         "see the dialog " + title + " close");
+    }
+
+    /// Opens the dialog from the menu, and lets the user act in it before Enter.
+    void changeDialog(char menu, char item, const std::string& title,
+                      const std::function<void(HWND)>& change) {
+        chooseMenu(menu, item);
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
+                         "see the dialog " + title);
+        change(dialog);
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
+                         "see the dialog " + title + " close");
+    }
+
+    EditorCall call;
+    HWND main = nullptr;
+};
+
+/// The edit controls of a dialog, from the top.
+std::vector<HWND> EditControls(HWND dialog) {
+    std::vector<std::pair<LONG, HWND>> found;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        std::array<char, 16> name{};
+        ::GetClassNameA(child, name.data(), name.size());
+        if (std::string_view(name.data()) == "Edit")
+            found.emplace_back(support::ScreenRectOf(child).top, child);
+    }
+    std::ranges::sort(found);
+    std::vector<HWND> controls;
+    controls.reserve(found.size());
+    for (const auto& [top, control] : found) controls.push_back(control);
+    return controls;
+}
+
+TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
+    edit([] {});
+    const auto saved = StoredRecords("options.pan").records();
+
+    edit([&] {
+        clickCell(1, 13);
+        acceptDialog('O', 'd', "Display options");
+        acceptDialog('O', 'i', "Input options");
+        acceptDialog('O', 'a', "Data options");
+        acceptDialog('O', 'v', "Field values");
+        acceptDialog('O', 's', "Support options");
+        clickCell(1, 3);
+        acceptDialog('O', 'd', "Display options");
+        clickCell(3, 12);
+        acceptDialog('O', 'g', "Group options");
+        clickCell(8, 20);
+        acceptDialog('O', 'r', "Repeat group options");
+        acceptDialog('P', 'a', "Appearance");
+        acceptDialog('P', 's', "Sizing");
+        acceptDialog('P', 'i', "Panel input options");
+        acceptDialog('P', 'n', "Numeric options");
+        acceptDialog('P', 'u', "Cursor control");
+        acceptDialog('P', 'k', "Cursor keys");
+        acceptDialog('P', 'o', "Control keys");
+        acceptDialog('P', 't', "Text options");
+        acceptDialog('P', 'p', "Support");
+        acceptDialog('P', 'd', "Panel data");
+    });
+    const auto after = StoredRecords("options.pan").records();
+    for (const auto& [object, record] : saved) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(Differences(record, after.at(object)), "");
+    }
+}
+
+TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
+    edit([&] {
+        clickCell(1, 13);
+        // A field without a colour or a font of its own gets colour 1 and the default font.
+        changeDialog('O', 'd', "Display options", [&](HWND) {
+            // The first two answers, from the first field on.
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+        changeDialog('O', 's', "Support options", [&](HWND dialog) {
+            const std::vector<HWND> fields = EditControls(dialog);
+            support::Require(fields.size() == 4, "see the four texts of the support options");
+            user.click(fields[2]);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("amount help");
+        });
+        clickCell(3, 12);
+        changeDialog('O', 'g', "Group options", [&](HWND) {
+            // The fifth answer.
+            for (int field = 1; field < 5; ++field) user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+    });
+    const auto stored = StoredRecords("options.pan").records();
+    // Behind the return code and the 13 part lengths of a field.
+    constexpr std::size_t kLayout = 28, kAttributes = kLayout + sizeof(runtime::FieldLayout);
+    const std::string& amount = stored.at("field 5");
+    const auto layout = common::Load<runtime::FieldLayout>(common::AsBytes(amount), kLayout);
+    const auto attributes = common::Load<runtime::FieldAttributes>(common::AsBytes(amount), kAttributes);
+    EXPECT_EQ(attributes.color, 1);
+    EXPECT_EQ(layout.fontId, -1);
+    std::size_t textAt = kAttributes + sizeof(runtime::FieldAttributes);
+    for (std::size_t text = 0; text < static_cast<std::size_t>(runtime::FieldText::HelpKeyword); ++text)
+        textAt += common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * text);
+    const auto keywordLength = common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * 8);
+    EXPECT_EQ(amount.substr(textAt, keywordLength), "amount help");
+    // The message, which the user left alone, keeps all of its characters.
+    EXPECT_GT(common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * 6), 80);
+
+    // Behind the return code and the 6 part lengths of a group.
+    constexpr std::size_t kGroupAttributes = 14 + sizeof(runtime::GroupLayout);
+    const auto group =
+        common::Load<runtime::GroupAttributes>(common::AsBytes(stored.at("group")), kGroupAttributes);
+    EXPECT_EQ(group.tabWithin, runtime::YesNo::No);
+    EXPECT_EQ(group.selectType, runtime::GroupSelectType::AutoSelect);
+    EXPECT_EQ(group.color, 0);
+    EXPECT_EQ(group.focusColor, 0);
+}
+
+}  // namespace
+}  // namespace editor
