@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/commands/panel_file.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/seams/display/input.h"
@@ -20,6 +23,8 @@ namespace {
 
 namespace key = runtime::key;
 namespace event = runtime::event;
+
+constexpr runtime::KeyCode kF3 = 317;
 
 Selection selection;
 /// Whether the keys drive the current object's frame.
@@ -38,8 +43,36 @@ void PrepareSurfaceEvents(bool entering) {
     // The objects can be picked and dragged for as long as the surface is used, and in it alone; with the
     // mouse captured, a click reports the cell that it hit.
     events.control.capture = entering ? runtime::CaptureRequest::DragItems : runtime::CaptureRequest::Capture;
+    AdjustCaptureLetter(events);
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Underline;
+}
+
+/// F3 goes from the designed panel to its toolbar, and back. False when the panel has none.
+bool SwitchToOtherPanel() {
+    const PanelSwitch toToolbar = SwitchEditedPanel(EditedKind::Toolbar, true);
+    if (toToolbar == PanelSwitch::NoToolbar) return false;
+    if (toToolbar == PanelSwitch::AlreadyEdited)
+        static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+    return true;
+}
+
+enum class DropTaken { Nothing, Pasted, PanelOpened };
+
+/// A click that ends a drag from the object tree: an object is pasted at the cell, and a panel is opened in
+/// place of this one when the user lets it go.
+DropTaken FinishTreeDrop() {
+    EditorState& editor = Editor();
+    const TreeDrop drop = TakeTreeDrop(editor.cursorRow, editor.cursorColumn);
+    if (drop.kind == TreeDrop::Kind::Object) return DropTaken::Pasted;
+    if (drop.kind != TreeDrop::Kind::Panel) return DropTaken::Nothing;
+    static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+    if (ConfirmExitPanel() == DialogEnd::Accepted) {
+        editor.editedPanel = drop.panel;
+        NewOrOpenPanel(PanelChoice::Named);
+    }
+    ActivateWorkWindow();
+    return DropTaken::PanelOpened;
 }
 
 /// The command of the main menu that the key stands for, or 0. Every key returns from the surface's
@@ -196,7 +229,16 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
         if (key != kObjectChangeEvent) FollowDesignCursor();
         if (key == key::kEnter && OpenOrDropKeyedFrame()) continue;
         if (key == event::kMouseClick) {
+            const DropTaken drop = FinishTreeDrop();
+            if (drop == DropTaken::PanelOpened) return std::nullopt;
             ClearSurfaceSelection();
+            if (drop == DropTaken::Pasted) {
+                ForgetCurrentObject();
+                FollowDesignCursor();
+            }
+        } else if (key == kF3 && SwitchToOtherPanel()) {
+            editor.currentObject = kNoObject;
+            return std::nullopt;
         } else if (key == key::kF2) {
             IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
             events.control.panelName = names::kTreeWindow;
