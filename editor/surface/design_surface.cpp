@@ -63,6 +63,7 @@ enum class DropTaken { Nothing, Pasted, PanelOpened };
 /// place of this one when the user lets it go.
 DropTaken FinishTreeDrop() {
     EditorState& editor = Editor();
+    if (!IsTreeDragPending()) return DropTaken::Nothing;
     const TreeDrop drop = TakeTreeDrop(editor.cursorRow, editor.cursorColumn);
     if (drop.kind == TreeDrop::Kind::Object) return DropTaken::Pasted;
     if (drop.kind != TreeDrop::Kind::Panel) return DropTaken::Nothing;

@@ -370,6 +370,10 @@ void UpdateTreeItem(bool deletes, std::string_view text, int place, TreeChild ch
     SelectWorkWindow();
 }
 
+bool IsTreeDragPending() {
+    return tree.drag != DragState::Nothing;
+}
+
 TreeDrop TakeTreeDrop(std::int16_t row, std::int16_t column) {
     const DragState state = std::exchange(tree.drag, DragState::Nothing);
     if (state == DragState::Panel) return {.kind = TreeDrop::Kind::Panel, .panel = tree.draggedPanel};

@@ -49,6 +49,9 @@ struct TreeDrop {
     Name panel{""};
 };
 
+/// Whether something dragged from the tree waits to be dropped.
+bool IsTreeDragPending();
+
 /// Finishes a drag from the tree at a cell of the edited panel, and forgets it: a dragged object is pasted
 /// there from the clipboard file; a dragged panel is handed back, to be opened.
 TreeDrop TakeTreeDrop(std::int16_t row, std::int16_t column);
