@@ -223,6 +223,9 @@ void NewOrOpenPanel(PanelChoice choice) {
     LoadEditedPanel();
     editor.designedPanel = editor.editedPanel;
     FitWorkWindow();
+    if (const Name menu = editor.panel.properties.menuName;
+        !menu.isBlank() && menu.whole().front() != '\0' && editor.designedPanel != names::kUnnamedPanel)
+        LoadMenuIntoBlock(menu);
     if (const Name toolbar = editor.panel.properties.toolbar;
         !toolbar.isBlank() && toolbar.whole().front() != '\0') {
         SetToolbarName(toolbar);

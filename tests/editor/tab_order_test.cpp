@@ -51,7 +51,8 @@ TEST_F(TabOrder, PickingFieldsNumbersThemInTheOrderPickedUntilAClickBesideThem) 
         }
         chooseMenu('P', 'b');
         // Each one picked beside its first cell; the one picked again keeps its number.
-        for (const auto& [row, column] : {std::pair{6, 5}, {2, 4}, {6, 3}, {4, 6}}) user.click(cell(row, column));
+        for (const auto& [row, column] : {std::pair{6, 5}, {2, 4}, {6, 3}, {4, 6}})
+            user.click(cell(row, column));
         // Beside every field: the picking ends, and the next click is the surface's own.
         user.click(cell(9, 20));
         user.click(cell(2, 3));
