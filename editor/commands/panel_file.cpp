@@ -251,6 +251,7 @@ void DeletePanel() {
     const Name panel = editor.designedPanel;
     if (panel != names::kUnnamedPanel && OpenPanelFileForWrite() == FileOpening::Open) {
         // Its toolbar stays in the file: another panel may name it too.
+        SelectWorkWindow();
         FetchPanelDefinition();
         const Name menu = editor.panel.properties.menuName;
         IssueWithName(FunctionCode::DeleteMember, panel);
