@@ -131,6 +131,26 @@ bool IsKeyedFrameShown() {
     return keyedFrame;
 }
 
+/// After Enter the design cursor lies within the current object's area, so that the object stays the
+/// current one: its last row is the one its height reaches whole, its last column the one its width reaches
+/// at all.
+void ClampCursorToObject() {
+    EditorState& editor = Editor();
+    const ObjectRef current = CurrentObject();
+    if (current.code == kPanelObject || current.code == kNothingChosen) return;
+    const std::optional<ObjectArea> area = AreaOf(current);
+    if (!area) return;
+    const int tenths = runtime::kTenths;
+    const int lastRow = std::max(area->row + area->height / tenths - 1, +area->row);
+    const int lastColumn = std::max(
+        area->column + area->width / tenths - 1 + (area->width % tenths != 0 ? 1 : 0), +area->column);
+    editor.cursorRow = static_cast<std::int16_t>(std::clamp<int>(editor.cursorRow, area->row, lastRow));
+    editor.cursorColumn =
+        static_cast<std::int16_t>(std::clamp<int>(editor.cursorColumn, area->column, lastColumn));
+    editor.events.record.cursorRow = editor.cursorRow;
+    editor.events.record.cursorColumn = editor.cursorColumn;
+}
+
 /// Enter shows the current object's frame for the keys to move, and Enter again drops it there.
 bool OpenOrDropKeyedFrame() {
     if (runtime::display::DropKeyedFrame()) {
@@ -228,7 +248,10 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
         const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
         if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) continue;
         if (key != kObjectChangeEvent) FollowDesignCursor();
-        if (key == key::kEnter && OpenOrDropKeyedFrame()) continue;
+        if (key == key::kEnter && OpenOrDropKeyedFrame()) {
+            ClampCursorToObject();
+            continue;
+        }
         if (key == event::kMouseClick) {
             const DropTaken drop = FinishTreeDrop();
             if (drop == DropTaken::PanelOpened) return std::nullopt;
