@@ -181,7 +181,7 @@ void PlacePaneCaption(std::int16_t column, std::int16_t width) {
         Issue(FunctionCode::DeleteStatic, caption);
         caption.layout.column = column;
         caption.layout.width = static_cast<std::int16_t>(width * runtime::kTenths);
-        caption.setText(" Properties");
+        caption.setText(" Objects and properties");
         Issue(FunctionCode::SetStaticDef, caption);
     }
     Issue(FunctionCode::DisplayWindow);
