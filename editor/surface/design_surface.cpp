@@ -214,6 +214,54 @@ void BringCursorIntoView() {
         editor.cursorColumn = shown.firstShownColumn;
 }
 
+namespace {
+
+enum class SurfaceStep { Wait, Leave, ToCaller };
+
+/// What a key or a click on the surface does, once the frames and the menu's keys have had it.
+SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
+    if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) return SurfaceStep::Wait;
+    if (key != kObjectChangeEvent) FollowDesignCursor();
+    if (key == key::kEnter && OpenOrDropKeyedFrame()) {
+        ClampCursorToObject();
+        return SurfaceStep::Wait;
+    }
+    if (key == event::kMouseClick) {
+        const DropTaken drop = FinishTreeDrop();
+        if (drop == DropTaken::PanelOpened) return SurfaceStep::Leave;
+        ClearSurfaceSelection();
+        if (drop == DropTaken::Pasted) {
+            ForgetCurrentObject();
+            FollowDesignCursor();
+        }
+    } else if (key == kF3 && SwitchToOtherPanel()) {
+        editor.currentObject = kNoObject;
+        return SurfaceStep::Leave;
+    } else if (key == key::kF2) {
+        IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
+        events.control.panelName = names::kTreeWindow;
+        return SurfaceStep::Leave;
+    } else if (key == key::kEscape && (IsKeyedFrameShown() || !selection.isEmpty())) {
+        // The object stays where it was.
+        ClearSurfaceSelection();
+        keyedFrame = false;
+        return SurfaceStep::Wait;
+    } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
+        IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
+        events.control.panelName = names::kPropertyWindow;
+        return SurfaceStep::Leave;
+    } else if (key == key::kEscape) {
+        static_cast<void>(QueueObjectChangeEvent());
+    }
+    if (MatchCallerKey(key) == CallerMatch::None) return SurfaceStep::Wait;
+    HandObjectToCaller();
+    return SurfaceStep::ToCaller;
+}
+
+}  // namespace
+
 std::optional<MainWindowTurn> DesignSurfaceLoop() {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
@@ -246,42 +294,10 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             continue;
         }
         const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
-        if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) continue;
-        if (key != kObjectChangeEvent) FollowDesignCursor();
-        if (key == key::kEnter && OpenOrDropKeyedFrame()) {
-            ClampCursorToObject();
-            continue;
-        }
-        if (key == event::kMouseClick) {
-            const DropTaken drop = FinishTreeDrop();
-            if (drop == DropTaken::PanelOpened) return std::nullopt;
-            ClearSurfaceSelection();
-            if (drop == DropTaken::Pasted) {
-                ForgetCurrentObject();
-                FollowDesignCursor();
-            }
-        } else if (key == kF3 && SwitchToOtherPanel()) {
-            editor.currentObject = kNoObject;
-            return std::nullopt;
-        } else if (key == key::kF2) {
-            IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
-            events.control.panelName = names::kTreeWindow;
-            return std::nullopt;
-        } else if (key == key::kEscape && (IsKeyedFrameShown() || !selection.isEmpty())) {
-            // The object stays where it was.
-            ClearSurfaceSelection();
-            keyedFrame = false;
-            continue;
-        } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
-            IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
-            events.control.panelName = names::kPropertyWindow;
-            return std::nullopt;
-        } else if (key == key::kEscape) {
-            static_cast<void>(QueueObjectChangeEvent());
-        }
-        if (MatchCallerKey(key) != CallerMatch::None) {
-            HandObjectToCaller();
-            return MainWindowTurn::CallerEntry;
+        switch (ActOnSurfaceKey(key)) {
+            case SurfaceStep::Wait: continue;
+            case SurfaceStep::Leave: return std::nullopt;
+            case SurfaceStep::ToCaller: return MainWindowTurn::CallerEntry;
         }
     }
 }
