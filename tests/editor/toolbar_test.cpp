@@ -141,5 +141,29 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
     EXPECT_EQ(reader.wait(), 0u);
 }
 
+TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
+    ShipEditorPanels();
+    support::Require(
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
+        "copy the user's panel file");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        support::SaveScreenshot(main, "stored-toolbar.bmp");
+        chooseMenu('T', 'r');
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("$tbar001"), 1u);
+    ASSERT_EQ(stored.members.count("ORDERS"), 1u);
+    EXPECT_EQ(stored.members.at("ORDERS").find("$tbar001"), std::string::npos)
+        << "the panel names it no more";
+}
+
 }  // namespace
 }  // namespace editor
