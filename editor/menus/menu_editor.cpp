@@ -10,6 +10,8 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/store/panel_files.h"
 
@@ -276,6 +278,9 @@ std::int16_t EditPanelMenu() {
         editor.panel.properties.menuName = names::kFirstMenu;
         SelectWorkWindow();
         Issue(FunctionCode::SetPanelDef, editor.panel);
+        TakeUndoSnapshot();
+        // The panel's properties name its menu now.
+        if (editor.currentObject == kPanelObject) RefreshPropertyList();
     }
     const std::int16_t pressed = RunMenuEditor();
     if (pressed == key::kEnter) editor.modified = true;

@@ -141,6 +141,45 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
     EXPECT_EQ(reader.wait(), 0u);
 }
 
+TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEdited) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = SurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        const POINT corner = support::ScreenPoint(surface, 0, 0);
+        user.click(ScreenCell(surface, 1, 1, 8, 16));
+        chooseMenu('T', 'c');
+        const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
+        support::Require(bar != nullptr && bar != surface, "see the toolbar");
+        user.press({VK_F3});
+        user.click(WindowTitled("Button"));
+        user.click(support::ScreenPoint(bar, 40, 8));
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("$tbar001")), 0);
+    FieldWorkBlock button;
+    button.clearTexts();
+    button.layout.head.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
+    EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
+    EXPECT_EQ(button.layout.head.row, 8);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    FieldWorkBlock none;
+    none.clearTexts();
+    none.layout.head.id = 1;
+    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
+}
+
 TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
     ShipEditorPanels();
     support::Require(
