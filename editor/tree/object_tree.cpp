@@ -47,6 +47,9 @@ struct TreeState {
     int designedPlace = 0;
     DragState drag = DragState::Nothing;
     Name draggedPanel{""};
+    /// A dragged object, which is copied only when it is dropped: the drag's start must stay light, so that
+    /// the drop's click is not taken while the editor is at work.
+    ObjectChoice draggedObject;
 } tree;
 
 std::uint8_t CallerTreeOptions() {
@@ -192,9 +195,9 @@ void ApplyTreeAction(TreeAction action) {
     if (place < 1 || place > static_cast<int>(items.size())) return;
     const PanelObjects::Item& item = items[static_cast<std::size_t>(place - 1)];
     if (action == TreeAction::Drag) {
-        if (CopyTreeObject(panel, ObjectOfItem(ObjectCodeOf(index, item), item)))
-            tree.drag = DragState::Object;
-        IssueWithName(FunctionCode::SelectWindow, names::kTreeWindow);
+        tree.draggedPanel = panel;
+        tree.draggedObject = ObjectOfItem(ObjectCodeOf(index, item), item);
+        tree.drag = DragState::Object;
         return;
     }
     ChooseObject(ObjectCodeOf(index, item), item.row, item.column);
@@ -377,7 +380,7 @@ bool IsTreeDragPending() {
 TreeDrop TakeTreeDrop(std::int16_t row, std::int16_t column) {
     const DragState state = std::exchange(tree.drag, DragState::Nothing);
     if (state == DragState::Panel) return {.kind = TreeDrop::Kind::Panel, .panel = tree.draggedPanel};
-    if (state != DragState::Object) return {};
+    if (state != DragState::Object || !CopyTreeObject(tree.draggedPanel, tree.draggedObject)) return {};
     TakeUndoSnapshot();
     PasteClipboard(column, row, {});
     SelectWorkWindow();

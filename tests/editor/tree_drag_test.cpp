@@ -101,7 +101,7 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
             support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
             "see the fields listed");
         // Dropped on the cell of row 5, column 6.
-        user.dragHalting(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
+        user.drag(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
         user.waitUntilIdle();
         support::SaveScreenshot(main, "tree-drop.bmp");
         user.press({VK_CONTROL, 'S'});

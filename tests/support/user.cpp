@@ -196,18 +196,6 @@ void User::drag(POINT from, POINT to) {
     waitForRuntime([&] { return IsDialog(activeWindow()); });
 }
 
-void User::dragHalting(POINT from, POINT to) {
-    approach(from);
-    PressMouse();
-    lastClickTime_ = ::GetTickCount();
-    waitForRuntime([&] { return threadInfo().hwndCapture != nullptr; });
-    MoveMouse({(from.x + to.x) / 2, (from.y + to.y) / 2});
-    waitUntilIdle();
-    MoveMouse(to);
-    ReleaseMouse();
-    waitForRuntime([&] { return IsDialog(activeWindow()); });
-}
-
 void User::clickCloseBox(HWND window) {
     constexpr int kInset = 12;
     const RECT frame = ScreenRectOf(window);

@@ -40,8 +40,6 @@ public:
     /// A click while a key such as VK_CONTROL is held.
     void clickHolding(int key, POINT point);
     void drag(POINT from, POINT to);
-    /// A drag that halts halfway until the program has taken in that it began, as a user's hand does.
-    void dragHalting(POINT from, POINT to);
     void clickCloseBox(HWND window);
 
     /// For a program that cannot hand its calls to `during`, such as one in COBOL: it says when it is about
