@@ -12,6 +12,7 @@
 #include "editor/objecttext/object_text.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
@@ -96,10 +97,8 @@ void NumberProgramAreas() {
     runtime::AssignProgramNumbers(panel, 1);
 }
 
-enum class Written { Yes, No };
+}  // namespace
 
-/// Writes the edited panel into the user's file under `name`, with its own header values. A new one is a
-/// copy of the work panel, which then takes the copy's place.
 Written WritePanel(const Name& name, bool isNew) {
     EditorState& editor = Editor();
     FetchPanelDefinition();
@@ -140,8 +139,6 @@ Written WritePanel(const Name& name, bool isNew) {
     }
     return written ? Written::Yes : Written::No;
 }
-
-}  // namespace
 
 FileOpening OpenEditorPanelFile() {
     if (OpenFileBlock(FunctionCode::OpenFile, kEditorPanelFile, FileBlock::Read) == Result::Ok)
@@ -216,6 +213,7 @@ void NewOrOpenPanel(PanelChoice choice) {
         editor.editedPanel = chosen;
     }
     if (choice == PanelChoice::New) editor.editedPanel = Name("");
+    CloseToolbarWindows();
     PanelMenu() = {};
     SelectWorkWindow();
     Issue(FunctionCode::ClearWindow);
@@ -225,6 +223,14 @@ void NewOrOpenPanel(PanelChoice choice) {
     LoadEditedPanel();
     editor.designedPanel = editor.editedPanel;
     FitWorkWindow();
+    if (const Name menu = editor.panel.properties.menuName;
+        !menu.isBlank() && menu.whole().front() != '\0' && editor.designedPanel != names::kUnnamedPanel)
+        LoadMenuIntoBlock(menu);
+    if (const Name toolbar = editor.panel.properties.toolbar;
+        !toolbar.isBlank() && toolbar.whole().front() != '\0') {
+        SetToolbarName(toolbar);
+        CreateToolbar();
+    }
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 
     editor.events.control.panelName = editor.editedPanel;
@@ -245,6 +251,7 @@ void DeletePanel() {
     const Name panel = editor.designedPanel;
     if (panel != names::kUnnamedPanel && OpenPanelFileForWrite() == FileOpening::Open) {
         // Its toolbar stays in the file: another panel may name it too.
+        SelectWorkWindow();
         FetchPanelDefinition();
         const Name menu = editor.panel.properties.menuName;
         IssueWithName(FunctionCode::DeleteMember, panel);
@@ -280,6 +287,7 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
     SavePanelMenu(isNew || newToFile);
+    NameToolbarForSave(isNew || newToFile);
     NumberProgramAreas();
 
     if (WritePanel(name, isNew) != Written::Yes) {
@@ -289,6 +297,7 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     if (unnamed) SyncPanelInTree(names::kUnnamedPanel, TreeSync::Drop);
     if (kind == SaveKind::SaveAs && !unnamed) SyncPanelInTree(editor.designedPanel, TreeSync::Closed);
     editor.designedPanel = editor.editedPanel;
+    SaveToolbar(isNew || newToFile);
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
     editor.events.control.panelName = editor.editedPanel;
     editor.modified = false;

@@ -55,6 +55,12 @@ DialogEnd ChoosePanelToOpen(Name& name);
 /// Deletes the edited panel and its menu from the file, when the user is sure, and starts a new panel.
 void DeletePanel();
 
+enum class Written { Yes, No };
+
+/// Writes the edited panel into the user's file under `name`, with its own header values. A new one is a
+/// copy of the work panel, which then takes the copy's place.
+Written WritePanel(const Name& name, bool isNew);
+
 /// Cancelled when the user cancels, or when the panel could not be written: it then stays marked as
 /// changed.
 [[nodiscard]] DialogEnd SavePanelCommand(SaveKind kind);

@@ -177,11 +177,13 @@ void FetchPanelDefinition() {
     Issue(FunctionCode::GetPanelDef, panel);
 }
 
-void LoadEditedPanel() {
+PanelLoading LoadEditedPanel() {
     EditorState& editor = Editor();
     SelectWorkWindow();
+    const bool isToolbar = editor.workWindow == names::kToolbarWindow;
+    const Name unnamed = isToolbar ? names::kWorkToolbar : names::kUnnamedPanel;
     Result result = Result::Failed;
-    if (editor.editedPanel != names::kUnnamedPanel) {
+    if (editor.editedPanel != unnamed) {
         result = Result::Refused;
         if (OpenPanelFileForWrite() == FileOpening::Open) {
             Issue(FunctionCode::UseNewPool);
@@ -196,10 +198,11 @@ void LoadEditedPanel() {
         if (result != Result::Failed) {
             EditorMessageBox("Panel cannot be loaded", editor.editedPanel.trimmed(),
                              {.icon = BoxIcon::Exclamation});
-            editor.editedPanel = names::kUnnamedPanel;
+            editor.editedPanel = unnamed;
         }
         BuildWorkPanel();
     }
+    const bool loaded = result == Result::Ok || result == Result::SwappedOut;
 
     PanelBlock& panel = editor.panel;
     panel.geometry.cellWidth = CellWidthOf(panel);
@@ -207,6 +210,7 @@ void LoadEditedPanel() {
     KeepPanelHeaderValues(panel);
     ApplyWorkPanelHeader(panel);
     StorePanel(panel);
+    return loaded ? PanelLoading::Loaded : PanelLoading::Built;
 }
 
 void ApplyDesignedPanelHeader(PanelBlock& panel) {
@@ -232,7 +236,11 @@ void ApplyWorkPanelHeader(PanelBlock& panel) {
     panel.geometry.row = 0;
     panel.geometry.column = 0;
     panel.geometry.width = static_cast<std::int16_t>(kWorkPanelWidth / CellWidthOf(panel));
-    panel.geometry.height = static_cast<std::int16_t>(kWorkPanelHeight / CellHeightOf(panel));
+    // A toolbar is edited at its own height, in a window of that height.
+    const EditorState& editor = Editor();
+    const bool isToolbar = editor.currentSettings == &editor.toolbarSettings;
+    panel.geometry.height = isToolbar ? editor.toolbarSettings.height
+                                      : static_cast<std::int16_t>(kWorkPanelHeight / CellHeightOf(panel));
     panel.properties.color = runtime::kWindowColor;
     panel.geometry.helpKey = 0;
     panel.geometry.messageLength = 0;
@@ -246,6 +254,12 @@ void ApplyWorkPanelHeader(PanelBlock& panel) {
 
 void FitWorkWindow() {
     const EditorState& editor = Editor();
+    if (editor.workWindow != names::kWorkWindow) {
+        // The toolbar's window keeps the toolbar's size.
+        SelectWorkWindow();
+        Issue(FunctionCode::DisplayWindow);
+        return;
+    }
     const PanelBlock& panel = editor.panel;
     const WindowLayout& layout = EditorLayout();
     WindowBlock window = FetchWindow(editor.workWindow);

@@ -10,8 +10,10 @@ namespace editor {
 /// Opens the work window inside the owner window, and remembers its id.
 void OpenWorkWindow(runtime::WindowId owner);
 
+enum class PanelLoading { Loaded, Built };
+
 /// Loads the edited panel into the work window, or builds an empty one when there is none of its name.
-void LoadEditedPanel();
+PanelLoading LoadEditedPanel();
 
 /// Fetches the header of the edited panel into the editor's panel block.
 void FetchPanelDefinition();

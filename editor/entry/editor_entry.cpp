@@ -9,6 +9,9 @@
 #include "editor/properties/property_list.h"
 #include "editor/properties/property_window.h"
 #include "editor/surface/design_surface.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar.h"
+#include "editor/toolbar/toolbar_splitter.h"
 #include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -118,11 +121,20 @@ LoopEnd EditorEventLoop() {
             PropertyWindowEvents();
             continue;
         }
+        if (window == names::kToolbarSplitter) {
+            ToolbarSplitterEvents();
+            continue;
+        }
         if (IsPaneWindow(window)) {
             WaitForAnotherWindow(window);
             continue;
         }
-        if (window == editor.editedPanel || window == editor.designedPanel) {
+        // The other of the designed panel and its toolbar was chosen: it is the one edited now.
+        const bool isToolbar = HasToolbar() && window == ToolbarPanelName();
+        if (window == editor.editedPanel || window == editor.designedPanel || isToolbar) {
+            if (window != editor.editedPanel)
+                static_cast<void>(
+                    SwitchEditedPanel(isToolbar ? EditedKind::Toolbar : EditedKind::Designed, false));
             if (const std::optional<MainWindowTurn> turn = DesignSurfaceLoop()) return EndOf(*turn);
             continue;
         }
@@ -136,6 +148,7 @@ LoopEnd EditorEventLoop() {
 
 void ShutDown() {
     EditorState& editor = Editor();
+    CloseToolbarWindows();
     IssueWithName(FunctionCode::SelectWindow, names::kMainWindow);
     Issue(FunctionCode::CloseWindow);
     Issue(FunctionCode::CloseFile);

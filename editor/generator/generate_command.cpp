@@ -44,7 +44,11 @@ runtime::KeyCode ChooseTemplateDialog() {
             break;
         }
         if (dialog.record.key == key::kEscape) break;
-        if (dialog.record.key == key::kF2) PickTemplate(dialog.values);
+        if (dialog.record.key == key::kF2) {
+            PickTemplate(dialog.values);
+            // The picker's window has closed, which left another one current: the dialog goes on in its own.
+            IssueWithName(FunctionCode::ActivateWindow, names::kTemplateDialog);
+        }
     }
     CloseDialogWindow(names::kTemplateDialog);
     return dialog.record.key;

@@ -10,6 +10,8 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/store/panel_files.h"
 
@@ -26,7 +28,11 @@ constexpr char kLevelMark = '=';
 constexpr char kCancelMark = 'x';
 constexpr std::string_view kSeparatorText = "-";
 constexpr std::string_view kMenuStem = "$menu";
-constexpr runtime::KeyCode kInsertLine = 316, kDeleteLine = 317, kToggleMark = 319;
+constexpr runtime::KeyCode kInsertLine = 316, kDeleteLine = 317, kCaptureKey = 318, kToggleMark = 319;
+/// The column of an item's key.
+constexpr runtime::FieldId kLineKeyField = 3;
+/// A key code as the key column shows it.
+constexpr int kLargestKeyShown = 999;
 
 DesignedMenu designedMenu;
 
@@ -162,6 +168,37 @@ void DeleteLine(MenuEditorValues& values, std::size_t at) {
     values.lines.back() = BlankLine();
 }
 
+/// F4 in the key column: the next key that the user presses is the one that the item sends. Esc leaves
+/// the key as it was.
+template <typename Dialog>
+void CaptureItemKey(Dialog& dialog, MenuEditorValues& values, std::size_t line) {
+    if (line >= values.lines.size()) return;
+    Line& item = values.lines[line];
+    const auto kept = item.key;
+    if (std::ranges::all_of(item.key, [](char each) { return each == ' '; })) PutDigits(item.key, 0);
+    common::Store(common::BytesOf(dialog.values), 0, values);
+    dialog.record.next = {.id = kLineKeyField, .occurrence = static_cast<std::int16_t>(line + 1)};
+    dialog.control.wait = runtime::WaitMode::NoInput;
+    Issue(FunctionCode::ConversePanel, dialog);
+
+    EventBlock wait;
+    wait.control.panelName = kMenuDialog;
+    wait.record.next = {.id = kLineKeyField, .occurrence = static_cast<std::int16_t>(line + 1)};
+    wait.control.wait = runtime::WaitMode::EveryKeyReturns;
+    IssueWithName(FunctionCode::SelectWindow, kMenuDialog);
+    Issue(FunctionCode::GetInput, wait);
+    const runtime::KeyCode pressed =
+        wait.record.key == runtime::event::kRawKey ? wait.record.eventValue : wait.record.key;
+    if (pressed > 0 && pressed <= kLargestKeyShown && pressed != key::kEscape) {
+        PutDigits(item.key, pressed);
+    } else {
+        item.key = kept;
+    }
+    if (DigitsOf(item.key) == 0) std::ranges::fill(item.key, ' ');
+    dialog.control.wait = runtime::WaitMode::ForInput;
+    dialog.record.next = {.id = kLineKeyField, .occurrence = static_cast<std::int16_t>(line + 1)};
+}
+
 std::int16_t RunMenuEditor() {
     MenuBlock& block = designedMenu.block;
     if (block.numbers.itemCount > static_cast<std::int16_t>(MenuEditorValues::kLines)) {
@@ -203,6 +240,8 @@ std::int16_t RunMenuEditor() {
         }
         if (pressed == kInsertLine) InsertLine(*values, line);
         if (pressed == kDeleteLine) DeleteLine(*values, line);
+        if (pressed == kCaptureKey && dialog->record.ended.id == kLineKeyField)
+            CaptureItemKey(*dialog, *values, line);
         if (pressed == kToggleMark && line < values->lines.size()) {
             char& mark = values->lines[line].mark;
             mark = mark == kCancelMark ? ' ' : kCancelMark;
@@ -239,6 +278,9 @@ std::int16_t EditPanelMenu() {
         editor.panel.properties.menuName = names::kFirstMenu;
         SelectWorkWindow();
         Issue(FunctionCode::SetPanelDef, editor.panel);
+        TakeUndoSnapshot();
+        // The panel's properties name its menu now.
+        if (editor.currentObject == kPanelObject) RefreshPropertyList();
     }
     const std::int16_t pressed = RunMenuEditor();
     if (pressed == key::kEnter) editor.modified = true;
@@ -246,6 +288,34 @@ std::int16_t EditPanelMenu() {
     editor.events.record.cursorRow = 0;
     editor.events.record.cursorColumn = 0;
     return pressed;
+}
+
+void LoadMenuIntoBlock(const Name& name) {
+    NewMenuBlock();
+    WindowBlock scratch;
+    scratch.state = {.width = 80, .height = 25};
+    scratch.definition.name = names::kScratchWindow;
+    scratch.definition.show = runtime::ShowMode::Hidden;
+    Issue(FunctionCode::OpenWindow, scratch);
+    const bool opened = OpenPanelFileForWrite() == FileOpening::Open;
+    IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
+    if (opened && CallWithName(FunctionCode::LoadWindowMenu, name) == Result::Ok) {
+        MenuBlock& block = designedMenu.block;
+        block = MenuBlock();
+        // The whole of its items, in the parts that the stored menu has.
+        block.lengths[3] = static_cast<std::uint16_t>(block.items.size());
+        block.lengths[4] = block.lengths[5] = 0;
+        if (Call(FunctionCode::GetMenuDef, block) != Result::Ok) NewMenuBlock();
+    }
+    ReopenEditorPanelFile();
+    IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
+    Issue(FunctionCode::CloseWindow);
+    // The items that the block could not take are not there.
+    MenuBlock& block = designedMenu.block;
+    const std::size_t held = block.itemLength() == 0 ? 0 : block.lengths[3] / block.itemLength();
+    if (block.numbers.itemCount < 0 || static_cast<std::size_t>(block.numbers.itemCount) > held)
+        block.numbers.itemCount = static_cast<std::int16_t>(std::min<std::size_t>(held, INT16_MAX));
+    SelectWorkWindow();
 }
 
 void SavePanelMenu(bool renumber) {

@@ -48,6 +48,10 @@ void NewMenuBlock();
 /// last key.
 std::int16_t EditPanelMenu();
 
+/// The menu of a panel loaded from the user's file, for editing; an empty one named "$menu000" when the file
+/// has no menu of that name.
+void LoadMenuIntoBlock(const runtime::Name& name);
+
 /// Stores the panel's menu in the user's file under a free name when it is new, on save-as or for a panel
 /// new to the file, and puts that name into the panel header. Nothing for a panel without a menu.
 void SavePanelMenu(bool renumber);

@@ -6,6 +6,8 @@
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/surface/design_surface.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 
@@ -116,13 +118,22 @@ std::optional<PickedCell> PickPosition() {
     pick.control.switchReporting = runtime::SwitchReporting::On;
     pick.control.mouseReporting = runtime::MouseReporting::On;
     pick.control.wait = runtime::WaitMode::EveryKeyReturns;
+    pick.control.capture = runtime::CaptureRequest::ReportOutside;
+    AdjustCaptureLetter(pick);
     runtime::ShortBlock cross{.returnCode = 1};
     Issue(FunctionCode::SetMousePointer, cross);
     Issue(FunctionCode::GetInput, pick);
     if (pick.record.key == event::kWindowSwitched) {
-        // A click in another window, such as the one that the first click only brought to the front.
+        // A click in another window, such as the one that the first click only brought to the front, or the
+        // other one of the panel and its toolbar, where the object is then put.
+        if (HasToolbar() && pick.control.panelName == ToolbarPanelName())
+            static_cast<void>(SwitchEditedPanel(EditedKind::Toolbar, false));
+        if (pick.control.panelName == editor.designedPanel)
+            static_cast<void>(SwitchEditedPanel(EditedKind::Designed, false));
         ActivateWorkWindow();
         pick.control.panelName = editor.editedPanel;
+        pick.control.capture = runtime::CaptureRequest::ReportOutside;
+        AdjustCaptureLetter(pick);
         Issue(FunctionCode::GetInput, pick);
     }
     runtime::ShortBlock arrow{.returnCode = 0};

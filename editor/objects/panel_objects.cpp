@@ -331,7 +331,8 @@ std::int16_t TenthsDown(int tenthPixels) {
 
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
     // Above or left of the panel, where the cursor may go, nothing lies.
-    if (row < 0 || column < 0) return {};
+    const ObjectRef nothing{.code = kPanelObject};
+    if (row < 0 || column < 0) return nothing;
     const runtime::Panel panel = EditedPanel();
     const runtime::Cell cell{row, column};
     runtime::Field field = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
@@ -343,7 +344,7 @@ ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
     }
     if (field) return {.code = field.id()};
 
-    ObjectRef other;
+    ObjectRef other = nothing;
     runtime::Cell begins;
     if (const runtime::StaticItem item = runtime::StaticAtCell(cell)) {
         other = {.code = kStaticObject, .staticRow = item.layout().row, .staticColumn = item.layout().column};

@@ -24,8 +24,10 @@ struct ObjectArea {
     std::int16_t height = 0;
 };
 
-/// The object whose area holds the cell; the panel when there is none. Occurrence copies are not taken,
-/// and on a panel with overlaid icons an image yields to an object that begins within it.
+/// The object whose area holds the cell, counted from the panel's origin: a field, else a static, a group or
+/// a repeat group; the panel when there is none. The copy of a field in a later row of a repeat group counts
+/// as its repeat group, and on a panel with overlaid icons an image yields to an object that begins within
+/// it. The one hit test of the surface, the commands and the property list.
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column);
 
 /// The editor's scratch blocks for the objects that its commands fetch, change and store, one of each

@@ -324,7 +324,9 @@ bool IsSearchPathDirectory(std::string_view directory, std::string_view searchPa
     std::string_view rest = searchPath;
     while (!rest.empty()) {
         const std::size_t end = rest.find(';');
-        const std::string entry = WithSeparator(Upper(Trimmed(rest.substr(0, end))));
+        std::string_view each = rest.substr(0, end);
+        each.remove_prefix(std::min(each.find_first_not_of(' '), each.size()));
+        const std::string entry = WithSeparator(Upper(Trimmed(each)));
         // Whole directories: "C:\MED" is not "C:\MEDIA".
         if (!entry.empty() && entry == wanted) return true;
         if (end == std::string_view::npos) break;

@@ -3,12 +3,11 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
 #include "editor/objecttext/object_text.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
 #include "editor/windows/editor_windows.h"
-#include "runtime/core/records/current.h"
-#include "runtime/core/view/hit_testing.h"
 
 namespace editor {
 namespace {
@@ -47,23 +46,6 @@ void FitRepeatTexts(ObjectBlock& block) {
 }
 
 }  // namespace
-
-ObjectChoice ObjectAtCell(int row, int column) {
-    const WindowBlock window = FetchWindow(Editor().workWindow);
-    const runtime::Cell cell{row - window.state.firstShownRow, column - window.state.firstShownColumn};
-    if (const runtime::Field field = runtime::FieldAtCell(cell, runtime::HitBy::Cursor);
-        field && !field.isCopy()) {
-        return {.code = field.id()};
-    }
-    if (const runtime::StaticItem item = runtime::StaticAtCell(cell)) {
-        return {.code = kStaticObject, .staticRow = item.layout().row, .staticColumn = item.layout().column};
-    }
-    if (const runtime::Group group = runtime::GroupAtCell(cell, runtime::GroupFilter::All))
-        return {.code = kGroupObject, .groupId = group.id()};
-    if (const runtime::RepeatGroup group = runtime::RepeatGroupAtCell(cell))
-        return {.code = kRepeatGroupObject, .groupId = group.id()};
-    return {.code = kPanelObject};
-}
 
 const ObjectChoice& CurrentObject() {
     return current;
@@ -121,7 +103,7 @@ void MakeObjectCurrent(const ObjectChoice& object) {
 void FollowDesignCursor() {
     const EditorState& editor = Editor();
     SelectWorkWindow();
-    MakeObjectCurrent(ObjectAtCell(editor.cursorRow, editor.cursorColumn));
+    MakeObjectCurrent(HitTestObject(editor.cursorRow, editor.cursorColumn));
 }
 
 void ForgetCurrentObject() {

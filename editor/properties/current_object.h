@@ -22,16 +22,11 @@ struct ObjectChoice {
     friend bool operator==(const ObjectChoice&, const ObjectChoice&) = default;
 };
 
-/// What lies at a cell of the edited panel, counted from the panel's origin: a field, else a static, a
-/// group or a repeat group, else the panel. A copy of a field in a later row of a repeat group counts as
-/// its repeat group. The work window must be the current one.
-ObjectChoice ObjectAtCell(int row, int column);
-
 /// Call when the user has chosen an object: it becomes the current one, its definition is fetched, and the
 /// property list and the object text line show it. Nothing happens when it is the current one already.
 void MakeObjectCurrent(const ObjectChoice& object);
 
-/// Makes the object under the design cursor current, as `MakeObjectCurrent` does.
+/// Makes the object under the design cursor current, as `MakeObjectCurrent` does, by `HitTestObject`.
 void FollowDesignCursor();
 
 const ObjectChoice& CurrentObject();

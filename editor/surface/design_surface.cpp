@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/commands/panel_file.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/seams/display/input.h"
@@ -20,6 +23,8 @@ namespace {
 
 namespace key = runtime::key;
 namespace event = runtime::event;
+
+constexpr runtime::KeyCode kF3 = 317;
 
 Selection selection;
 /// Whether the keys drive the current object's frame.
@@ -38,8 +43,37 @@ void PrepareSurfaceEvents(bool entering) {
     // The objects can be picked and dragged for as long as the surface is used, and in it alone; with the
     // mouse captured, a click reports the cell that it hit.
     events.control.capture = entering ? runtime::CaptureRequest::DragItems : runtime::CaptureRequest::Capture;
+    AdjustCaptureLetter(events);
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Underline;
+}
+
+/// F3 goes from the designed panel to its toolbar, and back. False when the panel has none.
+bool SwitchToOtherPanel() {
+    const PanelSwitch toToolbar = SwitchEditedPanel(EditedKind::Toolbar, true);
+    if (toToolbar == PanelSwitch::NoToolbar) return false;
+    if (toToolbar == PanelSwitch::AlreadyEdited)
+        static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+    return true;
+}
+
+enum class DropTaken { Nothing, Pasted, PanelOpened };
+
+/// A click that ends a drag from the object tree: an object is pasted at the cell, and a panel is opened in
+/// place of this one when the user lets it go.
+DropTaken FinishTreeDrop() {
+    EditorState& editor = Editor();
+    if (!IsTreeDragPending()) return DropTaken::Nothing;
+    const TreeDrop drop = TakeTreeDrop(editor.cursorRow, editor.cursorColumn);
+    if (drop.kind == TreeDrop::Kind::Object) return DropTaken::Pasted;
+    if (drop.kind != TreeDrop::Kind::Panel) return DropTaken::Nothing;
+    static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+    if (ConfirmExitPanel() == DialogEnd::Accepted) {
+        editor.editedPanel = drop.panel;
+        NewOrOpenPanel(PanelChoice::Named);
+    }
+    ActivateWorkWindow();
+    return DropTaken::PanelOpened;
 }
 
 /// The command of the main menu that the key stands for, or 0. Every key returns from the surface's
@@ -95,6 +129,26 @@ void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
 
 bool IsKeyedFrameShown() {
     return keyedFrame;
+}
+
+/// After Enter the design cursor lies within the current object's area, so that the object stays the
+/// current one: its last row is the one its height reaches whole, its last column the one its width reaches
+/// at all.
+void ClampCursorToObject() {
+    EditorState& editor = Editor();
+    const ObjectRef current = CurrentObject();
+    if (current.code == kPanelObject || current.code == kNothingChosen) return;
+    const std::optional<ObjectArea> area = AreaOf(current);
+    if (!area) return;
+    const int tenths = runtime::kTenths;
+    const int lastRow = std::max(area->row + area->height / tenths - 1, +area->row);
+    const int lastColumn = std::max(
+        area->column + area->width / tenths - 1 + (area->width % tenths != 0 ? 1 : 0), +area->column);
+    editor.cursorRow = static_cast<std::int16_t>(std::clamp<int>(editor.cursorRow, area->row, lastRow));
+    editor.cursorColumn =
+        static_cast<std::int16_t>(std::clamp<int>(editor.cursorColumn, area->column, lastColumn));
+    editor.events.record.cursorRow = editor.cursorRow;
+    editor.events.record.cursorColumn = editor.cursorColumn;
 }
 
 /// Enter shows the current object's frame for the keys to move, and Enter again drops it there.
@@ -160,6 +214,54 @@ void BringCursorIntoView() {
         editor.cursorColumn = shown.firstShownColumn;
 }
 
+namespace {
+
+enum class SurfaceStep { Wait, Leave, ToCaller };
+
+/// What a key or a click on the surface does, once the frames and the menu's keys have had it.
+SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
+    if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) return SurfaceStep::Wait;
+    if (key != kObjectChangeEvent) FollowDesignCursor();
+    if (key == key::kEnter && OpenOrDropKeyedFrame()) {
+        ClampCursorToObject();
+        return SurfaceStep::Wait;
+    }
+    if (key == event::kMouseClick) {
+        const DropTaken drop = FinishTreeDrop();
+        if (drop == DropTaken::PanelOpened) return SurfaceStep::Leave;
+        ClearSurfaceSelection();
+        if (drop == DropTaken::Pasted) {
+            ForgetCurrentObject();
+            FollowDesignCursor();
+        }
+    } else if (key == kF3 && SwitchToOtherPanel()) {
+        editor.currentObject = kNoObject;
+        return SurfaceStep::Leave;
+    } else if (key == key::kF2) {
+        IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
+        events.control.panelName = names::kTreeWindow;
+        return SurfaceStep::Leave;
+    } else if (key == key::kEscape && (IsKeyedFrameShown() || !selection.isEmpty())) {
+        // The object stays where it was.
+        ClearSurfaceSelection();
+        keyedFrame = false;
+        return SurfaceStep::Wait;
+    } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
+        IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
+        events.control.panelName = names::kPropertyWindow;
+        return SurfaceStep::Leave;
+    } else if (key == key::kEscape) {
+        static_cast<void>(QueueObjectChangeEvent());
+    }
+    if (MatchCallerKey(key) == CallerMatch::None) return SurfaceStep::Wait;
+    HandObjectToCaller();
+    return SurfaceStep::ToCaller;
+}
+
+}  // namespace
+
 std::optional<MainWindowTurn> DesignSurfaceLoop() {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
@@ -192,30 +294,10 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             continue;
         }
         const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
-        if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) continue;
-        if (key != kObjectChangeEvent) FollowDesignCursor();
-        if (key == key::kEnter && OpenOrDropKeyedFrame()) continue;
-        if (key == event::kMouseClick) {
-            ClearSurfaceSelection();
-        } else if (key == key::kF2) {
-            IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
-            events.control.panelName = names::kTreeWindow;
-            return std::nullopt;
-        } else if (key == key::kEscape && (IsKeyedFrameShown() || !selection.isEmpty())) {
-            // The object stays where it was.
-            ClearSurfaceSelection();
-            keyedFrame = false;
-            continue;
-        } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
-            IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
-            events.control.panelName = names::kPropertyWindow;
-            return std::nullopt;
-        } else if (key == key::kEscape) {
-            static_cast<void>(QueueObjectChangeEvent());
-        }
-        if (MatchCallerKey(key) != CallerMatch::None) {
-            HandObjectToCaller();
-            return MainWindowTurn::CallerEntry;
+        switch (ActOnSurfaceKey(key)) {
+            case SurfaceStep::Wait: continue;
+            case SurfaceStep::Leave: return std::nullopt;
+            case SurfaceStep::ToCaller: return MainWindowTurn::CallerEntry;
         }
     }
 }

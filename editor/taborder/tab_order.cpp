@@ -7,6 +7,8 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
+#include "editor/toolbar/edited_panel.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/panel.h"
@@ -51,23 +53,11 @@ bool TakesNoInput(const FieldBlock& field) {
     return field.attributes.protection == runtime::Protection::DisplayOnly;
 }
 
-/// The base field whose area holds the cell, in the work window's panel; 0 for none.
+/// The field at the cell, as the design surface finds it; 0 for any other object or none.
 runtime::FieldId FieldAtCell(Cell cell) {
     SelectWorkWindow();
-    const runtime::Panel panel = runtime::CurrentPanel();
-    if (!panel || !panel.hasDefinition()) return 0;
-    const runtime::Region fields = panel.section(runtime::Section::Fields);
-    for (const std::size_t offset : fields.recordOffsets()) {
-        const auto layout =
-            common::Load<runtime::FieldLayout>(fields.recordAt(offset).part(runtime::Part::Numbers));
-        if (layout.head.occurrence >= 2) continue;
-        const int rows = std::max(1, layout.height / runtime::kTenths);
-        const int columns = std::max(1, (layout.width + runtime::kTenths - 1) / runtime::kTenths);
-        if (cell.row >= layout.head.row && cell.row < layout.head.row + rows &&
-            cell.column >= layout.head.column && cell.column < layout.head.column + columns)
-            return layout.head.id;
-    }
-    return 0;
+    const ObjectRef object = HitTestObject(cell.row, cell.column);
+    return object.code > 0 ? object.code : runtime::FieldId{0};
 }
 
 std::optional<FieldBlock> LoadField(runtime::FieldId id) {
@@ -161,7 +151,9 @@ std::optional<Cell> PickCell(bool& firstWait) {
         events.control.switchReporting = runtime::SwitchReporting::On;
         events.control.returnOnResize = 'n';
         events.control.mouseReporting = runtime::MouseReporting::On;
-        events.control.capture = runtime::CaptureRequest::None;
+        // With the mouse held for the panel, a click reports the cell that it hit, not the field's own.
+        events.control.capture = runtime::CaptureRequest::ReportOutside;
+        AdjustCaptureLetter(events);
         events.control.wait = runtime::WaitMode::EveryKeyReturns;
         events.control.cursorShape = runtime::CursorShape::None;
         SetPointer(kPickPointer);

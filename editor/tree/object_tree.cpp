@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/clipboard/clipboard_file.h"
 #include "editor/commands/panel_file.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/tree/panel_contents.h"
+#include "editor/tree/tree_drag.h"
 #include "editor/tree/tree_requests.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/panel.h"
@@ -21,6 +26,7 @@ namespace key = runtime::key;
 namespace event = runtime::event;
 
 constexpr runtime::KeyCode kF2 = 316;
+constexpr runtime::KeyCode kF3 = 317;
 /// The top level holds the panels, the next one a panel's description and its headings.
 constexpr int kPanelLevel = 0;
 constexpr int kHeadingLevel = 1;
@@ -34,13 +40,16 @@ constexpr std::uint8_t kNoPanelDrag = 2;
 
 constexpr std::array<std::string_view, 4> kHeadings{"Static text", "Fields", "Groups", "Repeat groups"};
 
-enum class DragState { Nothing, Panel };
+enum class DragState { Nothing, Object, Panel };
 
 struct TreeState {
     /// The designed panel's item among the panel items, from 1; 0 when it has none.
     int designedPlace = 0;
     DragState drag = DragState::Nothing;
     Name draggedPanel{""};
+    /// A dragged object, which is copied only when it is dropped: the drag's start must stay light, so that
+    /// the drop's click is not taken while the editor is at work.
+    ObjectChoice draggedObject;
 } tree;
 
 std::uint8_t CallerTreeOptions() {
@@ -167,9 +176,11 @@ void ApplyTreeAction(TreeAction action) {
         return;
     }
     const Name panel(selection->text.substr(0, 8));
-    if (action != TreeAction::Select || panel != editor.designedPanel) return;
+    // An object is chosen in the designed panel only, but may be dragged from any.
+    if (action == TreeAction::Select && panel != editor.designedPanel) return;
     if (level->number == kHeadingLevel) {
-        if (place == static_cast<int>(TreeChild::Description)) ChooseObject(kPanelObject, 0, 0);
+        if (action == TreeAction::Select && place == static_cast<int>(TreeChild::Description))
+            ChooseObject(kPanelObject, 0, 0);
         return;
     }
     TreeGoToLevel(kHeadingLevel);
@@ -183,12 +194,30 @@ void ApplyTreeAction(TreeAction action) {
     const std::vector<PanelObjects::Item>& items = ItemsOfHeading(objects, index);
     if (place < 1 || place > static_cast<int>(items.size())) return;
     const PanelObjects::Item& item = items[static_cast<std::size_t>(place - 1)];
+    if (action == TreeAction::Drag) {
+        tree.draggedPanel = panel;
+        tree.draggedObject = ObjectOfItem(ObjectCodeOf(index, item), item);
+        tree.drag = DragState::Object;
+        return;
+    }
     ChooseObject(ObjectCodeOf(index, item), item.row, item.column);
 }
 
-/// The user went to another window while a panel was dragged: only the design surface takes the drop.
+/// The user went to another window while something was dragged: the designed panel takes any drop, and
+/// its toolbar an object's.
 void KeepDragFor(const Name& window) {
-    if (window != Editor().editedPanel) tree.drag = DragState::Nothing;
+    const bool toPanel = window == Editor().designedPanel;
+    const bool toToolbar = HasToolbar() && window == ToolbarPanelName();
+    if (tree.drag == DragState::Panel && !toPanel) tree.drag = DragState::Nothing;
+    if (tree.drag == DragState::Object && !toPanel && !toToolbar) tree.drag = DragState::Nothing;
+}
+
+/// F3 goes to the toolbar, when the panel has one.
+bool SwitchToToolbarPanel() {
+    if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) return false;
+    ActivateWorkWindow();
+    Editor().currentObject = kNoObject;
+    return true;
 }
 
 void PrepareTreeEvents() {
@@ -261,6 +290,9 @@ void RunObjectTree() {
                 events.control.panelName = names::kPropertyWindow;
                 return;
             case kF2: ActivateWorkWindow(); return;
+            case kF3:
+                if (SwitchToToolbarPanel()) return;
+                continue;
             default:
                 if (events.control.panelName != names::kTreeWindow) return;
                 continue;
@@ -341,10 +373,19 @@ void UpdateTreeItem(bool deletes, std::string_view text, int place, TreeChild ch
     SelectWorkWindow();
 }
 
-std::optional<Name> TakeTreeDrop() {
+bool IsTreeDragPending() {
+    return tree.drag != DragState::Nothing;
+}
+
+TreeDrop TakeTreeDrop(std::int16_t row, std::int16_t column) {
     const DragState state = std::exchange(tree.drag, DragState::Nothing);
-    if (state != DragState::Panel) return std::nullopt;
-    return tree.draggedPanel;
+    if (state == DragState::Panel) return {.kind = TreeDrop::Kind::Panel, .panel = tree.draggedPanel};
+    if (state != DragState::Object || !CopyTreeObject(tree.draggedPanel, tree.draggedObject)) return {};
+    TakeUndoSnapshot();
+    PasteClipboard(column, row, {});
+    SelectWorkWindow();
+    Issue(FunctionCode::DisplayWindow);
+    return {.kind = TreeDrop::Kind::Object};
 }
 
 }  // namespace editor

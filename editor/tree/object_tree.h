@@ -41,7 +41,19 @@ enum class TreeChild : std::int16_t {
 /// Objects change only while their heading is open in the tree.
 void UpdateTreeItem(bool deletes, std::string_view text, int place, TreeChild child);
 
-/// What a drop on the design surface carries from the tree, which is then forgotten: the panel to open.
-std::optional<Name> TakeTreeDrop();
+/// What a drag from the tree brought to the design surface.
+struct TreeDrop {
+    enum class Kind { Nothing, Object, Panel };
+    Kind kind = Kind::Nothing;
+    /// The panel to open, for a panel.
+    Name panel{""};
+};
+
+/// Whether something dragged from the tree waits to be dropped.
+bool IsTreeDragPending();
+
+/// Finishes a drag from the tree at a cell of the edited panel, and forgets it: a dragged object is pasted
+/// there from the clipboard file; a dragged panel is handed back, to be opened.
+TreeDrop TakeTreeDrop(std::int16_t row, std::int16_t column);
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/windows/main_window.h"
 
 namespace editor {
@@ -180,13 +181,18 @@ void PlacePaneCaption(std::int16_t column, std::int16_t width) {
         Issue(FunctionCode::DeleteStatic, caption);
         caption.layout.column = column;
         caption.layout.width = static_cast<std::int16_t>(width * runtime::kTenths);
-        caption.setText(" Properties");
+        caption.setText(" Objects and properties");
         Issue(FunctionCode::SetStaticDef, caption);
     }
     Issue(FunctionCode::DisplayWindow);
 }
 
 }  // namespace
+
+void PlaceWindow(const Name& name, std::int16_t row, std::int16_t column, std::int16_t width,
+                 std::int16_t height) {
+    Place(name, {row, column, width, height});
+}
 
 WindowBlock FetchWindow(const Name& name) {
     WindowBlock block;
@@ -270,8 +276,12 @@ void LayoutPropertyPanes() {
     const std::int16_t properties = panes.propertyHeight;
     const std::int16_t treeHeight = static_cast<std::int16_t>(height - properties - kCaptionRows - 1);
 
-    Place(names::kDesignFrame, {kCaptionRows, 0, static_cast<std::int16_t>(paneColumn - kSplitterWidth),
-                                static_cast<std::int16_t>(height - kCaptionRows)});
+    // A toolbar takes the top of the design area, with its splitter under it.
+    const auto designWidth = static_cast<std::int16_t>(paneColumn - kSplitterWidth);
+    const std::int16_t toolbarRows = ToolbarAreaRows();
+    PlaceToolbarArea(designWidth);
+    Place(names::kDesignFrame, {static_cast<std::int16_t>(kCaptionRows + toolbarRows), 0, designWidth,
+                                static_cast<std::int16_t>(height - kCaptionRows - toolbarRows)});
     Place(names::kSplitter,
           {0, static_cast<std::int16_t>(paneColumn - kSplitterWidth), kSplitterWidth, height});
     PlacePane(names::kTreeFrame, names::kTreeWindow, {kCaptionRows, paneColumn, pane, treeHeight});

@@ -15,6 +15,10 @@ WindowBlock FetchWindow(const Name& name);
 /// Opens every window within the main window and places them.
 void OpenPaneWindows();
 
+/// Gives an open window a new place and size, in the cells of its parent.
+void PlaceWindow(const Name& name, std::int16_t row, std::int16_t column, std::int16_t width,
+                 std::int16_t height);
+
 /// Places every window again after the main window or a splitter has changed.
 void LayoutPropertyPanes();
 

@@ -1,10 +1,12 @@
 #include "editor/windows/main_window.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
 #include "editor/dialogs/dialog_values.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
 #include "editor/generator/generate_command.h"
@@ -18,6 +20,8 @@
 #include "editor/surface/design_surface.h"
 #include "editor/taborder/tab_order.h"
 #include "editor/testrun/test_run.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/tools/option_tables.h"
 #include "editor/windows/editor_windows.h"
 
@@ -71,6 +75,7 @@ constexpr std::int16_t kWaitCursor = 6;
 /// Tool codes, which the main window's buttons return, begin above this.
 constexpr KeyCode kLastKeyBeforeTools = 500;
 constexpr KeyCode kMenuTool = 512;
+constexpr KeyCode kToolbarTool = 527;
 
 std::string MainTitle() {
     const std::string& file = Editor().panelFileName;
@@ -90,9 +95,31 @@ void PrepareMainEvents() {
     events.control.cursorShape = runtime::CursorShape::None;
 }
 
+/// The commands that work on the edited panel, be it the toolbar; the others go back to the designed panel.
+bool WorksOnEditedPanel(std::int16_t id) {
+    constexpr std::int16_t kOnEdited[]{30, 53, 61, 62, 63, 64, 65, 81, 82, 86, 87, 161, 162, 163, 164, 166};
+    return (id >= 41 && id <= 51) || std::ranges::find(kOnEdited, id) != std::end(kOnEdited);
+}
+
+/// Without a toolbar it says so; with one, the toolbar is edited.
+void ToolbarOptions() {
+    if (!HasToolbar()) {
+        EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
+        return;
+    }
+    static_cast<void>(SwitchEditedPanel(EditedKind::Toolbar, true));
+}
+
 /// Carries out a menu command. Commands that this editor does not have yet change nothing.
 MainWindowTurn RunMenuCommand(MenuCommand command) {
+    if (!WorksOnEditedPanel(static_cast<std::int16_t>(command)))
+        static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
     switch (command) {
+        case MenuCommand::CreateToolbar:
+            CreateToolbarCommand(AfterCreating::EditToolbar);
+            return MainWindowTurn::Continue;
+        case MenuCommand::RemoveToolbar: RemoveToolbar(); return MainWindowTurn::Continue;
+        case MenuCommand::ToolbarOptions: ToolbarOptions(); return MainWindowTurn::Continue;
         case MenuCommand::NewPanel:
             if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
             return MainWindowTurn::Continue;
@@ -235,8 +262,14 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     }
     if (key > kLastKeyBeforeTools) {
         const CallerMatch match = MatchCallerKey(key);
+        if (key == kMenuTool || key == kToolbarTool || match == CallerMatch::Plain)
+            static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
         if (key == kMenuTool && match != CallerMatch::Plain) {
             static_cast<void>(EditPanelMenu());
+            if (match == CallerMatch::None) return MainWindowTurn::Continue;
+        }
+        if (key == kToolbarTool && match != CallerMatch::Plain) {
+            CreateToolbarCommand(AfterCreating::EditToolbar);
             if (match == CallerMatch::None) return MainWindowTurn::Continue;
         }
         if (match == CallerMatch::None) {

@@ -130,6 +130,9 @@ protected:
         HWND window = nullptr;
         support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
                          "see the editor's main window");
+        // The title comes before the panel and its toolbar are loaded, which move the focus: a key pressed
+        // before the editor waits for input could go to a window that is about to lose it.
+        user.waitUntilIdle();
         return window;
     }
 

@@ -100,6 +100,8 @@ protected:
             "see the editor's main window");
         work = FindWorkWindow(main);
         support::Require(work != nullptr, "find the design surface");
+        // A second call finds the window of the first, while it still loads the panel that it names.
+        user.waitUntilIdle();
     }
 
     /// The middle of a cell of the surface, on the screen.

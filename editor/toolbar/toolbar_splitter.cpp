@@ -1,0 +1,71 @@
+#include "editor/toolbar/toolbar_splitter.h"
+
+#include <algorithm>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/entry/editor_state.h"
+#include "editor/toolbar/toolbar.h"
+#include "editor/windows/editor_windows.h"
+
+namespace editor {
+namespace {
+
+/// The design area begins under its caption, in the screen window's rows of 4 pixels.
+constexpr int kCaptionRows = 4;
+constexpr int kPixelsPerRow = 4;
+/// A toolbar keeps room for one row of small tools, and leaves room for the design area below it.
+constexpr int kLowestToolbarRows = 5;
+constexpr int kRowsKeptBelow = 14;
+constexpr int kBorderRows = 1;
+
+}  // namespace
+
+void OpenToolbarSplitter(std::int16_t row, std::int16_t width) {
+    WindowBlock splitter;
+    splitter.state = {.parentId = FetchWindow(names::kScreenWindow).state.id,
+                      .width = width,
+                      .height = 1,
+                      .row = row,
+                      .virtualWidth = width,
+                      .virtualHeight = 1,
+                      .cellWidth = 2,
+                      .cellHeight = 4};
+    splitter.definition.name = names::kToolbarSplitter;
+    splitter.definition.panelName = names::kToolbarSplitter;
+    splitter.definition.style = runtime::WindowStyle::HorizontalSplitter;
+    splitter.definition.scrolling = runtime::WindowScrolling::None;
+    Issue(FunctionCode::OpenWindow, splitter);
+    PanelBlock panel;
+    panel.properties.name = names::kToolbarSplitter;
+    panel.geometry.width = width;
+    panel.geometry.height = 1;
+    Issue(FunctionCode::SetPanelDef, panel);
+    Issue(FunctionCode::DisplayWindow);
+}
+
+void ToolbarSplitterEvents() {
+    EventBlock& events = Editor().events;
+    events.record.next.id = 0;
+    events.record.cursorMode = {};
+    events.control.panelName = names::kToolbarSplitter;
+    events.control.switchReporting = runtime::SwitchReporting::On;
+    events.control.returnOnResize = 0;
+    events.control.mouseReporting = runtime::MouseReporting::On;
+    events.control.capture = runtime::CaptureRequest::None;
+    events.control.wait = runtime::WaitMode::EveryKeyReturns;
+    events.control.cursorShape = runtime::CursorShape::Default;
+    Issue(FunctionCode::GetInput, events);
+    if (events.record.key != runtime::event::kMouseClick) return;
+
+    // The splitter is dropped on a row of the screen window: the toolbar takes the rows above it, less the
+    // one of its frame's border.
+    const int screenRows = FetchWindow(names::kScreenWindow).state.height;
+    const int highest = std::max(kLowestToolbarRows, screenRows - kRowsKeptBelow);
+    const int rows =
+        std::clamp(events.record.cursorRow - kCaptionRows - kBorderRows, kLowestToolbarRows, highest);
+    const int height = rows * kPixelsPerRow;
+    ResizeToolbar(height - ToolbarHeight());
+    ActivateWorkWindow();
+}
+
+}  // namespace editor

@@ -1,0 +1,121 @@
+// The panel menu's test run, and deleting a panel from the user's file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "editor/objects/object_blocks.h"
+#include "tests/editor/editor_session.h"
+#include "tests/support/input.h"
+
+namespace editor {
+namespace {
+
+HWND NamedSurfaceIn(HWND main, const std::string& caption) {
+    struct Search {
+        const std::string& caption;
+        HWND found = nullptr;
+    } search{caption};
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            if (support::TextOf(child) != wanted.caption) return TRUE;
+            wanted.found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+/// A window of the program's thread that is shown, other than `besides`.
+HWND OtherShownWindow(HWND besides) {
+    struct Search {
+        HWND besides;
+        HWND found = nullptr;
+    } search{besides};
+    ::EnumThreadWindows(
+        ::GetWindowThreadProcessId(besides, nullptr),
+        [](HWND window, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            if (window == wanted.besides || !::IsWindowVisible(window)) return TRUE;
+            wanted.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+using PanelCommands = EditorSession;
+
+TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWas) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    RECT client{};
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = NamedSurfaceIn(main, "No name");
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        user.press({VK_MENU, 'I'});
+        user.type("e");
+        user.waitUntilIdle();
+
+        user.press({VK_CONTROL, 'T'});
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the panel run");
+        ::GetClientRect(shown, &client);
+        support::SaveScreenshot(shown, "test-run.bmp");
+        user.type("typed");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the run end");
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(client.right, 78 * 8) << "the panel's own width";
+    EXPECT_EQ(client.bottom, 21 * 16) << "and height";
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    FieldWorkBlock field;
+    field.clearTexts();
+    field.layout.head.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(field.textLengths()[static_cast<std::size_t>(runtime::FieldText::Value)], 0)
+        << "what was typed in the run is not kept";
+}
+
+TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANewPanel) {
+    ShipEditorPanels();
+    support::Require(
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
+        "copy the user's panel file");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.press({VK_MENU, 'F'});
+        user.type("d");
+        EXPECT_EQ(user.answerMessageBox("Delete", IDYES), "Are you sure?");
+        support::Require(support::WaitUntil([&] { return NamedSurfaceIn(main, "No name") != nullptr; }),
+                         "see a new panel");
+        user.clickCloseBox(main);
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("ORDERS"), 0u);
+    EXPECT_EQ(stored.members.count("MAINMENU"), 0u) << "its menu goes with it";
+    EXPECT_EQ(stored.members.count("$tbar001"), 1u) << "a toolbar may serve other panels";
+    EXPECT_EQ(stored.members.count("INVOICE"), 1u);
+}
+
+}  // namespace
+}  // namespace editor

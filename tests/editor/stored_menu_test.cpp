@@ -1,0 +1,162 @@
+// The menu of a panel stored in the user's file, opened in the menu editor, changed and saved again.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/menus/menu_editor.h"
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+struct StoredItem {
+    std::int16_t id;
+    std::int16_t parent;
+    std::string text;
+    runtime::MenuItemKind kind = runtime::MenuItemKind::Plain;
+};
+
+/// A panel file with the panel ORDERS, whose menu holds the items, each text two characters wide.
+void WritePanelWithMenu(const Name& menu, const std::vector<StoredItem>& items) {
+    ShippedRuntime writer("kv3local");
+    ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+    constexpr std::uint16_t kWidth = 6;
+    auto block = std::make_unique<MenuBlock>();
+    const std::size_t itemLength = MenuBlock::kItemNumbers + MenuBlock::kItemLetters + kWidth;
+    block->lengths[3] = static_cast<std::uint16_t>(items.size() * itemLength);
+    block->lengths[6] = block->lengths[8] = kWidth;
+    block->numbers.itemCount = static_cast<std::int16_t>(items.size());
+    block->letters.name = menu;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const StoredItem& item = items[index];
+        std::uint8_t* at = block->items.data() + index * itemLength;
+        const runtime::MenuItemNumbers numbers{item.id, item.parent, 0};
+        const runtime::MenuItemLetters letters{item.kind, 0};
+        std::memcpy(at, &numbers, sizeof numbers);
+        std::memcpy(at + sizeof numbers, &letters, sizeof letters);
+        std::string text = item.text;
+        text.resize(kWidth, ' ');
+        std::memcpy(at + sizeof numbers + sizeof letters, text.data(), kWidth);
+    }
+    WindowBlock window;
+    window.state = {.width = 80, .height = 25};
+    window.definition.name = Name("WRITER");
+    ASSERT_EQ(writer.call(FunctionCode::OpenWindow, &window), 0);
+    ASSERT_EQ(writer.call(FunctionCode::SetMenuDef, block.get()), 0);
+    ASSERT_EQ(writer.call(FunctionCode::WriteMenu), 0);
+    PanelHeaderBlock header{.geometry{.width = 40, .height = 10, .cellWidth = 8, .cellHeight = 16},
+                            .properties{.name = Name("ORDERS")}};
+    header.properties.menuName = menu;
+    ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &header), 0);
+    ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+    writer.call(FunctionCode::CloseFile);
+}
+
+/// Of a stored menu: the words of the item with this text, "id parent key".
+std::string ItemWords(const std::string& member, const std::string& text) {
+    const std::size_t at = member.find(text);
+    if (at == std::string::npos || at < 8) return "missing";
+    const auto word = [&](std::size_t offset) {
+        return std::to_string(common::Load<std::int16_t>(common::AsBytes(member), offset));
+    };
+    return word(at - 8) + " " + word(at - 6) + " " + word(at - 4);
+}
+
+class StoredMenu : public EditorSession {
+protected:
+    /// Runs the editor on ORDERS of designs.pan; the menu tool opens the menu editor.
+    void editMenu(const std::function<void(HWND dialog)>& inEditor) {
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
+        run(call, [&] {
+            const HWND main = waitForMainWindow("PLD - designs.pan");
+            user.click(WindowTitled("Menu"));
+            HWND dialog = nullptr;
+            const bool shown = support::WaitUntil([&] {
+                dialog = WindowTitled("Menu");
+                return dialog != nullptr && (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+            });
+            inEditor(shown ? dialog : nullptr);
+            user.clickCloseBox(main);
+            user.answerMessageBox("Exit current panel", IDYES);
+        });
+    }
+};
+
+TEST_F(StoredMenu, IsOpenedForEditingTakesAKeyWithF4AndIsSavedUnderItsOwnName) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(WritePanelWithMenu(
+        Name("$menu004"), {{1, 0, "~File", runtime::MenuItemKind::Submenu}, {21, 1, "~Open"}}));
+    editMenu([&](HWND dialog) {
+        support::Require(dialog != nullptr, "see the menu editor");
+        // On to the second line, and its key.
+        user.press({VK_RETURN});
+        user.press({VK_TAB});
+        user.press({VK_TAB});
+        user.press({VK_F4});
+        user.press({VK_F6});
+        support::SaveScreenshot(dialog, "stored-menu.bmp");
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                         "see the menu editor closed");
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("$menu005"), 0u) << "saved again under its own name";
+    ASSERT_EQ(stored.members.count("$menu004"), 1u);
+    EXPECT_EQ(ItemWords(stored.members.at("$menu004"), "~File"), "1 0 0");
+    EXPECT_EQ(ItemWords(stored.members.at("$menu004"), "~Open"), "21 1 320") << "F6 taken with F4";
+}
+
+/// Item n's text is "Mn"; the first twelve are nested each in the one before.
+std::vector<StoredItem> ManyItems(int count) {
+    std::vector<StoredItem> items;
+    for (int id = 1; id <= count; ++id) {
+        const bool nested = id <= 12;
+        const auto kind = nested && id < 12 ? runtime::MenuItemKind::Submenu : runtime::MenuItemKind::Plain;
+        items.push_back({static_cast<std::int16_t>(id), static_cast<std::int16_t>(nested ? id - 1 : 0),
+                         "M" + std::to_string(id), kind});
+    }
+    return items;
+}
+
+TEST_F(StoredMenu, OfMoreItemsThanTheEditorShowsIsNotOpened) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(WritePanelWithMenu(Name("$menu001"), ManyItems(601)));
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.click(WindowTitled("Menu"));
+        EXPECT_EQ(user.answerMessageBox("Menu"), "The menu has more items than the menu editor can show");
+        user.clickCloseBox(main);
+    });
+}
+
+TEST_F(StoredMenu, KeepsItsTenLevelsAndAFullListOfLinesWhereALineIsInserted) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(WritePanelWithMenu(Name("$menu001"), ManyItems(600)));
+    editMenu([&](HWND dialog) {
+        support::Require(dialog != nullptr, "see the menu editor");
+        // The list is full: a line inserted would push the last one out.
+        user.press({VK_F2});
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                         "see the menu editor closed");
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    ASSERT_EQ(stored.members.count("$menu001"), 1u);
+    const std::string& menu = stored.members.at("$menu001");
+    EXPECT_EQ(ItemWords(menu, "M600"), "600 0 0") << "the last line kept";
+    EXPECT_EQ(ItemWords(menu, "M2"), "2 1 0");
+    EXPECT_EQ(ItemWords(menu, "M10"), "10 9 0") << "the tenth level";
+    EXPECT_EQ(ItemWords(menu, "M12"), "12 9 0") << "deeper ones stay on the tenth";
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,131 @@
+// An object of another panel dragged from the object tree onto the design surface.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "editor/objects/object_blocks.h"
+#include "runtime/core/records/cell.h"
+#include "tests/editor/editor_session.h"
+#include "tests/support/input.h"
+
+namespace editor {
+namespace {
+
+HWND TreeIn(HWND main) {
+    HWND found = nullptr;
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            std::array<char, 32> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != WC_TREEVIEWA) return TRUE;
+            *reinterpret_cast<HWND*>(context) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string TextOfItem(HWND tree, HTREEITEM item) {
+    std::array<char, 100> text{};
+    TVITEMA wanted{};
+    wanted.mask = TVIF_TEXT;
+    wanted.hItem = item;
+    wanted.pszText = text.data();
+    wanted.cchTextMax = static_cast<int>(text.size());
+    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&wanted));
+    return text.data();
+}
+
+/// The item with this text among the children of `parent`, or at the top for null.
+HTREEITEM ItemNamed(HWND tree, HTREEITEM parent, const std::string& text) {
+    HTREEITEM item = parent == nullptr ? TreeView_GetRoot(tree) : TreeView_GetChild(tree, parent);
+    for (; item != nullptr; item = TreeView_GetNextSibling(tree, item))
+        if (TextOfItem(tree, item) == text) return item;
+    return nullptr;
+}
+
+POINT MiddleOf(HWND tree, HTREEITEM item) {
+    RECT area{};
+    *reinterpret_cast<HTREEITEM*>(&area) = item;
+    ::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+    POINT point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ::ClientToScreen(tree, &point);
+    return point;
+}
+
+HWND UnnamedSurfaceIn(HWND main) {
+    HWND found = nullptr;
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            if (support::TextOf(child) != "No name") return TRUE;
+            *reinterpret_cast<HWND*>(context) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+using TreeDrag = EditorSession;
+
+TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropped) {
+    ShipEditorPanels();
+    support::Require(
+        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
+        "copy the user's panel file");
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        HWND tree = nullptr;
+        support::Require(support::WaitUntil([&] {
+                             return (tree = TreeIn(main)) != nullptr && ItemNamed(tree, nullptr, "ORDERS");
+                         }),
+                         "see the tree filled");
+        const HWND surface = UnnamedSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, 12, 24));
+
+        user.doubleClick(MiddleOf(tree, ItemNamed(tree, nullptr, "ORDERS")));
+        HTREEITEM fields = nullptr;
+        support::Require(
+            support::WaitUntil([&] {
+                return (fields = ItemNamed(tree, ItemNamed(tree, nullptr, "ORDERS"), "Fields")) != nullptr;
+            }),
+            "see the panel opened in the tree");
+        user.doubleClick(MiddleOf(tree, fields));
+        HTREEITEM customer = nullptr;
+        support::Require(
+            support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
+            "see the fields listed");
+        // Dropped on the cell of row 5, column 6.
+        user.drag(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
+        user.waitUntilIdle();
+        support::SaveScreenshot(main, "tree-drop.bmp");
+        user.press({VK_CONTROL, 'S'});
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("copy\r");
+        user.clickCloseBox(main);
+    });
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("COPY")), 0);
+    FieldWorkBlock field;
+    field.clearTexts();
+    field.layout.head.id = 1;
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{5, 6}));
+    EXPECT_EQ(field.layout.maximumLength, 10);
+    EXPECT_EQ(field.attributes.name.trimmed(), "CUSTOMER") << "with its name";
+    FieldWorkBlock second;
+    second.clearTexts();
+    second.layout.head.id = 2;
+    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
+}
+
+}  // namespace
+}  // namespace editor
