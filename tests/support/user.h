@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "common/owner.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/input.h"
 
@@ -68,13 +69,18 @@ private:
     void waitForRuntime(const std::function<bool()>& alsoEnough);
     void approach(POINT point);
     void awaitKeyboard() const;
+    /// Sends the keys from the program's own thread, and returns once they are sent.
+    void handOver(const std::function<void()>& keys);
     /// The uppermost visible top-level window of the program's thread, or null.
     HWND topWindowOfProgram() const;
     /// The program's active and focus windows and the foreground window, for a report of a failure.
     std::string describeWindows() const;
 
-    ImportPatch watch_;
+    using WindowsHook = common::Owner<HHOOK, common::Calls<::UnhookWindowsHookEx>>;
+
     DWORD programThread_ = ::GetCurrentThreadId();
+    ImportPatch watch_;
+    WindowsHook handoverHook_;
     std::atomic<bool> returned_ = false;
     POINT lastClick_{};
     DWORD lastClickTime_ = 0;
