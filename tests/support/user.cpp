@@ -122,12 +122,14 @@ void User::during(const std::function<void()>& program, const std::function<void
 }
 
 void User::press(std::initializer_list<int> keys) {
+    awaitProgram();
     awaitKeyboard();
     act([&] { handOver([&] { PressKeys(keys); }); });
 }
 
 void User::type(std::string_view text) {
     for (const char character : text) {
+        awaitProgram();
         awaitKeyboard();
         act([&] { handOver([&] { TypeText({&character, 1}); }); });
     }
@@ -169,6 +171,12 @@ std::string User::describeWindows() const {
     const std::string keyboard = process == ::GetCurrentProcessId() ? named(foreground) : "no window of its";
     return "active " + named(info.hwndActive) + ", focus " + named(info.hwndFocus) + ", keyboard at " +
            keyboard;
+}
+
+void User::awaitProgram() {
+    // A person acts once the program is ready. A window that a test has seen appear may still be coming into
+    // view, and the runtime drops what is done to such a window.
+    waitForRuntime([&] { return isInSystemLoop(); });
 }
 
 void User::awaitKeyboard() const {
@@ -282,6 +290,7 @@ void User::waitForRuntime(const std::function<bool()>& alsoEnough) {
 }
 
 void User::approach(POINT point) {
+    awaitProgram();
     const bool isNear = std::abs(point.x - lastClick_.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) &&
                         std::abs(point.y - lastClick_.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK);
     Require(WaitUntil([&] { return !isNear || ::GetTickCount() - lastClickTime_ > ::GetDoubleClickTime(); }),

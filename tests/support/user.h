@@ -68,6 +68,7 @@ private:
     bool isInSystemLoop() const;
     void waitForRuntime(const std::function<bool()>& alsoEnough);
     void approach(POINT point);
+    void awaitProgram();
     void awaitKeyboard() const;
     /// Sends the keys from the program's own thread, and returns once they are sent.
     void handOver(const std::function<void()>& keys);
