@@ -19,8 +19,9 @@
 
 namespace support {
 
-/// Every action ends when the runtime has dealt with it: it waits for input again, or shows a menu or a
-/// dialog of the system's, or the program's call has returned. A wait that never ends fails the process.
+/// Every action begins once the runtime is ready for it, and ends when the runtime has dealt with it: it
+/// waits for input again, or shows a menu or a dialog of the system's, or the program's call has returned.
+/// A wait that never ends fails the process. Keys reach the program through its own thread, as real ones do.
 class User {
 public:
     /// `runtime` is the library whose waits are watched. The user must be there before the first window.
