@@ -126,12 +126,12 @@ protected:
         return {result, common::Load<CallerOutput>(common::AsBytes(block), 16), block};
     }
 
+    /// And until the editor waits for input. Its windows show while it is still starting, under the
+    /// hourglass, and the runtime drops what a user does to a window that is first coming into view.
     HWND waitForMainWindow(const std::string& title) {
         HWND window = nullptr;
         support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
                          "see the editor's main window");
-        // The title comes before the panel and its toolbar are loaded, which move the focus: a key pressed
-        // before the editor waits for input could go to a window that is about to lose it.
         user.waitUntilIdle();
         return window;
     }

@@ -98,6 +98,8 @@ protected:
         support::Require(
             support::WaitUntil([&] { return (main = WindowTitled("PLD - " + file)) != nullptr; }),
             "see the editor's main window");
+        // It has started only when it waits for input: see `waitForMainWindow`.
+        user.waitUntilIdle();
         work = FindWorkWindow(main);
         support::Require(work != nullptr, "find the design surface");
         // A second call finds the window of the first, while it still loads the panel that it names.

@@ -30,6 +30,30 @@ BOOL WINAPI WatchedWaitMessage() {
     return TRUE;
 }
 
+/// Keys that the user hands to the program's thread, which sends them when it next looks for a message.
+struct Handover {
+    const UINT message = ::RegisterWindowMessageA("User input");
+    std::function<void()> input;
+    std::atomic<bool> due = false;
+    std::atomic<bool> sent = false;
+} handover;
+
+/// Whoever takes the input first sends it.
+void SendDueInput() {
+    if (!handover.due.exchange(false)) return;
+    handover.input();
+    handover.sent = true;
+}
+
+LRESULT CALLBACK TakeHandedInput(int code, WPARAM removal, LPARAM message) {
+    MSG& taken = *reinterpret_cast<MSG*>(message);
+    if (code == HC_ACTION && taken.hwnd == nullptr && taken.message == handover.message) {
+        SendDueInput();
+        taken.message = WM_NULL;
+    }
+    return ::CallNextHookEx(nullptr, code, removal, message);
+}
+
 /// Under Wine the desktop's window manager would own the frames, out of reach of this input, and would move
 /// and activate windows in its own time. The setting is this program's alone, and read at its first window.
 void BypassWindowManager() {
@@ -66,7 +90,9 @@ HWND FindTitledBelow(HWND parent, const std::string& title) {
 
 }  // namespace
 
-User::User(HMODULE runtime) : watch_(runtime, "WaitMessage", WatchedWaitMessage) {
+User::User(HMODULE runtime)
+    : watch_(runtime, "WaitMessage", WatchedWaitMessage),
+      handoverHook_(::SetWindowsHookExA(WH_GETMESSAGE, TakeHandedInput, nullptr, programThread_)) {
     BypassWindowManager();
 }
 
@@ -96,15 +122,34 @@ void User::during(const std::function<void()>& program, const std::function<void
 }
 
 void User::press(std::initializer_list<int> keys) {
+    awaitProgram();
     awaitKeyboard();
-    act([&] { PressKeys(keys); });
+    act([&] { handOver([&] { PressKeys(keys); }); });
 }
 
 void User::type(std::string_view text) {
     for (const char character : text) {
+        awaitProgram();
         awaitKeyboard();
-        act([&] { TypeText({&character, 1}); });
+        act([&] { handOver([&] { TypeText({&character, 1}); }); });
     }
+}
+
+void User::handOver(const std::function<void()>& keys) {
+    // Wine takes the state of the keyboard from the display's whenever the pointer enters or the focus
+    // comes to a window, as after every menu, and the display knows nothing of keys sent here. A real key
+    // comes in through the program's thread, in order with those reports, so that no report can come
+    // between a key going down and going up; these keys come in there too.
+    handover.input = keys;
+    handover.sent = false;
+    handover.due = true;
+    ::PostThreadMessageA(programThread_, handover.message, 0, 0);
+    // A program that has returned looks for no message, and has no window that a report would reach.
+    Require(WaitUntil([&] {
+                if (hasProgramReturned()) SendDueInput();
+                return handover.sent.load();
+            }),
+            "hand the keys to the program");
 }
 
 HWND User::topWindowOfProgram() const {
@@ -126,6 +171,12 @@ std::string User::describeWindows() const {
     const std::string keyboard = process == ::GetCurrentProcessId() ? named(foreground) : "no window of its";
     return "active " + named(info.hwndActive) + ", focus " + named(info.hwndFocus) + ", keyboard at " +
            keyboard;
+}
+
+void User::awaitProgram() {
+    // A person acts once the program is ready. A window that a test has seen appear may still be coming into
+    // view, and the runtime drops what is done to such a window.
+    waitForRuntime([&] { return isInSystemLoop(); });
 }
 
 void User::awaitKeyboard() const {
@@ -162,10 +213,12 @@ void User::clickHolding(int key, POINT point) {
     // the display's own at each move of the pointer, and would let the key go.
     approach(point);
     act([&] {
-        ::keybd_event(static_cast<BYTE>(key), 0, 0, 0);
-        PressMouse();
-        ReleaseMouse();
-        ::keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+        handOver([&] {
+            ::keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+            PressMouse();
+            ReleaseMouse();
+            ::keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+        });
         lastClickTime_ = ::GetTickCount();
     });
 }
@@ -237,6 +290,7 @@ void User::waitForRuntime(const std::function<bool()>& alsoEnough) {
 }
 
 void User::approach(POINT point) {
+    awaitProgram();
     const bool isNear = std::abs(point.x - lastClick_.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) &&
                         std::abs(point.y - lastClick_.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK);
     Require(WaitUntil([&] { return !isNear || ::GetTickCount() - lastClickTime_ > ::GetDoubleClickTime(); }),

@@ -13,13 +13,15 @@
 #include <functional>
 #include <string>
 
+#include "common/owner.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/input.h"
 
 namespace support {
 
-/// Every action ends when the runtime has dealt with it: it waits for input again, or shows a menu or a
-/// dialog of the system's, or the program's call has returned. A wait that never ends fails the process.
+/// Every action begins once the runtime is ready for it, and ends when the runtime has dealt with it: it
+/// waits for input again, or shows a menu or a dialog of the system's, or the program's call has returned.
+/// A wait that never ends fails the process. Keys reach the program through its own thread, as real ones do.
 class User {
 public:
     /// `runtime` is the library whose waits are watched. The user must be there before the first window.
@@ -67,14 +69,20 @@ private:
     bool isInSystemLoop() const;
     void waitForRuntime(const std::function<bool()>& alsoEnough);
     void approach(POINT point);
+    void awaitProgram();
     void awaitKeyboard() const;
+    /// Sends the keys from the program's own thread, and returns once they are sent.
+    void handOver(const std::function<void()>& keys);
     /// The uppermost visible top-level window of the program's thread, or null.
     HWND topWindowOfProgram() const;
     /// The program's active and focus windows and the foreground window, for a report of a failure.
     std::string describeWindows() const;
 
-    ImportPatch watch_;
+    using WindowsHook = common::Owner<HHOOK, common::Calls<::UnhookWindowsHookEx>>;
+
     DWORD programThread_ = ::GetCurrentThreadId();
+    ImportPatch watch_;
+    WindowsHook handoverHook_;
     std::atomic<bool> returned_ = false;
     POINT lastClick_{};
     DWORD lastClickTime_ = 0;
