@@ -80,7 +80,7 @@ protected:
 
     /// For a server that listens by itself, and so must be told a port.
     static void ConfigureBothForAFreePort() {
-        const std::uint16_t port = LoopbackPort().number();
+        const std::uint16_t port = PortForALaterServer();
         Configure(port, {.server = kAllPacking}, "server");
         Configure(port, {.client = kAllPacking + "RetryOnConnect=TRUE\n"});
     }
@@ -157,7 +157,7 @@ TEST_F(RemoteCobol, TheCopybooksDeclareTheItemsAsTheLibraryReadsThem) {
 
 TEST_F(RemoteCobol, TheExampleRunsWithItsOwnConfiguration) {
     PutFile("tessalin.ini", FileContents(SourcePath("examples/remotecall/tessalin.ini")));
-    const std::string port = std::to_string(LoopbackPort().number());
+    const std::string port = std::to_string(PortForALaterServer());
     ::WritePrivateProfileStringA("ServerConfig", "Port", port.c_str(), ".\\tessalin.ini");
     const ChildProcess server = Start("examples/remotecall/price_server.exe");
     EXPECT_EQ(Start("examples/remotecall/price_client.exe").wait(), 0u);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <filesystem>
+#include <random>
 
 #include "tests/support/require.h"
 
@@ -40,6 +41,22 @@ LoopbackPort::LoopbackPort() {
                 ::getsockname(socket_.get(), &address, &size) == 0,
             "listen on a loopback port");
     number_ = ::ntohs(std::bit_cast<sockaddr_in>(address).sin_port);
+}
+
+std::uint16_t PortForALaterServer() {
+    // The system's own ports start at 32768. Each search starts at a place of its own, at random: tests that
+    // run at once under wine servers of their own have the same process ids.
+    constexpr std::uint16_t kFirst = 20000, kCount = 12000;
+    Require(common::StartSockets(), "start sockets");
+    const auto start = static_cast<std::uint16_t>(std::random_device()() % kCount);
+    for (std::uint16_t step = 0; step < kCount; ++step) {
+        const auto port = static_cast<std::uint16_t>(kFirst + (start + step) % kCount);
+        const common::Socket socket = common::CreateTcpSocket();
+        const sockaddr address = LoopbackAddress(port);
+        if (::bind(socket.get(), &address, sizeof address) == 0) return port;
+    }
+    Require(false, "find a free loopback port");
+    return 0;
 }
 
 common::Socket LoopbackPort::accept(std::chrono::milliseconds limit) const {

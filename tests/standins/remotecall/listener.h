@@ -30,6 +30,11 @@ private:
 
 common::Socket ConnectToLoopback(std::uint16_t port);
 
+/// A loopback port that nothing holds, for a server that another process starts later. It lies below the
+/// ports that the system hands out by itself: one of those, once let go, could go to another test's
+/// connection before the server binds it.
+std::uint16_t PortForALaterServer();
+
 /// Starts `program` in `folder` for each connection, with the socket and the folder on its command line.
 class Listener {
 public:
