@@ -13,6 +13,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
@@ -795,6 +796,7 @@ void AlignSelection(const Selection& selection) {
     // Nothing is deleted unless all of it was written.
     if (CopySelection(ClipboardLayout::Tagged, selection, &spec) && ObjectsCopied() > 0) {
         const Selection origin = selection.isCurrentObject() ? SelectionFromObject(selection) : selection;
+        TakeUndoSnapshot();
         DeleteSelection(DeleteMode::Align, selection);
         PasteClipboard(0, 0, origin, &spec);
     }

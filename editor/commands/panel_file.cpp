@@ -13,6 +13,7 @@
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/tree/object_tree.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/current.h"
@@ -230,6 +231,8 @@ void NewOrOpenPanel(PanelChoice choice) {
     editor.events.control.panelName = editor.editedPanel;
     editor.cursorRow = 0;
     editor.cursorColumn = 0;
+    // The copy held for undo is of this panel from now on, never of the one that was edited before.
+    TakeUndoSnapshot();
     editor.modified = false;
     editor.currentObject = kNoObject;
     ForgetCurrentObject();
@@ -291,6 +294,7 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     editor.designedPanel = editor.editedPanel;
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
     editor.events.control.panelName = editor.editedPanel;
+    TakeUndoSnapshot();
     editor.modified = false;
     ShowPanelName();
     RefreshPropertyList();

@@ -17,6 +17,7 @@
 #include "editor/properties/property_list.h"
 #include "editor/tools/option_apply.h"
 #include "editor/tools/option_tables.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
@@ -499,6 +500,7 @@ bool ApplyObjectText() {
     const bool repeatTextChanged = typed.text != shown.text;
     if (!nameChanged && !textChanged && !formatChanged && !optionChanged && !repeatTextChanged) return false;
 
+    TakeUndoSnapshot();
     SelectWorkWindow();
     if (code > 0) {
         if (!ApplyToField(typed, nameChanged, textChanged, formatChanged, optionChanged)) return false;
@@ -511,7 +513,6 @@ bool ApplyObjectText() {
     } else {
         return false;
     }
-    Editor().modified = true;
     SelectWorkWindow();
     Issue(FunctionCode::DisplayWindow);
     if (!LoadCurrentObject()) ForgetCurrentObject();

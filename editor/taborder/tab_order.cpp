@@ -7,6 +7,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/panel.h"
@@ -205,6 +206,7 @@ void PickTabOrder() {
         }
         std::optional<FieldBlock> field = LoadField(picked);
         if (!field) continue;
+        TakeUndoSnapshot();
         if (field->layout.repeatId != 0) {
             NumberRepeatGroup(field->layout.repeatId, picking);
         } else if (field->layout.groupId != 0) {
