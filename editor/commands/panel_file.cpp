@@ -282,10 +282,11 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
-    SavePanelMenu(isNew || newToFile);
+    // A panel is not written naming a menu that the file lacks.
+    const bool menuWritten = SavePanelMenu(isNew || newToFile);
     NumberProgramAreas();
 
-    if (WritePanel(name, isNew) != Written::Yes) {
+    if (!menuWritten || WritePanel(name, isNew) != Written::Yes) {
         EditorMessageBox("The panel could not be saved", "Save panel", kWarning);
         return DialogEnd::Cancelled;
     }
