@@ -2,6 +2,8 @@
 #include "runtime/core/seams/editor_hooks.h"
 
 #include "editor/entry/editor_entry.h"
+#include "editor/hooks/property_hooks.h"
+#include "editor/hooks/tree_hooks.h"
 
 namespace runtime::hooks {
 
@@ -9,6 +11,38 @@ namespace runtime::hooks {
 // (runtime/absent/quiet_editor_hooks.cpp).
 Result RunPanelEditor(ParameterBlock block) {
     return editor::RunPanelEditor(editor::CallBlock(block));
+}
+
+void TreeStaticChanged(StaticItem item, TreeChange change) {
+    editor::StaticStoredOrDeleted(item, change);
+}
+
+void TreeFieldChanged(Field field, TreeChange change) {
+    editor::FieldStoredOrDeleted(field, change);
+}
+
+void TreeGroupChanged(Group group, TreeChange change) {
+    editor::GroupStoredOrDeleted(group, change);
+}
+
+void TreeRepeatChanged(RepeatGroup group, TreeChange change) {
+    editor::RepeatGroupStoredOrDeleted(group, change);
+}
+
+PropertyVerdict EditorPropertyChanged(ParameterBlock block) {
+    return editor::ProgramSetsProperty(block);
+}
+
+void EditorPropertySet() {
+    editor::AfterProgramSetProperty();
+}
+
+Record EditorObjectCopies(Record stored) {
+    return editor::DesignedHeaderFor(stored);
+}
+
+void ReleaseEditorObjectCopies() {
+    editor::ReleaseDesignedHeader();
 }
 
 }  // namespace runtime::hooks
