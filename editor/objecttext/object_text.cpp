@@ -22,6 +22,8 @@
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/seams/display/drawing.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/windows/window_list.h"
 #include "runtime/fields/pictures/de_editing.h"
 #include "runtime/fields/pictures/formatting.h"
 #include "runtime/fields/pictures/picture.h"
@@ -73,9 +75,12 @@ int NumberOf(std::string_view text) {
     return number;
 }
 
-/// The work window is the current one while the object is changed, so that the runtime finds it.
+/// The field of the edited panel, found in the work window whichever window is current: the line is also
+/// filled while another one waits, whose own fields have ids too.
 runtime::Field FieldInPanel(runtime::FieldId id) {
-    return runtime::Field(runtime::CurrentPanel(), id);
+    const EditorState& editor = Editor();
+    return runtime::Field(
+        runtime::FindPanel(runtime::FindWindowRecord(editor.workWindow), editor.editedPanel), id);
 }
 
 bool IsFormattedEntry(const runtime::FieldAttributes& field) {
