@@ -275,6 +275,11 @@ DialogEnd ConfirmExitPanel() {
 DialogEnd SavePanelCommand(SaveKind kind) {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
+    if (editor.panelFileName.empty()) {
+        // Else the save, and the exit that asked for it, would end without a word.
+        EditorMessageBox("No panel file is open: open or create one first", "Save panel", kWarning);
+        return DialogEnd::Cancelled;
+    }
     const bool unnamed = editor.editedPanel == names::kUnnamedPanel;
     const bool isNew = unnamed || kind == SaveKind::SaveAs;
     Name name = editor.editedPanel;

@@ -63,5 +63,21 @@ TEST_F(EditorSession, SavesNoPanelWhoseMenuCouldNotBeWrittenAndSaysSo) {
     EXPECT_EQ(stored.members.count("$menu001"), 0u);
 }
 
+TEST_F(EditorSession, SaysWhyNothingIsSavedWhenNoFileIsOpen) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.name.modified = 'y';
+    const EditorAnswer answer = run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - no file");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+        EXPECT_EQ(user.answerMessageBox("Save panel"), "No panel file is open: open or create one first");
+        // The exit waits for the work to be saved or let go.
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDNO);
+    });
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+}
+
 }  // namespace
 }  // namespace editor
