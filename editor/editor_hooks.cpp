@@ -4,6 +4,8 @@
 #include "editor/colours/colour_editor.h"
 #include "editor/entry/editor_entry.h"
 #include "editor/fonts/font_editor.h"
+#include "editor/hooks/property_hooks.h"
+#include "editor/hooks/tree_hooks.h"
 #include "editor/media/media_fields.h"
 
 namespace runtime::hooks {
@@ -32,6 +34,38 @@ void PlayMediaField(Field field, std::string_view value) {
 
 bool OnMciNotify(std::uintptr_t first, std::intptr_t second) {
     return editor::media::OnMciNotify(first, second);
+}
+
+void TreeStaticChanged(StaticItem item, TreeChange change) {
+    editor::StaticStoredOrDeleted(item, change);
+}
+
+void TreeFieldChanged(Field field, TreeChange change) {
+    editor::FieldStoredOrDeleted(field, change);
+}
+
+void TreeGroupChanged(Group group, TreeChange change) {
+    editor::GroupStoredOrDeleted(group, change);
+}
+
+void TreeRepeatChanged(RepeatGroup group, TreeChange change) {
+    editor::RepeatGroupStoredOrDeleted(group, change);
+}
+
+PropertyVerdict EditorPropertyChanged(ParameterBlock block) {
+    return editor::ProgramSetsProperty(block);
+}
+
+void EditorPropertySet() {
+    editor::AfterProgramSetProperty();
+}
+
+Record EditorObjectCopies(Record stored) {
+    return editor::DesignedHeaderFor(stored);
+}
+
+void ReleaseEditorObjectCopies() {
+    editor::ReleaseDesignedHeader();
 }
 
 }  // namespace runtime::hooks

@@ -11,8 +11,10 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/dialog_values.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
@@ -617,6 +619,12 @@ bool PasteOne(PasteState& paste, ClipboardReader& reader, Tag tag, const std::ve
     return false;
 }
 
+/// The user is told why nothing was cut, moved or aligned.
+bool RefuseCopy() {
+    EditorMessageBox("The clipboard file cannot be written", "Clipboard", {.icon = BoxIcon::Exclamation});
+    return false;
+}
+
 }  // namespace
 
 void MakeClipboardFileName() {
@@ -659,7 +667,7 @@ bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* sp
 
     std::vector<Taken> taken = TakenObjects(given, tagged);
     File file(fileName.empty() ? nullptr : std::fopen(fileName.c_str(), "wb"));
-    if (!file) return false;
+    if (!file) return RefuseCopy();
     ClipboardWriter writer(file.get());
     FetchPanelDefinition();
     writer.word(Editor().panel.geometry.cellWidth);
@@ -681,9 +689,14 @@ bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* sp
             if (section != Tag::RepeatGroup) writer.word(0);
         }
     }
-    copiedCount = static_cast<int>(taken.size());
     const bool closed = std::fclose(file.release()) == 0;
-    return closed && !writer.failed();
+    if (!closed || writer.failed()) {
+        // What part of it was written is not to be pasted.
+        ResetClipboardFile();
+        return RefuseCopy();
+    }
+    copiedCount = static_cast<int>(taken.size());
+    return true;
 }
 
 int ObjectsCopied() {
@@ -795,6 +808,7 @@ void AlignSelection(const Selection& selection) {
     // Nothing is deleted unless all of it was written.
     if (CopySelection(ClipboardLayout::Tagged, selection, &spec) && ObjectsCopied() > 0) {
         const Selection origin = selection.isCurrentObject() ? SelectionFromObject(selection) : selection;
+        TakeUndoSnapshot();
         DeleteSelection(DeleteMode::Align, selection);
         PasteClipboard(0, 0, origin, &spec);
     }

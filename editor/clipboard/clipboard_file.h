@@ -52,8 +52,9 @@ void DeleteClipboardFile();
 enum class ClipboardLayout { Plain, Tagged };
 
 /// Writes the objects of the `given` selection into the clipboard file; with the tagged layout (aligning)
-/// also fills the anchor of `spec`. False when the file could not be written in full: nothing may then be
-/// deleted. An empty selection leaves the file as it was and answers true.
+/// also fills the anchor of `spec`. False when the file could not be written in full: the user is told, the
+/// file is emptied, and nothing may then be deleted. An empty selection leaves the file as it was and
+/// answers true.
 [[nodiscard]] bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec = nullptr);
 
 /// How many objects the last tagged copy wrote.

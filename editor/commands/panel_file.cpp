@@ -14,6 +14,7 @@
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/current.h"
@@ -236,6 +237,8 @@ void NewOrOpenPanel(PanelChoice choice) {
     editor.events.control.panelName = editor.editedPanel;
     editor.cursorRow = 0;
     editor.cursorColumn = 0;
+    // The copy held for undo is of this panel from now on, never of the one that was edited before.
+    TakeUndoSnapshot();
     editor.modified = false;
     editor.currentObject = kNoObject;
     ForgetCurrentObject();
@@ -279,6 +282,11 @@ DialogEnd ConfirmExitPanel() {
 DialogEnd SavePanelCommand(SaveKind kind) {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
+    if (editor.panelFileName.empty()) {
+        // Else the save, and the exit that asked for it, would end without a word.
+        EditorMessageBox("No panel file is open: open or create one first", "Save panel", kWarning);
+        return DialogEnd::Cancelled;
+    }
     const bool unnamed = editor.editedPanel == names::kUnnamedPanel;
     const bool isNew = unnamed || kind == SaveKind::SaveAs;
     Name name = editor.editedPanel;
@@ -286,20 +294,27 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
-    SavePanelMenu(isNew || newToFile);
+    // A panel is not written naming a menu that the file lacks.
+    const bool menuWritten = SavePanelMenu(isNew || newToFile);
     NameToolbarForSave(isNew || newToFile);
     NumberProgramAreas();
 
-    if (WritePanel(name, isNew) != Written::Yes) {
+    if (!menuWritten || WritePanel(name, isNew) != Written::Yes) {
         EditorMessageBox("The panel could not be saved", "Save panel", kWarning);
         return DialogEnd::Cancelled;
     }
     if (unnamed) SyncPanelInTree(names::kUnnamedPanel, TreeSync::Drop);
     if (kind == SaveKind::SaveAs && !unnamed) SyncPanelInTree(editor.designedPanel, TreeSync::Closed);
     editor.designedPanel = editor.editedPanel;
-    SaveToolbar(isNew || newToFile);
+    const bool toolbarWritten = SaveToolbar(isNew || newToFile);
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
     editor.events.control.panelName = editor.editedPanel;
+    // The panel is saved, but the mark stays until its toolbar is too.
+    if (!toolbarWritten) {
+        EditorMessageBox("The toolbar could not be saved", "Save panel", kWarning);
+        return DialogEnd::Cancelled;
+    }
+    TakeUndoSnapshot();
     editor.modified = false;
     ShowPanelName();
     RefreshPropertyList();

@@ -214,7 +214,7 @@ Result RunCall(const CallBlock& caller) {
     const bool exits = caller.hasAreas() && letters.exit == kYes;
     if (caller.hasAreas()) {
         if (letters.modified == kYes) {
-            editor.modified = true;
+            TakeUndoSnapshot();
             editor.currentObject = kPanelObject;
         }
         if (letters.returnAfterLoad == kNo) return Result::Ok;

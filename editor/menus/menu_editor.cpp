@@ -318,11 +318,13 @@ void LoadMenuIntoBlock(const Name& name) {
     SelectWorkWindow();
 }
 
-void SavePanelMenu(bool renumber) {
+bool SavePanelMenu(bool renumber) {
     EditorState& editor = Editor();
-    if (!designedMenu.hasMenu || OpenPanelFileForWrite() != FileOpening::Open) return;
+    if (!designedMenu.hasMenu) return true;
+    if (OpenPanelFileForWrite() != FileOpening::Open) return false;
     MenuBlock& block = designedMenu.block;
-    Name name = block.letters.name;
+    const Name before = block.letters.name;
+    Name name = before;
     if (name == names::kFirstMenu || renumber) {
         int number = DigitsOf(name.whole().substr(kMenuStem.size()));
         runtime::PanelFile* const file = runtime::CurrentPanelFile();
@@ -336,17 +338,23 @@ void SavePanelMenu(bool renumber) {
     scratch.definition.name = names::kScratchWindow;
     scratch.definition.show = runtime::ShowMode::Hidden;
     Issue(FunctionCode::OpenWindow, scratch);
-    Issue(FunctionCode::SetMenuDef, block);
-    static_cast<void>(OpenPanelFileForWrite());
-    Issue(FunctionCode::WriteMenu);
+    const bool written = Call(FunctionCode::SetMenuDef, block) == Result::Ok &&
+                         OpenPanelFileForWrite() == FileOpening::Open &&
+                         Call(FunctionCode::WriteMenu) == Result::Ok;
     IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
     Issue(FunctionCode::CloseWindow);
     ReopenEditorPanelFile();
+    if (!written) {
+        block.letters.name = before;
+        SelectWorkWindow();
+        return false;
+    }
 
     FetchPanelDefinition();
     editor.panel.properties.menuName = name;
     SelectWorkWindow();
     Issue(FunctionCode::SetPanelDef, editor.panel);
+    return true;
 }
 
 }  // namespace editor

@@ -53,7 +53,8 @@ std::int16_t EditPanelMenu();
 void LoadMenuIntoBlock(const runtime::Name& name);
 
 /// Stores the panel's menu in the user's file under a free name when it is new, on save-as or for a panel
-/// new to the file, and puts that name into the panel header. Nothing for a panel without a menu.
-void SavePanelMenu(bool renumber);
+/// new to the file, and puts that name into the panel header. Nothing for a panel without a menu. False
+/// when the menu could not be written: the header and the menu's name are then left as they were.
+[[nodiscard]] bool SavePanelMenu(bool renumber);
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/fields/pictures/de_editing.h"
@@ -125,9 +126,9 @@ runtime::KeyCode EditFieldValues() {
         return key;
     }
     block = changed;
+    TakeUndoSnapshot();
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
-    Editor().modified = true;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
     return key;

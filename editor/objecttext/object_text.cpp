@@ -17,10 +17,13 @@
 #include "editor/properties/property_list.h"
 #include "editor/tools/option_apply.h"
 #include "editor/tools/option_tables.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/seams/display/drawing.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/windows/window_list.h"
 #include "runtime/fields/pictures/de_editing.h"
 #include "runtime/fields/pictures/formatting.h"
 #include "runtime/fields/pictures/picture.h"
@@ -72,9 +75,12 @@ int NumberOf(std::string_view text) {
     return number;
 }
 
-/// The work window is the current one while the object is changed, so that the runtime finds it.
+/// The field of the edited panel, found in the work window whichever window is current: the line is also
+/// filled while another one waits, whose own fields have ids too.
 runtime::Field FieldInPanel(runtime::FieldId id) {
-    return runtime::Field(runtime::CurrentPanel(), id);
+    const EditorState& editor = Editor();
+    return runtime::Field(
+        runtime::FindPanel(runtime::FindWindowRecord(editor.workWindow), editor.editedPanel), id);
 }
 
 bool IsFormattedEntry(const runtime::FieldAttributes& field) {
@@ -499,6 +505,7 @@ bool ApplyObjectText() {
     const bool repeatTextChanged = typed.text != shown.text;
     if (!nameChanged && !textChanged && !formatChanged && !optionChanged && !repeatTextChanged) return false;
 
+    TakeUndoSnapshot();
     SelectWorkWindow();
     if (code > 0) {
         if (!ApplyToField(typed, nameChanged, textChanged, formatChanged, optionChanged)) return false;
@@ -511,7 +518,6 @@ bool ApplyObjectText() {
     } else {
         return false;
     }
-    Editor().modified = true;
     SelectWorkWindow();
     Issue(FunctionCode::DisplayWindow);
     if (!LoadCurrentObject()) ForgetCurrentObject();

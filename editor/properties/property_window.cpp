@@ -12,6 +12,7 @@
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 
 namespace editor {
@@ -237,6 +238,7 @@ void ApplyPropertyRow(std::size_t row) {
                           editor.currentObject == kGroupObject || editor.currentObject == kRepeatGroupObject;
     const std::int16_t code = isObject ? editor.currentObject : std::int16_t{kPanelObject};
     if (code != shown.objectCode) return;
+    TakeUndoSnapshot();
     const bool stored =
         code == kPanelObject ? ApplyPanelRow(descriptor, value) : ApplyObjectRow(descriptor, value, code);
     if (!stored)

@@ -9,6 +9,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/toolbar/edited_panel.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/panel.h"
@@ -197,6 +198,7 @@ void PickTabOrder() {
         }
         std::optional<FieldBlock> field = LoadField(picked);
         if (!field) continue;
+        TakeUndoSnapshot();
         if (field->layout.repeatId != 0) {
             NumberRepeatGroup(field->layout.repeatId, picking);
         } else if (field->layout.groupId != 0) {

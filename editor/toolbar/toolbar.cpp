@@ -325,9 +325,9 @@ void NameToolbarForSave(bool renumber) {
     NameToolbarInHeader(toolbar.savedName);
 }
 
-void SaveToolbar(bool isNew) {
+bool SaveToolbar(bool isNew) {
     EditorState& editor = Editor();
-    if (!HasToolbar()) return;
+    if (!HasToolbar()) return true;
     SelectWorkWindow();
     FetchPanelDefinition();
     const int programLength = editor.panel.geometry.programLength;
@@ -339,8 +339,10 @@ void SaveToolbar(bool isNew) {
         runtime::AssignProgramNumbers(panel, programCount + 1);
     }
     const bool newName = isNew || toolbar.panel != toolbar.savedName;
-    if (WritePanel(toolbar.savedName, newName) == Written::Yes) toolbar.panel = editor.editedPanel;
+    const bool written = WritePanel(toolbar.savedName, newName) == Written::Yes;
+    if (written) toolbar.panel = editor.editedPanel;
     static_cast<void>(SwitchEditedPanel(EditedKind::Designed, false));
+    return written;
 }
 
 }  // namespace editor

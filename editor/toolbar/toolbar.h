@@ -58,6 +58,7 @@ void NameToolbarForSave(bool renumber);
 
 /// On save, after the panel: the toolbar is written under its name, its program areas following the
 /// panel's.
-void SaveToolbar(bool isNew);
+/// False when the panel has a toolbar and it could not be written.
+[[nodiscard]] bool SaveToolbar(bool isNew);
 
 }  // namespace editor

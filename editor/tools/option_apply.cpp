@@ -2,6 +2,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/tools/option_tables.h"
 
@@ -152,6 +153,8 @@ void ApplyGroupOption(std::string_view option) {
             }
             FitMemberList(block, layout.memberCount);
             Store(FunctionCode::SetGroupDef, block);
+            // A group that listed no members takes those in its rectangle again.
+            if (before == GroupSelectType::NoMember) RefreshGroupMembers(layout.id);
             return;
         }
         case OptionTool::Border: {

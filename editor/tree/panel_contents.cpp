@@ -61,8 +61,9 @@ std::string WithId(std::string_view stem, int id) {
 }
 
 std::string NamedOrId(const runtime::DataName& name, std::string_view stem, int id) {
-    const std::string_view whole = name.whole();
-    return whole.empty() || whole.front() == ' ' ? WithId(stem, id) : TrimmedRight(std::string(whole));
+    // A new object's name is blank, or zero bytes.
+    const std::string named = TrimmedRight(std::string(name.whole()));
+    return named.empty() || named.front() == ' ' ? WithId(stem, id) : named;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/store/panels/panel_store.h"
@@ -68,6 +69,10 @@ void UndoLastChange() {
     editor.currentObject = kNoObject;
     FetchPanelDefinition();
     FitWorkWindow();
+    // The tree lists the objects of the panel as it was: its item is made again, to be opened afresh.
+    SyncPanelInTree(editor.designedPanel,
+                    editor.designedPanel == names::kUnnamedPanel ? TreeSync::Drop : TreeSync::Closed);
+    SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 }
 
 void ForgetUndoSnapshot() {

@@ -15,23 +15,6 @@ bool IsMessageLineRedirected() {
     return false;
 }
 
-void TreeStaticChanged(StaticItem, TreeChange) {}
-void TreeFieldChanged(Field, TreeChange) {}
-void TreeGroupChanged(Group, TreeChange) {}
-void TreeRepeatChanged(RepeatGroup, TreeChange) {}
-
-PropertyVerdict EditorPropertyChanged(ParameterBlock) {
-    return PropertyVerdict::Set;
-}
-
-void EditorPropertySet() {}
-
-Record EditorObjectCopies(Record stored) {
-    return stored;
-}
-
-void ReleaseEditorObjectCopies() {}
-
 void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
 void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
 

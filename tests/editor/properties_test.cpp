@@ -400,6 +400,30 @@ TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChoose
     EXPECT_EQ(field.attributes.name.trimmed(), "AMOUNT");
 }
 
+TEST_F(PropertyListSession, AGroupThatListedNoMembersTakesThoseInItsRectangleAgainWhenItSelectsThem) {
+    edit(AtExit::Save, [&] {
+        clickCell(3, 15);
+        expectListed({"Group", "SHIPPING", "a"});
+        const HWND options = linePart(kOptionList);
+        EXPECT_EQ(support::TextOf(options), "Auto-select         ");
+        // The last entry, "No member", and back to the first.
+        for (const int key : {VK_END, VK_HOME}) {
+            user.click(options);
+            user.press({key});
+            user.press({VK_RETURN});
+            user.waitUntilIdle();
+        }
+        expectListed({"Group", "SHIPPING", "a"});
+    });
+
+    const auto group =
+        StoredPanel("designs.pan")
+            .group<runtime::GroupLayout, runtime::GroupAttributes>(FunctionCode::GetGroupDef, kShipping);
+    EXPECT_EQ(group.attributes.selectType, runtime::GroupSelectType::AutoSelect);
+    ASSERT_EQ(group.layout.memberCount, 1) << "the radio button within it";
+    EXPECT_EQ(common::Load<runtime::FieldId>(common::AsBytes(std::string_view(group.texts.data(), 2))), 8);
+}
+
 TEST_F(PropertyListSession, TheValuesDialogSetsTheRangeAndTheValuesOfTheCurrentField) {
     edit(AtExit::Save, [&] {
         clickCell(1, 13);

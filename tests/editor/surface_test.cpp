@@ -487,7 +487,9 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         // The clipboard file cannot be written, since a folder has taken its name: the text stays.
         ASSERT_TRUE(::DeleteFileA("PLD.000"));
         ASSERT_TRUE(::CreateDirectoryA("PLD.000", nullptr));
-        chooseMenu('E', 't');
+        user.press({VK_MENU, 'E'});
+        user.type("t");
+        EXPECT_EQ(user.answerMessageBox("Clipboard"), "The clipboard file cannot be written");
         ASSERT_TRUE(::RemoveDirectoryA("PLD.000"));
         // Now it can: the text goes, and comes back where it is pasted.
         user.drag(cell(2, 1), cell(3, 4));

@@ -152,6 +152,42 @@ TEST_F(ObjectTree, OpeningAPanelItemListsItsObjectsUnderTheirHeadings) {
         << "in the order of the sections; a static that begins with a blank and a line have no item";
 }
 
+TEST_F(ObjectTree, ListsWhatIsInsertedAndDeletedOnTheSurfaceWhileThePanelIsOpenInIt) {
+    std::vector<std::string> outlines;
+    edit(
+        [&](HWND main, HWND tree) {
+            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            support::Require(
+                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                "see the panel opened in the tree");
+            POINT surface{150, 200};
+            ::ClientToScreen(main, &surface);
+            const HWND work = ::WindowFromPoint(surface);
+            const auto chooseAt = [&](int row, int column, char menu, char item) {
+                user.click(support::ScreenPoint(work, column * 8 + 4, row * 16 + 8));
+                user.press({VK_MENU, menu});
+                user.type(std::string(1, item));
+                user.waitUntilIdle();
+                outlines.push_back(Outline(tree, TopItem(tree, "ORDERS")));
+            };
+            chooseAt(6, 20, 'I', 'e');
+            chooseAt(6, 30, 'I', 't');
+            chooseAt(6, 20, 'E', 'o');
+            // Saved, so that leaving asks nothing.
+            user.press({VK_CONTROL, 'S'});
+        },
+        "ORDERS");
+    const std::string statics = "Static text [Customer], ";
+    const std::string others = "Groups [KIND], Repeat groups [REPEAT-ID-1]";
+    ASSERT_EQ(outlines.size(), 3u);
+    EXPECT_EQ(outlines[0], kLongDescription + ", " + statics +
+                               "Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, FIELD-ID-5, ITEM], " + others);
+    EXPECT_EQ(outlines[1], kLongDescription + ", Static text [Customer, Text], " +
+                               "Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, FIELD-ID-5, ITEM], " + others);
+    EXPECT_EQ(outlines[2], kLongDescription + ", Static text [Customer, Text], " +
+                               "Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, ITEM], " + others);
+}
+
 TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
     std::string afterOpening;
     edit([&](HWND main, HWND tree) {

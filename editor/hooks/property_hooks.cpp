@@ -1,0 +1,209 @@
+#include "editor/hooks/property_hooks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "editor/commands/work_panel.h"
+#include "editor/entry/editor_state.h"
+#include "editor/properties/current_object.h"
+#include "editor/properties/object_blocks.h"
+#include "editor/properties/property_list.h"
+#include "editor/properties/property_window.h"
+#include "runtime/core/base/number_text.h"
+#include "runtime/core/properties/property_access.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/records/record_copy.h"
+
+namespace editor {
+namespace {
+
+using runtime::PropertyFormat;
+using runtime::PropertyObject;
+using runtime::PropertyPart;
+using runtime::hooks::PropertyVerdict;
+
+constexpr std::size_t kCellWidth = sizeof(PropertyListArea::RowValues::value);
+
+/// While the designed panel itself is in the work window, which is current.
+bool IsDesignedPanelCurrent() {
+    const EditorState& editor = Editor();
+    const runtime::Panel panel = runtime::CurrentPanel();
+    return editor.running && editor.editedPanel == editor.designedPanel && panel &&
+           panel.name() == editor.designedPanel && runtime::CurrentWindow().id() == editor.workWindowId;
+}
+
+/// Whether the property list shows the object that the program names.
+bool IsShown(PropertyObject object, const runtime::PropertyItem& item, std::int16_t shownCode) {
+    const ObjectChoice& current = CurrentObject();
+    switch (object) {
+        case PropertyObject::PanelRecord: return shownCode == kPanelObject;
+        case PropertyObject::FieldRecord: {
+            const runtime::Field field = runtime::FieldOf(item);
+            return shownCode > 0 && field && field.id() == shownCode;
+        }
+        case PropertyObject::StaticRecord:
+            return shownCode == kStaticObject && current.staticRow == item.row &&
+                   current.staticColumn == item.column;
+        case PropertyObject::GroupRecord: return shownCode == kGroupObject && current.groupId == item.id;
+        case PropertyObject::RepeatGroupRecord:
+            return shownCode == kRepeatGroupObject && current.groupId == item.id;
+        default: return false;
+    }
+}
+
+/// The first row of the list whose value lives where the descriptor points.
+std::optional<std::size_t> RowFor(const PropertyRowsShown& shown,
+                                  const runtime::PropertyDescriptor& descriptor, std::size_t offset) {
+    const std::size_t rows = std::min(shown.tableRows, shown.table.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        const PropertyDescriptor& each = shown.table[row];
+        const bool matches = (descriptor.name.part == PropertyPart::Numbers && each.isNumber() &&
+                              static_cast<std::size_t>(each.place) == offset) ||
+                             (descriptor.name.part == PropertyPart::Letters && each.width > 0 &&
+                              static_cast<std::size_t>(each.place) == offset) ||
+                             (descriptor.name.part == PropertyPart::Text && each.isText() &&
+                              static_cast<std::size_t>(each.textIndex()) == descriptor.name.textIndex());
+        if (matches) return row;
+    }
+    return std::nullopt;
+}
+
+std::string HexLiteral(std::uint8_t byte) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "x\"%02X\"", byte);
+    return text.data();
+}
+
+bool IsPrintable(std::string_view text) {
+    return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) >= ' '; });
+}
+
+/// A letters row's text, when storing its cell gives back exactly these bytes: the text with its trailing
+/// blanks cut and zero bytes after it, and no text that the row reads as the zero value.
+std::optional<std::string> TextCell(const PropertyDescriptor& row, common::ConstBytes bytes) {
+    const std::string_view text = common::AsText(bytes);
+    const std::string_view shown = common::UpToNul(text);
+    const bool zerosAfter = text.find_first_not_of('\0', shown.size()) == std::string_view::npos;
+    const bool readAsZero =
+        (row.presentation == Presentation::LettersOrDefault && shown.starts_with("Default")) ||
+        (row.presentation == Presentation::LettersOrYes && shown.starts_with("Yes"));
+    if (!zerosAfter || readAsZero || shown.size() > kCellWidth || !IsPrintable(shown) ||
+        common::Trimmed(shown) != shown)
+        return std::nullopt;
+    return std::string(shown);
+}
+
+/// The value of a letters row as its cell shows it, or nothing when the row would store other bytes.
+std::optional<std::string> LettersCell(const PropertyDescriptor& row, common::ConstBytes bytes) {
+    const bool isZero = std::ranges::all_of(bytes, [](std::uint8_t each) { return each == 0; });
+    const std::uint8_t first = bytes.front();
+    switch (row.presentation) {
+        case Presentation::LettersOrDefault: return isZero ? std::string("Default") : TextCell(row, bytes);
+        case Presentation::LettersOrYes: return isZero ? std::string("Yes") : TextCell(row, bytes);
+        case Presentation::Letters:
+            if (isZero) return std::string(row.width == 1 ? "No" : "");
+            return TextCell(row, bytes);
+        case Presentation::Character:
+            if (first == 0) return std::string();
+            return first > ' ' ? std::string(1, static_cast<char>(first)) : HexLiteral(first);
+        case Presentation::ByteNumber:
+        case Presentation::Color: return std::to_string(first);
+        case Presentation::BitFlags: return HexLiteral(first);
+        default: return std::nullopt;
+    }
+}
+
+/// The program's value as the row's cell would hold it, or nothing when the row cannot take it as it is.
+std::optional<std::string> CellFor(const PropertyDescriptor& row,
+                                   const runtime::PropertyDescriptor& descriptor, std::string_view value) {
+    const std::size_t offset = runtime::ParseNumber(descriptor.offset.whole());
+    const std::size_t length = runtime::ParseNumber(descriptor.length.whole());
+    if (row.isNumber()) {
+        std::array<std::uint8_t, sizeof(std::int16_t)> number{};
+        runtime::PropertyTextToValue(value, number, PropertyFormat::Numbers);
+        return std::to_string(common::Load<std::int16_t>(number));
+    }
+    if (row.isText()) {
+        // A text is taken whole: from its start, ending where the value does.
+        if (offset != 0 || descriptor.textEnd != runtime::PropertyDescriptor::kCutText ||
+            !runtime::IsRaw(descriptor.format) || length > value.size())
+            return std::nullopt;
+        const std::string_view text = value.substr(0, length);
+        const bool plain = row.presentation == Presentation::Letters ||
+                           (row.presentation == Presentation::StaticText &&
+                            CurrentObjectBlocks().statics.lettersAs<runtime::StaticAttributes>().type !=
+                                runtime::StaticType::Line);
+        if (!plain || text.size() > kCellWidth || !IsPrintable(text) || common::Trimmed(text) != text)
+            return std::nullopt;
+        return std::string(text);
+    }
+    const bool raw = runtime::IsRaw(descriptor.format);
+    if (length == 0 || length != static_cast<std::size_t>(row.width) || (raw && value.size() < length))
+        return std::nullopt;
+    common::ByteBuffer bytes(length);
+    runtime::PropertyTextToValue(raw ? value.substr(0, length) : value, bytes, descriptor.format);
+    return LettersCell(row, bytes);
+}
+
+std::optional<runtime::RecordCopy> designedHeader;
+
+}  // namespace
+
+PropertyVerdict ProgramSetsProperty(runtime::ParameterBlock block) {
+    if (!IsDesignedPanelCurrent()) return PropertyVerdict::Set;
+    const PropertyRowsShown& shown = ShownProperties();
+    if (shown.values == nullptr) return PropertyVerdict::Set;
+    const auto item =
+        common::Load<runtime::PropertyItem>(runtime::AreaOf(block, runtime::PropertyArea::Item));
+    const auto descriptor =
+        common::Load<runtime::PropertyDescriptor>(runtime::AreaOf(block, runtime::PropertyArea::Descriptor));
+    if (!IsShown(descriptor.name.object, item, shown.objectCode)) return PropertyVerdict::Set;
+
+    const std::optional<std::size_t> row =
+        RowFor(shown, descriptor, runtime::ParseNumber(descriptor.offset.whole()));
+    const bool editable = row && !shown.table[*row].flags.has(PropertyFlag::ReadOnly);
+    const std::optional<std::string> cell =
+        editable ? CellFor(shown.table[*row], descriptor,
+                           common::AsText(runtime::AreaOf(block, runtime::PropertyArea::Value)))
+                 : std::nullopt;
+    // The runtime sets what no row can take as it is, and the list is made again from the object.
+    if (!cell) return PropertyVerdict::SetAndTell;
+    const runtime::CurrentObjectsKeeper keeper;
+    common::CopyPadded(shown.values->rows[*row].value, *cell);
+    ApplyPropertyRow(*row);
+    return PropertyVerdict::AppliedByEditor;
+}
+
+void AfterProgramSetProperty() {
+    const runtime::CurrentObjectsKeeper keeper;
+    EditorState& editor = Editor();
+    editor.modified = true;
+    if (editor.currentObject == kPanelObject || editor.currentObject == kNoObject) FetchPanelDefinition();
+    if (!LoadCurrentObject()) ForgetCurrentObject();
+    AfterObjectChanged();
+}
+
+runtime::Record DesignedHeaderFor(runtime::Record stored) {
+    if (!IsDesignedPanelCurrent() ||
+        stored.part(runtime::Part::Numbers).size() < sizeof(runtime::PanelGeometry) ||
+        stored.part(runtime::Part::Letters).size() < sizeof(runtime::PanelProperties))
+        return stored;
+    PanelBlock panel;
+    panel.geometry = common::Load<runtime::PanelGeometry>(stored.part(runtime::Part::Numbers));
+    panel.properties = common::Load<runtime::PanelProperties>(stored.part(runtime::Part::Letters));
+    ApplyDesignedPanelHeader(panel);
+    designedHeader.emplace(stored);
+    const runtime::Record copy = designedHeader->record();
+    common::CopyClipped(copy.part(runtime::Part::Numbers), common::BytesOf(panel.geometry));
+    common::CopyClipped(copy.part(runtime::Part::Letters), common::BytesOf(panel.properties));
+    return copy;
+}
+
+void ReleaseDesignedHeader() {
+    designedHeader.reset();
+}
+
+}  // namespace editor

@@ -1,0 +1,83 @@
+// Saving a panel with what belongs to it, and what the user is told when part of it cannot be written.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+/// The writes still to be refused, as a disk that is full for a moment refuses them.
+int refusedWrites = 0;
+
+BOOL WINAPI RefuseFirstWrites(HANDLE file, LPCVOID data, DWORD length, LPDWORD written,
+                              LPOVERLAPPED overlap) {
+    if (refusedWrites == 0) return ::WriteFile(file, data, length, written, overlap);
+    --refusedWrites;
+    if (written != nullptr) *written = 0;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+/// Gives the new panel a menu of the two lines that the menu editor offers.
+void AddMenu(support::User& user) {
+    user.click(WindowTitled("Menu"));
+    HWND dialog = nullptr;
+    support::Require(support::WaitUntil([&] {
+                         dialog = WindowTitled("Menu");
+                         return dialog != nullptr && (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+                     }),
+                     "see the menu editor");
+    user.press({VK_RETURN});
+    user.click(WindowTitled("&OK"));
+    support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }), "see the menu editor closed");
+}
+
+TEST_F(EditorSession, SavesNoPanelWhoseMenuCouldNotBeWrittenAndSaysSo) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("menus.pan");
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - menus.pan");
+        AddMenu(user);
+        {
+            // Only the menu's write is refused: the panel's, after it, would go through.
+            refusedWrites = 1;
+            const support::ImportPatch fullDisk(library.module(), "WriteFile", RefuseFirstWrites);
+            user.press({VK_CONTROL, 'S'});
+            support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                             "see the panel name dialog");
+            user.type("orders\r");
+            EXPECT_EQ(user.answerMessageBox("Save panel", IDOK), "The panel could not be saved");
+        }
+        EXPECT_EQ(refusedWrites, 0);
+        user.clickCloseBox(main);
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?");
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("menus.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("ORDERS"), 0u) << "no panel that names a menu the file lacks";
+    EXPECT_EQ(stored.members.count("$menu001"), 0u);
+}
+
+TEST_F(EditorSession, SaysWhyNothingIsSavedWhenNoFileIsOpen) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.name.modified = 'y';
+    const EditorAnswer answer = run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - no file");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+        EXPECT_EQ(user.answerMessageBox("Save panel"), "No panel file is open: open or create one first");
+        // The exit waits for the work to be saved or let go.
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDNO);
+    });
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+}
+
+}  // namespace
+}  // namespace editor

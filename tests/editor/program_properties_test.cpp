@@ -1,0 +1,141 @@
+// A program that reads and sets properties of the designed panel between calls of the editor, whose windows
+// stay open.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "editor/entry/names.h"
+#include "runtime/core/properties/property_target.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/panel_header.h"
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+constexpr runtime::KeyCode kReturnKey = 320;
+constexpr runtime::FieldId kAmount = 5;
+
+#pragma pack(push, 1)
+
+/// A block of `set-property` and `get-property`: the item, the descriptor, and the value as text.
+struct PropertyCall {
+    static constexpr std::size_t kValueRoom = 30;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths, sizeof item, sizeof descriptor, kValueRoom};
+    runtime::PropertyItem item{};
+    std::array<char, 16> descriptor{};
+    std::array<char, kValueRoom> value{};
+
+    /// `name` is the object, part and text letters; `how` the format, apply and cut letters.
+    PropertyCall(std::int16_t id, std::string name, std::size_t offset, std::size_t length, std::string how,
+                 std::string_view text = "") {
+        item.id = id;
+        name.resize(3, ' ');
+        how.resize(3, ' ');
+        std::array<char, 11> places{};
+        std::snprintf(places.data(), places.size(), "%05u%05u", static_cast<unsigned>(offset),
+                      static_cast<unsigned>(length));
+        common::CopyPadded(descriptor, name + places.data() + how);
+        common::CopyPadded(value, text);
+    }
+};
+
+struct FieldDefinition {
+    static constexpr std::uint16_t kTextRoom = 400;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
+                                                        kTextRoom};
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    std::array<char, kTextRoom> texts{};
+};
+
+#pragma pack(pop)
+
+class ProgramProperties : public EditorSession {
+protected:
+    ProgramProperties() {
+        ShipEditorPanels();
+        // ORDERS: 60 by 14 cells, with the field AMOUNT at row 1, column 12.
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE) != 0,
+            "copy designs.pan");
+    }
+
+    EditorCall callFor(std::string_view panel) const {
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name(panel);
+        call.setKeys({kReturnKey});
+        return call;
+    }
+
+    /// Clicks a cell of the surface, which shows the panel in cells of 8 by 16 pixels, and hands control
+    /// back to the program.
+    void clickCellAndReturn(int row, int column) {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        POINT inTheDesignArea{300, 300};
+        ::ClientToScreen(main, &inTheDesignArea);
+        const HWND work = ::WindowFromPoint(inTheDesignArea);
+        user.click(support::ScreenPoint(work, column * 8 + 4, row * 16 + 8));
+        user.waitUntilIdle();
+        user.press({VK_F6});
+    }
+
+    int call(FunctionCode code, PropertyCall& block) { return library.call(code, &block); }
+};
+
+TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatTheEditorSavesAfterwards) {
+    // With nothing chosen, the property list shows the panel.
+    run(callFor("ORDERS"), [&] { clickCellAndReturn(12, 35); });
+    ASSERT_EQ(library.callWithName(FunctionCode::SelectWindow, names::kWorkWindow), 0);
+    PropertyCall width(0, "PN", offsetof(runtime::PanelGeometry, width), 2, "N");
+    ASSERT_EQ(call(FunctionCode::GetProperty, width), 0);
+    EXPECT_EQ(std::string(width.value.data(), 7), "00060  ") << "not the work window's width";
+    PropertyCall narrower(0, "PN", offsetof(runtime::PanelGeometry, width), 2, "N", "00050  ");
+    EXPECT_EQ(call(FunctionCode::SetProperty, narrower), 0);
+
+    // The list shows the field; the program renames it.
+    run(callFor(""), [&] { clickCellAndReturn(1, 13); });
+    ASSERT_EQ(library.callWithName(FunctionCode::SelectWindow, names::kWorkWindow), 0);
+    PropertyCall rename(kAmount, "FC", offsetof(runtime::FieldAttributes, name), sizeof(runtime::DataName),
+                        "X", "TOTAL");
+    EXPECT_EQ(call(FunctionCode::SetProperty, rename), 0);
+
+    // The user then changes the field's picture in the object text line, and saves.
+    EditorCall last = callFor("");
+    run(last, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        POINT format{350, 44};
+        ::ClientToScreen(main, &format);
+        const HWND line = ::WindowFromPoint(format);
+        EXPECT_EQ(support::TextOf(line), "Z,ZZ9.99");
+        user.click(line);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("ZZ9\r");
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+    });
+
+    EXPECT_EQ(StoredGeometry("designs.pan", Name("ORDERS")).width, 50);
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    FieldDefinition field;
+    field.layout.head.id = kAmount;
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(field.attributes.name.trimmed(), "TOTAL") << "the program's change is kept";
+    EXPECT_EQ(std::string(field.texts.data(), field.lengths[4]), "ZZ9");
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,113 @@
+// The one level of undo: what it takes back, and what it leaves alone.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/editor/editor_session.h"
+
+namespace editor {
+namespace {
+
+constexpr runtime::KeyCode kReturnKey = 320;
+
+/// How often a text occurs in a member as the file stores it.
+int CountIn(const std::string& member, std::string_view text) {
+    int count = 0;
+    for (std::size_t at = member.find(text); at != std::string::npos; at = member.find(text, at + 1)) ++count;
+    return count;
+}
+
+class Undoing : public EditorSession {
+protected:
+    Undoing() {
+        ShipEditorPanels();
+        // ORDERS, of 40 by 10 cells with a text "Customer", and INVOICE, of 30 by 5 and empty.
+        support::Require(::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(),
+                                     "designs.pan", FALSE) != 0,
+                         "copy the user's panel file");
+    }
+
+    EditorCall callFor(std::string_view panel) const {
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name(panel);
+        return call;
+    }
+
+    /// The surface, which shows the edited panel in cells of 8 by 16 pixels.
+    HWND workWindow() const {
+        POINT inTheDesignArea{300, 300};
+        ::ClientToScreen(main, &inTheDesignArea);
+        return ::WindowFromPoint(inTheDesignArea);
+    }
+
+    void clickCell(int row, int column) {
+        POINT point{column * 8 + 4, row * 16 + 8};
+        ::ClientToScreen(workWindow(), &point);
+        user.click(point);
+    }
+
+    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
+    void chooseMenu(char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, item));
+        user.waitUntilIdle();
+    }
+
+    void insertTextAt(int row, int column) {
+        clickCell(row, column);
+        chooseMenu('I', 't');
+    }
+
+    HWND main = nullptr;
+};
+
+TEST_F(Undoing, NeverPutsThePanelEditedBeforeInPlaceOfTheOpenedOne) {
+    EditorCall first = callFor("");
+    first.setKeys({kReturnKey});
+    run(first, [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        insertTextAt(1, 1);
+        user.press({VK_F6});
+    });
+
+    // The program names a panel of the file and marks it as changed; the new one is let go.
+    EditorCall second = callFor("INVOICE");
+    second.name.modified = 'y';
+    run(second, [&] {
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?");
+        chooseMenu('E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("$temppan"), 0u);
+    EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 0) << "nothing of the panel let go";
+    const runtime::PanelGeometry invoice = StoredGeometry("designs.pan", Name("INVOICE"));
+    EXPECT_EQ(invoice.width, 30);
+    EXPECT_EQ(invoice.height, 5);
+}
+
+TEST_F(Undoing, ACopyLeavesTheChangeBeforeItToBeUndone) {
+    run(callFor("INVOICE"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        insertTextAt(1, 1);
+        insertTextAt(3, 1);
+        // A copy changes nothing, so the undo after it takes back the second text.
+        chooseMenu('E', 'c');
+        chooseMenu('E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
+}
+
+}  // namespace
+}  // namespace editor
