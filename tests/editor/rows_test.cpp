@@ -1,0 +1,230 @@
+// Editing the property rows as a user does: in place, from a value list, in the wide text field laid over
+// a row, and with each picker; what is applied is read back from the saved panel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/entry/call_block.h"
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/groups.h"
+#include "runtime/core/records/panel_header.h"
+#include "runtime/core/records/static_item.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+#pragma pack(push, 1)
+
+struct RowsEditorCall {
+    static constexpr std::size_t kNameRoom = 40;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t headerLength = 14;
+    std::uint16_t outputLength = sizeof output;
+    std::uint16_t nameLength = sizeof name;
+    std::uint16_t reserved = 0;
+    std::uint16_t keyListLength = 0;
+    std::uint16_t menuListLength = 0;
+    std::uint16_t fileNameLength = sizeof fileName;
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
+    char fileName[kNameRoom]{};
+};
+
+/// A stored field, with room for its texts.
+struct StoredField {
+    static constexpr std::uint16_t kTextRoom = 600;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
+                                                        kTextRoom};
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    std::array<char, kTextRoom> texts{};
+
+    std::string text(runtime::FieldText which) const {
+        std::size_t start = 0;
+        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
+            start += lengths[4 + index];
+        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
+    }
+};
+
+struct StoredPanelHeader {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 600};
+    std::uint16_t textLengths[runtime::kPanelTextCount]{};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+    std::array<char, 600> texts{};
+
+    std::string text(runtime::PanelText which) const {
+        std::size_t start = 0;
+        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
+            start += textLengths[index];
+        return std::string(texts.data() + start, textLengths[static_cast<std::size_t>(which)]);
+    }
+};
+
+#pragma pack(pop)
+
+constexpr runtime::FieldId kAmount = 5;
+
+/// The panel ORDERS as another library reads it from the file.
+class SavedOrders {
+public:
+    explicit SavedOrders(const std::string& file) {
+        EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    }
+
+    StoredField field(runtime::FieldId id) {
+        StoredField field;
+        field.layout.head.id = id;
+        EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
+        return field;
+    }
+
+    StoredPanelHeader header() {
+        StoredPanelHeader panel;
+        panel.properties.name = Name("ORDERS");
+        EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
+        return panel;
+    }
+
+private:
+    ShippedRuntime reader_{"kv3local"};
+};
+
+HWND ChildAt(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
+    return ::WindowFromPoint(client);
+}
+
+class PropertyRowSession : public ::testing::Test {
+protected:
+    PropertyRowSession() {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
+                         "ship pld.pan");
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
+            "copy designs.pan");
+        common::CopyPadded(call.fileName, "designs.pan");
+    }
+
+    /// Edits ORDERS of designs.pan and saves it when the user is done.
+    void edit(const std::function<void()>& actions) {
+        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
+        user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
+                    [&] {
+                        support::Require(support::WaitUntil([&] {
+                                             return (mainWindow = WindowTitled("PLD - designs.pan")) !=
+                                                    nullptr;
+                                         }),
+                                         "see the editor's main window");
+                        actions();
+                        user.clickCloseBox(mainWindow);
+                        user.answerMessageBox("Exit current panel", IDYES);
+                    });
+    }
+
+    HWND workWindow() const { return ChildAt(mainWindow, kInTheDesignArea); }
+    HWND propertyWindow() const { return ChildAt(mainWindow, kInThePropertyLabels); }
+
+    void clickCell(int row, int column) {
+        POINT point{column * 8 + 4, row * 16 + 8};
+        ::ClientToScreen(workWindow(), &point);
+        user.click(point);
+    }
+
+    /// The edit controls of the property list, from the top; the overlay among them while it is there.
+    std::vector<HWND> cells() const {
+        std::vector<std::pair<std::pair<LONG, LONG>, HWND>> found;
+        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != "Edit" || !::IsWindowVisible(child)) continue;
+            const RECT rect = support::ScreenRectOf(child);
+            found.push_back({{rect.top, rect.left}, child});
+        }
+        std::ranges::sort(found);
+        std::vector<HWND> windows;
+        for (const auto& [place, window] : found) windows.push_back(window);
+        return windows;
+    }
+
+    std::vector<std::string> shownValues() const {
+        std::vector<std::string> values;
+        for (HWND cell : cells()) values.push_back(support::TextOf(cell));
+        return values;
+    }
+
+    HWND valueCell(std::size_t row) const {
+        const std::vector<HWND> all = cells();
+        support::Require(row < all.size(), "see row " + std::to_string(row));
+        return all[row];
+    }
+
+    void expectListed(const std::vector<std::string>& first) {
+        const bool shown = support::WaitUntil([&] {
+            const std::vector<std::string> values = shownValues();
+            return values.size() >= first.size() && std::equal(first.begin(), first.end(), values.begin());
+        });
+        std::string seen;
+        for (const std::string& value : shownValues()) seen += '[' + value + ']';
+        EXPECT_TRUE(shown) << "the list shows " << seen;
+    }
+
+    static constexpr POINT kInTheDesignArea{300, 300};
+    static constexpr POINT kInThePropertyLabels{360, 210};
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+    RowsEditorCall call;
+    HWND mainWindow = nullptr;
+};
+
+TEST_F(PropertyRowSession, ProbeTheTitle) {
+    edit([&] {
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        user.click(valueCell(3));
+        support::SaveScreenshot(mainWindow, "after-click.bmp");
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("Orders due");
+        support::SaveScreenshot(mainWindow, "after-type.bmp");
+        user.press({VK_RETURN});
+        support::SaveScreenshot(mainWindow, "after-enter.bmp");
+        expectListed({"Panel", "ORDERS", "", "Orders due"});
+        support::SaveScreenshot(mainWindow, "overlay.bmp");
+        user.click(valueCell(7));
+        static_cast<void>(support::WaitUntil([] { return false; }, std::chrono::milliseconds(1500)));
+        support::SaveScreenshot(mainWindow, "picker.bmp");
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        static_cast<void>(support::WaitUntil([] { return false; }, std::chrono::milliseconds(1500)));
+        support::SaveScreenshot(mainWindow, "chosen.bmp");
+    });
+    EXPECT_EQ(SavedOrders("designs.pan").header().text(runtime::PanelText::Title), "Orders due");
+}
+
+}  // namespace
+}  // namespace editor
