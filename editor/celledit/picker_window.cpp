@@ -34,12 +34,19 @@ std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cel
     const std::int16_t cellHeight = std::max<std::int16_t>(opened.state.cellHeight, 1);
     const int heightUnits = opened.state.height * cellHeight / kPixelsPerRowUnit;
     // Below the row, unless it would reach past the properties window and there is room above.
-    const int propsUnits =
-        props.state.height * std::max<std::int16_t>(props.state.cellHeight, 1) / kPixelsPerRowUnit;
-    const bool below = (row.place + 1) * kUnitsPerListRow + heightUnits <= propsUnits;
-    const bool upwards = !below && row.place * kUnitsPerListRow >= heightUnits;
-    opened.state.row = static_cast<std::int16_t>(upwards ? row.place * kUnitsPerListRow - heightUnits
-                                                         : (row.place + 1) * kUnitsPerListRow);
+    // What shows of the list is what its frame shows.
+    const WindowBlock frame = FetchWindow(names::kPropertyFrame);
+    const int shownPixels = std::min(props.state.height * std::max<std::int16_t>(props.state.cellHeight, 1),
+                                     frame.state.height * std::max<std::int16_t>(frame.state.cellHeight, 1));
+    const int propsUnits = shownPixels / kPixelsPerRowUnit;
+    // On the side with more room, and no taller than that room.
+    const int roomBelow = propsUnits - (row.place + 1) * kUnitsPerListRow;
+    const int roomAbove = row.place * kUnitsPerListRow;
+    const bool upwards = roomBelow < heightUnits && roomAbove > roomBelow;
+    const int units = std::max<int>(std::min(heightUnits, upwards ? roomAbove : roomBelow), kUnitsPerListRow);
+    opened.state.height = static_cast<std::int16_t>(std::max(units * kPixelsPerRowUnit / cellHeight, 1));
+    opened.state.row =
+        static_cast<std::int16_t>(upwards ? roomAbove - units : (row.place + 1) * kUnitsPerListRow);
     opened.state.column = 1;
     const int propsPixels = props.state.width * std::max<std::int16_t>(props.state.cellWidth, 1);
     opened.state.width =

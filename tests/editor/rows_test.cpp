@@ -46,6 +46,7 @@ struct RowsEditorCall {
     CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
     char fileName[kNameRoom]{};
 };
+static_assert(sizeof(RowsEditorCall) == 16 + sizeof(CallerOutput) + sizeof(CallerNameArea) + 40);
 
 /// A stored field, with room for its texts.
 struct StoredField {
@@ -86,12 +87,12 @@ struct StoredPanelHeader {
 
 constexpr runtime::FieldId kAmount = 5;
 
-/// The panel ORDERS as another library reads it from the file.
+/// A saved panel as another library reads it from the file.
 class SavedOrders {
 public:
-    explicit SavedOrders(const std::string& file) {
+    explicit SavedOrders(const std::string& file, const char* panel = "ORDERS") : panel_(panel) {
         EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
-        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name(panel)), 0);
     }
 
     StoredField field(runtime::FieldId id) {
@@ -103,18 +104,41 @@ public:
 
     StoredPanelHeader header() {
         StoredPanelHeader panel;
-        panel.properties.name = Name("ORDERS");
+        panel.properties.name = Name(panel_);
         EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
         return panel;
     }
 
 private:
+    const char* panel_;
     ShippedRuntime reader_{"kv3local"};
 };
 
 HWND ChildAt(HWND window, POINT client) {
     ::ClientToScreen(window, &client);
     return ::WindowFromPoint(client);
+}
+
+struct PickerSearch {
+    HWND props;
+    RECT area;
+    std::array<char, 64> panelClass;
+    HWND found;
+};
+
+BOOL CALLBACK CheckPicker(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<PickerSearch*>(data);
+    std::array<char, 64> name{};
+    ::GetClassNameA(window, name.data(), name.size());
+    const RECT rect = support::ScreenRectOf(window);
+    RECT common{};
+    const bool isPicker = window != search.props &&
+                          std::string_view(name.data()) == search.panelClass.data() &&
+                          ::IsWindowVisible(window) && ::IntersectRect(&common, &rect, &search.area) &&
+                          rect.right - rect.left <= search.area.right - search.area.left;
+    if (!isPicker) return TRUE;
+    search.found = window;
+    return FALSE;
 }
 
 class PropertyRowSession : public ::testing::Test {
@@ -183,6 +207,25 @@ protected:
         return all[row];
     }
 
+    /// A picker's window over the properties window: a panel window as the properties window is.
+    HWND picker() const {
+        PickerSearch search{propertyWindow(), support::ScreenRectOf(propertyWindow()), {}, nullptr};
+        ::GetClassNameA(search.props, search.panelClass.data(), search.panelClass.size());
+        ::EnumChildWindows(mainWindow, CheckPicker, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr)
+            ::EnumThreadWindows(::GetWindowThreadProcessId(mainWindow, nullptr), CheckPicker,
+                                reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    void waitForPicker() {
+        support::Require(support::WaitUntil([&] { return picker() != nullptr; }), "see a picker");
+    }
+
+    void waitForPickerToClose() {
+        support::Require(support::WaitUntil([&] { return picker() == nullptr; }), "see the picker close");
+    }
+
     void expectListed(const std::vector<std::string>& first) {
         const bool shown = support::WaitUntil([&] {
             const std::vector<std::string> values = shownValues();
@@ -199,31 +242,37 @@ protected:
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
     RowsEditorCall call;
+    std::string title = "PLD - designs.pan";
     HWND mainWindow = nullptr;
 };
 
-TEST_F(PropertyRowSession, ProbeTheTitle) {
+TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
+    constexpr std::size_t kTitleRow = 3, kBorderRow = 6, kMessageRow = 15;
     edit([&] {
         expectListed({"Panel", "ORDERS", "", "Orders"});
-        user.click(valueCell(3));
-        support::SaveScreenshot(mainWindow, "after-click.bmp");
+        // In place: the first click from another window edits the cell itself.
+        user.click(valueCell(kTitleRow));
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
         user.type("Orders due");
-        support::SaveScreenshot(mainWindow, "after-type.bmp");
         user.press({VK_RETURN});
-        support::SaveScreenshot(mainWindow, "after-enter.bmp");
         expectListed({"Panel", "ORDERS", "", "Orders due"});
-        support::SaveScreenshot(mainWindow, "overlay.bmp");
-        user.click(valueCell(7));
-        static_cast<void>(support::WaitUntil([] { return false; }, std::chrono::milliseconds(1500)));
-        support::SaveScreenshot(mainWindow, "picker.bmp");
+        // Now the title is edited at length in the field laid over its row.
+        support::Require(support::WaitUntil([&] { return shownValues().size() == 11; }),
+                         "see the wide field");
+        support::SaveScreenshot(mainWindow, "wide-field.bmp");
+        // A click on a row with a value list opens the list at once.
+        user.click(valueCell(kBorderRow + 1));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "value-list.bmp");
         user.press({VK_DOWN});
         user.press({VK_RETURN});
-        static_cast<void>(support::WaitUntil([] { return false; }, std::chrono::milliseconds(1500)));
-        support::SaveScreenshot(mainWindow, "chosen.bmp");
+        expectListed({"Panel", "ORDERS", "", "Orders due", "", "", "d"});
+        static_cast<void>(kMessageRow);
     });
-    EXPECT_EQ(SavedOrders("designs.pan").header().text(runtime::PanelText::Title), "Orders due");
+    const StoredPanelHeader header = SavedOrders("designs.pan").header();
+    EXPECT_EQ(header.text(runtime::PanelText::Title), "Orders due");
+    EXPECT_EQ(header.properties.windowStyle, runtime::WindowStyle::Dialog);
 }
 
 }  // namespace
