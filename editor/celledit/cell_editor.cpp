@@ -28,8 +28,6 @@ using runtime::ControlType;
 constexpr runtime::FieldId kValueField = 2;
 constexpr runtime::FieldId kOverlayField = 300;
 constexpr runtime::KeyCode kF3 = key::kF2 + 1;
-constexpr runtime::KeyCode kPageUp = key::kPageUp;
-constexpr runtime::KeyCode kPageDown = key::kPageDown;
 /// The button's image, behind the 8 bytes of a first image name.
 constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;

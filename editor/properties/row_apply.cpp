@@ -24,7 +24,6 @@ namespace editor {
 namespace {
 
 using runtime::ControlType;
-using runtime::FieldText;
 
 constexpr std::size_t kCellWidth = 30;
 constexpr char kHorizontalLine = '\xc4';

@@ -15,14 +15,14 @@ int EntryValueKind(const runtime::FieldAttributes& field);
 
 /// Fits the field's lengths to its picture; a list's items are cut or padded to the new item length.
 /// False, with the field as it was, when the items would not fit its block.
-[[nodiscard]] bool FitFieldToFormat(ObjectBlock& field);
+[[nodiscard]] bool FitFieldToFormat(ObjectBlock& block);
 
 /// Widens a radio button or check box to its caption.
-void FitButtonCaption(ObjectBlock& field);
+void FitButtonCaption(ObjectBlock& block);
 
 /// A push button takes the length and width of its caption, which is its value; an entry field of one
 /// line takes its typed value in the stored form of its picture. False when that does not fit.
-[[nodiscard]] bool FitPushButtonCaption(ObjectBlock& field);
+[[nodiscard]] bool FitPushButtonCaption(ObjectBlock& block);
 
 /// The panel's cell size as its cell units and divisions give it: pixels keep the size given, a stock
 /// font's cells are 8 by 16 pixels shifted right by the divisions. A size of 0 is 8 or 16.

@@ -10,7 +10,7 @@
 namespace editor {
 
 /// Blank for 0.
-std::string KeyName(runtime::KeyCode key);
+std::string KeyName(runtime::KeyCode code);
 
 /// A name as `KeyName` gives it, or a code in digits; 0 for anything else.
 runtime::KeyCode KeyCodeOfName(std::string_view name);

@@ -119,6 +119,9 @@ HWND ChildAt(HWND window, POINT client) {
     return ::WindowFromPoint(client);
 }
 
+constexpr LONG kPickerButtonHeight = 24;
+constexpr LONG kFrameBorders = 4;
+
 struct PickerSearch {
     HWND props;
     RECT area;
@@ -132,10 +135,13 @@ BOOL CALLBACK CheckPicker(HWND window, LPARAM data) {
     ::GetClassNameA(window, name.data(), name.size());
     const RECT rect = support::ScreenRectOf(window);
     RECT common{};
-    const bool isPicker = window != search.props &&
+    // Not a frame that holds the properties window, nor the button of a row, which is a window of its own.
+    const bool isFrame = rect.bottom - rect.top >= search.area.bottom - search.area.top - kFrameBorders;
+    const bool isPicker = window != search.props && !isFrame &&
                           std::string_view(name.data()) == search.panelClass.data() &&
                           ::IsWindowVisible(window) && ::IntersectRect(&common, &rect, &search.area) &&
-                          rect.right - rect.left <= search.area.right - search.area.left;
+                          rect.right - rect.left <= search.area.right - search.area.left &&
+                          rect.bottom - rect.top > kPickerButtonHeight;
     if (!isPicker) return TRUE;
     search.found = window;
     return FALSE;
@@ -150,7 +156,17 @@ protected:
         support::Require(
             ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
             "copy designs.pan");
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/editor/rows_designs.pan").c_str(), "pickers.pan", FALSE),
+            "copy pickers.pan");
         common::CopyPadded(call.fileName, "designs.pan");
+    }
+
+    /// The session edits PICKERS of pickers.pan in place of ORDERS.
+    void editPickers() {
+        common::CopyPadded(call.fileName, "pickers.pan");
+        call.name.panel = Name("PICKERS");
+        title = "PLD - pickers.pan";
     }
 
     /// Edits ORDERS of designs.pan and saves it when the user is done.
@@ -158,11 +174,9 @@ protected:
         std::string block(reinterpret_cast<const char*>(&call), sizeof call);
         user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
                     [&] {
-                        support::Require(support::WaitUntil([&] {
-                                             return (mainWindow = WindowTitled("PLD - designs.pan")) !=
-                                                    nullptr;
-                                         }),
-                                         "see the editor's main window");
+                        support::Require(
+                            support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                            "see the editor's main window");
                         actions();
                         user.clickCloseBox(mainWindow);
                         user.answerMessageBox("Exit current panel", IDYES);
@@ -170,7 +184,11 @@ protected:
     }
 
     HWND workWindow() const { return ChildAt(mainWindow, kInTheDesignArea); }
-    HWND propertyWindow() const { return ChildAt(mainWindow, kInThePropertyLabels); }
+    /// Found before any picker covers it.
+    HWND propertyWindow() const {
+        if (props == nullptr) props = ChildAt(mainWindow, kInThePropertyLabels);
+        return props;
+    }
 
     void clickCell(int row, int column) {
         POINT point{column * 8 + 4, row * 16 + 8};
@@ -223,7 +241,8 @@ protected:
     }
 
     void waitForPickerToClose() {
-        support::Require(support::WaitUntil([&] { return picker() == nullptr; }), "see the picker close");
+        const bool closed = support::WaitUntil([&] { return picker() == nullptr; });
+        support::Require(closed, "see the picker close");
     }
 
     void expectListed(const std::vector<std::string>& first) {
@@ -244,6 +263,7 @@ protected:
     RowsEditorCall call;
     std::string title = "PLD - designs.pan";
     HWND mainWindow = nullptr;
+    mutable HWND props = nullptr;
 };
 
 TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
@@ -273,6 +293,72 @@ TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
     const StoredPanelHeader header = SavedOrders("designs.pan").header();
     EXPECT_EQ(header.text(runtime::PanelText::Title), "Orders due");
     EXPECT_EQ(header.properties.windowStyle, runtime::WindowStyle::Dialog);
+}
+
+/// Where the cell that shows this value stands among those shown.
+std::size_t IndexOf(const std::vector<std::string>& values, const std::string& value) {
+    const auto found = std::ranges::find(values, value);
+    support::Require(found != values.end(), "see the value " + value);
+    return static_cast<std::size_t>(found - values.begin());
+}
+
+TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
+    editPickers();
+    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    edit([&] {
+        // The control covers its cells: the design cursor goes onto it.
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        user.click(valueCell(1));
+        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
+            "see the control's rows");
+        support::SaveScreenshot(mainWindow, "control-rows.bmp");
+        // An enumerated property, from the control's own values.
+        const std::size_t path = IndexOf(shownValues(), "C:\\DATA");
+        user.click(valueCell(path + 1));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "control-values.bmp");
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        support::Require(support::WaitUntil([&] {
+                             return shownValues().size() > path + 1 && shownValues()[path + 1] == "1";
+                         }),
+                         "see the style set");
+        // An event: "ClickEx" is not "Click", which stays selected.
+        user.click(valueCell(path + 4));
+        waitForPicker();
+        user.press({VK_UP});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        support::Require(support::WaitUntil([&] {
+                             return shownValues().size() > path + 4 && shownValues()[path + 4] == "Selected";
+                         }),
+                         "see the event selected");
+        // A long text, edited at length.
+        user.click(valueCell(path));
+        user.click(valueCell(path + 1));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("C:\\NEW\\DIR");
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\NEW\\DIR") >= 1; }),
+            "see the new path");
+    });
+    const std::string items = SavedOrders("pickers.pan", "PICKERS").field(1).text(runtime::FieldText::Value);
+    EXPECT_NE(items.find("/Click/"), std::string::npos) << items;
+    EXPECT_NE(items.find("/Style=1"), std::string::npos) << items;
+    EXPECT_NE(items.find("/ClickEx"), std::string::npos) << items;
+    EXPECT_NE(items.find("/Path=C:\\\\NEW\\\\DIR"), std::string::npos) << items;
+    std::array<char, 4096> log{};
+    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+    EXPECT_NE(std::string(log.data()).find("set Style=1\n"), std::string::npos) << log.data();
+    EXPECT_NE(std::string(log.data()).find("set Path=C:\\NEW\\DIR\n"), std::string::npos) << log.data();
+    EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
 }
 
 }  // namespace
