@@ -85,8 +85,6 @@ struct StoredPanelHeader {
 
 #pragma pack(pop)
 
-constexpr runtime::FieldId kAmount = 5;
-
 /// A saved panel as another library reads it from the file.
 class SavedOrders {
 public:
@@ -209,6 +207,7 @@ protected:
         }
         std::ranges::sort(found);
         std::vector<HWND> windows;
+        windows.reserve(found.size());
         for (const auto& [place, window] : found) windows.push_back(window);
         return windows;
     }

@@ -8,6 +8,7 @@
 // "Click", "ClickEx" and "DblClick".
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -93,7 +94,7 @@ std::string Trimmed(const char* text, std::size_t length) {
 
 void Put(char* field, std::size_t length, const std::string& text) {
     std::memset(field, ' ', length);
-    std::memcpy(field, text.data(), std::min(length, text.size()));
+    std::copy_n(text.data(), std::min(length, text.size()), field);
 }
 
 void Answer(PropertyBlock& block) {
