@@ -236,7 +236,9 @@ protected:
     }
 
     void waitForPicker() {
-        support::Require(support::WaitUntil([&] { return picker() != nullptr; }), "see a picker");
+        const bool open = support::WaitUntil([&] { return picker() != nullptr; });
+        if (!open) support::SaveScreenshot(mainWindow, "no-picker.bmp");
+        support::Require(open, "see a picker");
     }
 
     void waitForPickerToClose() {
@@ -266,9 +268,10 @@ protected:
 };
 
 TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
-    constexpr std::size_t kTitleRow = 3, kBorderRow = 6, kMessageRow = 15;
+    constexpr std::size_t kTitleRow = 3, kBorderRow = 6;
     edit([&] {
         expectListed({"Panel", "ORDERS", "", "Orders"});
+        const std::size_t cellsShown = shownValues().size();
         // In place: the first click from another window edits the cell itself.
         user.click(valueCell(kTitleRow));
         user.press({VK_HOME});
@@ -277,7 +280,7 @@ TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
         user.press({VK_RETURN});
         expectListed({"Panel", "ORDERS", "", "Orders due"});
         // Now the title is edited at length in the field laid over its row.
-        support::Require(support::WaitUntil([&] { return shownValues().size() == 11; }),
+        support::Require(support::WaitUntil([&] { return shownValues().size() == cellsShown + 1; }),
                          "see the wide field");
         support::SaveScreenshot(mainWindow, "wide-field.bmp");
         // A click on a row with a value list opens the list at once.
@@ -287,7 +290,6 @@ TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
         user.press({VK_DOWN});
         user.press({VK_RETURN});
         expectListed({"Panel", "ORDERS", "", "Orders due", "", "", "d"});
-        static_cast<void>(kMessageRow);
     });
     const StoredPanelHeader header = SavedOrders("designs.pan").header();
     EXPECT_EQ(header.text(runtime::PanelText::Title), "Orders due");
