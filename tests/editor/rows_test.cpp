@@ -296,6 +296,34 @@ TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
     EXPECT_EQ(header.properties.windowStyle, runtime::WindowStyle::Dialog);
 }
 
+TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesAMenu) {
+    constexpr std::size_t kMenuRow = 4, kFontRow = 7;
+    edit([&] {
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        // The first click from another window goes to the list; the next opens the row's picker.
+        user.click(valueCell(1));
+        user.click(valueCell(kFontRow));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "font-list.bmp");
+        // Esc leaves the font as it was.
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+        user.click(valueCell(kMenuRow));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "menu-list.bmp");
+        // "No menu" is the present value; "New menu" names the editor's new menu.
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        expectListed({"Panel", "ORDERS", "", "Orders", "$menu000"});
+    });
+    const StoredPanelHeader header = SavedOrders("designs.pan").header();
+    EXPECT_EQ(header.geometry.fontId, 0);
+    EXPECT_TRUE(header.properties.menuName.whole().starts_with("$menu"))
+        << header.properties.menuName.whole();
+    EXPECT_EQ(header.geometry.menuRows, -1);
+}
+
 /// Where the cell that shows this value stands among those shown.
 std::size_t IndexOf(const std::vector<std::string>& values, const std::string& value) {
     const auto found = std::ranges::find(values, value);
