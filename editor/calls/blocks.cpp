@@ -50,7 +50,12 @@ std::string_view PanelBlock::text(runtime::PanelText which) const {
 }
 
 bool PanelBlock::setText(runtime::PanelText which, std::string_view value) {
-    return ReplaceText(textLengths, texts, static_cast<std::size_t>(which), value);
+    if (!ReplaceText(textLengths, texts, static_cast<std::size_t>(which), value)) return false;
+    // A get leaves the length of the texts as they were; a set takes as much as this says.
+    std::size_t total = 0;
+    for (const std::uint16_t each : textLengths) total += each;
+    lengths[3] = static_cast<std::uint16_t>(total);
+    return true;
 }
 
 void EventBlock::prime(const Name& panel) {

@@ -1,6 +1,7 @@
 #include "editor/entry/editor_entry.h"
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/celledit/cell_editor.h"
 #include "editor/clipboard/clipboard_file.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/editor_state.h"
@@ -161,6 +162,7 @@ void ShutDown() {
     editor.cursorColumn = 0;
     editor.modified = false;
     FreePropertyList();
+    ForgetCellEdit();
     DeleteClipboardFile();
     ForgetUndoSnapshot();
     ResetObjectText();

@@ -53,6 +53,7 @@ enum class MenuCommand : std::int16_t {
     SaveAs = 27,
     Exit = 28,
     DeletePanel = 29,
+    PickImageSource = 30,
     EditMenu = 52,
     CreateToolbar = 83,
     RemoveToolbar = 84,

@@ -8,6 +8,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/control_rows.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_tables.h"
@@ -36,6 +37,9 @@ struct PropertyList {
     std::size_t rowCount = 0;
     /// The object tree has chosen an object that is to be opened once the program has listed it.
     bool treeSelectionPending = false;
+    /// Rows whose text a picker has stored in the object.
+    std::array<bool, PropertyListArea::kRows> stored{};
+    std::optional<std::size_t> longTextRow;
 };
 
 PropertyList& List() {
@@ -204,6 +208,14 @@ void SetListLength(std::size_t rows) {
     Issue(FunctionCode::SetRepeatGroupDef, group);
 }
 
+/// An ActiveX control whose control the runtime has made lists its own properties behind the table's.
+bool HasLiveControl(const ObjectParts& parts) {
+    const auto layout = common::Load<runtime::FieldLayout>(parts.numbers);
+    const auto attributes = common::Load<runtime::FieldAttributes>(parts.letters);
+    return attributes.controlType == runtime::ControlType::Image &&
+           attributes.dataType == runtime::DataType::CustomControl && layout.head.controlHandle != 0;
+}
+
 void Fill(std::span<const PropertyDescriptor> table, const ObjectParts& parts, std::int16_t objectCode,
           bool unnamed) {
     PropertyList& list = List();
@@ -226,6 +238,12 @@ void Fill(std::span<const PropertyDescriptor> table, const ObjectParts& parts, s
         ++row;
     }
     list.tableRows = row;
+    list.stored = {};
+    list.longTextRow.reset();
+    if (objectCode > 0 && HasLiveControl(parts)) {
+        const std::span<PropertyListArea::RowValues> free = std::span(list.values->rows).subspan(row);
+        row += ListControlProperties(objectCode, free, std::span(list.itemCodes).subspan(row));
+    }
     list.rowCount = row;
     SetListLength(row);
 }
@@ -294,8 +312,36 @@ void MarkTreeSelectionPending() {
 const PropertyRowsShown& ShownProperties() {
     static PropertyRowsShown shown;
     const PropertyList& list = List();
-    shown = {list.objectCode, list.table, list.tableRows, list.rowCount, list.values.get()};
+    shown = {list.objectCode,   list.table,        list.tableRows, list.rowCount,
+             list.values.get(), list.states.get(), list.itemCodes};
     return shown;
+}
+
+void MarkRowStored(std::size_t row, bool stored) {
+    if (row < PropertyListArea::kRows) List().stored[row] = stored;
+}
+
+bool IsRowStored(std::size_t row) {
+    return row < PropertyListArea::kRows && List().stored[row];
+}
+
+void HoldLongText(std::optional<std::size_t> row) {
+    List().longTextRow = row;
+}
+
+std::optional<std::size_t> LongTextRow() {
+    return List().longTextRow;
+}
+
+std::string_view RowText(std::size_t row) {
+    const PropertyList& list = List();
+    if (!list.values || row >= PropertyListArea::kRows) return {};
+    if (list.longTextRow == row) {
+        const auto& text = list.values->longText;
+        return common::Trimmed(std::string_view(text.data(), text.size()));
+    }
+    const auto& cell = list.values->rows[row].value;
+    return common::Trimmed(std::string_view(cell.data(), cell.size()));
 }
 
 void FreePropertyList() {

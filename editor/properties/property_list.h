@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "editor/calls/blocks.h"
 #include "editor/properties/property_tables.h"
@@ -53,6 +55,19 @@ void RefreshPropertyList();
 /// with Enter behind the event.
 void MarkTreeSelectionPending();
 
+/// The codes of the rows behind the table's rows, which belong to the field's control.
+enum ControlRowCode : std::int16_t {
+    kPlainControlRow = 0,
+    kBooleanControlRow = -1,
+    kEventControlRow = -2,
+    kSaveFileRow = -3,
+    /// From here on the code chooses a picker of the editor's own.
+    kFirstPickerCode = 9000,
+    kColorPickerCode = 9001,
+    kFontPickerCode = 9002,
+    kLongTextCode = 9003,
+};
+
 /// What the list shows now.
 struct PropertyRowsShown {
     std::int16_t objectCode;
@@ -61,8 +76,24 @@ struct PropertyRowsShown {
     std::size_t rowCount;
     /// Null before the first list.
     PropertyListArea* values;
+    PropertyStateArea* states;
+    /// Of each row behind the table's rows.
+    std::span<const std::int16_t> itemCodes;
 };
 const PropertyRowsShown& ShownProperties();
+
+/// A picker that has stored the row's text in the object itself marks it, so that the row's cell is not
+/// applied over it. Entering the cell again clears the mark.
+void MarkRowStored(std::size_t row, bool stored);
+bool IsRowStored(std::size_t row);
+
+/// The row whose whole text the long-text buffer holds while it is edited, or none.
+void HoldLongText(std::optional<std::size_t> row);
+std::optional<std::size_t> LongTextRow();
+
+/// The text that the list holds for a row: the long-text buffer's, trimmed, when it holds the row's, else
+/// the cell's.
+std::string_view RowText(std::size_t row);
 
 /// Forgets the list and its areas, whose panel is gone once the editor has closed its windows.
 void FreePropertyList();

@@ -25,7 +25,13 @@ enum class Presentation : std::uint8_t {
     Key = 8,
     FontId = 9,
     Color = 10,
+    // These stand in no table: the cell editor gives them to the rows of the objects that take them.
+    Image = 11,
+    ListItems = 12,
+    MenuName = 13,
+    ToolbarName = 14,
     FileName = 15,
+    MultiLineText = 16,
     DiscreteValues = 17,
     Range = 18,
 };

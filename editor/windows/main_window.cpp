@@ -17,6 +17,7 @@
 #include "editor/objecttext/object_text.h"
 #include "editor/options/option_commands.h"
 #include "editor/pickers/file_pickers.h"
+#include "editor/propertypickers/image_sources.h"
 #include "editor/surface/design_surface.h"
 #include "editor/taborder/tab_order.h"
 #include "editor/testrun/test_run.h"
@@ -146,6 +147,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
         case MenuCommand::Generate: GenerateCommand(); return MainWindowTurn::Continue;
         case MenuCommand::TabOrder: PickTabOrder(); return MainWindowTurn::Continue;
         case MenuCommand::EditMenu: static_cast<void>(EditPanelMenu()); return MainWindowTurn::Continue;
+        case MenuCommand::PickImageSource: PickImageSourceCommand(); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
             if (ConfirmExitPanel() != DialogEnd::Accepted) return MainWindowTurn::Continue;
             ActivateMainWindow();

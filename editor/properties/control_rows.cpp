@@ -1,0 +1,242 @@
+#include "editor/properties/control_rows.h"
+
+#include <optional>
+
+#include "common/padded_text.h"
+#include "editor/calls/runtime_calls.h"
+#include "editor/entry/editor_state.h"
+#include "editor/properties/current_object.h"
+#include "editor/properties/object_blocks.h"
+#include "editor/undo/undo.h"
+#include "editor/windows/editor_windows.h"
+
+namespace editor {
+namespace {
+
+constexpr std::size_t kCellWidth = 30;
+constexpr std::string_view kSaveFileName = "sav_file";
+constexpr std::string_view kSelected = "Selected";
+constexpr auto kValueItem = static_cast<std::size_t>(runtime::FieldText::Value);
+
+std::string_view TextOf(std::span<const char> text) {
+    return common::Trimmed(std::string_view(text.data(), text.size()));
+}
+
+CustomControlBlock FreshBlock(runtime::FieldId field) {
+    CustomControlBlock block;
+    block.fieldId = field;
+    return block;
+}
+
+/// The value of a readable property, asked by its name, or blank when the control cannot say.
+std::string ValueOf(runtime::FieldId field, std::string_view name) {
+    CustomControlBlock block = FreshBlock(field);
+    block.request = CustomControlBlock::kValueOfNamed;
+    common::CopyPadded(block.name, name);
+    if (AskControl(block) != Result::Ok) return "";
+    return std::string(TextOf(block.value));
+}
+
+/// The items that the field's value holds, behind its image and file names.
+std::string_view ItemsOfField() {
+    return CurrentObjectBlocks().field.text(kValueItem);
+}
+
+/// A row with its label and the code that says how it is edited; false when the list is full.
+struct RowWriter {
+    std::span<PropertyListArea::RowValues> rows;
+    std::span<std::int16_t> codes;
+    std::size_t added = 0;
+
+    bool add(std::string_view label, std::int16_t code, std::string_view value) {
+        if (added == rows.size() || added == codes.size()) return false;
+        common::CopyPadded(rows[added].label, label);
+        common::CopyPadded(rows[added].value, value.substr(0, kCellWidth));
+        codes[added] = code;
+        ++added;
+        return true;
+    }
+};
+
+std::int16_t CodeOf(const CustomControlBlock& block) {
+    const bool isBoolean = block.valueType == CustomControlBlock::kBoolean ||
+                           (block.valueType == CustomControlBlock::kReference &&
+                            block.referencedType == CustomControlBlock::kBoolean);
+    return isBoolean ? std::int16_t{kBooleanControlRow} : block.code;
+}
+
+/// The properties: a control may answer one name twice in a row (reading and writing), which is one
+/// row, readable when either says so. Entries that take parameters make no row.
+void ListProperties(runtime::FieldId field, RowWriter& writer) {
+    struct Pending {
+        std::string name;
+        std::int16_t code = 0;
+        std::uint16_t flags = 0;
+    };
+    std::optional<Pending> pending;
+    const auto complete = [&] {
+        if (!pending) return true;
+        const bool readable = (pending->flags & CustomControlBlock::kReadable) != 0;
+        return writer.add(pending->name, pending->code, readable ? ValueOf(field, pending->name) : "");
+    };
+    for (std::int16_t index = 0;; ++index) {
+        CustomControlBlock block = FreshBlock(field);
+        block.request = CustomControlBlock::kNextProperty;
+        block.index = index;
+        if (AskControl(block) != Result::Ok) break;
+        const std::string name(TextOf(block.name));
+        if (name.empty()) break;
+        if (pending && name == pending->name) {
+            pending->flags |= block.flags;
+            continue;
+        }
+        if (!complete()) return;
+        pending.reset();
+        if (block.parameters == 0 && block.moreParameters == 0)
+            pending = Pending{name, CodeOf(block), block.flags};
+    }
+    static_cast<void>(complete());
+}
+
+void ListExtendedProperties(runtime::FieldId field, RowWriter& writer) {
+    for (std::int16_t index = 0;; ++index) {
+        CustomControlBlock block = FreshBlock(field);
+        block.request = CustomControlBlock::kNextExtendedProperty;
+        block.index = index;
+        if (AskControl(block) != Result::Ok) return;
+        const std::string name(TextOf(block.name));
+        if (name.empty() || !writer.add(name, CodeOf(block), ValueOf(field, name))) return;
+    }
+}
+
+void ListEvents(runtime::FieldId field, RowWriter& writer) {
+    const std::string_view items = ItemsOfField();
+    for (std::int16_t index = 0;; ++index) {
+        CustomControlBlock block = FreshBlock(field);
+        block.request = CustomControlBlock::kNextEvent;
+        block.index = index;
+        if (AskControl(block) != Result::Ok) return;
+        const std::string name(TextOf(block.name));
+        if (name.empty()) return;
+        const bool selected = FindPropertyItem(items, "/" + name).has_value();
+        if (!writer.add(name, kEventControlRow, selected ? kSelected : "")) return;
+    }
+}
+
+std::string KeyOf(std::string_view name, std::int16_t code) {
+    std::string key = "/" + std::string(name);
+    if (code != kEventControlRow) key += '=';
+    return key;
+}
+
+/// The value of the save file's item, as it was written and not doubled.
+std::string SaveFileName() {
+    const std::string_view items = ItemsOfField();
+    const std::string key = KeyOf(kSaveFileName, kSaveFileRow);
+    const std::optional<ItemPlace> place = FindPropertyItem(items, key);
+    if (!place) return "";
+    return UndoubledBackslashes(items.substr(place->offset + key.size(), place->length - key.size()));
+}
+
+/// The value that an edited row gives: the long text for those edited at length, else the cell.
+std::string EditedValue(std::size_t row, std::int16_t code) {
+    const PropertyRowsShown& shown = ShownProperties();
+    const bool atLength =
+        code == kPlainControlRow || code == kSaveFileRow || code == kFontPickerCode || code == kLongTextCode;
+    if (atLength && LongTextRow() == row) {
+        const auto& text = shown.values->longText;
+        return std::string(common::Trimmed(std::string_view(text.data(), CustomControlBlock::kValueLength)));
+    }
+    return std::string(RowText(row));
+}
+
+}  // namespace
+
+Result AskControl(CustomControlBlock& block) {
+    return runtime::CallFunctionQuiet(FunctionCode::GetControlProperty, &block);
+}
+
+std::string DoubledBackslashes(std::string_view value) {
+    std::string doubled;
+    for (const char each : value) {
+        doubled += each;
+        if (each == '\\') doubled += '\\';
+    }
+    return doubled;
+}
+
+std::string UndoubledBackslashes(std::string_view value) {
+    std::string single;
+    for (std::size_t index = 0; index < value.size(); ++index) {
+        single += value[index];
+        if (value[index] == '\\' && index + 1 < value.size() && value[index + 1] == '\\') ++index;
+    }
+    return single;
+}
+
+std::optional<ItemPlace> FindPropertyItem(std::string_view items, std::string_view key) {
+    for (std::size_t at = items.find(key); at != std::string_view::npos; at = items.find(key, at + 1)) {
+        const std::size_t behind = at + key.size();
+        // "/Click" is not the item "/ClickEx".
+        const bool whole = key.ends_with('=') || behind == items.size() || items[behind] == '/';
+        if (!whole) continue;
+        const std::size_t next = items.find('/', behind);
+        return ItemPlace{at, (next == std::string_view::npos ? items.size() : next) - at};
+    }
+    return std::nullopt;
+}
+
+std::size_t ListControlProperties(runtime::FieldId field, std::span<PropertyListArea::RowValues> rows,
+                                  std::span<std::int16_t> codes) {
+    RowWriter writer{rows, codes};
+    SelectWorkWindow();
+    ListProperties(field, writer);
+    ListExtendedProperties(field, writer);
+    ListEvents(field, writer);
+    writer.add(kSaveFileName, kSaveFileRow, SaveFileName());
+    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
+    return writer.added;
+}
+
+std::string FetchControlPropertyText(std::size_t row) {
+    const PropertyRowsShown& shown = ShownProperties();
+    if (row < shown.tableRows || row >= shown.rowCount) return "";
+    if (shown.itemCodes[row] == kSaveFileRow) return SaveFileName();
+    SelectWorkWindow();
+    const auto& label = shown.values->rows[row].label;
+    std::string value = ValueOf(Editor().currentObject, TextOf(label));
+    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
+    return value;
+}
+
+bool ApplyControlProperty(std::size_t row) {
+    const PropertyRowsShown& shown = ShownProperties();
+    if (row < shown.tableRows || row >= shown.rowCount) return true;
+    const std::int16_t code = shown.itemCodes[row];
+    const std::string name(TextOf(shown.values->rows[row].label));
+    const std::string value = EditedValue(row, code);
+    SelectWorkWindow();
+    if (code != kEventControlRow && code != kSaveFileRow) {
+        CustomControlBlock block = FreshBlock(Editor().currentObject);
+        common::CopyPadded(block.name, name);
+        common::CopyPadded(block.value, value);
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetControlProperty, &block));
+    }
+
+    const std::string key = KeyOf(name, code);
+    std::string items(ItemsOfField());
+    if (const std::optional<ItemPlace> old = FindPropertyItem(items, key))
+        items.erase(old->offset, old->length);
+    if (code == kEventControlRow) {
+        if (value.starts_with('S')) items += key;
+    } else if (code != kSaveFileRow || !value.empty()) {
+        items += key + DoubledBackslashes(value);
+    }
+    ObjectBlock& field = CurrentObjectBlocks().field;
+    if (!field.setText(kValueItem, items)) return false;
+    TakeUndoSnapshot();
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, field.data()));
+    return true;
+}
+
+}  // namespace editor

@@ -1,0 +1,217 @@
+// Applying a property row: its value is stored into the current object's block, what depends on it is
+// brought into line, and the object is handed back to the runtime.
+#include <string>
+
+#include "common/padded_text.h"
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
+#include "editor/objecttext/field_format.h"
+#include "editor/properties/current_object.h"
+#include "editor/properties/object_blocks.h"
+#include "editor/properties/property_list.h"
+#include "editor/properties/property_window.h"
+#include "editor/properties/row_fitting.h"
+#include "editor/properties/row_store.h"
+#include "editor/tree/object_tree.h"
+#include "editor/undo/undo.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/seams/display/drawing.h"
+
+namespace editor {
+namespace {
+
+using runtime::ControlType;
+
+constexpr std::size_t kCellWidth = 30;
+constexpr char kHorizontalLine = '\xc4';
+constexpr char kTextMark = 'T';
+
+ObjectParts PartsOfBlock(ObjectBlock& block) {
+    return {block.numbers(), block.letters(), [&block](std::size_t index) { return block.text(index); },
+            [&block](std::size_t index, std::string_view value) { return block.setText(index, value); }};
+}
+
+void Store(FunctionCode code, ObjectBlock& block) {
+    static_cast<void>(runtime::CallFunctionQuiet(code, block.data()));
+}
+
+void RefuseValue() {
+    EditorMessageBox("The value does not fit the object", "Properties", {.icon = BoxIcon::Exclamation});
+}
+
+bool Is(const PropertyDescriptor& row, std::string_view label) {
+    return std::string_view(row.label) == label;
+}
+
+/// The panel's rows are stored with its own header values, and kept as those.
+bool ApplyPanelRow(const PropertyDescriptor& row, const RowValue& value) {
+    PanelBlock panel = Editor().panel;
+    ApplyDesignedPanelHeader(panel);
+    const ObjectParts parts{
+        common::BytesOf(panel.geometry), common::BytesOf(panel.properties),
+        [&panel](std::size_t index) { return panel.text(static_cast<runtime::PanelText>(index)); },
+        [&panel](std::size_t index, std::string_view text) {
+            return index < runtime::kPanelTextCount &&
+                   panel.setText(static_cast<runtime::PanelText>(index), text);
+        }};
+    if (!StoreRowValue(row, value, parts)) return false;
+    SelectWorkWindow();
+    TakeUndoSnapshot();
+    if (row.flags.has(PropertyFlag::CellGeometry)) {
+        ApplyCellGeometry(panel);
+    } else {
+        if (Is(row, "Title"))
+            panel.geometry.titleRows = panel.text(runtime::PanelText::Title).empty() ? 0 : -1;
+        if (Is(row, "Menu")) {
+            const bool none = static_cast<unsigned char>(panel.properties.menuName.whole().front()) <= ' ';
+            panel.geometry.menuRows = none ? 0 : -1;
+        }
+        KeepPanelHeaderValues(panel);
+    }
+    ApplyWorkPanelHeader(panel);
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, panel);
+    Editor().panel = panel;
+    if (row.flags.has(PropertyFlag::CellGeometry)) FitWorkWindow();
+    if (Is(row, "Description"))
+        UpdateTreeItem(false, panel.text(runtime::PanelText::Description), 1, TreeChild::Description);
+    return true;
+}
+
+/// A static is found by where it begins: the old place takes it out, the new one puts it in.
+bool ApplyStaticRow(const PropertyDescriptor& row, const RowValue& value) {
+    ObjectBlock& block = CurrentObjectBlocks().statics;
+    const runtime::StaticLayout before = block.numbersAs<runtime::StaticLayout>();
+    const runtime::StaticType typeBefore = block.lettersAs<runtime::StaticAttributes>().type;
+    if (!StoreRowValue(row, value, PartsOfBlock(block))) return false;
+    auto& attributes = block.lettersAs<runtime::StaticAttributes>();
+    auto& layout = block.numbersAs<runtime::StaticLayout>();
+    const bool isLine = attributes.type == runtime::StaticType::Line;
+    if (Is(row, "Type") && isLine != (typeBefore == runtime::StaticType::Line)) {
+        std::string text(block.text(0));
+        if (text.empty()) text.resize(1);
+        text.front() = isLine ? kHorizontalLine : kTextMark;
+        if (!block.setText(0, text)) return false;
+    }
+    const bool widens = (Is(row, "Text") && !isLine) || Is(row, "Font id");
+    if (widens && attributes.type != runtime::StaticType::MultiLineText) {
+        const int width = runtime::display::TextWidthInTenths(block.text(0), layout.fontId);
+        if (layout.width < width) layout.width = static_cast<std::int16_t>(width);
+    }
+    SelectWorkWindow();
+    TakeUndoSnapshot();
+    const runtime::StaticLayout after = layout;
+    layout = before;
+    Store(FunctionCode::DeleteStatic, block);
+    layout = after;
+    Store(FunctionCode::SetStaticDef, block);
+    MakeObjectCurrent({.code = kStaticObject, .staticRow = after.row, .staticColumn = after.column});
+    return true;
+}
+
+/// What a field's row brings with it: the lengths of its picture, the size of its control or caption,
+/// the key of its button. False when that does not fit the field.
+bool FitField(const PropertyDescriptor& row, ObjectBlock& block) {
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    const bool isButton =
+        field.controlType == ControlType::PushButton || field.controlType == ControlType::Image;
+    if (Is(row, "Help key") && isButton) AddPanelControlKey(FieldLayoutOf(block).helpKey);
+    const bool isEntry = field.controlType == ControlType::Drawn || field.controlType == ControlType::Edit;
+    if (Is(row, "Format") || (Is(row, "Usage option") && isEntry)) {
+        if (!FitFieldToFormat(block)) return false;
+    }
+    if (Is(row, "Control type")) FitFieldToControlType(block);
+    if (Is(row, "Caption")) FitButtonCaption(block);
+    if (Is(row, "Value")) return FitPushButtonCaption(block);
+    return true;
+}
+
+bool ApplyFieldRow(const PropertyDescriptor& row, const RowValue& value) {
+    ObjectBlock& block = CurrentObjectBlocks().field;
+    // A fit that fails puts the field back as it was, which may already have been handed over.
+    const ObjectBlock before = block;
+    bool fits = StoreRowValue(row, value, PartsOfBlock(block));
+    SelectWorkWindow();
+    if (fits) TakeUndoSnapshot();
+    if (fits && !FitField(row, block)) {
+        block = before;
+        fits = false;
+    }
+    SelectWorkWindow();
+    Store(FunctionCode::DeleteField, block);
+    Store(FunctionCode::SetFieldDef, block);
+    Store(FunctionCode::DisplayField, block);
+    return fits;
+}
+
+bool ApplyGroupRow(const PropertyDescriptor& row, const RowValue& value, std::int16_t code) {
+    ObjectBlocks& blocks = CurrentObjectBlocks();
+    ObjectBlock& block = code == kGroupObject ? blocks.group : blocks.repeat;
+    if (!StoreRowValue(row, value, PartsOfBlock(block))) return false;
+    SelectWorkWindow();
+    TakeUndoSnapshot();
+    if (code == kGroupObject) {
+        Store(FunctionCode::DeleteGroup, block);
+        Store(FunctionCode::SetGroupDef, block);
+        // Its members are those whose first cell lies in its rectangle, which may have moved.
+        RefreshGroupMembers(block.numbersAs<runtime::GroupLayout>().id);
+    } else {
+        Store(FunctionCode::DeleteRepeatGroup, block);
+        Store(FunctionCode::SetRepeatGroupDef, block);
+    }
+    return true;
+}
+
+/// The current object's code as the list addresses it: the panel when no object is chosen.
+std::int16_t ListedObject() {
+    const std::int16_t code = Editor().currentObject;
+    const bool isObject =
+        code > 0 || code == kStaticObject || code == kGroupObject || code == kRepeatGroupObject;
+    return isObject ? code : std::int16_t{kPanelObject};
+}
+
+/// A key-code row shows the key that it took.
+void ShowTakenKey(PropertyListArea::RowValues& shown, runtime::KeyCode key) {
+    common::CopyPadded(shown.value, std::to_string(key));
+    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
+    Issue(FunctionCode::DisplayWindow);
+}
+
+}  // namespace
+
+void ApplyPropertyRow(std::size_t row, const RowInput& input) {
+    const PropertyRowsShown& shown = ShownProperties();
+    if (shown.values == nullptr || row >= shown.tableRows || row >= shown.table.size()) return;
+    const PropertyDescriptor& descriptor = shown.table[row];
+    if (descriptor.isHeading() || descriptor.flags.has(PropertyFlag::ReadOnly)) return;
+    const std::int16_t code = ListedObject();
+    if (code != shown.objectCode) return;
+
+    PropertyListArea::RowValues& cell = shown.values->rows[row];
+    const RowValue value{.text = RowText(row),
+                         .key = input.key,
+                         .byteLength = input.byteLength,
+                         .bytes = std::string_view(cell.value.data(), cell.value.size()),
+                         // A picker that stored the text itself leaves nothing for the cell to add.
+                         .textStored = IsRowStored(row)};
+    if (descriptor.presentation == Presentation::Key && input.key > 0) ShowTakenKey(cell, input.key);
+    // An edit at length shows its beginning in the cell.
+    if (LongTextRow() == row) common::CopyPadded(cell.value, value.text.substr(0, kCellWidth));
+
+    bool stored = false;
+    switch (code) {
+        case kPanelObject: stored = ApplyPanelRow(descriptor, value); break;
+        case kStaticObject: stored = ApplyStaticRow(descriptor, value); break;
+        case kGroupObject:
+        case kRepeatGroupObject: stored = ApplyGroupRow(descriptor, value, code); break;
+        default: stored = ApplyFieldRow(descriptor, value); break;
+    }
+    if (!stored) RefuseValue();
+    if (code != kPanelObject && code != kStaticObject) static_cast<void>(LoadCurrentObject());
+    AfterObjectChanged();
+}
+
+}  // namespace editor

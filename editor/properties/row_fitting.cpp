@@ -1,0 +1,195 @@
+#include "editor/properties/row_fitting.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "editor/calls/runtime_calls.h"
+#include "editor/commands/work_panel.h"
+#include "editor/dialogs/message_box.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objecttext/text_items.h"
+#include "editor/properties/panel_rescale.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/core/seams/display/drawing.h"
+#include "runtime/fields/pictures/de_editing.h"
+#include "runtime/fields/pictures/picture.h"
+#include "runtime/fields/values/field_values.h"
+
+namespace editor {
+namespace {
+
+using runtime::ControlType;
+using runtime::FieldText;
+
+constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
+constexpr auto kValue = static_cast<std::size_t>(FieldText::Value);
+constexpr auto kCaption = static_cast<std::size_t>(FieldText::Caption);
+/// The longest value that is typed in the form that the field shows.
+constexpr std::size_t kLongestTypedValue = 512;
+constexpr std::int16_t kStockCellWidth = 8;
+constexpr std::int16_t kStockCellHeight = 16;
+
+/// The reference panel's cell width, never 0.
+std::int16_t CellWidth() {
+    return std::max<std::int16_t>(Editor().currentSettings->cellWidth, 1);
+}
+
+/// How far a caption reaches, without the "~" of a mnemonic, in tenths of a cell.
+int CaptionTenths(std::string_view caption, runtime::FontId font) {
+    int width = runtime::display::TextWidthInTenths(caption, font);
+    if (FindMnemonic(caption)) width -= runtime::display::TextWidthInTenths("~", font);
+    return width;
+}
+
+/// A box or a button beside the caption takes this many pixels.
+void WidenFor(runtime::FieldLayout& layout, int boxPixels, std::string_view caption) {
+    const int box = boxPixels * runtime::kTenths / CellWidth();
+    const int caption10 = CaptionTenths(caption, layout.fontId);
+    if (layout.width - box < caption10) layout.width = static_cast<std::int16_t>(box + caption10);
+}
+
+/// The items of a list, each cut or padded to the new length. An old length of 0 holds no items.
+std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength) {
+    const std::size_t count = oldLength == 0 ? 0 : value.size() / oldLength;
+    std::string items;
+    items.reserve(count * newLength);
+    for (std::size_t item = 0; item < count; ++item) {
+        std::string each(value.substr(item * oldLength, std::min(oldLength, newLength)));
+        each.resize(newLength, ' ');
+        items += each;
+    }
+    return items;
+}
+
+/// A list takes letters only: any other picture becomes as many X as it shows.
+bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    const char first = static_cast<char>(
+        std::toupper(static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
+    auto length = static_cast<std::int16_t>(parsed.dataLength);
+    if (first != 'X' && first != 'A') {
+        length = static_cast<std::int16_t>(parsed.expanded.size());
+        if (!block.setText(kFormat, std::string(common::AsLength(length), 'X'))) return false;
+    }
+    const std::size_t oldLength = common::AsLength(layout.itemLength);
+    const std::string items(ResizedItems(block.text(kValue), oldLength, common::AsLength(length)));
+    if (!block.setText(kValue, items)) return false;
+    layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
+    if (!field.programData.has(runtime::ProgramData::FixedLength)) layout.programLength = layout.itemLength;
+    return true;
+}
+
+}  // namespace
+
+int EntryValueKind(const runtime::FieldAttributes& field) {
+    if (field.controlType != ControlType::Drawn && field.controlType != ControlType::Edit) return 0;
+    using runtime::Usage;
+    const bool lines = field.usage == Usage::MultiLine || field.usage == Usage::MultiLineScrolling ||
+                       field.usage == Usage::HorizontalScrolling;
+    return lines ? 2 : 1;
+}
+
+bool FitFieldToFormat(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    runtime::FieldAttributes& field = FieldAttributesOf(block);
+    if (block.text(kFormat).empty()) return true;
+    SelectWorkWindow();
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
+    const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
+    if (!stored) return true;
+    const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
+    const auto display = static_cast<std::int16_t>(parsed.expanded.size());
+    const auto data = static_cast<std::int16_t>(parsed.dataLength);
+    switch (field.controlType) {
+        case ControlType::ComboBox:
+        case ControlType::ListBox: return FitListToPicture(block, parsed);
+        case ControlType::PushButton: return true;
+        default: break;
+    }
+    layout.maximumLength = display;
+    if (!field.programData.has(runtime::ProgramData::FixedLength))
+        layout.programLength =
+            Editor().panel.properties.formatNumerics == runtime::YesNo::No ? layout.maximumLength : data;
+    const auto imageType = static_cast<std::uint8_t>(field.dataType);
+    if (field.controlType == ControlType::Image && imageType < 3) {
+        const bool multiple = field.flags.has(runtime::FieldFlag::MultipleImageButton) &&
+                              field.dataType == runtime::DataType::BitmapPushButton;
+        layout.itemLength = multiple ? static_cast<std::int16_t>(display / 4) : display;
+    }
+    return true;
+}
+
+void FitButtonCaption(ObjectBlock& block) {
+    runtime::FieldAttributes& field = FieldAttributesOf(block);
+    if (field.controlType != ControlType::RadioButton && field.controlType != ControlType::CheckBox) return;
+    const std::string_view caption = block.text(kCaption);
+    field.mnemonic = FindMnemonic(caption).value_or('\0');
+    constexpr int kBoxPixels = 32;
+    WidenFor(FieldLayoutOf(block), kBoxPixels, caption);
+}
+
+bool FitPushButtonCaption(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    runtime::FieldAttributes& field = FieldAttributesOf(block);
+    const std::string value(block.text(kValue));
+    if (field.controlType == ControlType::PushButton) {
+        const bool leadingBlank = value.starts_with(' ');
+        layout.maximumLength = static_cast<std::int16_t>(value.size() + (leadingBlank ? 1 : 0));
+        field.mnemonic = FindMnemonic(value).value_or('\0');
+        constexpr int kButtonPixels = 16;
+        WidenFor(layout, kButtonPixels, leadingBlank ? std::string_view(value).substr(1) : value);
+        return true;
+    }
+    if (EntryValueKind(field) != 1 || value.size() > kLongestTypedValue) return true;
+    SelectWorkWindow();
+    const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
+    if (!stored) return true;
+    const runtime::DeEdited converted =
+        runtime::DeEditInput(runtime::FormatOf(stored), value, runtime::ValueForm::Runtime);
+    return block.setText(kValue, converted.value);
+}
+
+CellSize CellSizeOf(const runtime::PanelGeometry& geometry, const runtime::PanelProperties& properties) {
+    CellSize size{geometry.cellWidth, geometry.cellHeight};
+    if (properties.cellUnits != runtime::CellUnits::Pixels) {
+        // As the runtime sizes cells from a stock font: 8 by 16, shifted right by the divisions.
+        const unsigned across = std::min<unsigned>(properties.cellWidthDivision, 15);
+        const unsigned down = std::min<unsigned>(properties.cellHeightDivision, 15);
+        size = {static_cast<std::int16_t>(kStockCellWidth >> across),
+                static_cast<std::int16_t>(kStockCellHeight >> down)};
+    }
+    if (size.width <= 0) size.width = kStockCellWidth;
+    if (size.height <= 0) size.height = kStockCellHeight;
+    return size;
+}
+
+void ApplyCellGeometry(PanelBlock& panel) {
+    const WindowBlock window = FetchWindow(Editor().workWindow);
+    const CellSize from{std::max<std::int16_t>(window.state.cellWidth, 1),
+                        std::max<std::int16_t>(window.state.cellHeight, 1)};
+    runtime::PanelGeometry& geometry = panel.geometry;
+    if (panel.properties.cellUnits == runtime::CellUnits::Pixels) {
+        panel.properties.cellWidthDivision = 0;
+        panel.properties.cellHeightDivision = 0;
+    }
+    const CellSize to = CellSizeOf(geometry, panel.properties);
+    geometry.cellWidth = to.width;
+    geometry.cellHeight = to.height;
+    const auto scale = [](std::int16_t value, std::int16_t old, std::int16_t now) {
+        return static_cast<std::int16_t>(static_cast<int>(value) * old / now);
+    };
+    geometry.width = scale(geometry.width, from.width, to.width);
+    geometry.height = scale(geometry.height, from.height, to.height);
+    if (!panel.properties.options.has(runtime::PanelOption::SizeInHundredthsOfInch)) {
+        geometry.totalWidth = scale(geometry.totalWidth, from.width, to.width);
+        geometry.totalHeight = scale(geometry.totalHeight, from.height, to.height);
+    }
+    KeepPanelHeaderValues(panel);
+    RescalePanelObjects({from.width, from.height}, {to.width, to.height});
+}
+
+}  // namespace editor

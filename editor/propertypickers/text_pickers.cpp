@@ -1,0 +1,210 @@
+// The pickers that edit a text of the object in a panel of their own: a list's items, a text of several
+// lines, a field's discrete values and its range.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/padded_text.h"
+#include "editor/calls/runtime_calls.h"
+#include "editor/entry/editor_state.h"
+#include "editor/objecttext/text_items.h"
+#include "editor/properties/property_list.h"
+#include "editor/propertypickers/list_item_lines.h"
+#include "editor/propertypickers/picker_frame.h"
+#include "editor/propertypickers/picker_values.h"
+#include "editor/propertypickers/property_pickers.h"
+#include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/fields/pictures/de_editing.h"
+#include "runtime/fields/pictures/formatting.h"
+#include "runtime/fields/values/field_values.h"
+
+namespace editor {
+namespace {
+
+using runtime::FieldText;
+
+inline const Name kListItemsPanel{"$prophor"};
+inline const Name kMultiLinePanel{"$propmul"};
+inline const Name kKeysOrValuesPanel{"$propctr"};
+inline const Name kRangePanel{"$proprng"};
+
+constexpr auto kValue = static_cast<std::size_t>(FieldText::Value);
+constexpr auto kRange = static_cast<std::size_t>(FieldText::Range);
+constexpr auto kDiscreteValues = static_cast<std::size_t>(FieldText::DiscreteValues);
+constexpr std::size_t kMostValues = 100;
+constexpr std::size_t kRowWidth = 30;
+constexpr runtime::FieldId kFirstField = 1;
+/// The width that a picker's text leaves to the window's right edge, in columns.
+constexpr int kTextMargin = 2;
+
+std::string_view Shown(std::span<const char> text) {
+    return std::string_view(text.data(), text.size());
+}
+
+/// The field as the runtime holds it, whose picture turns values from one form into the other.
+runtime::FieldFormat FormatOfCurrentField() {
+    SelectWorkWindow();
+    return runtime::FormatOf(runtime::Field(runtime::CurrentPanel(), Editor().currentObject));
+}
+
+/// The length of one stored value of the field; a field that holds no value is given one byte.
+std::size_t ValueLength(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    bool changed = false;
+    if (layout.maximumLength == 0) {
+        layout.maximumLength = 1;
+        changed = true;
+    }
+    std::size_t length =
+        runtime::DeEditInput(FormatOfCurrentField(), "", runtime::ValueForm::Runtime).value.size();
+    if (length == 0) {
+        layout.programLength = 1;
+        length = 1;
+        changed = true;
+    }
+    if (changed) {
+        SelectWorkWindow();
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
+    }
+    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
+    return length;
+}
+
+std::string AsShown(const runtime::FieldFormat& format, std::string_view stored) {
+    return std::string(
+               common::Trimmed(runtime::FormatForDisplay(format, stored, runtime::ValueForm::Runtime)))
+        .substr(0, kRowWidth);
+}
+
+std::string AsStored(const runtime::FieldFormat& format, std::string_view typed, std::size_t length) {
+    std::string stored = runtime::DeEditInput(format, typed, runtime::ValueForm::Runtime).value;
+    stored.resize(length, ' ');
+    return stored;
+}
+
+/// Stores the text item, or says that it does not fit; the row shows what it holds.
+void StoreItem(EventBlock& events, std::size_t row, ObjectBlock& block, std::size_t item,
+               std::string_view text) {
+    if (!block.setText(item, text)) {
+        RefusePickedText();
+        return;
+    }
+    MarkStoredText(events, row, block.text(item));
+}
+
+}  // namespace
+
+void PickListItems(EventBlock& events, std::size_t row, ShownRow place) {
+    ObjectBlock& block = CurrentObjectBlocks().field;
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    PickerFrame frame(events, kListItemsPanel, place);
+    frame.widenField(kFirstField, kTextMargin);
+    static LongTextValues text;
+    // A list without an item length takes the default one.
+    const std::size_t itemLength =
+        layout.itemLength > 0 ? common::AsLength(layout.itemLength) : kDefaultItemLength;
+    const ListItemLines lines = ShowListItems(block.text(kValue), itemLength, text.size());
+    common::CopyPadded(text, lines.text);
+    RegisterPickerValues(text);
+    frame.converse(kFirstField);
+    frame.close();
+    if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
+    const std::string items =
+        ListItemsFromLines(Shown(text), itemLength, block.text(kValue).substr(lines.shownBytes));
+    const std::int16_t before = layout.itemLength;
+    layout.itemLength = static_cast<std::int16_t>(itemLength);
+    if (!block.setText(kValue, items)) {
+        layout.itemLength = before;
+        RefusePickedText();
+        return;
+    }
+    MarkStoredText(events, row, block.text(kValue));
+}
+
+void PickMultiLineValue(EventBlock& events, std::size_t row, ShownRow place) {
+    ObjectBlock* const block = CurrentObjectBlock();
+    if (block == nullptr) return;
+    const std::size_t item = Editor().currentObject > 0 ? kValue : 0;
+    PickerFrame frame(events, kMultiLinePanel, place);
+    frame.widenField(kFirstField, kTextMargin);
+    static LongTextValues text;
+    const std::string_view before = block->text(item);
+    common::CopyPadded(text, before.substr(0, text.size()));
+    RegisterPickerValues(text);
+    frame.converse(kFirstField);
+    frame.close();
+    if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
+    // What the picker could not show stays behind what it did.
+    const std::string_view hidden =
+        before.size() > text.size() ? before.substr(text.size()) : std::string_view();
+    const std::string edited =
+        std::string(hidden.empty() ? common::Trimmed(Shown(text)) : Shown(text)) + std::string(hidden);
+    StoreItem(events, row, *block, item, edited);
+}
+
+void PickDiscreteValues(EventBlock& events, std::size_t row, ShownRow place) {
+    if (Editor().currentObject <= 0) return;
+    ObjectBlock& block = CurrentObjectBlocks().field;
+    const std::size_t length = ValueLength(block);
+    const runtime::FieldFormat format = FormatOfCurrentField();
+    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
+    const std::string_view stored = block.text(kDiscreteValues);
+    const std::size_t count = std::min(stored.size() / length, kMostValues);
+
+    PickerFrame frame(events, kKeysOrValuesPanel, place);
+    static KeyOrValueRows rows;
+    for (auto& each : rows) each.fill(' ');
+    for (std::size_t index = 0; index < count; ++index)
+        common::CopyPadded(rows[index], AsShown(format, stored.substr(index * length, length)));
+    RegisterPickerValues(rows);
+    std::size_t shown = std::min(count + 1, kMostValues);
+    for (;;) {
+        SetPickerRows(static_cast<std::int16_t>(shown));
+        frame.converse(kFirstField, static_cast<std::int16_t>(std::min(count + 1, shown)));
+        const runtime::KeyCode key = frame.key();
+        // A value in the last row makes room for one more.
+        const bool lastFilled = !common::Trimmed(Shown(rows[shown - 1])).empty();
+        if (key == runtime::key::kDown && lastFilled && shown < kMostValues) {
+            ++shown;
+            continue;
+        }
+        if (key == runtime::key::kEnter || key == runtime::key::kEscape ||
+            key == runtime::event::kWindowSwitched)
+            break;
+    }
+    frame.close();
+    if (!frame.modified()) return;
+    std::string values;
+    for (std::size_t index = 0; index < shown; ++index) {
+        const std::string_view typed = common::Trimmed(Shown(rows[index]));
+        if (!typed.empty()) values += AsStored(format, typed, length);
+    }
+    StoreItem(events, row, block, kDiscreteValues, values);
+}
+
+void PickRange(EventBlock& events, std::size_t row, ShownRow place) {
+    if (Editor().currentObject <= 0) return;
+    ObjectBlock& block = CurrentObjectBlocks().field;
+    const std::size_t length = ValueLength(block);
+    const runtime::FieldFormat format = FormatOfCurrentField();
+    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
+    const std::string_view stored = block.text(kRange);
+
+    PickerFrame frame(events, kRangePanel, place);
+    frame.widenField(1, kTextMargin);
+    frame.widenField(2, kTextMargin);
+    static RangeValues bounds;
+    for (auto& each : bounds) each.fill(' ');
+    for (std::size_t bound = 0; bound < 2 && (bound + 1) * length <= stored.size(); ++bound)
+        common::CopyPadded(bounds[bound], AsShown(format, stored.substr(bound * length, length)));
+    RegisterPickerValues(bounds);
+    frame.converse(1);
+    frame.close();
+    if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
+    std::string range;
+    for (const auto& bound : bounds) range += AsStored(format, common::Trimmed(Shown(bound)), length);
+    StoreItem(events, row, block, kRange, range);
+}
+
+}  // namespace editor

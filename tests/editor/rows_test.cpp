@@ -1,0 +1,394 @@
+// Editing the property rows as a user does: in place, from a value list, in the wide text field laid over
+// a row, and with each picker; what is applied is read back from the saved panel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/entry/call_block.h"
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/groups.h"
+#include "runtime/core/records/panel_header.h"
+#include "runtime/core/records/static_item.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FunctionCode;
+using support::ShippedRuntime;
+using support::WindowTitled;
+
+#pragma pack(push, 1)
+
+struct RowsEditorCall {
+    static constexpr std::size_t kNameRoom = 40;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t headerLength = 14;
+    std::uint16_t outputLength = sizeof output;
+    std::uint16_t nameLength = sizeof name;
+    std::uint16_t reserved = 0;
+    std::uint16_t keyListLength = 0;
+    std::uint16_t menuListLength = 0;
+    std::uint16_t fileNameLength = sizeof fileName;
+    CallerOutput output{};
+    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
+    char fileName[kNameRoom]{};
+};
+static_assert(sizeof(RowsEditorCall) == 16 + sizeof(CallerOutput) + sizeof(CallerNameArea) + 40);
+
+/// A stored field, with room for its texts.
+struct StoredField {
+    static constexpr std::uint16_t kTextRoom = 600;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
+                                                        kTextRoom};
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    std::array<char, kTextRoom> texts{};
+
+    std::string text(runtime::FieldText which) const {
+        std::size_t start = 0;
+        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
+            start += lengths[4 + index];
+        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
+    }
+};
+
+struct StoredPanelHeader {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 600};
+    std::uint16_t textLengths[runtime::kPanelTextCount]{};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+    std::array<char, 600> texts{};
+
+    std::string text(runtime::PanelText which) const {
+        std::size_t start = 0;
+        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
+            start += textLengths[index];
+        return std::string(texts.data() + start, textLengths[static_cast<std::size_t>(which)]);
+    }
+};
+
+#pragma pack(pop)
+
+/// A saved panel as another library reads it from the file.
+class SavedOrders {
+public:
+    explicit SavedOrders(const std::string& file, const char* panel = "ORDERS") : panel_(panel) {
+        EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name(panel)), 0);
+    }
+
+    StoredField field(runtime::FieldId id) {
+        StoredField field;
+        field.layout.head.id = id;
+        EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
+        return field;
+    }
+
+    StoredPanelHeader header() {
+        StoredPanelHeader panel;
+        panel.properties.name = Name(panel_);
+        EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
+        return panel;
+    }
+
+private:
+    const char* panel_;
+    ShippedRuntime reader_{"kv3local"};
+};
+
+HWND ChildAt(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
+    return ::WindowFromPoint(client);
+}
+
+constexpr LONG kPickerButtonHeight = 24;
+constexpr LONG kFrameBorders = 4;
+
+struct PickerSearch {
+    HWND props;
+    RECT area;
+    std::array<char, 64> panelClass;
+    HWND found;
+};
+
+BOOL CALLBACK CheckPicker(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<PickerSearch*>(data);
+    std::array<char, 64> name{};
+    ::GetClassNameA(window, name.data(), name.size());
+    const RECT rect = support::ScreenRectOf(window);
+    RECT common{};
+    // Not a frame that holds the properties window, nor the button of a row, which is a window of its own.
+    const bool isFrame = rect.bottom - rect.top >= search.area.bottom - search.area.top - kFrameBorders;
+    const bool isPicker = window != search.props && !isFrame &&
+                          std::string_view(name.data()) == search.panelClass.data() &&
+                          ::IsWindowVisible(window) && ::IntersectRect(&common, &rect, &search.area) &&
+                          rect.right - rect.left <= search.area.right - search.area.left &&
+                          rect.bottom - rect.top > kPickerButtonHeight;
+    if (!isPicker) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+class PropertyRowSession : public ::testing::Test {
+protected:
+    PropertyRowSession() {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
+                         "ship pld.pan");
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
+            "copy designs.pan");
+        support::Require(
+            ::CopyFileA(support::BuildPath("tests/editor/rows_designs.pan").c_str(), "pickers.pan", FALSE),
+            "copy pickers.pan");
+        common::CopyPadded(call.fileName, "designs.pan");
+    }
+
+    /// The session edits PICKERS of pickers.pan in place of ORDERS.
+    void editPickers() {
+        common::CopyPadded(call.fileName, "pickers.pan");
+        call.name.panel = Name("PICKERS");
+        title = "PLD - pickers.pan";
+    }
+
+    /// Edits ORDERS of designs.pan and saves it when the user is done.
+    void edit(const std::function<void()>& actions) {
+        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
+        user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
+                    [&] {
+                        support::Require(
+                            support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                            "see the editor's main window");
+                        actions();
+                        user.clickCloseBox(mainWindow);
+                        user.answerMessageBox("Exit current panel", IDYES);
+                    });
+    }
+
+    HWND workWindow() const { return ChildAt(mainWindow, kInTheDesignArea); }
+    /// Found before any picker covers it.
+    HWND propertyWindow() const {
+        if (props == nullptr) props = ChildAt(mainWindow, kInThePropertyLabels);
+        return props;
+    }
+
+    void clickCell(int row, int column) {
+        POINT point{column * 8 + 4, row * 16 + 8};
+        ::ClientToScreen(workWindow(), &point);
+        user.click(point);
+    }
+
+    /// The edit controls of the property list, from the top; the overlay among them while it is there.
+    std::vector<HWND> cells() const {
+        std::vector<std::pair<std::pair<LONG, LONG>, HWND>> found;
+        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != "Edit" || !::IsWindowVisible(child)) continue;
+            const RECT rect = support::ScreenRectOf(child);
+            found.push_back({{rect.top, rect.left}, child});
+        }
+        std::ranges::sort(found);
+        std::vector<HWND> windows;
+        windows.reserve(found.size());
+        for (const auto& [place, window] : found) windows.push_back(window);
+        return windows;
+    }
+
+    std::vector<std::string> shownValues() const {
+        std::vector<std::string> values;
+        for (HWND cell : cells()) values.push_back(support::TextOf(cell));
+        return values;
+    }
+
+    HWND valueCell(std::size_t row) const {
+        const std::vector<HWND> all = cells();
+        support::Require(row < all.size(), "see row " + std::to_string(row));
+        return all[row];
+    }
+
+    /// A picker's window over the properties window: a panel window as the properties window is.
+    HWND picker() const {
+        PickerSearch search{propertyWindow(), support::ScreenRectOf(propertyWindow()), {}, nullptr};
+        ::GetClassNameA(search.props, search.panelClass.data(), search.panelClass.size());
+        ::EnumChildWindows(mainWindow, CheckPicker, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr)
+            ::EnumThreadWindows(::GetWindowThreadProcessId(mainWindow, nullptr), CheckPicker,
+                                reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    void waitForPicker() {
+        const bool open = support::WaitUntil([&] { return picker() != nullptr; });
+        if (!open) support::SaveScreenshot(mainWindow, "no-picker.bmp");
+        support::Require(open, "see a picker");
+    }
+
+    void waitForPickerToClose() {
+        const bool closed = support::WaitUntil([&] { return picker() == nullptr; });
+        support::Require(closed, "see the picker close");
+    }
+
+    void expectListed(const std::vector<std::string>& first) {
+        const bool shown = support::WaitUntil([&] {
+            const std::vector<std::string> values = shownValues();
+            return values.size() >= first.size() && std::equal(first.begin(), first.end(), values.begin());
+        });
+        std::string seen;
+        for (const std::string& value : shownValues()) seen += '[' + value + ']';
+        EXPECT_TRUE(shown) << "the list shows " << seen;
+    }
+
+    static constexpr POINT kInTheDesignArea{300, 300};
+    static constexpr POINT kInThePropertyLabels{360, 210};
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+    RowsEditorCall call;
+    std::string title = "PLD - designs.pan";
+    HWND mainWindow = nullptr;
+    mutable HWND props = nullptr;
+};
+
+TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
+    constexpr std::size_t kTitleRow = 3, kBorderRow = 6;
+    edit([&] {
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        const std::size_t cellsShown = shownValues().size();
+        // In place: the first click from another window edits the cell itself.
+        user.click(valueCell(kTitleRow));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("Orders due");
+        user.press({VK_RETURN});
+        expectListed({"Panel", "ORDERS", "", "Orders due"});
+        // Now the title is edited at length in the field laid over its row.
+        support::Require(support::WaitUntil([&] { return shownValues().size() == cellsShown + 1; }),
+                         "see the wide field");
+        support::SaveScreenshot(mainWindow, "wide-field.bmp");
+        // A click on a row with a value list opens the list at once.
+        user.click(valueCell(kBorderRow + 1));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "value-list.bmp");
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        expectListed({"Panel", "ORDERS", "", "Orders due", "", "", "d"});
+    });
+    const StoredPanelHeader header = SavedOrders("designs.pan").header();
+    EXPECT_EQ(header.text(runtime::PanelText::Title), "Orders due");
+    EXPECT_EQ(header.properties.windowStyle, runtime::WindowStyle::Dialog);
+}
+
+TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesAMenu) {
+    constexpr std::size_t kMenuRow = 4, kFontRow = 7;
+    edit([&] {
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        // The first click from another window goes to the list; the next opens the row's picker.
+        user.click(valueCell(1));
+        user.click(valueCell(kFontRow));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "font-list.bmp");
+        // Esc leaves the font as it was.
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+        user.click(valueCell(kMenuRow));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "menu-list.bmp");
+        // "No menu" is the present value; "New menu" names the editor's new menu.
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        expectListed({"Panel", "ORDERS", "", "Orders", "$menu000"});
+    });
+    const StoredPanelHeader header = SavedOrders("designs.pan").header();
+    EXPECT_EQ(header.geometry.fontId, 0);
+    EXPECT_TRUE(header.properties.menuName.whole().starts_with("$menu"))
+        << header.properties.menuName.whole();
+    EXPECT_EQ(header.geometry.menuRows, -1);
+}
+
+/// Where the cell that shows this value stands among those shown.
+std::size_t IndexOf(const std::vector<std::string>& values, const std::string& value) {
+    const auto found = std::ranges::find(values, value);
+    support::Require(found != values.end(), "see the value " + value);
+    return static_cast<std::size_t>(found - values.begin());
+}
+
+TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
+    editPickers();
+    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    edit([&] {
+        // The control covers its cells: the design cursor goes onto it.
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        user.click(valueCell(1));
+        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
+            "see the control's rows");
+        support::SaveScreenshot(mainWindow, "control-rows.bmp");
+        // An enumerated property, from the control's own values.
+        const std::size_t path = IndexOf(shownValues(), "C:\\DATA");
+        user.click(valueCell(path + 1));
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "control-values.bmp");
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        support::Require(support::WaitUntil([&] {
+                             return shownValues().size() > path + 1 && shownValues()[path + 1] == "1";
+                         }),
+                         "see the style set");
+        // An event: "ClickEx" is not "Click", which stays selected.
+        user.click(valueCell(path + 4));
+        waitForPicker();
+        user.press({VK_UP});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        support::Require(support::WaitUntil([&] {
+                             return shownValues().size() > path + 4 && shownValues()[path + 4] == "Selected";
+                         }),
+                         "see the event selected");
+        // A long text, edited at length.
+        user.click(valueCell(path));
+        user.click(valueCell(path + 1));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("C:\\NEW\\DIR");
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\NEW\\DIR") >= 1; }),
+            "see the new path");
+    });
+    const std::string items = SavedOrders("pickers.pan", "PICKERS").field(1).text(runtime::FieldText::Value);
+    EXPECT_NE(items.find("/Click/"), std::string::npos) << items;
+    EXPECT_NE(items.find("/Style=1"), std::string::npos) << items;
+    EXPECT_NE(items.find("/ClickEx"), std::string::npos) << items;
+    EXPECT_NE(items.find("/Path=C:\\\\NEW\\\\DIR"), std::string::npos) << items;
+    std::array<char, 4096> log{};
+    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+    EXPECT_NE(std::string(log.data()).find("set Style=1\n"), std::string::npos) << log.data();
+    EXPECT_NE(std::string(log.data()).find("set Path=C:\\NEW\\DIR\n"), std::string::npos) << log.data();
+    EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
+}
+
+}  // namespace
+}  // namespace editor
