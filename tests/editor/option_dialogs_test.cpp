@@ -260,8 +260,15 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
         });
         clickCell(3, 12);
         changeDialog('O', 'g', "Group options", [&](HWND) {
-            // The fifth answer.
-            for (int field = 1; field < 5; ++field) user.press({VK_TAB});
+            // A select type that colours its current member, a colour of its own and no tabbing within.
+            user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("c");
+            user.press({VK_TAB});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
             user.press({VK_SPACE});
         });
     });
@@ -286,9 +293,10 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     const auto group =
         common::Load<runtime::GroupAttributes>(common::AsBytes(stored.at("group")), kGroupAttributes);
     EXPECT_EQ(group.tabWithin, runtime::YesNo::No);
-    EXPECT_EQ(group.selectType, runtime::GroupSelectType::AutoSelect);
+    EXPECT_EQ(group.selectType, runtime::GroupSelectType::ColorIfCurrent);
+    // The colour is the current member's, the byte that the new select type reads.
+    EXPECT_EQ(group.focusColor, 2);
     EXPECT_EQ(group.color, 0);
-    EXPECT_EQ(group.focusColor, 0);
 }
 
 }  // namespace
