@@ -258,6 +258,14 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
             user.press({VK_SHIFT, VK_END});
             user.type("amount help");
         });
+        // A panel without a colour or a font of its own gets none by ticking them: they are chosen with F2
+        // and F3.
+        changeDialog('P', 'a', "Appearance", [&](HWND) {
+            for (int field = 1; field < 4; ++field) user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
         clickCell(3, 12);
         changeDialog('O', 'g', "Group options", [&](HWND) {
             // A select type that colours its current member, a colour of its own and no tabbing within.
@@ -287,6 +295,13 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     EXPECT_EQ(amount.substr(textAt, keywordLength), "amount help");
     // The message, which the user left alone, keeps all of its characters.
     EXPECT_GT(common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * 6), 80);
+
+    // Behind the return code and the 12 part lengths of a panel.
+    constexpr std::size_t kPanelGeometry = 26,
+                          kPanelProperties = kPanelGeometry + sizeof(runtime::PanelGeometry);
+    const std::string& panel = stored.at("panel");
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).fontId, 0);
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(common::AsBytes(panel), kPanelProperties).color, 0);
 
     // Behind the return code and the 6 part lengths of a group.
     constexpr std::size_t kGroupAttributes = 14 + sizeof(runtime::GroupLayout);
