@@ -160,8 +160,9 @@ void PlayAudioField(Field field, std::string_view value) {
         const std::string file = FileOf(value);
         if (!file.empty()) static_cast<void>(PlayAudioFile(file));
     }
-    // A sound that plays once is held from then on.
-    if (type == DataType::AudioReplay) field.attributes().dataType = DataType::AudioHold;
+    // A sound that plays once is held from then on. The design surface keeps the type as designed, since the
+    // editor saves the panel from what it shows.
+    if (type == DataType::AudioReplay && !onSurface) field.attributes().dataType = DataType::AudioHold;
 }
 
 void PlayVideoField(Field field, std::string_view value) {
@@ -179,7 +180,8 @@ void PlayVideoField(Field field, std::string_view value) {
     } else if (type == DataType::VideoReplay && mayPlay) {
         PlayVideo();
     }
-    if (type == DataType::VideoReplay) field.attributes().dataType = DataType::VideoHold;
+    if (type == DataType::VideoReplay && !IsDesignSurface())
+        field.attributes().dataType = DataType::VideoHold;
 }
 
 /// The field's area is drawn again, with the mark that it is being erased.

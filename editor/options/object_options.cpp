@@ -308,8 +308,9 @@ KeyCode EditGroupOptions() {
     dialog.close();
     if (pressed == key::kEscape) return pressed;
     const GroupSelectType before = group.selectType;
-    StoreGroupOwnAnswers(dialog, table, group);
+    // The colour goes into the byte that the new select type reads.
     static_cast<void>(dialog.store(table.answers, subject));
+    StoreGroupOwnAnswers(dialog, table, group);
     StoreGroup(block, before);
     return pressed;
 }

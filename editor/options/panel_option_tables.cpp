@@ -26,9 +26,9 @@ constexpr auto Mask(Flag flag) {
     return static_cast<std::int16_t>(flag);
 }
 
-constexpr std::int16_t kGivenColor = 1;
+/// A panel's colour and font are chosen with their pickers: 'y' keeps what is there and invents none.
+constexpr std::int16_t kNoneInvented = 0;
 constexpr std::int16_t kGivenCurrentColor = 2;
-constexpr std::int16_t kGivenFont = -1;
 /// A message line that the runtime keeps.
 constexpr std::int16_t kKeptMessageLine = -1;
 
@@ -45,8 +45,8 @@ constexpr Answer kAppearance[] = {
     {0, 80, Text, Letters, 0, Item(PanelText::Title)},
     {80, 80, Text, Letters, 0, Item(PanelText::Description)},
     {160, 1, Letter, Letters, At(offsetof(PanelProperties, windowStyle))},
-    {161, 1, GivenByte, Settings, At(offsetof(PanelSettings, color)), kGivenColor},
-    {162, 1, GivenWord, Numbers, At(offsetof(PanelGeometry, fontId)), kGivenFont},
+    {161, 1, GivenByte, Settings, At(offsetof(PanelSettings, color)), kNoneInvented},
+    {162, 1, GivenWord, Numbers, At(offsetof(PanelGeometry, fontId)), kNoneInvented},
     {163, 1, Bit, Letters, kFlags, Mask(PanelFlag::SystemColorForCustoms)},
     {164, 1, Bit, Letters, kFlags, Mask(PanelFlag::OverlaidIcons)},
     {165, 1, Bit, Letters, kOptions, Mask(PanelOption::Use3DEffects)},
@@ -156,8 +156,8 @@ constexpr Answer kSizing[] = {
 };
 
 constexpr Answer kToolbarOptions[] = {
-    {0, 1, GivenByte, Settings, At(offsetof(PanelSettings, color)), kGivenColor},
-    {1, 1, GivenWord, Numbers, At(offsetof(PanelGeometry, fontId)), kGivenFont},
+    {0, 1, GivenByte, Settings, At(offsetof(PanelSettings, color)), kNoneInvented},
+    {1, 1, GivenWord, Numbers, At(offsetof(PanelGeometry, fontId)), kNoneInvented},
 };
 
 constexpr std::size_t kValues = 100;

@@ -75,14 +75,18 @@ void Put(std::span<char> values, std::size_t at, std::string_view text) {
     common::CopyPadded(values.subspan(at, text.size()), text);
 }
 
+/// Font cells take their size from the font and the divisions, pixel cells from the typed size.
 void ShowCellKind(OptionDialog& dialog, bool fontCells) {
     std::span<char> states = dialog.states();
     states[kCellWidthState] = states[kCellHeightState] = fontCells ? kGreyedState : kPlainState;
     states[kWidthDivisionState] = states[kHeightDivisionState] = fontCells ? kPlainState : kGreyedState;
-    if (fontCells) {
-        Put(dialog.values(), kSizingCellWidth, runtime::FormatNumber(kDefaultCellWidth, 2));
-        Put(dialog.values(), kSizingCellHeight, runtime::FormatNumber(kDefaultCellHeight, 2));
-    }
+}
+
+/// Font cells newly chosen show the whole cell of the default font.
+void ChooseFontCells(OptionDialog& dialog) {
+    ShowCellKind(dialog, true);
+    Put(dialog.values(), kSizingCellWidth, runtime::FormatNumber(kDefaultCellWidth, 2));
+    Put(dialog.values(), kSizingCellHeight, runtime::FormatNumber(kDefaultCellHeight, 2));
 }
 
 void ShowTotals(OptionDialog& dialog, bool given) {
@@ -113,7 +117,7 @@ void ShowSizing(OptionDialog& dialog, const PanelBlock& panel) {
 void OnSizingSelection(OptionDialog& dialog, runtime::FieldId field) {
     switch (field) {
         case kPixelCellsField: ShowCellKind(dialog, false); break;
-        case kFontCellsField: ShowCellKind(dialog, true); break;
+        case kFontCellsField: ChooseFontCells(dialog); break;
         case kTotalInCellsField:
         case kTotalInInchesField: ShowTotals(dialog, true); break;
         case kNoTotalField: ShowTotals(dialog, false); break;

@@ -258,10 +258,25 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
             user.press({VK_SHIFT, VK_END});
             user.type("amount help");
         });
+        // A panel without a colour or a font of its own gets none by ticking them: they are chosen with F2
+        // and F3.
+        changeDialog('P', 'a', "Appearance", [&](HWND) {
+            for (int field = 1; field < 4; ++field) user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
         clickCell(3, 12);
         changeDialog('O', 'g', "Group options", [&](HWND) {
-            // The fifth answer.
-            for (int field = 1; field < 5; ++field) user.press({VK_TAB});
+            // A select type that colours its current member, a colour of its own and no tabbing within.
+            user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("c");
+            user.press({VK_TAB});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
             user.press({VK_SPACE});
         });
     });
@@ -281,14 +296,78 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     // The message, which the user left alone, keeps all of its characters.
     EXPECT_GT(common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * 6), 80);
 
+    // Behind the return code and the 12 part lengths of a panel.
+    constexpr std::size_t kPanelGeometry = 26,
+                          kPanelProperties = kPanelGeometry + sizeof(runtime::PanelGeometry);
+    const std::string& panel = stored.at("panel");
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).fontId, 0);
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(common::AsBytes(panel), kPanelProperties).color, 0);
+
     // Behind the return code and the 6 part lengths of a group.
     constexpr std::size_t kGroupAttributes = 14 + sizeof(runtime::GroupLayout);
     const auto group =
         common::Load<runtime::GroupAttributes>(common::AsBytes(stored.at("group")), kGroupAttributes);
     EXPECT_EQ(group.tabWithin, runtime::YesNo::No);
-    EXPECT_EQ(group.selectType, runtime::GroupSelectType::AutoSelect);
+    EXPECT_EQ(group.selectType, runtime::GroupSelectType::ColorIfCurrent);
+    // The colour is the current member's, the byte that the new select type reads.
+    EXPECT_EQ(group.focusColor, 2);
     EXPECT_EQ(group.color, 0);
-    EXPECT_EQ(group.focusColor, 0);
+}
+
+/// The panel SIZED's geometry and its field's layout, as another library reads them.
+struct SizedPanel {
+    runtime::PanelGeometry geometry{};
+    runtime::FieldLayout field{};
+};
+
+SizedPanel ReadSizedPanel(const std::string& file) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
+    constexpr std::uint16_t kRoom = 3000;
+    const Name name("SIZED");
+    std::string panel = BlockOf(
+        {24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0, 0, 0, 0},
+        kRoom + 200, BytesOf(name), sizeof(runtime::PanelGeometry));
+    EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, panel.data()), 0);
+    const runtime::FieldId id = 5;
+    std::string field = BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0,
+                                 0, 0, 0, 0, 0, 0, 0, 0},
+                                kRoom + 200, BytesOf(id));
+    EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, field.data()), 0);
+    // Behind the return code and the part lengths.
+    return {common::Load<runtime::PanelGeometry>(common::AsBytes(panel), 26),
+            common::Load<runtime::FieldLayout>(common::AsBytes(field), 28)};
+}
+
+TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
+    call.name.panel = Name("SIZED");
+    const SizedPanel before = ReadSizedPanel("options.pan");
+    ASSERT_EQ(before.geometry.cellWidth, 2);
+    ASSERT_EQ(before.geometry.cellHeight, 4);
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+            // The total width: the edit control farthest to the right of the top row.
+            const std::vector<HWND> fields = EditControls(dialog);
+            support::Require(fields.size() >= 2, "see the edit controls of the sizing dialog");
+            HWND total = fields[0];
+            for (HWND field : fields) {
+                const RECT place = support::ScreenRectOf(field), chosen = support::ScreenRectOf(total);
+                if (place.top == chosen.top && place.left > chosen.left) total = field;
+            }
+            user.click(total);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("0200");
+        });
+    });
+    const SizedPanel after = ReadSizedPanel("options.pan");
+    EXPECT_EQ(after.geometry.totalWidth, 200);
+    EXPECT_EQ(after.geometry.cellWidth, 2);
+    EXPECT_EQ(after.geometry.cellHeight, 4);
+    EXPECT_EQ(after.field.head.row, before.field.head.row);
+    EXPECT_EQ(after.field.head.column, before.field.head.column);
+    EXPECT_EQ(after.field.width, before.field.width);
 }
 
 }  // namespace

@@ -38,11 +38,6 @@ std::size_t ItemLengthOf(Field field) {
     return kBuildTraits.hasOlderFieldEngine ? 0 : common::AsLength(field.layout().itemLength);
 }
 
-/// The value from the image's name on.
-std::string_view FromFirstName(Field field, std::string_view value) {
-    return ItemLengthOf(field) == 0 ? SubText(value, kImageValueHead) : value;
-}
-
 /// The name of a plain bitmap's pressed image; empty when it has none.
 std::string_view SecondName(Field field, std::string_view value) {
     if (!IsPlainBitmap(field)) return {};
@@ -99,6 +94,10 @@ bool ReleaseSelectable(Field field) {
 }
 
 }  // namespace
+
+std::string_view FromFirstName(Field field, std::string_view value) {
+    return ItemLengthOf(field) == 0 ? SubText(value, kImageValueHead) : value;
+}
 
 void DisplayImageField(Field field, std::string_view value) {
     const bool selectionChanged = TakeSelection(field);

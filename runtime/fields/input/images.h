@@ -7,6 +7,10 @@
 
 namespace runtime {
 
+/// The value of an image field from its first name on: where the definition fixes the names, behind the
+/// value's head.
+std::string_view FromFirstName(Field field, std::string_view value);
+
 /// Loads the image and notes what has changed. It is drawn when the panel paints its images.
 void DisplayImageField(Field field, std::string_view value);
 

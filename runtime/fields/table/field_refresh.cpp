@@ -4,6 +4,7 @@
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/core/seams/editor_hooks.h"
+#include "runtime/fields/input/images.h"
 #include "runtime/fields/input/list_sources.h"
 #include "runtime/fields/values/field_values.h"
 #include "runtime/fields/values/selections.h"
@@ -86,9 +87,8 @@ bool CoversSameArea(Field field, const FieldLook& before) {
 }
 
 void ReplayIfAsked(Field field) {
-    const DataType type = field.attributes().dataType;
-    if (IsMedium(field) && (type == DataType::AudioReplay || type == DataType::VideoReplay)) {
-        hooks::PlayMediaField(field, std::string(field.text(FieldText::Value)));
+    if (IsMedium(field) && field.attributes().dataType == DataType::VideoReplay) {
+        hooks::PlayMediaField(field, std::string(FromFirstName(field, field.text(FieldText::Value))));
     }
 }
 

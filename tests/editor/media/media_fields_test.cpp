@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <mmsystem.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "runtime/core/records/field_record.h"
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/import_patch.h"
 
@@ -73,10 +76,29 @@ panel ONCE size=30x6 title=Once window=dialog keys=Enter
   image 1,1 name=CHIME type=audio-once value="--------chime.wav" size=4x2
 end
 panel DESIGN size=30x6 title=Design window=dialog keys=Enter color=4
-  image 1,1 name=BELL type=audio value="--------bell.wav" size=4x2
-  image 3,1 name=FILM type=video value="--------film.avi" size=4x2
+  image 1,1 name=BELL type=audio-once value="--------bell.wav" size=4x2 id=1
+  image 3,1 name=FILM type=video-once value="--------film.avi" size=4x2 id=2
 end
 )";
+
+/// A field definition of the current panel, as `get-field-def` gives it.
+struct FieldDefinition {
+    static constexpr std::size_t kLengths = 13;
+    static constexpr std::size_t kRoom = 200;
+
+    std::int16_t answer = 0;
+    std::uint16_t lengths[kLengths] = {2 * kLengths, sizeof(FieldLayout), sizeof(FieldAttributes), kRoom};
+    FieldLayout layout{};
+    FieldAttributes attributes{};
+    char texts[kRoom]{};
+};
+
+FieldDefinition DefinitionOf(const ShownPanel& form, FieldId id) {
+    FieldDefinition definition;
+    definition.layout.head.id = id;
+    EXPECT_EQ(form.library.call(FunctionCode::GetFieldDef, &definition), 0);
+    return definition;
+}
 
 void Notify(HWND window, MCIDEVICEID device) {
     ::SendMessageA(window, MM_MCINOTIFY, MCI_NOTIFY_SUCCESSFUL, static_cast<LPARAM>(device));
@@ -121,6 +143,35 @@ TEST_F(MediaFields, OnTheDesignSurfaceNothingPlays) {
     ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 1u);
     EXPECT_EQ(Mci().taken(MCI_OPEN)[0].element, "film.avi");
     EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 0u);
+    // The editor saves what its surface shows: a medium that plays once stays so.
+    EXPECT_EQ(DefinitionOf(form, 1).attributes.dataType, DataType::AudioReplay);
+    EXPECT_EQ(DefinitionOf(form, 2).attributes.dataType, DataType::VideoReplay);
+}
+
+TEST_F(MediaFields, StoringTheDefinitionOfAVideoThatPlaysOncePlaysItAgainAndNoSound) {
+    ShownPanel form(R"(
+panel REPLAY size=30x6 title=Replay window=dialog keys=Enter
+  image 1,1 name=CHIME type=audio value="--------chime.wav" size=4x2 id=1
+  image 3,1 name=FILM type=video value="--------film.avi" size=4x2 id=2
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    form.display();
+    ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 2u);
+    ASSERT_EQ(Mci().taken(MCI_PLAY).size(), 2u);
+    // The sound ends: its device is numbered by the order of the opens.
+    const bool soundFirst = Mci().taken(MCI_OPEN)[0].element == "chime.wav";
+    Notify(form.window(), soundFirst ? 1 : 2);
+    ASSERT_EQ(Mci().taken(MCI_CLOSE).size(), 1u);
+
+    for (const auto& [id, type] :
+         {std::pair{1, DataType::AudioReplay}, std::pair{2, DataType::VideoReplay}}) {
+        FieldDefinition definition = DefinitionOf(form, static_cast<FieldId>(id));
+        definition.attributes.dataType = type;
+        EXPECT_EQ(form.library.call(FunctionCode::SetFieldDef, &definition), 0);
+    }
+    EXPECT_EQ(Mci().taken(MCI_OPEN).size(), 2u) << "a stored sound does not start";
+    EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 3u) << "the video plays again";
 }
 
 std::string VideoPanels() {
