@@ -8,8 +8,8 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/objecttext/text_items.h"
-#include "editor/properties/panel_rescale.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
@@ -29,8 +29,6 @@ constexpr auto kValue = static_cast<std::size_t>(FieldText::Value);
 constexpr auto kCaption = static_cast<std::size_t>(FieldText::Caption);
 /// The longest value that is typed in the form that the field shows.
 constexpr std::size_t kLongestTypedValue = 512;
-constexpr std::int16_t kStockCellWidth = 8;
-constexpr std::int16_t kStockCellHeight = 16;
 
 /// The reference panel's cell width, never 0.
 std::int16_t CellWidth() {
@@ -153,24 +151,8 @@ bool FitPushButtonCaption(ObjectBlock& block) {
     return block.setText(kValue, converted.value);
 }
 
-CellSize CellSizeOf(const runtime::PanelGeometry& geometry, const runtime::PanelProperties& properties) {
-    CellSize size{geometry.cellWidth, geometry.cellHeight};
-    if (properties.cellUnits != runtime::CellUnits::Pixels) {
-        // As the runtime sizes cells from a stock font: 8 by 16, shifted right by the divisions.
-        const unsigned across = std::min<unsigned>(properties.cellWidthDivision, 15);
-        const unsigned down = std::min<unsigned>(properties.cellHeightDivision, 15);
-        size = {static_cast<std::int16_t>(kStockCellWidth >> across),
-                static_cast<std::int16_t>(kStockCellHeight >> down)};
-    }
-    if (size.width <= 0) size.width = kStockCellWidth;
-    if (size.height <= 0) size.height = kStockCellHeight;
-    return size;
-}
-
 void ApplyCellGeometry(PanelBlock& panel) {
     const WindowBlock window = FetchWindow(Editor().workWindow);
-    const CellSize from{std::max<std::int16_t>(window.state.cellWidth, 1),
-                        std::max<std::int16_t>(window.state.cellHeight, 1)};
     runtime::PanelGeometry& geometry = panel.geometry;
     if (panel.properties.cellUnits == runtime::CellUnits::Pixels) {
         panel.properties.cellWidthDivision = 0;
@@ -179,17 +161,15 @@ void ApplyCellGeometry(PanelBlock& panel) {
     const CellSize to = CellSizeOf(geometry, panel.properties);
     geometry.cellWidth = to.width;
     geometry.cellHeight = to.height;
-    const auto scale = [](std::int16_t value, std::int16_t old, std::int16_t now) {
-        return static_cast<std::int16_t>(static_cast<int>(value) * old / now);
-    };
-    geometry.width = scale(geometry.width, from.width, to.width);
-    geometry.height = scale(geometry.height, from.height, to.height);
+    const CellRatio ratio({window.state.cellWidth, window.state.cellHeight}, to);
+    geometry.width = ratio.across(geometry.width);
+    geometry.height = ratio.down(geometry.height);
     if (!panel.properties.options.has(runtime::PanelOption::SizeInHundredthsOfInch)) {
-        geometry.totalWidth = scale(geometry.totalWidth, from.width, to.width);
-        geometry.totalHeight = scale(geometry.totalHeight, from.height, to.height);
+        geometry.totalWidth = ratio.across(geometry.totalWidth);
+        geometry.totalHeight = ratio.down(geometry.totalHeight);
     }
     KeepPanelHeaderValues(panel);
-    RescalePanelObjects({from.width, from.height}, {to.width, to.height});
+    RescaleObjects(ratio);
 }
 
 }  // namespace editor

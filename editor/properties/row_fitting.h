@@ -24,14 +24,6 @@ void FitButtonCaption(ObjectBlock& block);
 /// line takes its typed value in the stored form of its picture. False when that does not fit.
 [[nodiscard]] bool FitPushButtonCaption(ObjectBlock& block);
 
-/// The panel's cell size as its cell units and divisions give it: pixels keep the size given, a stock
-/// font's cells are 8 by 16 pixels shifted right by the divisions. A size of 0 is 8 or 16.
-struct CellSize {
-    std::int16_t width;
-    std::int16_t height;
-};
-CellSize CellSizeOf(const runtime::PanelGeometry& geometry, const runtime::PanelProperties& properties);
-
 /// After a row of the panel's cell geometry: the panel gets the cell size that its units and divisions
 /// give, its size in the new cells, every object rescaled to them, and the work window shows it so.
 void ApplyCellGeometry(PanelBlock& panel);
