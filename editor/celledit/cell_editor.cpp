@@ -33,7 +33,6 @@ constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;
 constexpr std::int16_t kOverlayLength = 500;
 constexpr std::uint16_t kLongTextOffset = 18000;
-constexpr std::size_t kLongestTypedValue = 512;
 constexpr runtime::ColorNumber kOverlayColor = 8;
 constexpr runtime::ColorNumber kOverlayFocusColor = 1;
 
@@ -163,8 +162,7 @@ void FillLongText(std::size_t row, const CellKind& cell) {
             if (descriptor.presentation == Presentation::FileName)
                 text = text.size() > 4 ? text.substr(4) : "";
             if (object > 0 && std::string_view(descriptor.label) == "Value" &&
-                text.size() <= kLongestTypedValue &&
-                EntryValueKind(FieldAttributesOf(CurrentObjectBlocks().field)) == 1) {
+                IsTypedAsShown(FieldAttributesOf(CurrentObjectBlocks().field), text.size())) {
                 SelectWorkWindow();
                 const runtime::Field stored(runtime::CurrentPanel(), Editor().currentObject);
                 if (stored) text = runtime::FormatForDisplay(stored);

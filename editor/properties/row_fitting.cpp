@@ -27,8 +27,6 @@ using runtime::FieldText;
 constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
 constexpr auto kValue = static_cast<std::size_t>(FieldText::Value);
 constexpr auto kCaption = static_cast<std::size_t>(FieldText::Caption);
-/// The longest value that is typed in the form that the field shows.
-constexpr std::size_t kLongestTypedValue = 512;
 
 /// The reference panel's cell width, never 0.
 std::int16_t CellWidth() {
@@ -91,6 +89,11 @@ int EntryValueKind(const runtime::FieldAttributes& field) {
     return lines ? 2 : 1;
 }
 
+bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLength) {
+    constexpr std::size_t kLongestTypedValue = 512;
+    return EntryValueKind(field) == 1 && valueLength <= kLongestTypedValue;
+}
+
 bool FitFieldToFormat(ObjectBlock& block) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
@@ -142,7 +145,7 @@ bool FitPushButtonCaption(ObjectBlock& block) {
         WidenFor(layout, kButtonPixels, leadingBlank ? std::string_view(value).substr(1) : value);
         return true;
     }
-    if (EntryValueKind(field) != 1 || value.size() > kLongestTypedValue) return true;
+    if (!IsTypedAsShown(field, value.size())) return true;
     SelectWorkWindow();
     const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
     if (!stored) return true;

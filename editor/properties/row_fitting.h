@@ -3,6 +3,7 @@
 // panel from its cell geometry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "editor/calls/blocks.h"
@@ -12,6 +13,10 @@ namespace editor {
 
 /// 0 for a field that is no entry field, 1 for an entry field of one line, 2 for one of several lines.
 int EntryValueKind(const runtime::FieldAttributes& field);
+
+/// An entry field of one line shows a value of at most 512 characters in its picture's form, and is typed
+/// in that form; the value is stored in the runtime's form.
+bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLength);
 
 /// Fits the field's lengths to its picture; a list's items are cut or padded to the new item length.
 /// False, with the field as it was, when the items would not fit its block.
