@@ -27,7 +27,6 @@ using runtime::ControlType;
 
 constexpr runtime::FieldId kValueField = 2;
 constexpr runtime::FieldId kOverlayField = 300;
-constexpr runtime::KeyCode kF3 = key::kF2 + 1;
 /// The button's image, behind the 8 bytes of a first image name.
 constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;
@@ -291,7 +290,7 @@ CellEditing Finish(EventBlock& events, std::size_t row) {
     events.record.next = {.id = kValueField, .occurrence = occurrence};
     if (key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged || key == 0)
         return CellEditing::Ended;
-    if (key == key::kF2 || key == kF3) return CellEditing::Ended;
+    if (key == key::kF2 || key == key::kF3) return CellEditing::Ended;
     QueueKey(key);
     return CellEditing::InTheList;
 }
