@@ -27,13 +27,11 @@ using runtime::ControlType;
 
 constexpr runtime::FieldId kValueField = 2;
 constexpr runtime::FieldId kOverlayField = 300;
-constexpr runtime::KeyCode kF3 = key::kF2 + 1;
 /// The button's image, behind the 8 bytes of a first image name.
 constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;
 constexpr std::int16_t kOverlayLength = 500;
 constexpr std::uint16_t kLongTextOffset = 18000;
-constexpr std::size_t kLongestTypedValue = 512;
 constexpr runtime::ColorNumber kOverlayColor = 8;
 constexpr runtime::ColorNumber kOverlayFocusColor = 1;
 
@@ -163,8 +161,7 @@ void FillLongText(std::size_t row, const CellKind& cell) {
             if (descriptor.presentation == Presentation::FileName)
                 text = text.size() > 4 ? text.substr(4) : "";
             if (object > 0 && std::string_view(descriptor.label) == "Value" &&
-                text.size() <= kLongestTypedValue &&
-                EntryValueKind(FieldAttributesOf(CurrentObjectBlocks().field)) == 1) {
+                IsTypedAsShown(FieldAttributesOf(CurrentObjectBlocks().field), text.size())) {
                 SelectWorkWindow();
                 const runtime::Field stored(runtime::CurrentPanel(), Editor().currentObject);
                 if (stored) text = runtime::FormatForDisplay(stored);
@@ -293,7 +290,7 @@ CellEditing Finish(EventBlock& events, std::size_t row) {
     events.record.next = {.id = kValueField, .occurrence = occurrence};
     if (key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged || key == 0)
         return CellEditing::Ended;
-    if (key == key::kF2 || key == kF3) return CellEditing::Ended;
+    if (key == key::kF2 || key == key::kF3) return CellEditing::Ended;
     QueueKey(key);
     return CellEditing::InTheList;
 }

@@ -13,6 +13,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -361,18 +362,15 @@ struct PasteState {
     std::map<runtime::FieldId, runtime::FieldId> newIds;
 };
 
-std::int16_t Scaled(int value, int from, int to) {
-    return static_cast<std::int16_t>(static_cast<std::int32_t>(value) * from / std::max(to, 1));
-}
-
+/// The cell sizes are at least 1. A width comes out at least 1, and so does a height that was not 0.
 void RescaleToCellSize(const PasteState& paste, std::int16_t& row, std::int16_t& column, std::int16_t& width,
                        std::int16_t& height) {
     if (!paste.rescales) return;
-    row = Scaled(row, paste.clipCellHeight, paste.cellHeight);
-    column = Scaled(column, paste.clipCellWidth, paste.cellWidth);
-    width = std::max<std::int16_t>(Scaled(width, paste.clipCellWidth, paste.cellWidth), 1);
-    if (height != 0)
-        height = std::max<std::int16_t>(Scaled(height, paste.clipCellHeight, paste.cellHeight), 1);
+    const CellRatio ratio({paste.clipCellWidth, paste.clipCellHeight}, {paste.cellWidth, paste.cellHeight});
+    row = ratio.down(row);
+    column = ratio.across(column);
+    width = std::max<std::int16_t>(ratio.across(width), 1);
+    if (height != 0) height = std::max<std::int16_t>(ratio.down(height), 1);
 }
 
 int CellsOf(int tenths) {

@@ -8,6 +8,7 @@
 #include "editor/commands/panel_file.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/definition_block.h"
@@ -19,8 +20,6 @@ namespace key = runtime::key;
 using runtime::PanelFlag;
 using runtime::TextOption;
 
-constexpr std::int16_t kWorkCellWidth = 8;
-constexpr std::int16_t kWorkCellHeight = 16;
 /// The working size of every edited panel, in pixels, so that all of it can be reached.
 constexpr int kWorkPanelWidth = 1280;
 constexpr int kWorkPanelHeight = 960;
@@ -83,11 +82,11 @@ std::string KeysAsText(const std::array<KeyCode, Count>& keys) {
 }
 
 std::int16_t CellWidthOf(const PanelBlock& panel) {
-    return panel.geometry.cellWidth != 0 ? panel.geometry.cellWidth : kWorkCellWidth;
+    return CellOrDefault({panel.geometry.cellWidth, panel.geometry.cellHeight}).width;
 }
 
 std::int16_t CellHeightOf(const PanelBlock& panel) {
-    return panel.geometry.cellHeight != 0 ? panel.geometry.cellHeight : kWorkCellHeight;
+    return CellOrDefault({panel.geometry.cellWidth, panel.geometry.cellHeight}).height;
 }
 
 }  // namespace
@@ -136,8 +135,8 @@ void BuildWorkPanel() {
                       .row = 12,
                       .column = 4,
                       .overrideKey = key::kEscape,
-                      .cellWidth = kWorkCellWidth,
-                      .cellHeight = kWorkCellHeight};
+                      .cellWidth = kDefaultCell.width,
+                      .cellHeight = kDefaultCell.height};
     panel.properties.options = {runtime::PanelOption::Use3DEffects};
     std::size_t start = 0;
     for (std::size_t index = 0; index < texts.size(); ++index) {
@@ -154,12 +153,12 @@ void OpenWorkWindow(runtime::WindowId owner) {
     const WindowLayout& layout = EditorLayout();
     WindowBlock window;
     window.state = {.parentId = owner,
-                    .width = static_cast<std::int16_t>(layout.workWidth / kWorkCellWidth),
-                    .height = static_cast<std::int16_t>(layout.workHeight / kWorkCellHeight),
+                    .width = static_cast<std::int16_t>(layout.workWidth / kDefaultCell.width),
+                    .height = static_cast<std::int16_t>(layout.workHeight / kDefaultCell.height),
                     .virtualWidth = kWorkVirtualWidth,
                     .virtualHeight = kWorkVirtualHeight,
-                    .cellWidth = kWorkCellWidth,
-                    .cellHeight = kWorkCellHeight};
+                    .cellWidth = kDefaultCell.width,
+                    .cellHeight = kDefaultCell.height};
     window.definition.name = names::kWorkWindow;
     window.definition.color = 0;
     window.definition.style = runtime::WindowStyle::NoBorder;

@@ -9,6 +9,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/options/key_names.h"
 #include "editor/options/option_dialog.h"
 #include "editor/options/option_subjects.h"
@@ -89,10 +90,6 @@ void RunPlainDialog(const OptionDialogTable& table, bool loops) {
 WindowBlock WorkWindow() {
     return FetchWindow(Editor().workWindow);
 }
-
-/// A cell size of 0 stands for the cells of the default font.
-constexpr std::int16_t kDefaultCellWidth = 8;
-constexpr std::int16_t kDefaultCellHeight = 16;
 
 /// After a change of font or "More options": the cells of a stock font, and the window's colour.
 void ApplyFontAndColor(const runtime::FontId fontBefore, std::uint8_t optionsBefore) {
@@ -297,8 +294,8 @@ void EditTextOptions() {
     PanelBlock& block = Editor().panel;
     const PanelSettings& settings = *Editor().currentSettings;
     const bool ignoresCells = block.properties.flags.has(PanelFlag::IgnoreCellSize);
-    block.geometry.cellWidth = ignoresCells ? kDefaultCellWidth : settings.cellWidth;
-    block.geometry.cellHeight = ignoresCells ? kDefaultCellHeight : settings.cellHeight;
+    block.geometry.cellWidth = ignoresCells ? kDefaultCell.width : settings.cellWidth;
+    block.geometry.cellHeight = ignoresCells ? kDefaultCell.height : settings.cellHeight;
     RescalePanelObjects();
 }
 

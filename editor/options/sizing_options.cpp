@@ -5,6 +5,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/options/option_dialog.h"
 #include "editor/options/option_subjects.h"
 #include "editor/options/panel_option_tables.h"
@@ -24,8 +25,6 @@ using runtime::PanelOption;
 
 constexpr std::array<std::string_view, 5> kDivisionNames = {"None     ", "1/2 cell ", "1/4 cell ",
                                                             "1/8 cell ", "1/16 cell"};
-constexpr std::int16_t kDefaultCellWidth = 8;
-constexpr std::int16_t kDefaultCellHeight = 16;
 
 constexpr char kPixelCells = 'p';
 constexpr char kFontCells = 'f';
@@ -65,12 +64,6 @@ std::string_view DivisionName(std::uint8_t division) {
     return kDivisionNames[division < kDivisionNames.size() ? division : 0];
 }
 
-/// A cell of the default font, divided: the width of "1/16 cell" would be nothing, and stays whole.
-std::int16_t DividedCell(std::int16_t whole, std::uint8_t division) {
-    const auto divided = static_cast<std::int16_t>(whole >> std::min<std::uint8_t>(division, 4));
-    return divided > 0 ? divided : whole;
-}
-
 void Put(std::span<char> values, std::size_t at, std::string_view text) {
     common::CopyPadded(values.subspan(at, text.size()), text);
 }
@@ -85,8 +78,8 @@ void ShowCellKind(OptionDialog& dialog, bool fontCells) {
 /// Font cells newly chosen show the whole cell of the default font.
 void ChooseFontCells(OptionDialog& dialog) {
     ShowCellKind(dialog, true);
-    Put(dialog.values(), kSizingCellWidth, runtime::FormatNumber(kDefaultCellWidth, 2));
-    Put(dialog.values(), kSizingCellHeight, runtime::FormatNumber(kDefaultCellHeight, 2));
+    Put(dialog.values(), kSizingCellWidth, runtime::FormatNumber(kDefaultCell.width, 2));
+    Put(dialog.values(), kSizingCellHeight, runtime::FormatNumber(kDefaultCell.height, 2));
 }
 
 void ShowTotals(OptionDialog& dialog, bool given) {
@@ -145,10 +138,9 @@ void StoreSizing(std::span<const char> values, PanelBlock& panel, PanelSettings&
     const auto number = [&](std::size_t at, std::size_t width) {
         return runtime::ParseNumber(std::string_view(values.data() + at, width));
     };
-    settings.cellWidth = number(kSizingCellWidth, 2);
-    settings.cellHeight = number(kSizingCellHeight, 2);
-    if (settings.cellWidth == 0) settings.cellWidth = kDefaultCellWidth;
-    if (settings.cellHeight == 0) settings.cellHeight = kDefaultCellHeight;
+    const CellSize cell = CellOrDefault({number(kSizingCellWidth, 2), number(kSizingCellHeight, 2)});
+    settings.cellWidth = cell.width;
+    settings.cellHeight = cell.height;
     if (values[kSizingCellKind] == kFontCells) {
         panel.properties.cellUnits = static_cast<runtime::CellUnits>(-panel.geometry.fontId);
         panel.properties.cellWidthDivision =
@@ -176,19 +168,16 @@ constexpr int kDefaultVirtualHeight = 960;
 void ApplyNewCells(PanelBlock& panel, PanelSettings& settings, const CellGeometry& before,
                    WindowBlock& window) {
     if (panel.properties.cellWidthDivision != before.widthDivision)
-        settings.cellWidth = DividedCell(kDefaultCellWidth, panel.properties.cellWidthDivision);
+        settings.cellWidth = DividedCellWidth(panel.properties.cellWidthDivision);
     if (panel.properties.cellHeightDivision != before.heightDivision)
-        settings.cellHeight = DividedCell(kDefaultCellHeight, panel.properties.cellHeightDivision);
+        settings.cellHeight = DividedCellHeight(panel.properties.cellHeightDivision);
     window.definition.cellUnits = panel.properties.cellUnits;
     window.definition.cellWidthDivision = panel.properties.cellWidthDivision;
     window.definition.cellHeightDivision = panel.properties.cellHeightDivision;
     Issue(FunctionCode::SetWindowDef, window);
-    const std::int16_t oldWidth = before.width > 0 ? before.width : kDefaultCellWidth;
-    const std::int16_t oldHeight = before.height > 0 ? before.height : kDefaultCellHeight;
-    settings.width =
-        static_cast<std::int16_t>(runtime::ScaleNumber(settings.width, oldWidth, settings.cellWidth));
-    settings.height =
-        static_cast<std::int16_t>(runtime::ScaleNumber(settings.height, oldHeight, settings.cellHeight));
+    const CellRatio ratio({before.width, before.height}, {settings.cellWidth, settings.cellHeight});
+    settings.width = ratio.across(settings.width);
+    settings.height = ratio.down(settings.height);
     panel.geometry.cellWidth = settings.cellWidth;
     panel.geometry.cellHeight = settings.cellHeight;
     RescalePanelObjects();
@@ -222,13 +211,11 @@ void EditSizingOptions() {
     WindowBlock window = FetchWindow(editor.workWindow);
     window.definition.options = std::bit_cast<common::Flags<runtime::WindowOption>>(panel.properties.options);
     const bool hasTotal = panel.geometry.totalWidth != 0;
-    const std::int16_t cellWidth = window.state.cellWidth > 0 ? window.state.cellWidth : kDefaultCellWidth;
-    const std::int16_t cellHeight =
-        window.state.cellHeight > 0 ? window.state.cellHeight : kDefaultCellHeight;
+    const CellSize cell = CellOrDefault({window.state.cellWidth, window.state.cellHeight});
     window.state.virtualWidth =
-        hasTotal ? panel.geometry.totalWidth : static_cast<std::int16_t>(kDefaultVirtualWidth / cellWidth);
-    window.state.virtualHeight =
-        hasTotal ? panel.geometry.totalHeight : static_cast<std::int16_t>(kDefaultVirtualHeight / cellHeight);
+        hasTotal ? panel.geometry.totalWidth : static_cast<std::int16_t>(kDefaultVirtualWidth / cell.width);
+    window.state.virtualHeight = hasTotal ? panel.geometry.totalHeight
+                                          : static_cast<std::int16_t>(kDefaultVirtualHeight / cell.height);
     const bool ignoresCells = panel.properties.flags.has(runtime::PanelFlag::IgnoreCellSize) &&
                               runtime::display::GetDisplayKind() == runtime::display::DisplayKind::Windowed;
     editor.modified = true;

@@ -8,8 +8,8 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/objecttext/text_items.h"
-#include "editor/properties/panel_rescale.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
@@ -27,10 +27,6 @@ using runtime::FieldText;
 constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
 constexpr auto kValue = static_cast<std::size_t>(FieldText::Value);
 constexpr auto kCaption = static_cast<std::size_t>(FieldText::Caption);
-/// The longest value that is typed in the form that the field shows.
-constexpr std::size_t kLongestTypedValue = 512;
-constexpr std::int16_t kStockCellWidth = 8;
-constexpr std::int16_t kStockCellHeight = 16;
 
 /// The reference panel's cell width, never 0.
 std::int16_t CellWidth() {
@@ -93,6 +89,11 @@ int EntryValueKind(const runtime::FieldAttributes& field) {
     return lines ? 2 : 1;
 }
 
+bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLength) {
+    constexpr std::size_t kLongestTypedValue = 512;
+    return EntryValueKind(field) == 1 && valueLength <= kLongestTypedValue;
+}
+
 bool FitFieldToFormat(ObjectBlock& block) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
@@ -144,7 +145,7 @@ bool FitPushButtonCaption(ObjectBlock& block) {
         WidenFor(layout, kButtonPixels, leadingBlank ? std::string_view(value).substr(1) : value);
         return true;
     }
-    if (EntryValueKind(field) != 1 || value.size() > kLongestTypedValue) return true;
+    if (!IsTypedAsShown(field, value.size())) return true;
     SelectWorkWindow();
     const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
     if (!stored) return true;
@@ -153,24 +154,8 @@ bool FitPushButtonCaption(ObjectBlock& block) {
     return block.setText(kValue, converted.value);
 }
 
-CellSize CellSizeOf(const runtime::PanelGeometry& geometry, const runtime::PanelProperties& properties) {
-    CellSize size{geometry.cellWidth, geometry.cellHeight};
-    if (properties.cellUnits != runtime::CellUnits::Pixels) {
-        // As the runtime sizes cells from a stock font: 8 by 16, shifted right by the divisions.
-        const unsigned across = std::min<unsigned>(properties.cellWidthDivision, 15);
-        const unsigned down = std::min<unsigned>(properties.cellHeightDivision, 15);
-        size = {static_cast<std::int16_t>(kStockCellWidth >> across),
-                static_cast<std::int16_t>(kStockCellHeight >> down)};
-    }
-    if (size.width <= 0) size.width = kStockCellWidth;
-    if (size.height <= 0) size.height = kStockCellHeight;
-    return size;
-}
-
 void ApplyCellGeometry(PanelBlock& panel) {
     const WindowBlock window = FetchWindow(Editor().workWindow);
-    const CellSize from{std::max<std::int16_t>(window.state.cellWidth, 1),
-                        std::max<std::int16_t>(window.state.cellHeight, 1)};
     runtime::PanelGeometry& geometry = panel.geometry;
     if (panel.properties.cellUnits == runtime::CellUnits::Pixels) {
         panel.properties.cellWidthDivision = 0;
@@ -179,17 +164,15 @@ void ApplyCellGeometry(PanelBlock& panel) {
     const CellSize to = CellSizeOf(geometry, panel.properties);
     geometry.cellWidth = to.width;
     geometry.cellHeight = to.height;
-    const auto scale = [](std::int16_t value, std::int16_t old, std::int16_t now) {
-        return static_cast<std::int16_t>(static_cast<int>(value) * old / now);
-    };
-    geometry.width = scale(geometry.width, from.width, to.width);
-    geometry.height = scale(geometry.height, from.height, to.height);
+    const CellRatio ratio({window.state.cellWidth, window.state.cellHeight}, to);
+    geometry.width = ratio.across(geometry.width);
+    geometry.height = ratio.down(geometry.height);
     if (!panel.properties.options.has(runtime::PanelOption::SizeInHundredthsOfInch)) {
-        geometry.totalWidth = scale(geometry.totalWidth, from.width, to.width);
-        geometry.totalHeight = scale(geometry.totalHeight, from.height, to.height);
+        geometry.totalWidth = ratio.across(geometry.totalWidth);
+        geometry.totalHeight = ratio.down(geometry.totalHeight);
     }
     KeepPanelHeaderValues(panel);
-    RescalePanelObjects({from.width, from.height}, {to.width, to.height});
+    RescaleObjects(ratio);
 }
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 // panel from its cell geometry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "editor/calls/blocks.h"
@@ -12,6 +13,10 @@ namespace editor {
 
 /// 0 for a field that is no entry field, 1 for an entry field of one line, 2 for one of several lines.
 int EntryValueKind(const runtime::FieldAttributes& field);
+
+/// An entry field of one line shows a value of at most 512 characters in its picture's form, and is typed
+/// in that form; the value is stored in the runtime's form.
+bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLength);
 
 /// Fits the field's lengths to its picture; a list's items are cut or padded to the new item length.
 /// False, with the field as it was, when the items would not fit its block.
@@ -23,14 +28,6 @@ void FitButtonCaption(ObjectBlock& block);
 /// A push button takes the length and width of its caption, which is its value; an entry field of one
 /// line takes its typed value in the stored form of its picture. False when that does not fit.
 [[nodiscard]] bool FitPushButtonCaption(ObjectBlock& block);
-
-/// The panel's cell size as its cell units and divisions give it: pixels keep the size given, a stock
-/// font's cells are 8 by 16 pixels shifted right by the divisions. A size of 0 is 8 or 16.
-struct CellSize {
-    std::int16_t width;
-    std::int16_t height;
-};
-CellSize CellSizeOf(const runtime::PanelGeometry& geometry, const runtime::PanelProperties& properties);
 
 /// After a row of the panel's cell geometry: the panel gets the cell size that its units and divisions
 /// give, its size in the new cells, every object rescaled to them, and the work window shows it so.

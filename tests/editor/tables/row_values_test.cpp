@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editor/celledit/value_picker.h"
+#include "editor/objects/cell_scale.h"
 #include "editor/properties/control_rows.h"
 #include "editor/properties/row_fitting.h"
 #include "editor/properties/row_store.h"

@@ -82,6 +82,23 @@ SavedRecord ReadRecord(support::ShippedRuntime& reader, FunctionCode get, std::s
     return record;
 }
 
+/// The numbers of a saved record, as the layout that they are.
+template <typename Layout>
+Layout LayoutOf(const SavedRecord& record) {
+    Layout layout{};
+    std::memcpy(&layout, record.numbers.data(), std::min(sizeof layout, record.numbers.size()));
+    return layout;
+}
+
+/// Where the objects of ORDERS lie and how large they are, as saved.
+struct SavedPlaces {
+    runtime::StaticLayout text;
+    runtime::FieldLayout amount;
+    runtime::FieldLayout item;
+    runtime::GroupLayout shipping;
+    runtime::RepeatLayout items;
+};
+
 /// An object of ORDERS as the walk sets it.
 struct WalkedObject {
     const char* kind;
@@ -191,6 +208,31 @@ protected:
         common::CopyPadded(call.file, "designs.pan");
         const std::int16_t code = static_cast<std::int16_t>(FunctionCode::RunPanelEditor);
         ASSERT_EQ(runtime::DispatchFunction(&code, &call), 0);
+    }
+
+    /// The static "Customer" is found at the cell given.
+    SavedPlaces savedPlaces(std::int16_t staticRow, std::int16_t staticColumn) {
+        EXPECT_TRUE(::CopyFileA("designs.pan", "saved.pan", FALSE));
+        support::ShippedRuntime reader("kv3local");
+        EXPECT_EQ(support::OpenPanelFile(reader, "saved.pan"), 0);
+        EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+        const auto read = [&](FunctionCode get, std::size_t counted, std::size_t numbers, std::size_t letters,
+                              std::initializer_list<std::int16_t> key) {
+            std::string words;
+            for (const std::int16_t value : key) words.append(reinterpret_cast<const char*>(&value), 2);
+            return ReadRecord(reader, get, counted, numbers, letters, words);
+        };
+        constexpr runtime::FieldId kAmount = 5, kItem = 10;
+        constexpr std::int16_t kShipping = 7, kItems = 3;
+        const auto field = [&](runtime::FieldId id) {
+            return LayoutOf<runtime::FieldLayout>(
+                read(FunctionCode::GetFieldDef, runtime::kFieldTextCount, 44, 74, {id}));
+        };
+        return {LayoutOf<runtime::StaticLayout>(
+                    read(FunctionCode::GetStaticDef, 1, 12, 4, {0, staticRow, staticColumn})),
+                field(kAmount), field(kItem),
+                LayoutOf<runtime::GroupLayout>(read(FunctionCode::GetGroupDef, 2, 14, 48, {kShipping})),
+                LayoutOf<runtime::RepeatLayout>(read(FunctionCode::GetRepeatGroupDef, 1, 44, 4, {kItems}))};
     }
 
     SavedRecord saved(const WalkedObject& object) {
@@ -320,6 +362,39 @@ TEST_F(RowWalk, SettingEachRowChangesJustItsAttributeAndWhatItBringsAlong) {
     }
     // Every kind has rows that the user may set.
     EXPECT_GT(walked, 100U);
+}
+
+TEST_F(RowWalk, HalvedCellsKeepEveryObjectWhereItIsOnTheScreen) {
+    MakeObjectCurrent({.code = kPanelObject});
+    ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+    const SavedPlaces before = savedPlaces(1, 2);
+    const PropertyRowsShown& shown = ShownProperties();
+    std::size_t row = 0;
+    while (row < shown.tableRows && std::string_view(shown.table[row].label) != "Cell width") ++row;
+    ASSERT_LT(row, shown.tableRows);
+    ASSERT_EQ(NumberIn(std::string_view(shown.values->rows[row].value.data(), 2)), 8);
+    common::CopyPadded(shown.values->rows[row].value, "4");
+    ApplyPropertyRow(row, {});
+    ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+
+    // From 8 pixels across to 4: every column and width doubles, rows and heights stay as they were.
+    const SavedPlaces after = savedPlaces(1, 4);
+    EXPECT_EQ(after.text.width, 2 * before.text.width);
+    EXPECT_EQ(after.text.height, before.text.height);
+    const std::pair<const runtime::FieldLayout&, const runtime::FieldLayout&> fields[] = {
+        {before.amount, after.amount}, {before.item, after.item}};
+    for (const auto& [was, now] : fields) {
+        EXPECT_EQ(now.head.row, was.head.row);
+        EXPECT_EQ(now.head.column, 2 * was.head.column);
+        EXPECT_EQ(now.width, 2 * was.width);
+        EXPECT_EQ(now.height, was.height);
+    }
+    EXPECT_EQ(after.shipping.column, 2 * before.shipping.column);
+    EXPECT_EQ(after.shipping.width, 2 * before.shipping.width);
+    EXPECT_EQ(after.shipping.row, before.shipping.row);
+    EXPECT_EQ(after.items.column, 2 * before.items.column);
+    EXPECT_EQ(after.items.width, 2 * before.items.width);
+    EXPECT_EQ(after.items.height, before.items.height);
 }
 
 }  // namespace
