@@ -4,28 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/objects/object_blocks.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
-
-HWND NamedSurfaceIn(HWND main, const std::string& caption) {
-    struct Search {
-        const std::string& caption;
-        HWND found = nullptr;
-    } search{caption};
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            if (support::TextOf(child) != wanted.caption) return TRUE;
-            wanted.found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 /// A window of the program's thread that is shown, other than `besides`.
 HWND OtherShownWindow(HWND besides) {
@@ -55,7 +39,7 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
     run(call, [&] {
         user.answerMessageBox("Open file", IDYES);
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = NamedSurfaceIn(main, "No name");
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
         user.press({VK_MENU, 'I'});
@@ -105,7 +89,7 @@ TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANew
         user.press({VK_MENU, 'F'});
         user.type("d");
         EXPECT_EQ(user.answerMessageBox("Delete", IDYES), "Are you sure?");
-        support::Require(support::WaitUntil([&] { return NamedSurfaceIn(main, "No name") != nullptr; }),
+        support::Require(support::WaitUntil([&] { return DesignSurfaceIn(main) != nullptr; }),
                          "see a new panel");
         user.clickCloseBox(main);
     });

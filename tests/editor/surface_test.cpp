@@ -18,6 +18,8 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/design_surface.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/child_process.h"
 #include "tests/support/converse_block.h"
 #include "tests/support/files.h"
@@ -62,26 +64,6 @@ struct EditorCall {
 
 #pragma pack(pop)
 
-/// The cells of a new panel, in pixels.
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
-
-/// The window in which the editor shows the panel being designed.
-HWND FindWorkWindow(HWND main) {
-    struct Search {
-        HWND found = nullptr;
-    } search;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            if (support::TextOf(child) == "No name") wanted.found = child;
-            return wanted.found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 class DesignSurface : public ::testing::Test {
 protected:
     DesignSurface() {
@@ -100,7 +82,7 @@ protected:
             "see the editor's main window");
         // It has started only when it waits for input: see `waitForMainWindow`.
         user.waitUntilIdle();
-        work = FindWorkWindow(main);
+        work = DesignSurfaceIn(main);
         support::Require(work != nullptr, "find the design surface");
         // A second call finds the window of the first, while it still loads the panel that it names.
         user.waitUntilIdle();
@@ -150,8 +132,7 @@ constexpr InsertedField kInsertedFields[] = {
 
 /// The stored panel's header: its own, not the editor's working one.
 void ReadStoredHeader(ShippedRuntime& reader, PanelBlock& panel) {
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     panel.properties.name = Name("ORDERS");
     ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &panel), 0);
     EXPECT_EQ(panel.geometry.width, 78);
@@ -302,16 +283,11 @@ struct PlacedField {
 TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsThatUndoTakesBackAndForth) {
     {
         // The panel that the objects are pasted into has cells of 10 by 20 pixels.
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock target;
-        target.lengths[3] = 0;
-        target.properties.name = Name("TARGET");
-        target.geometry = {
-            .width = 40, .height = 12, .row = 5, .column = 6, .cellWidth = 10, .cellHeight = 20};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &target), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(writer.start(
+            "designs.pan", Name("TARGET"),
+            {.width = 40, .height = 12, .row = 5, .column = 6, .cellWidth = 10, .cellHeight = 20}));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan"), [&] {
@@ -371,8 +347,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SOURCE")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("SOURCE")));
     for (const PlacedField& expected : {PlacedField{1, 3, 15, 50}, PlacedField{2, 4, 15, 70}}) {
         SCOPED_TRACE(expected.id);
         FieldWorkBlock field;
@@ -411,41 +386,35 @@ std::string MemberArea(const std::vector<runtime::FieldId>& ids, const std::vect
     return area.append(values);
 }
 
+/// A panel of two fields of three characters side by side on row 2.
+void StartRowOfTwoFields(StoredPanelWriter& writer, const Name& panel) {
+    ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", panel, 40, 12));
+    for (const int column : {2, 10}) ASSERT_NO_FATAL_FAILURE(writer.addField(2, column, 40, 3));
+}
+
+/// The repeat group over the fields of `StartRowOfTwoFields`, ROWS rows of them, WIDTH wide.
+RepeatWorkBlock RowOfTwoFields(std::int16_t width, std::int16_t rows) {
+    RepeatWorkBlock table;
+    table.layout = {.id = 1,
+                    .row = 2,
+                    .column = 1,
+                    .width = width,
+                    .height = 10,
+                    .rows = rows,
+                    .visibleRows = rows,
+                    .columns = 1,
+                    .visibleColumns = 1,
+                    .memberCount = 2};
+    return table;
+}
+
 TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAnotherIsDeleted) {
     {
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock grid;
-        grid.lengths[3] = 0;
-        grid.properties.name = Name("GRID");
-        grid.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &grid), 0);
-        for (const int column : {2, 10}) {
-            FieldWorkBlock field;
-            field.layout.head.row = 2;
-            field.layout.head.column = static_cast<std::int16_t>(column);
-            field.layout.width = 40;
-            field.layout.maximumLength = field.layout.programLength = 3;
-            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
-        }
-        RepeatWorkBlock table;
-        table.layout = {.id = 1,
-                        .row = 2,
-                        .column = 1,
-                        .width = 200,
-                        .height = 10,
-                        .rows = 3,
-                        .visibleRows = 3,
-                        .columns = 1,
-                        .visibleColumns = 1,
-                        .memberCount = 2};
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(StartRowOfTwoFields(writer, Name("GRID")));
         const std::string area = MemberArea({1, 2}, {2, 2}, {3, 3}, "A01A02B01B02");
-        std::ranges::copy(area, table.texts.begin());
-        table.lengths[3] = static_cast<std::uint16_t>(area.size());
-        table.lengths[4] = 4;
-        ASSERT_EQ(writer.call(FunctionCode::SetRepeatGroupDef, &table), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(RowOfTwoFields(200, 3), area, 4));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan", "GRID"), [&] {
@@ -458,8 +427,7 @@ TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAn
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("GRID")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("GRID")));
     RepeatWorkBlock table;
     table.clearTexts();
     table.layout.id = 1;
@@ -505,8 +473,7 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
     EXPECT_EQ(::GetFileAttributesA("PLD.000"), INVALID_FILE_ATTRIBUTES) << "deleted when the editor ends";
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     StaticWorkBlock text;
     for (const auto& [row, column, stored] : {std::tuple{2, 2, false}, {5, 11, true}}) {
         SCOPED_TRACE(row);
@@ -520,32 +487,17 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
 
 TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     {
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock form;
-        form.lengths[3] = 0;
-        form.properties.name = Name("FORM");
-        form.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &form), 0);
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", Name("FORM"), 40, 12));
         // The second field comes first in the group's list.
-        for (const int row : {3, 2}) {
-            FieldWorkBlock field;
-            field.layout.head.row = static_cast<std::int16_t>(row);
-            field.layout.head.column = 2;
-            field.layout.width = 40;
-            field.layout.maximumLength = field.layout.programLength = 4;
-            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
-        }
+        for (const int row : {3, 2}) ASSERT_NO_FATAL_FAILURE(writer.addField(row, 2, 40, 4));
         GroupWorkBlock group;
         group.layout = {.id = 1, .row = 2, .column = 1, .width = 200, .height = 30, .memberCount = 2};
         group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
         group.attributes.border = runtime::BorderType::Default;
         const runtime::FieldId members[]{1, 2};
-        std::memcpy(group.texts.data(), members, sizeof members);
-        group.lengths[3] = group.lengths[4] = sizeof members;
-        ASSERT_EQ(writer.call(FunctionCode::SetGroupDef, &group), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        ASSERT_NO_FATAL_FAILURE(writer.addGroup(group, members));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan", "FORM"), [&] {
@@ -561,8 +513,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FORM")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("FORM")));
     GroupWorkBlock group;
     group.clearTexts();
     group.layout.id = 1;
@@ -617,8 +568,7 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     StaticWorkBlock text;
     text.clearTexts();
     text.returnCode = -1;
@@ -642,46 +592,17 @@ std::vector<runtime::FieldId> MemberIds(std::string_view texts, int count) {
 
 TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLists) {
     {
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock form;
-        form.lengths[3] = 0;
-        form.properties.name = Name("FORM");
-        form.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &form), 0);
-        for (const int column : {2, 10}) {
-            FieldWorkBlock field;
-            field.layout.head.row = 2;
-            field.layout.head.column = static_cast<std::int16_t>(column);
-            field.layout.width = 40;
-            field.layout.maximumLength = field.layout.programLength = 3;
-            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
-        }
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(StartRowOfTwoFields(writer, Name("FORM")));
         // The second field belongs to the group too.
         GroupWorkBlock group;
         group.layout = {.id = 1, .row = 2, .column = 9, .width = 100, .height = 10, .memberCount = 1};
         group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
-        const runtime::FieldId grouped = 2;
-        std::memcpy(group.texts.data(), &grouped, sizeof grouped);
-        group.lengths[3] = group.lengths[4] = sizeof grouped;
-        ASSERT_EQ(writer.call(FunctionCode::SetGroupDef, &group), 0);
-        RepeatWorkBlock table;
-        table.layout = {.id = 1,
-                        .row = 2,
-                        .column = 1,
-                        .width = 300,
-                        .height = 10,
-                        .rows = 1,
-                        .visibleRows = 1,
-                        .columns = 1,
-                        .visibleColumns = 1,
-                        .memberCount = 2};
+        const runtime::FieldId grouped[]{2};
+        ASSERT_NO_FATAL_FAILURE(writer.addGroup(group, grouped));
         const runtime::FieldId members[]{1, 2};
-        std::memcpy(table.texts.data(), members, sizeof members);
-        table.lengths[3] = table.lengths[4] = sizeof members;
-        ASSERT_EQ(writer.call(FunctionCode::SetRepeatGroupDef, &table), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(RowOfTwoFields(300, 1), members));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan", "FORM"), [&] {
@@ -698,8 +619,7 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FORM")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("FORM")));
     // The originals keep their ids; the grouped field is pasted with its group first, as 3.
     RepeatWorkBlock table;
     table.clearTexts();
@@ -771,8 +691,7 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     // An entry field with a border is 1.5 rows high: two rows, and one between.
     for (const auto& [id, row] : {std::pair{1, 2}, {2, 5}, {3, 8}}) {
         SCOPED_TRACE(id);
@@ -808,8 +727,7 @@ TEST_F(DesignSurface, SelectsWithTheKeysAndMovesTheSelectionWithTheArrows) {
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     std::vector<runtime::Cell> cells;
     StaticWorkBlock text;
     text.clearTexts();
@@ -844,8 +762,7 @@ TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     for (const auto& [id, column] : {std::pair{1, 6}, {2, 7}}) {
         FieldWorkBlock field;
         field.clearTexts();
@@ -901,8 +818,7 @@ TEST_F(DesignSurface, PastesNoRecordOfTheClipboardFileThatOverrunsItsBlock) {
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     StaticWorkBlock text;
     text.clearTexts();
     std::vector<std::string> texts;

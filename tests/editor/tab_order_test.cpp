@@ -4,24 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "editor/objects/object_blocks.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
-
-HWND DesignSurfaceIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            if (support::TextOf(child) != "No name") return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 class TabOrder : public EditorSession {
 protected:

@@ -7,25 +7,12 @@
 #include "editor/objects/object_blocks.h"
 #include "runtime/core/records/cell.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
-
-/// The design surface: the child of the main window titled as the unnamed panel.
-HWND SurfaceIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            if (support::TextOf(child) != "No name") return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 /// The middle of a cell of a window whose cells are this many pixels.
 POINT ScreenCell(HWND window, int row, int column, int width, int height) {
@@ -103,7 +90,7 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
     run(call, [&] {
         user.answerMessageBox("Open file", IDYES);
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = SurfaceIn(main);
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(ScreenCell(surface, 2, 2, 8, 16));
         chooseMenu('I', 'e');
@@ -148,7 +135,7 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
     run(call, [&] {
         user.answerMessageBox("Open file", IDYES);
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = SurfaceIn(main);
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         const POINT corner = support::ScreenPoint(surface, 0, 0);
         user.click(ScreenCell(surface, 1, 1, 8, 16));

@@ -6,6 +6,7 @@
 
 #include "editor/objects/object_blocks.h"
 #include "runtime/core/records/cell.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/support/input.h"
 
@@ -55,19 +56,6 @@ POINT MiddleOf(HWND tree, HTREEITEM item) {
     return point;
 }
 
-HWND UnnamedSurfaceIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            if (support::TextOf(child) != "No name") return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 using TreeDrag = EditorSession;
 
 TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropped) {
@@ -84,7 +72,7 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
                              return (tree = TreeIn(main)) != nullptr && ItemNamed(tree, nullptr, "ORDERS");
                          }),
                          "see the tree filled");
-        const HWND surface = UnnamedSurfaceIn(main);
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(support::ScreenPoint(surface, 12, 24));
 

@@ -1,0 +1,95 @@
+// Panel files as another program writes them, for the editor to open, and their reading back once the
+// editor has stored them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "editor/calls/blocks.h"
+#include "editor/objects/object_blocks.h"
+#include "runtime/core/calls/function_code.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+
+namespace editor {
+
+/// The cells of a new panel, in pixels.
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+
+/// The ids of a group's members, as its texts hold them.
+inline std::string MemberIdText(std::span<const runtime::FieldId> members) {
+    return {reinterpret_cast<const char*>(members.data()), members.size_bytes()};
+}
+
+/// A new panel file of one panel, written object by object. Each step asserts, so a test calls the
+/// function that writes its file within `ASSERT_NO_FATAL_FAILURE`.
+class StoredPanelWriter {
+public:
+    /// Starts FILE afresh with PANEL, of the size and cells that GEOMETRY gives.
+    void start(const std::string& file, const Name& panel, const runtime::PanelGeometry& geometry) {
+        ASSERT_EQ(support::CreatePanelFile(writer_, file), 0);
+        PanelBlock header;
+        header.lengths[3] = 0;
+        header.properties.name = panel;
+        header.geometry = geometry;
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetPanelDef, &header), 0);
+    }
+    /// Starts FILE afresh with PANEL, of WIDTH by HEIGHT cells of a new panel's size.
+    void start(const std::string& file, const Name& panel, int width, int height) {
+        start(file, panel,
+              {.width = static_cast<std::int16_t>(width),
+               .height = static_cast<std::int16_t>(height),
+               .cellWidth = kCellWidth,
+               .cellHeight = kCellHeight});
+    }
+
+    /// An entry field that holds LENGTH characters, WIDTH wide in the field record's measure.
+    void addField(int row, int column, int width, int length) {
+        FieldWorkBlock field;
+        field.layout.head.row = static_cast<std::int16_t>(row);
+        field.layout.head.column = static_cast<std::int16_t>(column);
+        field.layout.width = static_cast<std::int16_t>(width);
+        field.layout.maximumLength = field.layout.programLength = static_cast<std::int16_t>(length);
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
+    }
+
+    /// GROUP as laid out and lettered, with these ids as its members.
+    void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {}) {
+        std::memcpy(group.texts.data(), members.data(), members.size_bytes());
+        group.lengths[3] = group.lengths[4] = static_cast<std::uint16_t>(members.size_bytes());
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetGroupDef, &group), 0);
+    }
+
+    /// TABLE as laid out and lettered, with AREA behind it, whose first IDS_LENGTH bytes are its member ids.
+    void addRepeatGroup(RepeatWorkBlock table, std::string_view area, std::size_t idsLength) {
+        std::ranges::copy(area, table.texts.begin());
+        table.lengths[3] = static_cast<std::uint16_t>(area.size());
+        table.lengths[4] = static_cast<std::uint16_t>(idsLength);
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetRepeatGroupDef, &table), 0);
+    }
+    void addRepeatGroup(const RepeatWorkBlock& table, std::span<const runtime::FieldId> members) {
+        addRepeatGroup(table, MemberIdText(members), members.size_bytes());
+    }
+
+    /// Writes the panel and closes the file.
+    void finish() {
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::WritePanel), 0);
+        writer_.call(runtime::FunctionCode::CloseFile);
+    }
+
+private:
+    support::ShippedRuntime writer_{"kv3local"};
+};
+
+/// Opens FILE with READER and loads PANEL from it, as a program that shows the stored panel does.
+inline void LoadStoredPanel(support::ShippedRuntime& reader, const std::string& file, const Name& panel) {
+    ASSERT_EQ(support::OpenPanelFile(reader, file), 0);
+    ASSERT_EQ(reader.callWithName(runtime::FunctionCode::LoadPanel, panel), 0);
+}
+
+}  // namespace editor
