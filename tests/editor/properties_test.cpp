@@ -16,6 +16,7 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/editor_session.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -25,28 +26,7 @@
 namespace editor {
 namespace {
 
-using runtime::FunctionCode;
-using support::ShippedRuntime;
-using support::WindowTitled;
-
 #pragma pack(push, 1)
-
-/// A program's block of `run-panel-editor` that names a panel file and a panel.
-struct EditorCall {
-    static constexpr std::size_t kNameRoom = 40;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t headerLength = 14;
-    std::uint16_t outputLength = sizeof output;
-    std::uint16_t nameLength = sizeof name;
-    std::uint16_t reserved = 0;
-    std::uint16_t keyListLength = 0;
-    std::uint16_t menuListLength = 0;
-    std::uint16_t fileNameLength = sizeof fileName;
-    CallerOutput output{};
-    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
-    char fileName[kNameRoom]{};
-};
 
 /// A stored field, with room for its texts.
 struct FieldDefinition {
@@ -156,14 +136,15 @@ protected:
         support::Require(
             ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
             "copy designs.pan");
-        common::CopyPadded(call.fileName, "designs.pan");
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
     }
 
     enum class AtExit { NothingToSave, Save };
 
     /// Edits the panel ORDERS of designs.pan, and saves it when the user is done and has changed it.
     void edit(AtExit atExit, const std::function<void()>& actions) {
-        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
+        std::string block = Packed(call);
         user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
                     [&] {
                         support::Require(support::WaitUntil([&] {

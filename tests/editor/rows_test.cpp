@@ -16,6 +16,7 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/editor_session.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -25,28 +26,7 @@
 namespace editor {
 namespace {
 
-using runtime::FunctionCode;
-using support::ShippedRuntime;
-using support::WindowTitled;
-
 #pragma pack(push, 1)
-
-struct RowsEditorCall {
-    static constexpr std::size_t kNameRoom = 40;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t headerLength = 14;
-    std::uint16_t outputLength = sizeof output;
-    std::uint16_t nameLength = sizeof name;
-    std::uint16_t reserved = 0;
-    std::uint16_t keyListLength = 0;
-    std::uint16_t menuListLength = 0;
-    std::uint16_t fileNameLength = sizeof fileName;
-    CallerOutput output{};
-    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
-    char fileName[kNameRoom]{};
-};
-static_assert(sizeof(RowsEditorCall) == 16 + sizeof(CallerOutput) + sizeof(CallerNameArea) + 40);
 
 /// A stored field, with room for its texts.
 struct StoredField {
@@ -157,19 +137,20 @@ protected:
         support::Require(
             ::CopyFileA(support::BuildPath("tests/editor/rows_designs.pan").c_str(), "pickers.pan", FALSE),
             "copy pickers.pan");
-        common::CopyPadded(call.fileName, "designs.pan");
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
     }
 
     /// The session edits PICKERS of pickers.pan in place of ORDERS.
     void editPickers() {
-        common::CopyPadded(call.fileName, "pickers.pan");
+        call.setFile("pickers.pan");
         call.name.panel = Name("PICKERS");
         title = "PLD - pickers.pan";
     }
 
     /// Edits ORDERS of designs.pan and saves it when the user is done.
     void edit(const std::function<void()>& actions) {
-        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
+        std::string block = Packed(call);
         user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
                     [&] {
                         support::Require(
@@ -261,7 +242,7 @@ protected:
 
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
-    RowsEditorCall call;
+    EditorCall call;
     std::string title = "PLD - designs.pan";
     HWND mainWindow = nullptr;
     mutable HWND props = nullptr;
