@@ -8,42 +8,17 @@
 #include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/object_tree.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
 
-HWND TreeIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            std::array<char, 32> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != WC_TREEVIEWA) return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-std::string TextOfItem(HWND tree, HTREEITEM item) {
-    std::array<char, 100> text{};
-    TVITEMA wanted{};
-    wanted.mask = TVIF_TEXT;
-    wanted.hItem = item;
-    wanted.pszText = text.data();
-    wanted.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&wanted));
-    return text.data();
-}
-
 /// The item with this text among the children of `parent`, or at the top for null.
 HTREEITEM ItemNamed(HWND tree, HTREEITEM parent, const std::string& text) {
     HTREEITEM item = parent == nullptr ? TreeView_GetRoot(tree) : TreeView_GetChild(tree, parent);
     for (; item != nullptr; item = TreeView_GetNextSibling(tree, item))
-        if (TextOfItem(tree, item) == text) return item;
+        if (ItemText(tree, item) == text) return item;
     return nullptr;
 }
 
@@ -69,7 +44,8 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
         const HWND main = waitForMainWindow("PLD - designs.pan");
         HWND tree = nullptr;
         support::Require(support::WaitUntil([&] {
-                             return (tree = TreeIn(main)) != nullptr && ItemNamed(tree, nullptr, "ORDERS");
+                             return (tree = ObjectTreeIn(main)) != nullptr &&
+                                    ItemNamed(tree, nullptr, "ORDERS");
                          }),
                          "see the tree filled");
         const HWND surface = DesignSurfaceIn(main);

@@ -9,6 +9,7 @@
 
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
+#include "tests/editor/object_tree.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -41,32 +42,6 @@ struct EditorFileCall {
     char fileName[20]{};
 };
 #pragma pack(pop)
-
-HWND TreeViewIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            std::array<char, 32> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != WC_TREEVIEWA) return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-std::string ItemText(HWND tree, HTREEITEM item) {
-    std::array<char, 100> text{};
-    TVITEMA wanted{};
-    wanted.mask = TVIF_TEXT;
-    wanted.hItem = item;
-    wanted.pszText = text.data();
-    wanted.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&wanted));
-    return text.data();
-}
 
 /// The items under `parent` (the top level for null), each followed by its children in brackets.
 std::string Outline(HWND tree, HTREEITEM parent = nullptr) {
@@ -115,7 +90,7 @@ protected:
                         HWND main = nullptr, tree = nullptr;
                         support::Require(support::WaitUntil([&] {
                                              return (main = WindowTitled("PLD - designs.pan")) != nullptr &&
-                                                    (tree = TreeViewIn(main)) != nullptr &&
+                                                    (tree = ObjectTreeIn(main)) != nullptr &&
                                                     TopItem(tree, designed) != nullptr;
                                          }),
                                          "see the editor with its tree filled");
