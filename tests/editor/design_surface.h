@@ -1,9 +1,14 @@
-// Finding the editor's design surface, the window in which it shows the panel being designed.
+// The editor's design surface, the window in which it shows the panel being designed, as its user finds it
+// and saves what is on it.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+
+#include "tests/support/require.h"
 #include "tests/support/user.h"
+#include "tests/support/wait.h"
 
 namespace editor {
 
@@ -20,6 +25,14 @@ inline HWND DesignSurfaceIn(HWND main) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+/// Saves a panel that has no name yet, giving it NAME in the dialog that asks for one.
+inline void SaveNewPanel(support::User& user, const std::string& name) {
+    user.press({VK_CONTROL, 'S'});
+    support::Require(support::WaitUntil([] { return support::WindowTitled("Panel name") != nullptr; }),
+                     "see the panel name dialog");
+    user.type(name + "\r");
 }
 
 }  // namespace editor

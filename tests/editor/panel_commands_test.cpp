@@ -6,6 +6,7 @@
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
@@ -56,18 +57,14 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
         user.press({VK_RETURN});
         support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
                          "see the run end");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     EXPECT_EQ(client.right, 78 * 8) << "the panel's own width";
     EXPECT_EQ(client.bottom, 21 * 16) << "and height";
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     FieldWorkBlock field;
     field.clearTexts();
     field.layout.head.id = 1;

@@ -13,6 +13,7 @@
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/panel_header.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 
 namespace editor {
 namespace {
@@ -128,8 +129,7 @@ TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatThe
 
     EXPECT_EQ(StoredGeometry("designs.pan", Name("ORDERS")).width, 50);
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     FieldDefinition field;
     field.layout.head.id = kAmount;
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);

@@ -247,10 +247,7 @@ TEST_F(DesignSurface, InsertsEveryKindOfObjectThatAnotherProgramThenConversesAsD
         user.click(cell(12, 30));
         chooseMenu('I', 'p');
         support::SaveScreenshot(main, "every-kind.bmp");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
@@ -321,10 +318,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
         // The text is copied.
         user.drag(cell(6, 1), cell(7, 3));
         chooseMenu('E', 'c');
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("source\r");
+        SaveNewPanel(user, "source");
         user.press({VK_F6});
     });
 
@@ -464,10 +458,7 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         chooseMenu('E', 't');
         user.click(cell(5, 10));
         chooseMenu('E', 'p');
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     EXPECT_EQ(::GetFileAttributesA("PLD.000"), INVALID_FILE_ATTRIBUTES) << "deleted when the editor ends";
@@ -561,10 +552,7 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.press({VK_RETURN});
         for (int step = 0; step < 12; ++step) user.press({VK_CONTROL, VK_UP});
         user.press({VK_RETURN});
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
@@ -684,10 +672,7 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
         user.click(WindowTitled("&Stack"));
         user.click(FirstChildOfClass(dialog, "Edit"));
         user.type("01\r");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
@@ -720,10 +705,7 @@ TEST_F(DesignSurface, SelectsWithTheKeysAndMovesTheSelectionWithTheArrows) {
         for (int step = 0; step < 3; ++step) user.press({VK_RIGHT});
         support::SaveScreenshot(main, "keyed-selection.bmp");
         user.press({VK_RETURN});
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
@@ -755,10 +737,7 @@ TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
         }
         user.click(WindowTitled("Delete"));
         user.click(cell(9, 3));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
@@ -811,10 +790,7 @@ TEST_F(DesignSurface, PastesNoRecordOfTheClipboardFileThatOverrunsItsBlock) {
         }
         user.click(cell(3, 3));
         chooseMenu('E', 'p');
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");

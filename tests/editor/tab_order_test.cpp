@@ -6,6 +6,7 @@
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
@@ -44,16 +45,12 @@ TEST_F(TabOrder, PickingFieldsNumbersThemInTheOrderPickedUntilAClickBesideThem) 
         // Beside every field: the picking ends, and the next click is the surface's own.
         user.click(cell(9, 20));
         user.click(cell(2, 3));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     for (const auto& [id, tab] : {std::pair{1, 2}, {2, 3}, {3, 1}}) {
         SCOPED_TRACE(id);
         FieldWorkBlock field;

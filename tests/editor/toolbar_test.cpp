@@ -9,6 +9,7 @@
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
@@ -115,10 +116,7 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
         // F3 goes back to the panel, where the menu's keys work.
         user.press({VK_F3});
         user.click(ScreenCell(surface, 5, 5, 8, 16));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
@@ -145,15 +143,11 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
         user.press({VK_F3});
         user.click(WindowTitled("Button"));
         user.click(support::ScreenPoint(bar, 40, 8));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("$tbar001")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
     FieldWorkBlock button;
     button.clearTexts();
     button.layout.head.id = 1;

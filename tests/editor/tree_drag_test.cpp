@@ -9,6 +9,7 @@
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/object_tree.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
@@ -68,16 +69,12 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
         user.drag(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
         user.waitUntilIdle();
         support::SaveScreenshot(main, "tree-drop.bmp");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("copy\r");
+        SaveNewPanel(user, "copy");
         user.clickCloseBox(main);
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("COPY")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("COPY")));
     FieldWorkBlock field;
     field.clearTexts();
     field.layout.head.id = 1;
