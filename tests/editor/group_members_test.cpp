@@ -58,18 +58,14 @@ TEST_F(GroupMembers, AGroupDrawnOverMoreFieldsThanItHoldsTakesTheFirstFiftyAndLe
     EXPECT_EQ(stored.flaws, "");
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("GRID")));
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 1;
+    auto group = ObjectToFetch<GroupWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_GE(group.layout.height, 70) << "the group was drawn over all the rows ";
     EXPECT_EQ(group.layout.memberCount, 50);
     EXPECT_EQ(group.lengths[4], 100);
     for (const auto& [id, inGroup] : {std::pair{1, 1}, {50, 1}, {51, 0}, {60, 0}}) {
         SCOPED_TRACE(id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.layout.groupId, inGroup);
     }
@@ -129,16 +125,12 @@ TEST_F(GroupMembers, EveryGroupWithinAMovedRepeatGroupGoesAlongHoweverManyThereA
 
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("TABLE")));
-    RepeatWorkBlock repeat;
-    repeat.clearTexts();
-    repeat.layout.id = 1;
+    auto repeat = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
     ASSERT_EQ(runtime::CellOf(repeat.layout), (runtime::Cell{4, 4}));
     for (std::int16_t id = 1; id <= 11; ++id) {
         SCOPED_TRACE(id);
-        GroupWorkBlock group;
-        group.clearTexts();
-        group.layout.id = id;
+        auto group = ObjectToFetch<GroupWorkBlock>(id);
         ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
         EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{5, 3 * id + 2}));
     }

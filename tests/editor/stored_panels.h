@@ -86,6 +86,18 @@ private:
     support::ShippedRuntime writer_{"kv3local"};
 };
 
+/// A block that asks for object ID of the loaded panel, with all its texts.
+template <typename Block>
+Block ObjectToFetch(std::int16_t id) {
+    Block block;
+    block.clearTexts();
+    if constexpr (requires { block.layout.head; })
+        block.layout.head.id = id;
+    else
+        block.layout.id = id;
+    return block;
+}
+
 /// Opens FILE with READER and loads PANEL from it, as a program that shows the stored panel does.
 inline void LoadStoredPanel(support::ShippedRuntime& reader, const std::string& file, const Name& panel) {
     ASSERT_EQ(support::OpenPanelFile(reader, file), 0);

@@ -148,9 +148,7 @@ void ExpectInsertedFields(ShippedRuntime& reader, const PanelBlock& panel, int& 
     for (std::size_t index = 0; index < std::size(kInsertedFields); ++index) {
         const InsertedField& expected = kInsertedFields[index];
         SCOPED_TRACE(static_cast<char>(expected.type));
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(index + 1);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(index + 1));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.attributes.controlType, expected.type);
         EXPECT_EQ(field.layout.head.row, expected.row);
@@ -177,15 +175,11 @@ void ExpectInsertedStaticAndGroups(ShippedRuntime& reader) {
     EXPECT_EQ(std::string_view(text.texts.data(), text.lengths[4]), "Text");
     EXPECT_EQ(text.layout.width, 40);
     EXPECT_EQ(text.layout.height, 10);
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 1;
+    auto group = ObjectToFetch<GroupWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{11, 20}));
     EXPECT_EQ(group.layout.width, 70);
-    RepeatWorkBlock repeat;
-    repeat.clearTexts();
-    repeat.layout.id = 1;
+    auto repeat = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
     EXPECT_EQ(runtime::CellOf(repeat.layout), (runtime::Cell{12, 30}));
     EXPECT_EQ(repeat.layout.height, 10);
@@ -344,9 +338,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("SOURCE")));
     for (const PlacedField& expected : {PlacedField{1, 3, 15, 50}, PlacedField{2, 4, 15, 70}}) {
         SCOPED_TRACE(expected.id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = expected.id;
+        auto field = ObjectToFetch<FieldWorkBlock>(expected.id);
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.layout.head.row, expected.row);
         EXPECT_EQ(field.layout.head.column, expected.column);
@@ -422,9 +414,7 @@ TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAn
 
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("GRID")));
-    RepeatWorkBlock table;
-    table.clearTexts();
-    table.layout.id = 1;
+    auto table = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
     ASSERT_EQ(table.layout.memberCount, 1);
     const std::string expected = MemberArea({2}, {2}, {3}, "B01B02");
@@ -505,9 +495,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
 
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("FORM")));
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 1;
+    auto group = ObjectToFetch<GroupWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{4, 6}));
     EXPECT_EQ(group.layout.width, 200);
@@ -517,9 +505,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     EXPECT_EQ(members[0], 1);
     EXPECT_EQ(members[1], 2);
     for (const auto& [id, row] : {std::pair{1, 5}, {2, 4}}) {
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{row, 7}));
         EXPECT_EQ(field.layout.groupId, 1);
@@ -609,30 +595,22 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("FORM")));
     // The originals keep their ids; the grouped field is pasted with its group first, as 3.
-    RepeatWorkBlock table;
-    table.clearTexts();
-    table.layout.id = 2;
+    auto table = ObjectToFetch<RepeatWorkBlock>(2);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
     EXPECT_EQ(runtime::CellOf(table.layout), (runtime::Cell{7, 2}));
     EXPECT_EQ(MemberIds({table.texts.data(), table.texts.size()}, table.layout.memberCount),
               (std::vector<runtime::FieldId>{4, 3}));
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 2;
+    auto group = ObjectToFetch<GroupWorkBlock>(2);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{7, 10}));
     EXPECT_EQ(MemberIds({group.texts.data(), group.texts.size()}, group.layout.memberCount),
               (std::vector<runtime::FieldId>{3}));
     for (const auto& [id, column] : {std::pair{3, 11}, {4, 3}}) {
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{7, column}));
     }
-    FieldWorkBlock none;
-    none.clearTexts();
-    none.layout.head.id = 5;
+    auto none = ObjectToFetch<FieldWorkBlock>(5);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "pasted once";
 }
 
@@ -680,9 +658,7 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
     // An entry field with a border is 1.5 rows high: two rows, and one between.
     for (const auto& [id, row] : {std::pair{1, 2}, {2, 5}, {3, 8}}) {
         SCOPED_TRACE(id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{row, 5}));
     }
@@ -743,15 +719,11 @@ TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     for (const auto& [id, column] : {std::pair{1, 6}, {2, 7}}) {
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{4, column}));
     }
-    FieldWorkBlock third;
-    third.clearTexts();
-    third.layout.head.id = 3;
+    auto third = ObjectToFetch<FieldWorkBlock>(3);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &third), 0);
     for (const auto& [row, stored] : {std::pair{7, true}, {9, false}}) {
         StaticWorkBlock text;

@@ -53,9 +53,7 @@ TEST_F(TabOrder, PickingFieldsNumbersThemInTheOrderPickedUntilAClickBesideThem) 
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     for (const auto& [id, tab] : {std::pair{1, 2}, {2, 3}, {3, 1}}) {
         SCOPED_TRACE(id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.layout.head.tabNumber, tab);
     }

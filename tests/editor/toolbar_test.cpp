@@ -44,9 +44,7 @@ void ExpectStoredToolbar(ShippedRuntime& reader, int height) {
     line.layout.row = static_cast<std::int16_t>(height - 1);
     ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &line), 0) << "the separator at the last row";
     EXPECT_EQ(line.attributes.type, runtime::StaticType::Line);
-    FieldWorkBlock field;
-    field.clearTexts();
-    field.layout.head.id = 2;
+    auto field = ObjectToFetch<FieldWorkBlock>(2);
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
     EXPECT_EQ(field.layout.head.row, 6);
     EXPECT_NEAR(field.layout.head.column, 100, 1);
@@ -148,16 +146,12 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
     });
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
-    FieldWorkBlock button;
-    button.clearTexts();
-    button.layout.head.id = 1;
+    auto button = ObjectToFetch<FieldWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
     EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
     EXPECT_EQ(button.layout.head.row, 8);
     ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
-    FieldWorkBlock none;
-    none.clearTexts();
-    none.layout.head.id = 1;
+    auto none = ObjectToFetch<FieldWorkBlock>(1);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
 }
 

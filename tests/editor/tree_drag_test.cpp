@@ -75,16 +75,12 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
 
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("COPY")));
-    FieldWorkBlock field;
-    field.clearTexts();
-    field.layout.head.id = 1;
+    auto field = ObjectToFetch<FieldWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
     EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{5, 6}));
     EXPECT_EQ(field.layout.maximumLength, 10);
     EXPECT_EQ(field.attributes.name.trimmed(), "CUSTOMER") << "with its name";
-    FieldWorkBlock second;
-    second.clearTexts();
-    second.layout.head.id = 2;
+    auto second = ObjectToFetch<FieldWorkBlock>(2);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
 }
 
