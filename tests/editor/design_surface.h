@@ -1,5 +1,5 @@
 // The editor's design surface, the window in which it shows the panel being designed, as its user finds it
-// and saves what is on it.
+// and saves what is on it, with the main menu that goes with it.
 #pragma once
 
 #include <windows.h>
@@ -25,6 +25,15 @@ inline HWND DesignSurfaceIn(HWND main) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+/// A command of the editor's main menu, chosen with the keyboard: the menu's letter, then the item's, in
+/// small letters.
+inline void ChooseMenu(support::User& user, char menu, char item) {
+    user.press({VK_MENU, menu});
+    user.type(std::string(1, item));
+    // The item is chosen in the main window, which the menu makes active: it is carried out there.
+    user.waitUntilIdle();
 }
 
 /// Saves a panel that has no name yet, giving it NAME in the dialog that asks for one.

@@ -94,14 +94,6 @@ protected:
                                     row * cellHeight + cellHeight / 2);
     }
 
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, static_cast<char>(std::tolower(item))));
-        // The item is chosen in the main window, which the menu makes active: it is carried out there.
-        user.waitUntilIdle();
-    }
-
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
     HWND main = nullptr;
@@ -227,19 +219,19 @@ TEST_F(DesignSurface, InsertsEveryKindOfObjectThatAnotherProgramThenConversesAsD
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         user.click(cell(1, 1));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         for (const InsertedField& field : kInsertedFields) {
             user.click(cell(field.row, field.column));
 
-            chooseMenu('I', field.menuLetter);
+            ChooseMenu(user, 'I', field.menuLetter);
         }
         user.click(cell(11, 20));
-        chooseMenu('I', 'g');
+        ChooseMenu(user, 'I', 'g');
         // A new group shows its frame at once; its right edge, beyond the border, is dragged two cells on.
         const POINT edge = support::ScreenPoint(work, 25 * kCellWidth + 7, 11 * kCellHeight + 8);
         user.drag(edge, {edge.x + 2 * kCellWidth, edge.y});
         user.click(cell(12, 30));
-        chooseMenu('I', 'p');
+        ChooseMenu(user, 'I', 'p');
         support::SaveScreenshot(main, "every-kind.bmp");
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
@@ -285,7 +277,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
         awaitEditor("designs.pan");
         for (const auto& [row, column, letter] : {std::tuple{2, 2, 'e'}, {4, 2, 'e'}, {6, 2, 't'}}) {
             user.click(cell(row, column));
-            chooseMenu('I', letter);
+            ChooseMenu(user, 'I', letter);
         }
         // The first field is picked, and dragged by one row and three columns.
         user.doubleClick(cell(2, 3));
@@ -301,7 +293,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
         support::SaveScreenshot(main, "selected.bmp");
         user.drag(cell(3, 3), cell(3, 13));
         // Aligned by their left edges, against the first.
-        chooseMenu('E', 'a');
+        ChooseMenu(user, 'E', 'a');
         support::Require(support::WaitUntil([] { return WindowTitled("Align") != nullptr; }),
                          "see the dialog");
         support::SaveScreenshot(WindowTitled("Align"), "align-dialog.bmp");
@@ -311,7 +303,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
 
         // The text is copied.
         user.drag(cell(6, 1), cell(7, 3));
-        chooseMenu('E', 'c');
+        ChooseMenu(user, 'E', 'c');
         SaveNewPanel(user, "source");
         user.press({VK_F6});
     });
@@ -323,12 +315,12 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
         const RECT landing{10, 20, 50, 40};
         user.click(cell(1, 1, 10, 20));
         const int blank = InkIn(work, landing);
-        chooseMenu('E', 'p');
+        ChooseMenu(user, 'E', 'p');
         support::SaveScreenshot(main, "pasted.bmp");
         EXPECT_GT(InkIn(work, landing), blank);
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'u');
         EXPECT_EQ(InkIn(work, landing), blank) << "undone";
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'u');
         EXPECT_GT(InkIn(work, landing), blank) << "the undo undone";
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
@@ -406,7 +398,7 @@ TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAn
     run(EditorCall("designs.pan", "GRID"), [&] {
         awaitEditor("designs.pan");
         user.click(cell(2, 3));
-        chooseMenu('E', 'o');
+        ChooseMenu(user, 'E', 'o');
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();
         user.clickCloseBox(main);
@@ -434,7 +426,7 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         user.click(cell(2, 2));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         user.drag(cell(2, 1), cell(3, 4));
         // The clipboard file cannot be written, since a folder has taken its name: the text stays.
         ASSERT_TRUE(::DeleteFileA("PLD.000"));
@@ -445,9 +437,9 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         ASSERT_TRUE(::RemoveDirectoryA("PLD.000"));
         // Now it can: the text goes, and comes back where it is pasted.
         user.drag(cell(2, 1), cell(3, 4));
-        chooseMenu('E', 't');
+        ChooseMenu(user, 'E', 't');
         user.click(cell(5, 10));
-        chooseMenu('E', 'p');
+        ChooseMenu(user, 'E', 'p');
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
@@ -517,7 +509,7 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         user.click(cell(2, 2));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         user.click(cell(2, 3));
         // Esc leaves it where it was.
         user.press({VK_RETURN});
@@ -533,7 +525,7 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.press({VK_RETURN});
         // Another text's top edge goes up 1.2 rows: a row up, and 1.2 rows higher.
         user.click(cell(8, 2));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         user.click(cell(8, 3));
         user.press({VK_RETURN});
         for (int step = 0; step < 12; ++step) user.press({VK_CONTROL, VK_UP});
@@ -583,9 +575,9 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
         awaitEditor("designs.pan");
         user.click(cell(1, 0));
         user.drag(cell(1, 0), cell(3, 31));
-        chooseMenu('E', 'c');
+        ChooseMenu(user, 'E', 'c');
         user.click(cell(6, 1));
-        chooseMenu('E', 'p');
+        ChooseMenu(user, 'E', 'p');
         support::SaveScreenshot(main, "pasted-groups.bmp");
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();
@@ -639,10 +631,10 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
         awaitEditor("designs.pan");
         for (const auto& [row, column] : {std::pair{2, 5}, {3, 9}, {7, 3}}) {
             user.click(cell(row, column));
-            chooseMenu('I', 'e');
+            ChooseMenu(user, 'I', 'e');
         }
         user.drag(cell(1, 1), cell(8, 20));
-        chooseMenu('E', 'a');
+        ChooseMenu(user, 'E', 'a');
         support::Require(support::WaitUntil([] { return WindowTitled("Align") != nullptr; }),
                          "see the dialog");
         const HWND dialog = WindowTitled("Align");
@@ -670,7 +662,7 @@ TEST_F(DesignSurface, SelectsWithTheKeysAndMovesTheSelectionWithTheArrows) {
         awaitEditor("designs.pan");
         for (const auto& [row, column] : {std::pair{2, 2}, {3, 4}, {6, 2}}) {
             user.click(cell(row, column));
-            chooseMenu('I', 't');
+            ChooseMenu(user, 'I', 't');
         }
         // From the cell above and left of the first two, three rows down and five columns across: the first
         // Ctrl+Down opens the frame over the cursor's cell.
@@ -761,7 +753,7 @@ TEST_F(DesignSurface, PastesNoRecordOfTheClipboardFileThatOverrunsItsBlock) {
             clipboard << std::string(6, '\0');
         }
         user.click(cell(3, 3));
-        chooseMenu('E', 'p');
+        ChooseMenu(user, 'E', 'p');
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });

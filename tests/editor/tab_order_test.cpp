@@ -17,11 +17,6 @@ protected:
     POINT cell(int row, int column) const {
         return support::ScreenPoint(surface, column * 8 + 4, row * 16 + 8);
     }
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
-    }
     HWND surface = nullptr;
 };
 
@@ -36,9 +31,9 @@ TEST_F(TabOrder, PickingFieldsNumbersThemInTheOrderPickedUntilAClickBesideThem) 
         support::Require(surface != nullptr, "find the design surface");
         for (const int row : {2, 4, 6}) {
             user.click(cell(row, 2));
-            chooseMenu('I', 'e');
+            ChooseMenu(user, 'I', 'e');
         }
-        chooseMenu('P', 'b');
+        ChooseMenu(user, 'P', 'b');
         // Each one picked beside its first cell; the one picked again keeps its number.
         for (const auto& [row, column] : {std::pair{6, 5}, {2, 4}, {6, 3}, {4, 6}})
             user.click(cell(row, column));

@@ -20,15 +20,7 @@ POINT ScreenCell(HWND window, int row, int column, int width, int height) {
     return support::ScreenPoint(window, column * width + width / 2, row * height + height / 2);
 }
 
-class Toolbar : public EditorSession {
-protected:
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
-    }
-};
+using Toolbar = EditorSession;
 
 /// The stored toolbar: its height, the line at its last row, and an entry field whose area follows the
 /// panel's.
@@ -92,17 +84,17 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
         const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(ScreenCell(surface, 2, 2, 8, 16));
-        chooseMenu('I', 'e');
+        ChooseMenu(user, 'I', 'e');
 
         // The toolbar takes the top of the design area, and is edited at once.
         const POINT corner = support::ScreenPoint(surface, 0, 0);
-        chooseMenu('T', 'c');
+        ChooseMenu(user, 'T', 'c');
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
         user.click(support::ScreenPoint(bar, 40, 8));
-        chooseMenu('I', 'b');
+        ChooseMenu(user, 'I', 'b');
         user.click(support::ScreenPoint(bar, 100, 6));
-        chooseMenu('I', 'e');
+        ChooseMenu(user, 'I', 'e');
         support::SaveScreenshot(main, "toolbar.bmp");
 
         // Its splitter dragged two rows of the screen down makes it 8 pixels taller.
@@ -135,7 +127,7 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
         support::Require(surface != nullptr, "find the design surface");
         const POINT corner = support::ScreenPoint(surface, 0, 0);
         user.click(ScreenCell(surface, 1, 1, 8, 16));
-        chooseMenu('T', 'c');
+        ChooseMenu(user, 'T', 'c');
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
         user.press({VK_F3});
@@ -166,7 +158,7 @@ TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
     run(call, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
         support::SaveScreenshot(main, "stored-toolbar.bmp");
-        chooseMenu('T', 'r');
+        ChooseMenu(user, 'T', 'r');
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();
         user.clickCloseBox(main);

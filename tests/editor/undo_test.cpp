@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -49,16 +50,9 @@ protected:
         user.click(point);
     }
 
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
-    }
-
     void insertTextAt(int row, int column) {
         clickCell(row, column);
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
     }
 
     HWND main = nullptr;
@@ -78,7 +72,7 @@ TEST_F(Undoing, NeverPutsThePanelEditedBeforeInPlaceOfTheOpenedOne) {
     second.name.modified = 'y';
     run(second, [&] {
         EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?");
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'u');
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
     });
@@ -98,8 +92,8 @@ TEST_F(Undoing, ACopyLeavesTheChangeBeforeItToBeUndone) {
         insertTextAt(1, 1);
         insertTextAt(3, 1);
         // A copy changes nothing, so the undo after it takes back the second text.
-        chooseMenu('E', 'c');
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'c');
+        ChooseMenu(user, 'E', 'u');
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
     });
