@@ -47,18 +47,9 @@ struct PropertyCall {
     }
 };
 
-struct FieldDefinition {
-    static constexpr std::uint16_t kTextRoom = 400;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
-    runtime::FieldLayout layout{};
-    runtime::FieldAttributes attributes{};
-    std::array<char, kTextRoom> texts{};
-};
-
 #pragma pack(pop)
+
+using FieldDefinition = StoredFieldRecord<400>;
 
 class ProgramProperties : public EditorSession {
 protected:

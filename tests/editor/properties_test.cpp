@@ -17,6 +17,7 @@
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -26,26 +27,10 @@
 namespace editor {
 namespace {
 
+using FieldDefinition = StoredFieldRecord<400>;
+using PanelDefinition = StoredHeaderRecord<400>;
+
 #pragma pack(push, 1)
-
-/// A stored field, with room for its texts.
-struct FieldDefinition {
-    static constexpr std::uint16_t kTextRoom = 400;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
-    runtime::FieldLayout layout{};
-    runtime::FieldAttributes attributes{};
-    std::array<char, kTextRoom> texts{};
-
-    std::string text(runtime::FieldText which) const {
-        std::size_t start = 0;
-        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
-            start += lengths[4 + index];
-        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
-    }
-};
 
 struct StaticDefinition {
     std::int16_t returnCode = 0;
@@ -53,15 +38,6 @@ struct StaticDefinition {
     runtime::StaticLayout layout{};
     runtime::StaticAttributes attributes{};
     std::array<char, 100> text{};
-};
-
-struct PanelDefinition {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 400};
-    std::uint16_t textLengths[runtime::kPanelTextCount]{};
-    runtime::PanelGeometry geometry{};
-    runtime::PanelProperties properties{};
-    std::array<char, 400> texts{};
 };
 
 template <typename Layout, typename Attributes>
@@ -217,8 +193,6 @@ protected:
     /// The control of the object text line that holds the part.
     HWND linePart(POINT client) const { return WindowAt(mainWindow, client); }
 
-    static constexpr int kCellWidth = 8;
-    static constexpr int kCellHeight = 16;
     // In the main window's client area.
     static constexpr POINT kInTheDesignArea{300, 300};
     static constexpr POINT kInThePropertyLabels{360, 210};

@@ -17,6 +17,7 @@
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -26,44 +27,8 @@
 namespace editor {
 namespace {
 
-#pragma pack(push, 1)
-
-/// A stored field, with room for its texts.
-struct StoredField {
-    static constexpr std::uint16_t kTextRoom = 600;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
-    runtime::FieldLayout layout{};
-    runtime::FieldAttributes attributes{};
-    std::array<char, kTextRoom> texts{};
-
-    std::string text(runtime::FieldText which) const {
-        std::size_t start = 0;
-        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
-            start += lengths[4 + index];
-        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
-    }
-};
-
-struct StoredPanelHeader {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 600};
-    std::uint16_t textLengths[runtime::kPanelTextCount]{};
-    runtime::PanelGeometry geometry{};
-    runtime::PanelProperties properties{};
-    std::array<char, 600> texts{};
-
-    std::string text(runtime::PanelText which) const {
-        std::size_t start = 0;
-        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
-            start += textLengths[index];
-        return std::string(texts.data() + start, textLengths[static_cast<std::size_t>(which)]);
-    }
-};
-
-#pragma pack(pop)
+using StoredField = StoredFieldRecord<600>;
+using StoredPanelHeader = StoredHeaderRecord<600>;
 
 /// A saved panel as another library reads it from the file.
 class SavedOrders {

@@ -12,6 +12,8 @@
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
 #include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/panel_header.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
 
@@ -85,6 +87,50 @@ public:
 private:
     support::ShippedRuntime writer_{"kv3local"};
 };
+
+#pragma pack(push, 1)
+
+/// The text WHICH of a record whose texts follow one another, each as long as its word in LENGTHS says.
+inline std::string TextIn(std::span<const std::uint16_t> lengths, const char* texts, std::size_t which) {
+    std::size_t start = 0;
+    for (std::size_t index = 0; index < which; ++index) start += lengths[index];
+    return {texts + start, lengths[which]};
+}
+
+/// A stored field as another library reads it, with room for TEXT_ROOM bytes of its texts.
+template <std::uint16_t TextRoom>
+struct StoredFieldRecord {
+    static constexpr std::uint16_t kTextRoom = TextRoom;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
+                                                        kTextRoom};
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    std::array<char, kTextRoom> texts{};
+
+    std::string text(runtime::FieldText which) const {
+        return TextIn(std::span(lengths).subspan(4), texts.data(), static_cast<std::size_t>(which));
+    }
+};
+
+/// A stored panel's header as another library reads it, with room for TEXT_ROOM bytes of its texts.
+template <std::uint16_t TextRoom>
+struct StoredHeaderRecord {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties,
+                             TextRoom};
+    std::uint16_t textLengths[runtime::kPanelTextCount]{};
+    runtime::PanelGeometry geometry{};
+    runtime::PanelProperties properties{};
+    std::array<char, TextRoom> texts{};
+
+    std::string text(runtime::PanelText which) const {
+        return TextIn(textLengths, texts.data(), static_cast<std::size_t>(which));
+    }
+};
+
+#pragma pack(pop)
 
 /// A block that asks for object ID of the loaded panel, with all its texts.
 template <typename Block>
