@@ -75,9 +75,7 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
 
 TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANewPanel) {
     ShipEditorPanels();
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     EditorCall call;
     call.setFile("designs.pan");
     call.name.panel = Name("ORDERS");

@@ -56,9 +56,7 @@ protected:
     ProgramProperties() {
         ShipEditorPanels();
         // ORDERS: 60 by 14 cells, with the field AMOUNT at row 1, column 12.
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE) != 0,
-            "copy designs.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
     }
 
     EditorCall callFor(std::string_view panel) const {

@@ -109,9 +109,7 @@ protected:
         ::SetEnvironmentVariableA("PLDDBG", "0");
         support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
                          "ship pld.pan");
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
-            "copy designs.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
         call.setFile("designs.pan");
         call.name.panel = Name("ORDERS");
     }

@@ -96,12 +96,8 @@ protected:
         ::SetEnvironmentVariableA("PLDDBG", "0");
         support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
                          "ship pld.pan");
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
-            "copy designs.pan");
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/editor/rows_designs.pan").c_str(), "pickers.pan", FALSE),
-            "copy pickers.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+        CopyBuiltPanelFile("tests/editor/rows_designs.pan", "pickers.pan");
         call.setFile("designs.pan");
         call.name.panel = Name("ORDERS");
     }

@@ -2,6 +2,8 @@
 // editor has stored them.
 #pragma once
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,7 +16,9 @@
 #include "runtime/core/calls/function_code.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/panel_header.h"
+#include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
+#include "tests/support/require.h"
 #include "tests/support/runtime_client.h"
 
 namespace editor {
@@ -142,6 +146,12 @@ Block ObjectToFetch(std::int16_t id) {
     else
         block.layout.id = id;
     return block;
+}
+
+/// Copies a panel file of the build, BUILT, to FILE in the test's folder.
+inline void CopyBuiltPanelFile(const std::string& built, const std::string& file) {
+    support::Require(::CopyFileA(support::BuildPath(built).c_str(), file.c_str(), FALSE) != 0,
+                     "copy " + built + " to " + file);
 }
 
 /// Opens FILE with READER and loads PANEL from it, as a program that shows the stored panel does.

@@ -36,9 +36,7 @@ using TreeDrag = EditorSession;
 
 TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropped) {
     ShipEditorPanels();
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     EditorCall call;
     call.setFile("designs.pan");
     run(call, [&] {

@@ -10,6 +10,7 @@
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
 #include "tests/editor/object_tree.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -27,9 +28,7 @@ const std::string kLongDescription(80, 'd');
 
 /// A file of two panels, a menu and a toolbar, from tree_designs.panels.
 void WriteDesigns() {
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
 }
 
 #pragma pack(push, 1)
@@ -202,9 +201,7 @@ std::string TitleBeginning(const std::string& start) {
 }
 
 TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialogIsOff) {
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "other.pan", FALSE) != 0,
-        "copy a second panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "other.pan");
     library.setOptions("PLDCDB=1");
     std::string title, outline;
     edit([&](HWND main, HWND tree) {

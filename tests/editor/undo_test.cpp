@@ -7,6 +7,7 @@
 
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 
 namespace editor {
 namespace {
@@ -25,9 +26,7 @@ protected:
     Undoing() {
         ShipEditorPanels();
         // ORDERS, of 40 by 10 cells with a text "Customer", and INVOICE, of 30 by 5 and empty.
-        support::Require(::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(),
-                                     "designs.pan", FALSE) != 0,
-                         "copy the user's panel file");
+        CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     }
 
     EditorCall callFor(std::string_view panel) const {
