@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -149,17 +150,10 @@ protected:
         user.click(point);
     }
 
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
-    }
-
     /// Opens the dialog from the menu, keeps a picture of it, and presses the key in it.
     void acceptDialog(char menu, char item, const std::string& title, int key = VK_RETURN) {
         SCOPED_TRACE(title);
-        chooseMenu(menu, item);
+        ChooseMenu(user, menu, item);
         HWND dialog = nullptr;
         support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
                          "see the dialog " + title);
@@ -174,7 +168,7 @@ protected:
     /// Opens the dialog from the menu, and lets the user act in it before Enter.
     void changeDialog(char menu, char item, const std::string& title,
                       const std::function<void(HWND)>& change) {
-        chooseMenu(menu, item);
+        ChooseMenu(user, menu, item);
         HWND dialog = nullptr;
         support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
                          "see the dialog " + title);

@@ -4,28 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "editor/objects/object_blocks.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
-
-HWND NamedSurfaceIn(HWND main, const std::string& caption) {
-    struct Search {
-        const std::string& caption;
-        HWND found = nullptr;
-    } search{caption};
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            if (support::TextOf(child) != wanted.caption) return TRUE;
-            wanted.found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 /// A window of the program's thread that is shown, other than `besides`.
 HWND OtherShownWindow(HWND besides) {
@@ -55,7 +40,7 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
     run(call, [&] {
         user.answerMessageBox("Open file", IDYES);
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = NamedSurfaceIn(main, "No name");
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
         user.press({VK_MENU, 'I'});
@@ -72,18 +57,14 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
         user.press({VK_RETURN});
         support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
                          "see the run end");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     EXPECT_EQ(client.right, 78 * 8) << "the panel's own width";
     EXPECT_EQ(client.bottom, 21 * 16) << "and height";
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     FieldWorkBlock field;
     field.clearTexts();
     field.layout.head.id = 1;
@@ -94,9 +75,7 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
 
 TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANewPanel) {
     ShipEditorPanels();
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     EditorCall call;
     call.setFile("designs.pan");
     call.name.panel = Name("ORDERS");
@@ -105,7 +84,7 @@ TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANew
         user.press({VK_MENU, 'F'});
         user.type("d");
         EXPECT_EQ(user.answerMessageBox("Delete", IDYES), "Are you sure?");
-        support::Require(support::WaitUntil([&] { return NamedSurfaceIn(main, "No name") != nullptr; }),
+        support::Require(support::WaitUntil([&] { return DesignSurfaceIn(main) != nullptr; }),
                          "see a new panel");
         user.clickCloseBox(main);
     });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -46,10 +47,7 @@ TEST_F(EditorSession, SavesNoPanelWhoseMenuCouldNotBeWrittenAndSaysSo) {
             // Only the menu's write is refused: the panel's, after it, would go through.
             refusedWrites = 1;
             const support::ImportPatch fullDisk(library.module(), "WriteFile", RefuseFirstWrites);
-            user.press({VK_CONTROL, 'S'});
-            support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                             "see the panel name dialog");
-            user.type("orders\r");
+            SaveNewPanel(user, "orders");
             EXPECT_EQ(user.answerMessageBox("Save panel", IDOK), "The panel could not be saved");
         }
         EXPECT_EQ(refusedWrites, 0);

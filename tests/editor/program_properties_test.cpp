@@ -13,6 +13,7 @@
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/panel_header.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 
 namespace editor {
 namespace {
@@ -46,27 +47,16 @@ struct PropertyCall {
     }
 };
 
-struct FieldDefinition {
-    static constexpr std::uint16_t kTextRoom = 400;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
-    runtime::FieldLayout layout{};
-    runtime::FieldAttributes attributes{};
-    std::array<char, kTextRoom> texts{};
-};
-
 #pragma pack(pop)
+
+using FieldDefinition = StoredFieldRecord<400>;
 
 class ProgramProperties : public EditorSession {
 protected:
     ProgramProperties() {
         ShipEditorPanels();
         // ORDERS: 60 by 14 cells, with the field AMOUNT at row 1, column 12.
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE) != 0,
-            "copy designs.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
     }
 
     EditorCall callFor(std::string_view panel) const {
@@ -128,8 +118,7 @@ TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatThe
 
     EXPECT_EQ(StoredGeometry("designs.pan", Name("ORDERS")).width, 50);
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     FieldDefinition field;
     field.layout.head.id = kAmount;
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);

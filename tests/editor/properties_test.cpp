@@ -16,6 +16,8 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -25,47 +27,10 @@
 namespace editor {
 namespace {
 
-using runtime::FunctionCode;
-using support::ShippedRuntime;
-using support::WindowTitled;
+using FieldDefinition = StoredFieldRecord<400>;
+using PanelDefinition = StoredHeaderRecord<400>;
 
 #pragma pack(push, 1)
-
-/// A program's block of `run-panel-editor` that names a panel file and a panel.
-struct EditorCall {
-    static constexpr std::size_t kNameRoom = 40;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t headerLength = 14;
-    std::uint16_t outputLength = sizeof output;
-    std::uint16_t nameLength = sizeof name;
-    std::uint16_t reserved = 0;
-    std::uint16_t keyListLength = 0;
-    std::uint16_t menuListLength = 0;
-    std::uint16_t fileNameLength = sizeof fileName;
-    CallerOutput output{};
-    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
-    char fileName[kNameRoom]{};
-};
-
-/// A stored field, with room for its texts.
-struct FieldDefinition {
-    static constexpr std::uint16_t kTextRoom = 400;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
-    runtime::FieldLayout layout{};
-    runtime::FieldAttributes attributes{};
-    std::array<char, kTextRoom> texts{};
-
-    std::string text(runtime::FieldText which) const {
-        std::size_t start = 0;
-        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
-            start += lengths[4 + index];
-        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
-    }
-};
 
 struct StaticDefinition {
     std::int16_t returnCode = 0;
@@ -73,15 +38,6 @@ struct StaticDefinition {
     runtime::StaticLayout layout{};
     runtime::StaticAttributes attributes{};
     std::array<char, 100> text{};
-};
-
-struct PanelDefinition {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 400};
-    std::uint16_t textLengths[runtime::kPanelTextCount]{};
-    runtime::PanelGeometry geometry{};
-    runtime::PanelProperties properties{};
-    std::array<char, 400> texts{};
 };
 
 template <typename Layout, typename Attributes>
@@ -153,17 +109,16 @@ protected:
         ::SetEnvironmentVariableA("PLDDBG", "0");
         support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
                          "ship pld.pan");
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
-            "copy designs.pan");
-        common::CopyPadded(call.fileName, "designs.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
     }
 
     enum class AtExit { NothingToSave, Save };
 
     /// Edits the panel ORDERS of designs.pan, and saves it when the user is done and has changed it.
     void edit(AtExit atExit, const std::function<void()>& actions) {
-        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
+        std::string block = Packed(call);
         user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
                     [&] {
                         support::Require(support::WaitUntil([&] {
@@ -236,8 +191,6 @@ protected:
     /// The control of the object text line that holds the part.
     HWND linePart(POINT client) const { return WindowAt(mainWindow, client); }
 
-    static constexpr int kCellWidth = 8;
-    static constexpr int kCellHeight = 16;
     // In the main window's client area.
     static constexpr POINT kInTheDesignArea{300, 300};
     static constexpr POINT kInThePropertyLabels{360, 210};

@@ -16,6 +16,8 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -25,65 +27,8 @@
 namespace editor {
 namespace {
 
-using runtime::FunctionCode;
-using support::ShippedRuntime;
-using support::WindowTitled;
-
-#pragma pack(push, 1)
-
-struct RowsEditorCall {
-    static constexpr std::size_t kNameRoom = 40;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t headerLength = 14;
-    std::uint16_t outputLength = sizeof output;
-    std::uint16_t nameLength = sizeof name;
-    std::uint16_t reserved = 0;
-    std::uint16_t keyListLength = 0;
-    std::uint16_t menuListLength = 0;
-    std::uint16_t fileNameLength = sizeof fileName;
-    CallerOutput output{};
-    CallerNameArea name{.panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = ' ', .exit = ' '};
-    char fileName[kNameRoom]{};
-};
-static_assert(sizeof(RowsEditorCall) == 16 + sizeof(CallerOutput) + sizeof(CallerNameArea) + 40);
-
-/// A stored field, with room for its texts.
-struct StoredField {
-    static constexpr std::uint16_t kTextRoom = 600;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
-    runtime::FieldLayout layout{};
-    runtime::FieldAttributes attributes{};
-    std::array<char, kTextRoom> texts{};
-
-    std::string text(runtime::FieldText which) const {
-        std::size_t start = 0;
-        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
-            start += lengths[4 + index];
-        return std::string(texts.data() + start, lengths[4 + static_cast<std::size_t>(which)]);
-    }
-};
-
-struct StoredPanelHeader {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths + sizeof textLengths, sizeof geometry, sizeof properties, 600};
-    std::uint16_t textLengths[runtime::kPanelTextCount]{};
-    runtime::PanelGeometry geometry{};
-    runtime::PanelProperties properties{};
-    std::array<char, 600> texts{};
-
-    std::string text(runtime::PanelText which) const {
-        std::size_t start = 0;
-        for (std::size_t index = 0; index < static_cast<std::size_t>(which); ++index)
-            start += textLengths[index];
-        return std::string(texts.data() + start, textLengths[static_cast<std::size_t>(which)]);
-    }
-};
-
-#pragma pack(pop)
+using StoredField = StoredFieldRecord<600>;
+using StoredPanelHeader = StoredHeaderRecord<600>;
 
 /// A saved panel as another library reads it from the file.
 class SavedOrders {
@@ -151,25 +96,22 @@ protected:
         ::SetEnvironmentVariableA("PLDDBG", "0");
         support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
                          "ship pld.pan");
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE),
-            "copy designs.pan");
-        support::Require(
-            ::CopyFileA(support::BuildPath("tests/editor/rows_designs.pan").c_str(), "pickers.pan", FALSE),
-            "copy pickers.pan");
-        common::CopyPadded(call.fileName, "designs.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+        CopyBuiltPanelFile("tests/editor/rows_designs.pan", "pickers.pan");
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
     }
 
     /// The session edits PICKERS of pickers.pan in place of ORDERS.
     void editPickers() {
-        common::CopyPadded(call.fileName, "pickers.pan");
+        call.setFile("pickers.pan");
         call.name.panel = Name("PICKERS");
         title = "PLD - pickers.pan";
     }
 
     /// Edits ORDERS of designs.pan and saves it when the user is done.
     void edit(const std::function<void()>& actions) {
-        std::string block(reinterpret_cast<const char*>(&call), sizeof call);
+        std::string block = Packed(call);
         user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
                     [&] {
                         support::Require(
@@ -261,7 +203,7 @@ protected:
 
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
-    RowsEditorCall call;
+    EditorCall call;
     std::string title = "PLD - designs.pan";
     HWND mainWindow = nullptr;
     mutable HWND props = nullptr;

@@ -18,6 +18,8 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/design_surface.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/child_process.h"
 #include "tests/support/converse_block.h"
 #include "tests/support/files.h"
@@ -62,26 +64,6 @@ struct EditorCall {
 
 #pragma pack(pop)
 
-/// The cells of a new panel, in pixels.
-constexpr int kCellWidth = 8;
-constexpr int kCellHeight = 16;
-
-/// The window in which the editor shows the panel being designed.
-HWND FindWorkWindow(HWND main) {
-    struct Search {
-        HWND found = nullptr;
-    } search;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            if (support::TextOf(child) == "No name") wanted.found = child;
-            return wanted.found == nullptr;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 class DesignSurface : public ::testing::Test {
 protected:
     DesignSurface() {
@@ -100,7 +82,7 @@ protected:
             "see the editor's main window");
         // It has started only when it waits for input: see `waitForMainWindow`.
         user.waitUntilIdle();
-        work = FindWorkWindow(main);
+        work = DesignSurfaceIn(main);
         support::Require(work != nullptr, "find the design surface");
         // A second call finds the window of the first, while it still loads the panel that it names.
         user.waitUntilIdle();
@@ -110,14 +92,6 @@ protected:
     POINT cell(int row, int column, int cellWidth = kCellWidth, int cellHeight = kCellHeight) const {
         return support::ScreenPoint(work, column * cellWidth + cellWidth / 2,
                                     row * cellHeight + cellHeight / 2);
-    }
-
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, static_cast<char>(std::tolower(item))));
-        // The item is chosen in the main window, which the menu makes active: it is carried out there.
-        user.waitUntilIdle();
     }
 
     ShippedRuntime library{"pld"};
@@ -150,8 +124,7 @@ constexpr InsertedField kInsertedFields[] = {
 
 /// The stored panel's header: its own, not the editor's working one.
 void ReadStoredHeader(ShippedRuntime& reader, PanelBlock& panel) {
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     panel.properties.name = Name("ORDERS");
     ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &panel), 0);
     EXPECT_EQ(panel.geometry.width, 78);
@@ -167,9 +140,7 @@ void ExpectInsertedFields(ShippedRuntime& reader, const PanelBlock& panel, int& 
     for (std::size_t index = 0; index < std::size(kInsertedFields); ++index) {
         const InsertedField& expected = kInsertedFields[index];
         SCOPED_TRACE(static_cast<char>(expected.type));
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(index + 1);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(index + 1));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.attributes.controlType, expected.type);
         EXPECT_EQ(field.layout.head.row, expected.row);
@@ -196,15 +167,11 @@ void ExpectInsertedStaticAndGroups(ShippedRuntime& reader) {
     EXPECT_EQ(std::string_view(text.texts.data(), text.lengths[4]), "Text");
     EXPECT_EQ(text.layout.width, 40);
     EXPECT_EQ(text.layout.height, 10);
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 1;
+    auto group = ObjectToFetch<GroupWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{11, 20}));
     EXPECT_EQ(group.layout.width, 70);
-    RepeatWorkBlock repeat;
-    repeat.clearTexts();
-    repeat.layout.id = 1;
+    auto repeat = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
     EXPECT_EQ(runtime::CellOf(repeat.layout), (runtime::Cell{12, 30}));
     EXPECT_EQ(repeat.layout.height, 10);
@@ -252,24 +219,21 @@ TEST_F(DesignSurface, InsertsEveryKindOfObjectThatAnotherProgramThenConversesAsD
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         user.click(cell(1, 1));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         for (const InsertedField& field : kInsertedFields) {
             user.click(cell(field.row, field.column));
 
-            chooseMenu('I', field.menuLetter);
+            ChooseMenu(user, 'I', field.menuLetter);
         }
         user.click(cell(11, 20));
-        chooseMenu('I', 'g');
+        ChooseMenu(user, 'I', 'g');
         // A new group shows its frame at once; its right edge, beyond the border, is dragged two cells on.
         const POINT edge = support::ScreenPoint(work, 25 * kCellWidth + 7, 11 * kCellHeight + 8);
         user.drag(edge, {edge.x + 2 * kCellWidth, edge.y});
         user.click(cell(12, 30));
-        chooseMenu('I', 'p');
+        ChooseMenu(user, 'I', 'p');
         support::SaveScreenshot(main, "every-kind.bmp");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     EXPECT_EQ(support::ReadStoredFile("designs.pan").flaws, "");
@@ -302,23 +266,18 @@ struct PlacedField {
 TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsThatUndoTakesBackAndForth) {
     {
         // The panel that the objects are pasted into has cells of 10 by 20 pixels.
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock target;
-        target.lengths[3] = 0;
-        target.properties.name = Name("TARGET");
-        target.geometry = {
-            .width = 40, .height = 12, .row = 5, .column = 6, .cellWidth = 10, .cellHeight = 20};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &target), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(writer.start(
+            "designs.pan", Name("TARGET"),
+            {.width = 40, .height = 12, .row = 5, .column = 6, .cellWidth = 10, .cellHeight = 20}));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan"), [&] {
         awaitEditor("designs.pan");
         for (const auto& [row, column, letter] : {std::tuple{2, 2, 'e'}, {4, 2, 'e'}, {6, 2, 't'}}) {
             user.click(cell(row, column));
-            chooseMenu('I', letter);
+            ChooseMenu(user, 'I', letter);
         }
         // The first field is picked, and dragged by one row and three columns.
         user.doubleClick(cell(2, 3));
@@ -334,7 +293,7 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
         support::SaveScreenshot(main, "selected.bmp");
         user.drag(cell(3, 3), cell(3, 13));
         // Aligned by their left edges, against the first.
-        chooseMenu('E', 'a');
+        ChooseMenu(user, 'E', 'a');
         support::Require(support::WaitUntil([] { return WindowTitled("Align") != nullptr; }),
                          "see the dialog");
         support::SaveScreenshot(WindowTitled("Align"), "align-dialog.bmp");
@@ -344,11 +303,8 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
 
         // The text is copied.
         user.drag(cell(6, 1), cell(7, 3));
-        chooseMenu('E', 'c');
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("source\r");
+        ChooseMenu(user, 'E', 'c');
+        SaveNewPanel(user, "source");
         user.press({VK_F6});
     });
 
@@ -359,25 +315,22 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
         const RECT landing{10, 20, 50, 40};
         user.click(cell(1, 1, 10, 20));
         const int blank = InkIn(work, landing);
-        chooseMenu('E', 'p');
+        ChooseMenu(user, 'E', 'p');
         support::SaveScreenshot(main, "pasted.bmp");
         EXPECT_GT(InkIn(work, landing), blank);
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'u');
         EXPECT_EQ(InkIn(work, landing), blank) << "undone";
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'u');
         EXPECT_GT(InkIn(work, landing), blank) << "the undo undone";
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SOURCE")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("SOURCE")));
     for (const PlacedField& expected : {PlacedField{1, 3, 15, 50}, PlacedField{2, 4, 15, 70}}) {
         SCOPED_TRACE(expected.id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = expected.id;
+        auto field = ObjectToFetch<FieldWorkBlock>(expected.id);
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.layout.head.row, expected.row);
         EXPECT_EQ(field.layout.head.column, expected.column);
@@ -411,58 +364,49 @@ std::string MemberArea(const std::vector<runtime::FieldId>& ids, const std::vect
     return area.append(values);
 }
 
+/// A panel of two fields of three characters side by side on row 2.
+void StartRowOfTwoFields(StoredPanelWriter& writer, const Name& panel) {
+    ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", panel, 40, 12));
+    for (const int column : {2, 10}) ASSERT_NO_FATAL_FAILURE(writer.addField(2, column, 40, 3));
+}
+
+/// The repeat group over the fields of `StartRowOfTwoFields`, ROWS rows of them, WIDTH wide.
+RepeatWorkBlock RowOfTwoFields(std::int16_t width, std::int16_t rows) {
+    RepeatWorkBlock table;
+    table.layout = {.id = 1,
+                    .row = 2,
+                    .column = 1,
+                    .width = width,
+                    .height = 10,
+                    .rows = rows,
+                    .visibleRows = rows,
+                    .columns = 1,
+                    .visibleColumns = 1,
+                    .memberCount = 2};
+    return table;
+}
+
 TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAnotherIsDeleted) {
     {
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock grid;
-        grid.lengths[3] = 0;
-        grid.properties.name = Name("GRID");
-        grid.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &grid), 0);
-        for (const int column : {2, 10}) {
-            FieldWorkBlock field;
-            field.layout.head.row = 2;
-            field.layout.head.column = static_cast<std::int16_t>(column);
-            field.layout.width = 40;
-            field.layout.maximumLength = field.layout.programLength = 3;
-            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
-        }
-        RepeatWorkBlock table;
-        table.layout = {.id = 1,
-                        .row = 2,
-                        .column = 1,
-                        .width = 200,
-                        .height = 10,
-                        .rows = 3,
-                        .visibleRows = 3,
-                        .columns = 1,
-                        .visibleColumns = 1,
-                        .memberCount = 2};
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(StartRowOfTwoFields(writer, Name("GRID")));
         const std::string area = MemberArea({1, 2}, {2, 2}, {3, 3}, "A01A02B01B02");
-        std::ranges::copy(area, table.texts.begin());
-        table.lengths[3] = static_cast<std::uint16_t>(area.size());
-        table.lengths[4] = 4;
-        ASSERT_EQ(writer.call(FunctionCode::SetRepeatGroupDef, &table), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(RowOfTwoFields(200, 3), area, 4));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan", "GRID"), [&] {
         awaitEditor("designs.pan");
         user.click(cell(2, 3));
-        chooseMenu('E', 'o');
+        ChooseMenu(user, 'E', 'o');
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();
         user.clickCloseBox(main);
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("GRID")), 0);
-    RepeatWorkBlock table;
-    table.clearTexts();
-    table.layout.id = 1;
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("GRID")));
+    auto table = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
     ASSERT_EQ(table.layout.memberCount, 1);
     const std::string expected = MemberArea({2}, {2}, {3}, "B01B02");
@@ -482,7 +426,7 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         user.click(cell(2, 2));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         user.drag(cell(2, 1), cell(3, 4));
         // The clipboard file cannot be written, since a folder has taken its name: the text stays.
         ASSERT_TRUE(::DeleteFileA("PLD.000"));
@@ -493,20 +437,16 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
         ASSERT_TRUE(::RemoveDirectoryA("PLD.000"));
         // Now it can: the text goes, and comes back where it is pasted.
         user.drag(cell(2, 1), cell(3, 4));
-        chooseMenu('E', 't');
+        ChooseMenu(user, 'E', 't');
         user.click(cell(5, 10));
-        chooseMenu('E', 'p');
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        ChooseMenu(user, 'E', 'p');
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     EXPECT_EQ(::GetFileAttributesA("PLD.000"), INVALID_FILE_ATTRIBUTES) << "deleted when the editor ends";
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     StaticWorkBlock text;
     for (const auto& [row, column, stored] : {std::tuple{2, 2, false}, {5, 11, true}}) {
         SCOPED_TRACE(row);
@@ -520,32 +460,17 @@ TEST_F(DesignSurface, CutDeletesNothingUnlessTheClipboardFileTakesAllOfItWhereve
 
 TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     {
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock form;
-        form.lengths[3] = 0;
-        form.properties.name = Name("FORM");
-        form.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &form), 0);
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", Name("FORM"), 40, 12));
         // The second field comes first in the group's list.
-        for (const int row : {3, 2}) {
-            FieldWorkBlock field;
-            field.layout.head.row = static_cast<std::int16_t>(row);
-            field.layout.head.column = 2;
-            field.layout.width = 40;
-            field.layout.maximumLength = field.layout.programLength = 4;
-            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
-        }
+        for (const int row : {3, 2}) ASSERT_NO_FATAL_FAILURE(writer.addField(row, 2, 40, 4));
         GroupWorkBlock group;
         group.layout = {.id = 1, .row = 2, .column = 1, .width = 200, .height = 30, .memberCount = 2};
         group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
         group.attributes.border = runtime::BorderType::Default;
         const runtime::FieldId members[]{1, 2};
-        std::memcpy(group.texts.data(), members, sizeof members);
-        group.lengths[3] = group.lengths[4] = sizeof members;
-        ASSERT_EQ(writer.call(FunctionCode::SetGroupDef, &group), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        ASSERT_NO_FATAL_FAILURE(writer.addGroup(group, members));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan", "FORM"), [&] {
@@ -561,11 +486,8 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FORM")), 0);
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 1;
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("FORM")));
+    auto group = ObjectToFetch<GroupWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{4, 6}));
     EXPECT_EQ(group.layout.width, 200);
@@ -575,9 +497,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
     EXPECT_EQ(members[0], 1);
     EXPECT_EQ(members[1], 2);
     for (const auto& [id, row] : {std::pair{1, 5}, {2, 4}}) {
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{row, 7}));
         EXPECT_EQ(field.layout.groupId, 1);
@@ -589,7 +509,7 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.answerMessageBox("Open file", IDYES);
         awaitEditor("designs.pan");
         user.click(cell(2, 2));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         user.click(cell(2, 3));
         // Esc leaves it where it was.
         user.press({VK_RETURN});
@@ -605,20 +525,16 @@ TEST_F(DesignSurface, EnterShowsTheFrameOfTheCurrentObjectForTheKeysToMoveAndRes
         user.press({VK_RETURN});
         // Another text's top edge goes up 1.2 rows: a row up, and 1.2 rows higher.
         user.click(cell(8, 2));
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
         user.click(cell(8, 3));
         user.press({VK_RETURN});
         for (int step = 0; step < 12; ++step) user.press({VK_CONTROL, VK_UP});
         user.press({VK_RETURN});
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     StaticWorkBlock text;
     text.clearTexts();
     text.returnCode = -1;
@@ -642,55 +558,26 @@ std::vector<runtime::FieldId> MemberIds(std::string_view texts, int count) {
 
 TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLists) {
     {
-        ShippedRuntime writer("kv3local");
-        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
-        PanelBlock form;
-        form.lengths[3] = 0;
-        form.properties.name = Name("FORM");
-        form.geometry = {.width = 40, .height = 12, .cellWidth = kCellWidth, .cellHeight = kCellHeight};
-        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &form), 0);
-        for (const int column : {2, 10}) {
-            FieldWorkBlock field;
-            field.layout.head.row = 2;
-            field.layout.head.column = static_cast<std::int16_t>(column);
-            field.layout.width = 40;
-            field.layout.maximumLength = field.layout.programLength = 3;
-            ASSERT_EQ(writer.call(FunctionCode::SetFieldDef, &field), 0);
-        }
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(StartRowOfTwoFields(writer, Name("FORM")));
         // The second field belongs to the group too.
         GroupWorkBlock group;
         group.layout = {.id = 1, .row = 2, .column = 9, .width = 100, .height = 10, .memberCount = 1};
         group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
-        const runtime::FieldId grouped = 2;
-        std::memcpy(group.texts.data(), &grouped, sizeof grouped);
-        group.lengths[3] = group.lengths[4] = sizeof grouped;
-        ASSERT_EQ(writer.call(FunctionCode::SetGroupDef, &group), 0);
-        RepeatWorkBlock table;
-        table.layout = {.id = 1,
-                        .row = 2,
-                        .column = 1,
-                        .width = 300,
-                        .height = 10,
-                        .rows = 1,
-                        .visibleRows = 1,
-                        .columns = 1,
-                        .visibleColumns = 1,
-                        .memberCount = 2};
+        const runtime::FieldId grouped[]{2};
+        ASSERT_NO_FATAL_FAILURE(writer.addGroup(group, grouped));
         const runtime::FieldId members[]{1, 2};
-        std::memcpy(table.texts.data(), members, sizeof members);
-        table.lengths[3] = table.lengths[4] = sizeof members;
-        ASSERT_EQ(writer.call(FunctionCode::SetRepeatGroupDef, &table), 0);
-        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
-        writer.call(FunctionCode::CloseFile);
+        ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(RowOfTwoFields(300, 1), members));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
     }
 
     run(EditorCall("designs.pan", "FORM"), [&] {
         awaitEditor("designs.pan");
         user.click(cell(1, 0));
         user.drag(cell(1, 0), cell(3, 31));
-        chooseMenu('E', 'c');
+        ChooseMenu(user, 'E', 'c');
         user.click(cell(6, 1));
-        chooseMenu('E', 'p');
+        ChooseMenu(user, 'E', 'p');
         support::SaveScreenshot(main, "pasted-groups.bmp");
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();
@@ -698,33 +585,24 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FORM")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("FORM")));
     // The originals keep their ids; the grouped field is pasted with its group first, as 3.
-    RepeatWorkBlock table;
-    table.clearTexts();
-    table.layout.id = 2;
+    auto table = ObjectToFetch<RepeatWorkBlock>(2);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
     EXPECT_EQ(runtime::CellOf(table.layout), (runtime::Cell{7, 2}));
     EXPECT_EQ(MemberIds({table.texts.data(), table.texts.size()}, table.layout.memberCount),
               (std::vector<runtime::FieldId>{4, 3}));
-    GroupWorkBlock group;
-    group.clearTexts();
-    group.layout.id = 2;
+    auto group = ObjectToFetch<GroupWorkBlock>(2);
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_EQ(runtime::CellOf(group.layout), (runtime::Cell{7, 10}));
     EXPECT_EQ(MemberIds({group.texts.data(), group.texts.size()}, group.layout.memberCount),
               (std::vector<runtime::FieldId>{3}));
     for (const auto& [id, column] : {std::pair{3, 11}, {4, 3}}) {
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{7, column}));
     }
-    FieldWorkBlock none;
-    none.clearTexts();
-    none.layout.head.id = 5;
+    auto none = ObjectToFetch<FieldWorkBlock>(5);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "pasted once";
 }
 
@@ -753,10 +631,10 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
         awaitEditor("designs.pan");
         for (const auto& [row, column] : {std::pair{2, 5}, {3, 9}, {7, 3}}) {
             user.click(cell(row, column));
-            chooseMenu('I', 'e');
+            ChooseMenu(user, 'I', 'e');
         }
         user.drag(cell(1, 1), cell(8, 20));
-        chooseMenu('E', 'a');
+        ChooseMenu(user, 'E', 'a');
         support::Require(support::WaitUntil([] { return WindowTitled("Align") != nullptr; }),
                          "see the dialog");
         const HWND dialog = WindowTitled("Align");
@@ -764,21 +642,15 @@ TEST_F(DesignSurface, AlignsLeftEdgesAndStacksTheFieldsBelowTheFirstWithTheRowGa
         user.click(WindowTitled("&Stack"));
         user.click(FirstChildOfClass(dialog, "Edit"));
         user.type("01\r");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     // An entry field with a border is 1.5 rows high: two rows, and one between.
     for (const auto& [id, row] : {std::pair{1, 2}, {2, 5}, {3, 8}}) {
         SCOPED_TRACE(id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{row, 5}));
     }
@@ -790,7 +662,7 @@ TEST_F(DesignSurface, SelectsWithTheKeysAndMovesTheSelectionWithTheArrows) {
         awaitEditor("designs.pan");
         for (const auto& [row, column] : {std::pair{2, 2}, {3, 4}, {6, 2}}) {
             user.click(cell(row, column));
-            chooseMenu('I', 't');
+            ChooseMenu(user, 'I', 't');
         }
         // From the cell above and left of the first two, three rows down and five columns across: the first
         // Ctrl+Down opens the frame over the cursor's cell.
@@ -801,15 +673,11 @@ TEST_F(DesignSurface, SelectsWithTheKeysAndMovesTheSelectionWithTheArrows) {
         for (int step = 0; step < 3; ++step) user.press({VK_RIGHT});
         support::SaveScreenshot(main, "keyed-selection.bmp");
         user.press({VK_RETURN});
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     std::vector<runtime::Cell> cells;
     StaticWorkBlock text;
     text.clearTexts();
@@ -837,25 +705,17 @@ TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
         }
         user.click(WindowTitled("Delete"));
         user.click(cell(9, 3));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     for (const auto& [id, column] : {std::pair{1, 6}, {2, 7}}) {
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{4, column}));
     }
-    FieldWorkBlock third;
-    third.clearTexts();
-    third.layout.head.id = 3;
+    auto third = ObjectToFetch<FieldWorkBlock>(3);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &third), 0);
     for (const auto& [row, stored] : {std::pair{7, true}, {9, false}}) {
         StaticWorkBlock text;
@@ -893,16 +753,12 @@ TEST_F(DesignSurface, PastesNoRecordOfTheClipboardFileThatOverrunsItsBlock) {
             clipboard << std::string(6, '\0');
         }
         user.click(cell(3, 3));
-        chooseMenu('E', 'p');
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        ChooseMenu(user, 'E', 'p');
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     StaticWorkBlock text;
     text.clearTexts();
     std::vector<std::string> texts;

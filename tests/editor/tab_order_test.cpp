@@ -4,34 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "editor/objects/object_blocks.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
 
-HWND DesignSurfaceIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            if (support::TextOf(child) != "No name") return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 class TabOrder : public EditorSession {
 protected:
     POINT cell(int row, int column) const {
         return support::ScreenPoint(surface, column * 8 + 4, row * 16 + 8);
-    }
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
     }
     HWND surface = nullptr;
 };
@@ -47,30 +31,24 @@ TEST_F(TabOrder, PickingFieldsNumbersThemInTheOrderPickedUntilAClickBesideThem) 
         support::Require(surface != nullptr, "find the design surface");
         for (const int row : {2, 4, 6}) {
             user.click(cell(row, 2));
-            chooseMenu('I', 'e');
+            ChooseMenu(user, 'I', 'e');
         }
-        chooseMenu('P', 'b');
+        ChooseMenu(user, 'P', 'b');
         // Each one picked beside its first cell; the one picked again keeps its number.
         for (const auto& [row, column] : {std::pair{6, 5}, {2, 4}, {6, 3}, {4, 6}})
             user.click(cell(row, column));
         // Beside every field: the picking ends, and the next click is the surface's own.
         user.click(cell(9, 20));
         user.click(cell(2, 3));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
     for (const auto& [id, tab] : {std::pair{1, 2}, {2, 3}, {3, 1}}) {
         SCOPED_TRACE(id);
-        FieldWorkBlock field;
-        field.clearTexts();
-        field.layout.head.id = static_cast<runtime::FieldId>(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.layout.head.tabNumber, tab);
     }

@@ -7,40 +7,20 @@
 #include "editor/objects/object_blocks.h"
 #include "runtime/core/records/cell.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
-
-/// The design surface: the child of the main window titled as the unnamed panel.
-HWND SurfaceIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            if (support::TextOf(child) != "No name") return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
 
 /// The middle of a cell of a window whose cells are this many pixels.
 POINT ScreenCell(HWND window, int row, int column, int width, int height) {
     return support::ScreenPoint(window, column * width + width / 2, row * height + height / 2);
 }
 
-class Toolbar : public EditorSession {
-protected:
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
-    }
-};
+using Toolbar = EditorSession;
 
 /// The stored toolbar: its height, the line at its last row, and an entry field whose area follows the
 /// panel's.
@@ -56,9 +36,7 @@ void ExpectStoredToolbar(ShippedRuntime& reader, int height) {
     line.layout.row = static_cast<std::int16_t>(height - 1);
     ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &line), 0) << "the separator at the last row";
     EXPECT_EQ(line.attributes.type, runtime::StaticType::Line);
-    FieldWorkBlock field;
-    field.clearTexts();
-    field.layout.head.id = 2;
+    auto field = ObjectToFetch<FieldWorkBlock>(2);
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
     EXPECT_EQ(field.layout.head.row, 6);
     EXPECT_NEAR(field.layout.head.column, 100, 1);
@@ -103,20 +81,20 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
     run(call, [&] {
         user.answerMessageBox("Open file", IDYES);
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = SurfaceIn(main);
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(ScreenCell(surface, 2, 2, 8, 16));
-        chooseMenu('I', 'e');
+        ChooseMenu(user, 'I', 'e');
 
         // The toolbar takes the top of the design area, and is edited at once.
         const POINT corner = support::ScreenPoint(surface, 0, 0);
-        chooseMenu('T', 'c');
+        ChooseMenu(user, 'T', 'c');
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
         user.click(support::ScreenPoint(bar, 40, 8));
-        chooseMenu('I', 'b');
+        ChooseMenu(user, 'I', 'b');
         user.click(support::ScreenPoint(bar, 100, 6));
-        chooseMenu('I', 'e');
+        ChooseMenu(user, 'I', 'e');
         support::SaveScreenshot(main, "toolbar.bmp");
 
         // Its splitter dragged two rows of the screen down makes it 8 pixels taller.
@@ -128,10 +106,7 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
         // F3 goes back to the panel, where the menu's keys work.
         user.press({VK_F3});
         user.click(ScreenCell(surface, 5, 5, 8, 16));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
@@ -148,50 +123,40 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
     run(call, [&] {
         user.answerMessageBox("Open file", IDYES);
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = SurfaceIn(main);
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         const POINT corner = support::ScreenPoint(surface, 0, 0);
         user.click(ScreenCell(surface, 1, 1, 8, 16));
-        chooseMenu('T', 'c');
+        ChooseMenu(user, 'T', 'c');
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
         user.press({VK_F3});
         user.click(WindowTitled("Button"));
         user.click(support::ScreenPoint(bar, 40, 8));
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
+        SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("$tbar001")), 0);
-    FieldWorkBlock button;
-    button.clearTexts();
-    button.layout.head.id = 1;
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
+    auto button = ObjectToFetch<FieldWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
     EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
     EXPECT_EQ(button.layout.head.row, 8);
     ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
-    FieldWorkBlock none;
-    none.clearTexts();
-    none.layout.head.id = 1;
+    auto none = ObjectToFetch<FieldWorkBlock>(1);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
 }
 
 TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
     ShipEditorPanels();
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     EditorCall call;
     call.setFile("designs.pan");
     call.name.panel = Name("ORDERS");
     run(call, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
         support::SaveScreenshot(main, "stored-toolbar.bmp");
-        chooseMenu('T', 'r');
+        ChooseMenu(user, 'T', 'r');
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();
         user.clickCloseBox(main);

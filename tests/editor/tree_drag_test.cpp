@@ -6,43 +6,20 @@
 
 #include "editor/objects/object_blocks.h"
 #include "runtime/core/records/cell.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/object_tree.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
 
-HWND TreeIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            std::array<char, 32> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != WC_TREEVIEWA) return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-std::string TextOfItem(HWND tree, HTREEITEM item) {
-    std::array<char, 100> text{};
-    TVITEMA wanted{};
-    wanted.mask = TVIF_TEXT;
-    wanted.hItem = item;
-    wanted.pszText = text.data();
-    wanted.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&wanted));
-    return text.data();
-}
-
 /// The item with this text among the children of `parent`, or at the top for null.
 HTREEITEM ItemNamed(HWND tree, HTREEITEM parent, const std::string& text) {
     HTREEITEM item = parent == nullptr ? TreeView_GetRoot(tree) : TreeView_GetChild(tree, parent);
     for (; item != nullptr; item = TreeView_GetNextSibling(tree, item))
-        if (TextOfItem(tree, item) == text) return item;
+        if (ItemText(tree, item) == text) return item;
     return nullptr;
 }
 
@@ -55,36 +32,22 @@ POINT MiddleOf(HWND tree, HTREEITEM item) {
     return point;
 }
 
-HWND UnnamedSurfaceIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            if (support::TextOf(child) != "No name") return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 using TreeDrag = EditorSession;
 
 TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropped) {
     ShipEditorPanels();
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     EditorCall call;
     call.setFile("designs.pan");
     run(call, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
         HWND tree = nullptr;
         support::Require(support::WaitUntil([&] {
-                             return (tree = TreeIn(main)) != nullptr && ItemNamed(tree, nullptr, "ORDERS");
+                             return (tree = ObjectTreeIn(main)) != nullptr &&
+                                    ItemNamed(tree, nullptr, "ORDERS");
                          }),
                          "see the tree filled");
-        const HWND surface = UnnamedSurfaceIn(main);
+        const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
         user.click(support::ScreenPoint(surface, 12, 24));
 
@@ -104,26 +67,18 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
         user.drag(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
         user.waitUntilIdle();
         support::SaveScreenshot(main, "tree-drop.bmp");
-        user.press({VK_CONTROL, 'S'});
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("copy\r");
+        SaveNewPanel(user, "copy");
         user.clickCloseBox(main);
     });
 
     ShippedRuntime reader("kv3local");
-    ASSERT_EQ(support::OpenPanelFile(reader, "designs.pan"), 0);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("COPY")), 0);
-    FieldWorkBlock field;
-    field.clearTexts();
-    field.layout.head.id = 1;
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("COPY")));
+    auto field = ObjectToFetch<FieldWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
     EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{5, 6}));
     EXPECT_EQ(field.layout.maximumLength, 10);
     EXPECT_EQ(field.attributes.name.trimmed(), "CUSTOMER") << "with its name";
-    FieldWorkBlock second;
-    second.clearTexts();
-    second.layout.head.id = 2;
+    auto second = ObjectToFetch<FieldWorkBlock>(2);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
 }
 

@@ -9,6 +9,8 @@
 
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
+#include "tests/editor/object_tree.h"
+#include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -26,9 +28,7 @@ const std::string kLongDescription(80, 'd');
 
 /// A file of two panels, a menu and a toolbar, from tree_designs.panels.
 void WriteDesigns() {
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "designs.pan", FALSE) != 0,
-        "copy the user's panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
 }
 
 #pragma pack(push, 1)
@@ -41,32 +41,6 @@ struct EditorFileCall {
     char fileName[20]{};
 };
 #pragma pack(pop)
-
-HWND TreeViewIn(HWND main) {
-    HWND found = nullptr;
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            std::array<char, 32> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != WC_TREEVIEWA) return TRUE;
-            *reinterpret_cast<HWND*>(context) = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-std::string ItemText(HWND tree, HTREEITEM item) {
-    std::array<char, 100> text{};
-    TVITEMA wanted{};
-    wanted.mask = TVIF_TEXT;
-    wanted.hItem = item;
-    wanted.pszText = text.data();
-    wanted.cchTextMax = static_cast<int>(text.size());
-    ::SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&wanted));
-    return text.data();
-}
 
 /// The items under `parent` (the top level for null), each followed by its children in brackets.
 std::string Outline(HWND tree, HTREEITEM parent = nullptr) {
@@ -115,7 +89,7 @@ protected:
                         HWND main = nullptr, tree = nullptr;
                         support::Require(support::WaitUntil([&] {
                                              return (main = WindowTitled("PLD - designs.pan")) != nullptr &&
-                                                    (tree = TreeViewIn(main)) != nullptr &&
+                                                    (tree = ObjectTreeIn(main)) != nullptr &&
                                                     TopItem(tree, designed) != nullptr;
                                          }),
                                          "see the editor with its tree filled");
@@ -227,9 +201,7 @@ std::string TitleBeginning(const std::string& start) {
 }
 
 TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialogIsOff) {
-    support::Require(
-        ::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(), "other.pan", FALSE) != 0,
-        "copy a second panel file");
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "other.pan");
     library.setOptions("PLDCDB=1");
     std::string title, outline;
     edit([&](HWND main, HWND tree) {

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
 
 namespace editor {
 namespace {
@@ -24,9 +26,7 @@ protected:
     Undoing() {
         ShipEditorPanels();
         // ORDERS, of 40 by 10 cells with a text "Customer", and INVOICE, of 30 by 5 and empty.
-        support::Require(::CopyFileA(support::BuildPath("tests/editor/tree_designs.pan").c_str(),
-                                     "designs.pan", FALSE) != 0,
-                         "copy the user's panel file");
+        CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
     }
 
     EditorCall callFor(std::string_view panel) const {
@@ -49,16 +49,9 @@ protected:
         user.click(point);
     }
 
-    /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
-    void chooseMenu(char menu, char item) {
-        user.press({VK_MENU, menu});
-        user.type(std::string(1, item));
-        user.waitUntilIdle();
-    }
-
     void insertTextAt(int row, int column) {
         clickCell(row, column);
-        chooseMenu('I', 't');
+        ChooseMenu(user, 'I', 't');
     }
 
     HWND main = nullptr;
@@ -78,7 +71,7 @@ TEST_F(Undoing, NeverPutsThePanelEditedBeforeInPlaceOfTheOpenedOne) {
     second.name.modified = 'y';
     run(second, [&] {
         EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?");
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'u');
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
     });
@@ -98,8 +91,8 @@ TEST_F(Undoing, ACopyLeavesTheChangeBeforeItToBeUndone) {
         insertTextAt(1, 1);
         insertTextAt(3, 1);
         // A copy changes nothing, so the undo after it takes back the second text.
-        chooseMenu('E', 'c');
-        chooseMenu('E', 'u');
+        ChooseMenu(user, 'E', 'c');
+        ChooseMenu(user, 'E', 'u');
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
     });

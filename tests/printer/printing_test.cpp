@@ -51,6 +51,15 @@ InvoicePage FilledInvoice() {
     return page;
 }
 
+/// Compiles the invoice panel, and prints it filled in on DEVICE as a job of one page.
+void PrintFilledInvoice(const FormPrinter& printer, const PostScriptPrinter& device) {
+    printer.compileInRedirectMode(kInvoice, "invoice.pan");
+    ASSERT_EQ(printer.openByName(device.name()), 0);
+    InvoicePage page = FilledInvoice();
+    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
+    EXPECT_EQ(printer.endJob(), 0);
+}
+
 /// Where a text of one line that the panel places at this cell stands.
 void ExpectAtCell(const std::vector<PrintedText>& texts, std::string_view text, int row, int column) {
     const PrintedText found = FindText(texts, text);
@@ -136,11 +145,7 @@ TEST(Printing, APanelPrintsItsItemsWhereTheyStand) {
     PutLogo();
     for (const char* button : {"ron.bmp", "roff.bmp"}) CopyBuilt(std::string("dist/") + button, button);
     ASSERT_EQ(printer.initialise('b'), 0);
-    printer.compileInRedirectMode(kInvoice, "invoice.pan");
-    ASSERT_EQ(printer.openByName(device.name()), 0);
-    InvoicePage page = FilledInvoice();
-    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
-    EXPECT_EQ(printer.endJob(), 0);
+    ASSERT_NO_FATAL_FAILURE(PrintFilledInvoice(printer, device));
 
     const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
     ExpectAtCell(texts, "INVOICE", 1, 2);
@@ -323,11 +328,7 @@ TEST(Printing, InMethodModeTheRuntimePaintsThePanel) {
     const PostScriptPrinter device;
     const FormPrinter printer;
     ASSERT_EQ(printer.initialise('b', "", 'n'), 0);
-    printer.compileInRedirectMode(kInvoice, "invoice.pan");
-    ASSERT_EQ(printer.openByName(device.name()), 0);
-    InvoicePage page = FilledInvoice();
-    EXPECT_EQ(printer.call(PrinterCode::PrintPage, &page), 0);
-    EXPECT_EQ(printer.endJob(), 0);
+    ASSERT_NO_FATAL_FAILURE(PrintFilledInvoice(printer, device));
     const std::vector<PrintedText> texts = ReadBackTexts(device.outputFile());
     EXPECT_FALSE(FindText(texts, "INVOICE").text.empty());
     EXPECT_FALSE(FindText(texts, "1,234.56").text.empty());

@@ -13,6 +13,15 @@ namespace {
 
 using namespace support;
 
+/// A conversation that opens PANEL's window and lets the user pick and drag its items.
+ConverseBlock DraggingItemsOf(const Name& panel) {
+    ConverseBlock block;
+    block.control.panelName = panel;
+    block.options.open = OpenOption::OpenWindow;
+    block.control.capture = CaptureRequest::DragItems;
+    return block;
+}
+
 TEST(ItemDrag, ADoubleClickPicksAFieldWhoseFrameIsDraggedToItsNewCell) {
     const RuntimeClient runtime = LinkedRuntime();
     User user(::GetModuleHandleA(nullptr));
@@ -20,10 +29,7 @@ TEST(ItemDrag, ADoubleClickPicksAFieldWhoseFrameIsDraggedToItsNewCell) {
   entry 2,4 length=6
   text 7,2 "Label"
 end)");
-    ConverseBlock block;
-    block.control.panelName = Name("P");
-    block.options.open = OpenOption::OpenWindow;
-    block.control.capture = CaptureRequest::DragItems;
+    ConverseBlock block = DraggingItemsOf(Name("P"));
     POINT item{};
     // A double click counts as Enter; it reports the item that it has picked.
     user.during([&] { runtime.call(FunctionCode::ConversePanel, &block); },
@@ -56,10 +62,7 @@ TEST(ItemDrag, AFrameDraggedWhileTheWindowScrollsReportsTheCellThatItReachedInTh
     CompilePanels(runtime, R"(panel P size=40x10 virtual-size=40x30 title=Drag window=dialog keys=Enter
   entry 2,4 length=6
 end)");
-    ConverseBlock block;
-    block.control.panelName = Name("P");
-    block.options.open = OpenOption::OpenWindow;
-    block.control.capture = CaptureRequest::DragItems;
+    ConverseBlock block = DraggingItemsOf(Name("P"));
     POINT item{};
     HWND window = nullptr;
     user.during([&] { runtime.call(FunctionCode::ConversePanel, &block); },
@@ -117,10 +120,7 @@ TEST(ItemDrag, AMovedFrameKeepsToTheCellsWhereTheyAreNotWholePixelsWide) {
     CompilePanels(runtime, R"(panel P size=40x10 title=Drag window=dialog keys=Enter
   entry 2,4 length=6
 end)");
-    ConverseBlock block;
-    block.control.panelName = Name("P");
-    block.options.open = OpenOption::OpenWindow;
-    block.control.capture = CaptureRequest::DragItems;
+    ConverseBlock block = DraggingItemsOf(Name("P"));
     HWND window = nullptr;
     int per8 = 60;
     const auto x = [&](int column) { return column * per8 / 8; };
