@@ -1,16 +1,21 @@
 // The pickers that offer a list of entries in "$propfnt": the fonts, the colours, the menus and the
 // toolbars of the user's panel file.
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/padded_text.h"
 #include "editor/calls/runtime_calls.h"
+#include "editor/colours/colour_editor.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/editor_state.h"
+#include "editor/fonts/font_editor.h"
 #include "editor/properties/property_list.h"
 #include "editor/properties/row_store.h"
 #include "editor/propertypickers/picker_frame.h"
+#include "editor/propertypickers/picker_menu.h"
 #include "editor/propertypickers/picker_values.h"
 #include "editor/propertypickers/property_pickers.h"
 #include "editor/tree/panel_contents.h"
@@ -24,7 +29,8 @@ namespace {
 inline const Name kEntryListPanel{"$propfnt"};
 constexpr runtime::FieldId kFirstField = 1;
 constexpr std::size_t kMostEntries = 200;
-constexpr int kMostIds = 255;
+/// The colours up to this number are built in.
+constexpr runtime::ColorNumber kLastBuiltInColour = 10;
 constexpr std::string_view kNoMenu = "No menu";
 constexpr std::string_view kNewMenu = "New menu";
 constexpr std::string_view kNoToolbar = "No toolbar";
@@ -44,58 +50,6 @@ struct EntryList {
         values.push_back(std::move(value));
     }
 };
-
-#pragma pack(push, 1)
-struct FontDefinition {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths, sizeof metrics, sizeof style, sizeof face};
-    runtime::FontMetrics metrics{};
-    runtime::FontStyle style{};
-    std::array<char, 32> face{};
-};
-struct ColorDefinition {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths, sizeof number, sizeof colors, sizeof name};
-    std::int16_t number = 0;
-    runtime::ColorPair colors{};
-    std::array<char, 30> name{};
-};
-#pragma pack(pop)
-
-std::string Padded(const std::string& text, std::size_t width) {
-    std::string padded = text;
-    padded.resize(std::max(width, text.size()), ' ');
-    return padded;
-}
-
-EntryList ListFonts(int current) {
-    EntryList list;
-    for (int id = 0; id <= kMostIds; ++id) {
-        FontDefinition font;
-        font.metrics.id = static_cast<runtime::FontId>(id);
-        if (Call(FunctionCode::GetFontDef, font) != Result::Ok) continue;
-        if (id == current) list.current = list.shown.size() + 1;
-        const std::string face(common::Trimmed(std::string_view(font.face.data(), font.face.size())));
-        list.add(Padded(std::to_string(id), 5) + face + " " + std::to_string(font.metrics.cellWidth) + "x" +
-                     std::to_string(font.metrics.cellHeight),
-                 std::to_string(id));
-    }
-    return list;
-}
-
-EntryList ListColors(int current) {
-    EntryList list;
-    for (int number = 0; number <= kMostIds; ++number) {
-        ColorDefinition color;
-        color.number = static_cast<std::int16_t>(number);
-        if (Call(FunctionCode::GetColorDef, color) != Result::Ok) continue;
-        if (number == current) list.current = list.shown.size() + 1;
-        list.add(Padded(std::to_string(number), 5) +
-                     std::string(common::Trimmed(std::string_view(color.name.data(), color.name.size()))),
-                 std::to_string(number));
-    }
-    return list;
-}
 
 /// The members of the user's panel file that are menus (no panel, no toolbar), or toolbars.
 std::vector<Name> MembersOfUserFile(bool toolbars) {
@@ -172,20 +126,147 @@ std::string CurrentName(std::size_t row) {
     return std::string(common::Trimmed(std::string_view(cell.data(), cell.size())));
 }
 
+/// The fonts, as the font editor lists and changes them.
+struct FontEntries {
+    using Value = runtime::FontId;
+    static std::size_t List(std::vector<Value>& ids, Value current, std::span<char> rows) {
+        return ListFontRows(ids, current, rows);
+    }
+    /// The built-in fonts are neither changed nor deleted.
+    static bool IsEditable(Value id) { return id >= 1; }
+    static bool Edit(Value& id) { return EditFont(id); }
+    static bool Delete(Value id) { return DeleteFontRow(id); }
+    static void Preview(Value id) { PreviewFont(id); }
+    static bool ShowsOverWorkWindow(PickerMenuItem item) { return item == PickerMenuItem::Preview; }
+};
+
+/// The colours, as the colour editor lists and changes them.
+struct ColourEntries {
+    using Value = runtime::ColorNumber;
+    static std::size_t List(std::vector<Value>& numbers, Value current, std::span<char> rows) {
+        return ListPanelColors(numbers, current, rows);
+    }
+    static bool IsEditable(Value number) { return number > kLastBuiltInColour; }
+    static bool Edit(Value& number) { return EditColour(number); }
+    static bool Delete(Value number) { return ConfirmDeleteColour(number); }
+    static void Preview(Value number) { PreviewColour(number); }
+    static bool ShowsOverWorkWindow(PickerMenuItem item) { return item != PickerMenuItem::Delete; }
+};
+
+/// The list of fonts or colours in "$propfnt", and what its pop-up menu has done to it.
+template <typename Entries>
+class EntryPicker {
+public:
+    using Value = typename Entries::Value;
+
+    EntryPicker(EventBlock& events, ShownRow place, Value current)
+        : events_(events), frame_(events, kEntryListPanel, place), current_(current) {
+        FitPickerList(frame_.width(), frame_.cellWidth());
+        fill();
+        firstChoice_ = chosenValue(start_);
+    }
+
+    /// Converses the list until a key other than the menu's ends it. Answers the value chosen, if
+    /// another than the first.
+    std::optional<Value> run() {
+        for (;;) {
+            events_.control.mouseReporting = runtime::MouseReporting::RightButton;
+            frame_.converse(kFirstField, start_);
+            events_.control.mouseReporting = runtime::MouseReporting::Off;
+            const runtime::KeyCode key = frame_.key();
+            if (key != runtime::event::kRightClick && key != runtime::key::kF2) break;
+            if (!answerMenu()) break;
+        }
+        frame_.close();
+        const runtime::KeyCode key = frame_.key();
+        if (key != runtime::key::kEnter && key != runtime::event::kSelectionChanged) return std::nullopt;
+        const std::optional<Value> chosen = chosenValue(frame_.endedOccurrence());
+        if (!chosen || chosen == firstChoice_) return std::nullopt;
+        return chosen;
+    }
+
+private:
+    void fill() {
+        start_ = static_cast<std::int16_t>(Entries::List(values_, current_, AllRows()));
+        RegisterPickerValues(rows_);
+        SetPickerRows(static_cast<std::int16_t>(values_.size()));
+    }
+
+    static std::span<char> AllRows() { return {rows_.front().data(), sizeof rows_}; }
+
+    std::optional<Value> chosenValue(std::int16_t occurrence) const {
+        if (occurrence < 1 || static_cast<std::size_t>(occurrence) > values_.size()) return std::nullopt;
+        return values_[static_cast<std::size_t>(occurrence) - 1];
+    }
+
+    /// Pops the menu up for the row under the cursor and does what it asks. False when the user left
+    /// the menu for another window.
+    bool answerMenu() {
+        const std::int16_t occurrence = frame_.endedOccurrence();
+        const std::optional<Value> entry = chosenValue(occurrence);
+        const bool editable = entry && Entries::IsEditable(*entry);
+        const PickerMenuItem item = ShowPickerMenu(events_, editable ? 0 : kGreyEditAndDelete);
+        if (events_.record.key == runtime::event::kWindowSwitched) return false;
+        start_ = occurrence;
+        if (item == PickerMenuItem::None) return true;
+        if (item != PickerMenuItem::New && !editable) return true;
+        if (Entries::ShowsOverWorkWindow(item)) {
+            SelectWorkWindow();
+            RedisplayWorkPanel();
+        }
+        carryOut(item, entry.value_or(0), occurrence);
+        IssueWithName(FunctionCode::SelectWindow, kEntryListPanel);
+        events_.control.panelName = kEntryListPanel;
+        return true;
+    }
+
+    void carryOut(PickerMenuItem item, Value entry, std::int16_t occurrence) {
+        Value edited = item == PickerMenuItem::New ? 0 : entry;
+        switch (item) {
+            case PickerMenuItem::New:
+            case PickerMenuItem::Edit:
+                if (!Entries::Edit(edited)) return;
+                // The new or changed entry is the one offered.
+                current_ = edited;
+                fill();
+                return;
+            case PickerMenuItem::Delete:
+                if (!Entries::Delete(entry)) return;
+                fill();
+                // The entry that now stands in the deleted one's row is offered.
+                start_ = static_cast<std::int16_t>(std::min<std::size_t>(occurrence, values_.size()));
+                current_ = values_[static_cast<std::size_t>(start_) - 1];
+                return;
+            case PickerMenuItem::Preview: Entries::Preview(entry); return;
+            case PickerMenuItem::None: return;
+        }
+    }
+
+    EventBlock& events_;
+    PickerFrame frame_;
+    Value current_;
+    std::vector<Value> values_;
+    std::optional<Value> firstChoice_;
+    std::int16_t start_ = 1;
+    static inline EntryListValues rows_{};
+};
+
+template <typename Entries>
+void OfferEntries(EventBlock& events, std::size_t row, ShownRow place) {
+    using Value = typename Entries::Value;
+    EntryPicker<Entries> picker(events, place, static_cast<Value>(CurrentNumber(row)));
+    if (const std::optional<Value> chosen = picker.run())
+        SetChangedValue(events, row, std::to_string(*chosen));
+}
+
 }  // namespace
 
 void PickFontProperty(EventBlock& events, std::size_t row, ShownRow place) {
-    SelectWorkWindow();
-    const EntryList list = ListFonts(CurrentNumber(row));
-    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
-    Offer(events, row, place, list);
+    OfferEntries<FontEntries>(events, row, place);
 }
 
 void PickColorProperty(EventBlock& events, std::size_t row, ShownRow place) {
-    SelectWorkWindow();
-    const EntryList list = ListColors(CurrentNumber(row));
-    IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
-    Offer(events, row, place, list);
+    OfferEntries<ColourEntries>(events, row, place);
 }
 
 void PickPanelMenu(EventBlock& events, std::size_t row, ShownRow place) {

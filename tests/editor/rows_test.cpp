@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -330,6 +331,114 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     EXPECT_NE(std::string(log.data()).find("set Style=1\n"), std::string::npos) << log.data();
     EXPECT_NE(std::string(log.data()).find("set Path=C:\\NEW\\DIR\n"), std::string::npos) << log.data();
     EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
+}
+
+/// The edit controls of a dialog, from the top.
+std::vector<HWND> DialogFields(HWND dialog) {
+    std::vector<std::pair<LONG, HWND>> found;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        std::array<char, 16> name{};
+        ::GetClassNameA(child, name.data(), name.size());
+        if (std::string_view(name.data()) == "Edit")
+            found.emplace_back(support::ScreenRectOf(child).top, child);
+    }
+    std::ranges::sort(found);
+    std::vector<HWND> fields;
+    fields.reserve(found.size());
+    for (const auto& [top, field] : found) fields.push_back(field);
+    return fields;
+}
+
+HWND AwaitDialog(const std::string& title) {
+    HWND window = nullptr;
+    support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
+                     "see the window " + title);
+    return window;
+}
+
+/// Whether a row of the picker's list shows the text.
+bool PickerLists(HWND picker, std::string_view text) {
+    for (HWND row : DialogFields(picker))
+        if (support::TextOf(row).starts_with(text)) return true;
+    return false;
+}
+
+TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {
+    // Without the system's dialogs: the editor's own ask for the font.
+    ::SetEnvironmentVariableA("PLDCDB", "1");
+    edit([&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        user.click(valueCell(1));
+        user.press({VK_NEXT});
+        // The border, then the font, the colour and the help key; the font's place among the cells shown.
+        const auto rowsShow = [&](const std::string& font, const std::string& colour) {
+            std::size_t place = 0;
+            const std::vector<std::string> rows{"No", font, colour, "0"};
+            const bool shown = support::WaitUntil([&] {
+                const std::vector<std::string> values = shownValues();
+                const auto found = std::ranges::search(values, rows);
+                place = static_cast<std::size_t>(found.begin() - values.begin()) + 1;
+                return !found.empty();
+            });
+            std::string seen;
+            for (const std::string& each : shownValues()) seen += '[' + each + ']';
+            support::Require(shown, "see font " + font + " and colour " + colour + " in " + seen);
+            return place;
+        };
+        const auto retype = [&](HWND control, const std::string& text) {
+            user.click(control);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(text);
+        };
+
+        // A new colour, from the list's menu, is the one offered; Enter chooses it.
+        user.click(valueCell(rowsShow("0", "0") + 1));
+        waitForPicker();
+        user.press({VK_F2});
+        user.press({'N'});
+        const HWND dialog = AwaitDialog("Colour");
+        const std::vector<HWND> fields = DialogFields(dialog);
+        support::Require(fields.size() == 3, "see the colour's three fields");
+        retype(fields[0], "Warning");
+        retype(fields[1], "Red");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return WindowTitled("Colour") == nullptr; }),
+                         "see the colour dialog close");
+        waitForPicker();
+        support::Require(
+            support::WaitUntil([&] { return PickerLists(picker(), "011 Warning/Red/Default window"); }),
+            "see the new colour listed");
+        support::SaveScreenshot(mainWindow, "new-colour.bmp");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        const std::size_t font = rowsShow("0", "11");
+
+        // Likewise a font, in the editor's own dialog.
+        user.click(valueCell(font));
+        waitForPicker();
+        user.press({VK_F2});
+        user.press({'N'});
+        const HWND fontDialog = AwaitDialog("Font");
+        const std::vector<HWND> fontFields = DialogFields(fontDialog);
+        support::Require(fontFields.size() == 4, "see the font's four fields");
+        retype(fontFields[0], "Courier New");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return WindowTitled("Font") == nullptr; }),
+                         "see the font dialog close");
+        waitForPicker();
+        support::Require(
+            support::WaitUntil([&] { return PickerLists(picker(), "001 Courier New/08/16/var"); }),
+            "see the new font listed");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        rowsShow("1", "11");
+    });
+    const StoredField amount = SavedOrders("designs.pan").field(5);
+    EXPECT_EQ(amount.attributes.color, 11);
+    EXPECT_EQ(amount.layout.fontId, 1);
 }
 
 }  // namespace
