@@ -43,11 +43,13 @@ protected:
         return ::WindowFromPoint(inTheDesignArea);
     }
 
-    void clickCell(int row, int column) {
+    POINT cellPoint(int row, int column) const {
         POINT point{column * 8 + 4, row * 16 + 8};
         ::ClientToScreen(workWindow(), &point);
-        user.click(point);
+        return point;
     }
+
+    void clickCell(int row, int column) { user.click(cellPoint(row, column)); }
 
     /// A command of the main menu, chosen with the keyboard: the menu's letter, then the item's.
     void chooseMenu(char menu, char item) {
@@ -99,6 +101,25 @@ TEST_F(Undoing, ACopyLeavesTheChangeBeforeItToBeUndone) {
         insertTextAt(3, 1);
         // A copy changes nothing, so the undo after it takes back the second text.
         chooseMenu('E', 'c');
+        chooseMenu('E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
+}
+
+TEST_F(Undoing, AMoveOfASelectionThatHoldsNothingLeavesTheChangeBeforeItToBeUndone) {
+    run(callFor("INVOICE"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        insertTextAt(1, 1);
+        insertTextAt(3, 1);
+        // A frame drawn where there is nothing, and dragged elsewhere: nothing changes.
+        user.drag(cellPoint(1, 15), cellPoint(3, 20));
+        user.drag(cellPoint(2, 17), cellPoint(2, 22));
+        user.waitUntilIdle();
         chooseMenu('E', 'u');
         user.press({VK_CONTROL, 'S'});
         user.clickCloseBox(main);
