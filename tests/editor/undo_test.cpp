@@ -130,5 +130,33 @@ TEST_F(Undoing, AMoveOfASelectionThatHoldsNothingLeavesTheChangeBeforeItToBeUndo
     EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
 }
 
+TEST_F(Undoing, TakesBackAnEditOfThePanelsMenu) {
+    const std::string menuBefore = support::ReadStoredFile("designs.pan").members.at("MAINMENU");
+    run(callFor("ORDERS"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        clickCell(9, 30);
+        user.click(WindowTitled("Menu"));
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] {
+                             dialog = WindowTitled("Menu");
+                             return dialog != nullptr &&
+                                    (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+                         }),
+                         "see the menu editor");
+        user.type("Changed ");
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                         "see the menu editor closed");
+        user.waitUntilIdle();
+        chooseMenu('E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.at("MAINMENU"), menuBefore);
+}
+
 }  // namespace
 }  // namespace editor
