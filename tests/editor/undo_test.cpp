@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "editor/calls/blocks.h"
+#include "editor/objects/object_blocks.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -156,6 +158,47 @@ TEST_F(Undoing, TakesBackAnEditOfThePanelsMenu) {
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
     EXPECT_EQ(stored.flaws, "");
     EXPECT_EQ(stored.members.at("MAINMENU"), menuBefore);
+}
+
+TEST_F(Undoing, DoesNothingForAPanelOfThirtyTwoThousandBytesOrMore) {
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::OpenPanelFile(writer, "designs.pan", "w"), 0);
+        PanelBlock panel;
+        panel.properties.name = Name("BIG");
+        panel.geometry.width = 60;
+        panel.geometry.height = 20;
+        panel.geometry.cellWidth = 8;
+        panel.geometry.cellHeight = 16;
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &panel), 0);
+        for (std::int16_t row = 0; row < 14; ++row) {
+            StaticWorkBlock text;
+            text.layout.row = row;
+            text.layout.column = 1;
+            text.layout.width = 100;
+            text.layout.height = 10;
+            constexpr std::uint16_t kLength = 2900;
+            std::fill_n(text.texts.begin(), kLength, 'x');
+            text.textLengths()[0] = kLength;
+            text.lengths[3] = kLength;
+            ASSERT_EQ(writer.call(FunctionCode::SetStaticDef, &text), 0);
+        }
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+    ASSERT_GE(support::ReadStoredFile("designs.pan").members.at("BIG").size(), 32000u);
+
+    run(callFor("BIG"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        insertTextAt(16, 1);
+        chooseMenu('E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(CountIn(stored.members.at("BIG"), "Text"), 1) << "the text inserted stays";
 }
 
 }  // namespace
