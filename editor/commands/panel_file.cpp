@@ -51,6 +51,18 @@ bool IsCobolName(const Name& name) {
            });
 }
 
+/// Makes the user's file current, to be written into. False, after saying why, when it cannot be opened or
+/// may only be read; the editor's own file is then current again.
+bool OpenUserFileToWrite(std::string_view title) {
+    if (OpenPanelFileForWrite() != FileOpening::Open) return false;
+
+    const runtime::PanelFile* const file = runtime::CurrentPanelFile();
+    if (file != nullptr && file->mode().writable) return true;
+    ReopenEditorPanelFile();
+    EditorMessageBox("The panel file is read-only: nothing can be written into it", title, kWarning);
+    return false;
+}
+
 bool UserFileHas(const Name& name) {
     if (OpenPanelFileForWrite() != FileOpening::Open) return false;
     runtime::PanelFile* const file = runtime::CurrentPanelFile();
@@ -166,7 +178,13 @@ FileOpening OpenPanelFileForWrite() {
                 return FileOpening::Open;
             EditorMessageBox("File cannot be created", kTitle, kWarning);
             return FileOpening::Failed;
-        default: EditorMessageBox("File cannot be opened", kTitle, kWarning); return FileOpening::Failed;
+        default:
+            // A file that may only be read is opened all the same, for its panels to be looked at and
+            // copied from; what would write into it says that it cannot.
+            if (OpenFileBlock(FunctionCode::OpenFile, name, FileBlock::Read) == Result::Ok)
+                return FileOpening::Open;
+            EditorMessageBox("File cannot be opened", kTitle, kWarning);
+            return FileOpening::Failed;
     }
 }
 
@@ -199,7 +217,8 @@ FileOpening CreateUserPanelFile(const std::string& name) {
 void CloseUserPanelFile() {
     EditorState& editor = Editor();
     if (editor.panelFileName.empty()) return;
-    if (OpenFileBlock(FunctionCode::OpenFile, editor.panelFileName, FileBlock::Write) == Result::Ok)
+    // Opening it to read makes it current, whether or not it takes writes.
+    if (OpenFileBlock(FunctionCode::OpenFile, editor.panelFileName, FileBlock::Read) == Result::Ok)
         Issue(FunctionCode::CloseFile);
     editor.panelFileName.clear();
 }
@@ -249,18 +268,27 @@ void NewOrOpenPanel(PanelChoice choice) {
 
 void DeletePanel() {
     EditorState& editor = Editor();
+    constexpr std::string_view kTitle = "Delete";
     constexpr BoxStyle kSureOrNot{.icon = BoxIcon::Question, .buttons = BoxButtons::NoYes};
-    if (EditorMessageBox("Are you sure?", "Delete", kSureOrNot) != BoxAnswer::Yes) return;
+    if (EditorMessageBox("Are you sure?", kTitle, kSureOrNot) != BoxAnswer::Yes) return;
     const Name panel = editor.designedPanel;
-    if (panel != names::kUnnamedPanel && OpenPanelFileForWrite() == FileOpening::Open) {
+    if (panel != names::kUnnamedPanel) {
+        // Whatever is left undone leaves the panel as it is, in the file, the tree and the work window.
+        if (!OpenUserFileToWrite(kTitle)) return;
         // Its toolbar stays in the file: another panel may name it too.
         SelectWorkWindow();
         FetchPanelDefinition();
         const Name menu = editor.panel.properties.menuName;
-        IssueWithName(FunctionCode::DeleteMember, panel);
-        if (!menu.isBlank() && menu.whole().front() != '\0') IssueWithName(FunctionCode::DeleteMember, menu);
+        const bool deleted = CallWithName(FunctionCode::DeleteMember, panel) == Result::Ok;
+        const bool menuDeleted = !deleted || menu.isBlank() || menu.whole().front() == '\0' ||
+                                 CallWithName(FunctionCode::DeleteMember, menu) == Result::Ok;
+        ReopenEditorPanelFile();
+        if (!deleted) {
+            EditorMessageBox("The panel could not be deleted", kTitle, kWarning);
+            return;
+        }
+        if (!menuDeleted) EditorMessageBox("The panel's menu could not be deleted", kTitle, kWarning);
     }
-    ReopenEditorPanelFile();
     SyncPanelInTree(panel, TreeSync::Drop);
     editor.designedPanel = names::kUnnamedPanel;
     editor.modified = false;
@@ -282,11 +310,14 @@ DialogEnd ConfirmExitPanel() {
 DialogEnd SavePanelCommand(SaveKind kind) {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
+
     if (editor.panelFileName.empty()) {
         // Else the save, and the exit that asked for it, would end without a word.
         EditorMessageBox("No panel file is open: open or create one first", "Save panel", kWarning);
         return DialogEnd::Cancelled;
     }
+    if (!OpenUserFileToWrite("Save panel")) return DialogEnd::Cancelled;
+    ReopenEditorPanelFile();
     const bool unnamed = editor.editedPanel == names::kUnnamedPanel;
     const bool isNew = unnamed || kind == SaveKind::SaveAs;
     Name name = editor.editedPanel;

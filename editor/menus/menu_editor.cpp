@@ -199,7 +199,8 @@ void CaptureItemKey(Dialog& dialog, MenuEditorValues& values, std::size_t line) 
     dialog.record.next = {.id = kLineKeyField, .occurrence = static_cast<std::int16_t>(line + 1)};
 }
 
-std::int16_t RunMenuEditor() {
+/// Takes the undo snapshot before the menu is changed when `snapshotFirst`; a menu left with Esc is not.
+std::int16_t RunMenuEditor(bool snapshotFirst) {
     MenuBlock& block = designedMenu.block;
     if (block.numbers.itemCount > static_cast<std::int16_t>(MenuEditorValues::kLines)) {
         EditorMessageBox("The menu has more items than the menu editor can show", "Menu",
@@ -230,6 +231,7 @@ std::int16_t RunMenuEditor() {
         if (pressed == key::kEnter) {
             // Enter outside the list, as on the OK button, finishes; within it, it goes on to the next line.
             if (dialog->record.next.occurrence == 0 || occurrence == 0) {
+                if (snapshotFirst) TakeUndoSnapshot();
                 RebuildMenu(block, *values);
                 break;
             }
@@ -272,17 +274,19 @@ void NewMenuBlock() {
 
 std::int16_t EditPanelMenu() {
     EditorState& editor = Editor();
-    if (!designedMenu.hasMenu) {
+    // A new menu changes the panel at once, which then names it; the copy for undo is of the panel before.
+    const bool isNew = !designedMenu.hasMenu;
+    if (isNew) {
+        TakeUndoSnapshot();
         NewMenuBlock();
         FetchPanelDefinition();
         editor.panel.properties.menuName = names::kFirstMenu;
         SelectWorkWindow();
         Issue(FunctionCode::SetPanelDef, editor.panel);
-        TakeUndoSnapshot();
         // The panel's properties name its menu now.
         if (editor.currentObject == kPanelObject) RefreshPropertyList();
     }
-    const std::int16_t pressed = RunMenuEditor();
+    const std::int16_t pressed = RunMenuEditor(!isNew);
     if (pressed == key::kEnter) editor.modified = true;
     ActivateWorkWindow();
     editor.events.record.cursorRow = 0;

@@ -101,8 +101,10 @@ void HandObjectToCaller() {
 
 /// A selection frame dragged to another place moves the objects that it selected by as much.
 void MoveSelection(const runtime::display::DroppedFrame& dropped) {
-    TakeUndoSnapshot();
-    if (CopySelection(ClipboardLayout::Plain, selection)) {
+    // Only a move that changes something takes the undo snapshot: nothing is deleted unless all of it was
+    // written, and an empty selection moves nothing.
+    if (CopySelection(ClipboardLayout::Plain, selection) && ObjectsCopied() > 0) {
+        TakeUndoSnapshot();
         DeleteSelection(DeleteMode::Plain, selection);
         PasteClipboard(dropped.column, dropped.row, selection);
     }

@@ -1,10 +1,12 @@
 #include "editor/undo/undo.h"
 
+#include <memory>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
@@ -23,6 +25,8 @@ struct UndoCopy {
     /// Of the designed panel's own header values, which the working ones stand in for.
     std::int16_t row = 0;
     std::int16_t column = 0;
+    /// The panel's menu, which the editor keeps beside the panel until it is saved.
+    std::unique_ptr<DesignedMenu> menu;
 } held;
 
 bool IsDesignedPanelEdited() {
@@ -45,6 +49,7 @@ void TakeUndoSnapshot() {
     held.definition.assign(body->begin(), body->end());
     held.row = editor.designedSettings.row;
     held.column = editor.designedSettings.column;
+    held.menu = std::make_unique<DesignedMenu>(PanelMenu());
 }
 
 void UndoLastChange() {
@@ -66,6 +71,7 @@ void UndoLastChange() {
     runtime::MakeWindowPanel(panel);
     editor.designedSettings.row = restoring.row;
     editor.designedSettings.column = restoring.column;
+    if (restoring.menu) PanelMenu() = *restoring.menu;
     editor.currentObject = kNoObject;
     FetchPanelDefinition();
     FitWorkWindow();

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "editor/calls/blocks.h"
+#include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/stored_panels.h"
@@ -43,11 +45,13 @@ protected:
         return ::WindowFromPoint(inTheDesignArea);
     }
 
-    void clickCell(int row, int column) {
+    POINT cellPoint(int row, int column) const {
         POINT point{column * 8 + 4, row * 16 + 8};
         ::ClientToScreen(workWindow(), &point);
-        user.click(point);
+        return point;
     }
+
+    void clickCell(int row, int column) { user.click(cellPoint(row, column)); }
 
     void insertTextAt(int row, int column) {
         clickCell(row, column);
@@ -100,6 +104,94 @@ TEST_F(Undoing, ACopyLeavesTheChangeBeforeItToBeUndone) {
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
     EXPECT_EQ(stored.flaws, "");
     EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
+}
+
+TEST_F(Undoing, AMoveOfASelectionThatHoldsNothingLeavesTheChangeBeforeItToBeUndone) {
+    run(callFor("INVOICE"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        insertTextAt(1, 1);
+        insertTextAt(3, 1);
+        // A frame drawn where there is nothing, and dragged elsewhere: nothing changes.
+        user.drag(cellPoint(1, 15), cellPoint(3, 20));
+        user.drag(cellPoint(2, 17), cellPoint(2, 22));
+        user.waitUntilIdle();
+        ChooseMenu(user, 'E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
+}
+
+TEST_F(Undoing, TakesBackAnEditOfThePanelsMenu) {
+    const std::string menuBefore = support::ReadStoredFile("designs.pan").members.at("MAINMENU");
+    run(callFor("ORDERS"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        clickCell(9, 30);
+        user.click(WindowTitled("Menu"));
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] {
+                             dialog = WindowTitled("Menu");
+                             return dialog != nullptr &&
+                                    (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+                         }),
+                         "see the menu editor");
+        user.type("Changed ");
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                         "see the menu editor closed");
+        user.waitUntilIdle();
+        ChooseMenu(user, 'E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.at("MAINMENU"), menuBefore);
+}
+
+TEST_F(Undoing, DoesNothingForAPanelOfThirtyTwoThousandBytesOrMore) {
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::OpenPanelFile(writer, "designs.pan", "w"), 0);
+        PanelBlock panel;
+        panel.properties.name = Name("BIG");
+        panel.geometry.width = 60;
+        panel.geometry.height = 20;
+        panel.geometry.cellWidth = 8;
+        panel.geometry.cellHeight = 16;
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &panel), 0);
+        for (std::int16_t row = 0; row < 14; ++row) {
+            StaticWorkBlock text;
+            text.layout.row = row;
+            text.layout.column = 1;
+            text.layout.width = 100;
+            text.layout.height = 10;
+            constexpr std::uint16_t kLength = 2900;
+            std::fill_n(text.texts.begin(), kLength, 'x');
+            text.textLengths()[0] = kLength;
+            text.lengths[3] = kLength;
+            ASSERT_EQ(writer.call(FunctionCode::SetStaticDef, &text), 0);
+        }
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+    ASSERT_GE(support::ReadStoredFile("designs.pan").members.at("BIG").size(), 32000u);
+
+    run(callFor("BIG"), [&] {
+        main = waitForMainWindow("PLD - designs.pan");
+        insertTextAt(16, 1);
+        ChooseMenu(user, 'E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(CountIn(stored.members.at("BIG"), "Text"), 1) << "the text inserted stays";
 }
 
 }  // namespace

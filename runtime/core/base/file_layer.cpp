@@ -51,6 +51,13 @@ File OpenPath(const std::string& path, DWORD access, DWORD sharing, DWORD dispos
 }
 
 File OpenExisting(const std::string& path, OpenMode mode) {
+    // A file marked read-only is not written into, even where the account could open it for writing.
+    if (const DWORD attributes = ::GetFileAttributesA(path.c_str());
+        mode.writable && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return {};
+    }
     return OpenPath(path, GENERIC_READ | (mode.writable ? GENERIC_WRITE : 0),
                     FILE_SHARE_READ | (mode.shared ? FILE_SHARE_WRITE : 0), OPEN_EXISTING);
 }
