@@ -25,9 +25,6 @@ using runtime::GroupLayout;
 using runtime::GroupSelectType;
 using runtime::KeyCode;
 
-constexpr char kYes = 'y';
-constexpr char kNo = 'n';
-
 /// A field's input starts again in the field that the last conversation ended in.
 constexpr runtime::FieldId kHelpKeyField = 1;
 
@@ -52,31 +49,12 @@ void Open(OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& s
 
 /// F2 or F3 on a colour or font answer: there is nothing to pick from yet, so the answer only turns 'y'
 /// where the object already has one.
-void ShowGivenAnswer(OptionDialog& dialog, const OptionDialogTable& table, std::size_t row,
-                     OptionSubject& subject) {
-    const Answer& answer = table.answers[row];
-    std::string shown(answer.width, ' ');
-    ShowAnswers(std::span(&answer, 1), subject, shown);
-    if (shown.front() == kYes) AnswerAt(dialog, table, row) = kYes;
-}
-
-/// Converses the display or input dialog until Enter or Esc; F2 and F3 pick a colour or font.
-KeyCode ConverseGivenAnswers(OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& subject,
-                             std::size_t colorRow, std::optional<std::size_t> fontRow) {
-    for (;;) {
-        const KeyCode pressed = dialog.converse();
-        if (pressed == key::kEnter || pressed == key::kEscape) return pressed;
-        if (pressed == key::kF2) ShowGivenAnswer(dialog, table, colorRow, subject);
-        if (pressed == key::kF3 && fontRow) ShowGivenAnswer(dialog, table, *fontRow, subject);
-    }
-}
-
 KeyCode RunGivenAnswerDialog(const OptionDialogTable& table, ObjectBlock& block, std::size_t colorRow,
                              std::optional<std::size_t> fontRow) {
     ObjectSubject subject(block);
     OptionDialog dialog(table.panel, table.valueLength, table.stateLength);
     Open(dialog, table, subject);
-    const KeyCode pressed = ConverseGivenAnswers(dialog, table, subject, colorRow, fontRow);
+    const KeyCode pressed = dialog.converseUntilEnd(table.answers, subject, colorRow, fontRow);
     dialog.close();
     if (pressed == key::kEnter) static_cast<void>(dialog.store(table.answers, subject));
     return pressed;

@@ -10,8 +10,6 @@
 namespace editor {
 namespace {
 
-constexpr char kYes = 'y';
-constexpr char kNo = 'n';
 constexpr char kZeroLetter = 'B';
 
 /// The attribute's bytes, or nothing when the area is too short for them.

@@ -13,6 +13,10 @@
 
 namespace editor {
 
+/// The letters of a yes and a no in a dialog's value area.
+inline constexpr char kYes = 'y';
+inline constexpr char kNo = 'n';
+
 /// How an answer shows its attribute, and what it stores back.
 enum class AnswerForm : std::uint8_t {
     /// The byte's letter, or 'B' for a zero byte, which 'B' stores again.

@@ -113,4 +113,21 @@ void OptionDialog::close() {
     ActivateWorkWindow();
 }
 
+void OptionDialog::showGivenAnswer(const Answer& answer, OptionSubject& subject) {
+    std::string given(answer.width, ' ');
+    ShowAnswers(std::span(&answer, 1), subject, given);
+    if (given.front() == kYes) values()[answer.at] = kYes;
+}
+
+runtime::KeyCode OptionDialog::converseUntilEnd(std::span<const Answer> answers, OptionSubject& subject,
+                                                std::optional<std::size_t> f2Row,
+                                                std::optional<std::size_t> f3Row) {
+    for (;;) {
+        const runtime::KeyCode pressed = converse();
+        if (pressed == runtime::key::kEnter || pressed == runtime::key::kEscape) return pressed;
+        if (pressed == runtime::key::kF2 && f2Row) showGivenAnswer(answers[*f2Row], subject);
+        if (pressed == runtime::key::kF3 && f3Row) showGivenAnswer(answers[*f3Row], subject);
+    }
+}
+
 }  // namespace editor

@@ -2,6 +2,7 @@
 // a state area, until the user accepts or leaves it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -40,11 +41,16 @@ public:
     std::span<char> states();
     /// Takes the values as they now stand as those that were shown.
     void keepShown();
+    /// Checks the answer when the subject now gives it (a colour or a font of its own, set by F2 or F3).
+    void showGivenAnswer(const Answer& answer, OptionSubject& subject);
 
     /// Opens the dialog's window with its panel, without waiting for input.
     void openOnly();
     /// One conversation; the first opens the dialog's window. Answers the key that ended it.
     runtime::KeyCode converse();
+    /// Converses until Enter or Esc; F2 and F3 show the given answers of these rows, where there are.
+    runtime::KeyCode converseUntilEnd(std::span<const Answer> answers, OptionSubject& subject,
+                                      std::optional<std::size_t> f2Row, std::optional<std::size_t> f3Row);
     const runtime::ConverseRecord& record() const;
     /// Whether the runtime answered the last conversation with 0.
     bool answeredOk() const;

@@ -28,8 +28,6 @@ using runtime::PanelFlag;
 using runtime::PanelOption;
 using runtime::PanelText;
 
-constexpr char kYes = 'y';
-
 /// A dialog on the edited panel, over the work panel as it now stands.
 struct PanelDialog {
     explicit PanelDialog(const OptionDialogTable& dialogTable)
@@ -58,22 +56,10 @@ void StorePanelHeader() {
 }
 
 /// F2 and F3 on a colour or font answer leave the value as it is, and show 'y' when there is one.
-void ShowGivenAnswer(PanelDialog& panel, std::size_t row) {
-    const Answer& answer = panel.table.answers[row];
-    std::string shown(answer.width, ' ');
-    ShowAnswers(std::span(&answer, 1), panel.subject, shown);
-    if (shown.front() == kYes) panel.answer(answer.at) = kYes;
-}
-
 /// Converses until Enter or Esc; F2 and F3 act on the answers of these rows, when given.
 KeyCode ConverseUntilEnd(PanelDialog& panel, std::optional<std::size_t> f2Row = std::nullopt,
                          std::optional<std::size_t> f3Row = std::nullopt) {
-    for (;;) {
-        const KeyCode pressed = panel.dialog.converse();
-        if (pressed == key::kEnter || pressed == key::kEscape) return pressed;
-        if (pressed == key::kF2 && f2Row) ShowGivenAnswer(panel, *f2Row);
-        if (pressed == key::kF3 && f3Row) ShowGivenAnswer(panel, *f3Row);
-    }
+    return panel.dialog.converseUntilEnd(panel.table.answers, panel.subject, f2Row, f3Row);
 }
 
 /// The plain dialogs: their answers are stored as they are, and the panel with them.
@@ -167,7 +153,8 @@ void EditPanelSupportOptions() {
     for (;;) {
         pressed = panel.dialog.converse();
         if (pressed == key::kEnter || pressed == key::kEscape) break;
-        if (pressed == key::kF3) ShowGivenAnswer(panel, kMessageColorRow);
+        if (pressed == key::kF3)
+            panel.dialog.showGivenAnswer(panel.table.answers[kMessageColorRow], panel.subject);
         if (pressed == key::kF2 && panel.dialog.record().ended.id == kHelpKeyField) {
             CaptureKeyCode(panel.table.panel, kHelpKeyField, panel.dialog.values(),
                            panel.table.answers[0].at);
