@@ -182,23 +182,6 @@ protected:
     HWND main = nullptr;
 };
 
-/// The edit controls of a dialog, from the top.
-std::vector<HWND> EditControls(HWND dialog) {
-    std::vector<std::pair<LONG, HWND>> found;
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        std::array<char, 16> name{};
-        ::GetClassNameA(child, name.data(), name.size());
-        if (std::string_view(name.data()) == "Edit")
-            found.emplace_back(support::ScreenRectOf(child).top, child);
-    }
-    std::ranges::sort(found);
-    std::vector<HWND> controls;
-    controls.reserve(found.size());
-    for (const auto& [top, control] : found) controls.push_back(control);
-    return controls;
-}
-
 TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
     edit([] {});
     const auto saved = StoredRecords("options.pan").records();
@@ -245,7 +228,7 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
             user.press({VK_SPACE});
         });
         changeDialog('O', 's', "Support options", [&](HWND dialog) {
-            const std::vector<HWND> fields = EditControls(dialog);
+            const std::vector<HWND> fields = support::EditControlsOf(dialog);
             support::Require(fields.size() == 4, "see the four texts of the support options");
             user.click(fields[2]);
             user.press({VK_HOME});
@@ -342,7 +325,7 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     edit([&] {
         changeDialog('P', 's', "Sizing", [&](HWND dialog) {
             // The total width: the edit control farthest to the right of the top row.
-            const std::vector<HWND> fields = EditControls(dialog);
+            const std::vector<HWND> fields = support::EditControlsOf(dialog);
             support::Require(fields.size() >= 2, "see the edit controls of the sizing dialog");
             HWND total = fields[0];
             for (HWND field : fields) {

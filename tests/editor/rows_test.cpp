@@ -333,33 +333,9 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
 }
 
-/// The edit controls of a dialog, from the top.
-std::vector<HWND> DialogFields(HWND dialog) {
-    std::vector<std::pair<LONG, HWND>> found;
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        std::array<char, 16> name{};
-        ::GetClassNameA(child, name.data(), name.size());
-        if (std::string_view(name.data()) == "Edit")
-            found.emplace_back(support::ScreenRectOf(child).top, child);
-    }
-    std::ranges::sort(found);
-    std::vector<HWND> fields;
-    fields.reserve(found.size());
-    for (const auto& [top, field] : found) fields.push_back(field);
-    return fields;
-}
-
-HWND AwaitDialog(const std::string& title) {
-    HWND window = nullptr;
-    support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
-                     "see the window " + title);
-    return window;
-}
-
 /// Whether a row of the picker's list shows the text.
 bool PickerLists(HWND picker, std::string_view text) {
-    for (HWND row : DialogFields(picker))
+    for (HWND row : support::EditControlsOf(picker))
         if (support::TextOf(row).starts_with(text)) return true;
     return false;
 }
@@ -399,8 +375,8 @@ TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) 
         waitForPicker();
         user.press({VK_F2});
         user.press({'N'});
-        const HWND dialog = AwaitDialog("Colour");
-        const std::vector<HWND> fields = DialogFields(dialog);
+        const HWND dialog = support::AwaitWindowTitled("Colour");
+        const std::vector<HWND> fields = support::EditControlsOf(dialog);
         support::Require(fields.size() == 3, "see the colour's three fields");
         retype(fields[0], "Warning");
         retype(fields[1], "Red");
@@ -421,8 +397,8 @@ TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) 
         waitForPicker();
         user.press({VK_F2});
         user.press({'N'});
-        const HWND fontDialog = AwaitDialog("Font");
-        const std::vector<HWND> fontFields = DialogFields(fontDialog);
+        const HWND fontDialog = support::AwaitWindowTitled("Font");
+        const std::vector<HWND> fontFields = support::EditControlsOf(fontDialog);
         support::Require(fontFields.size() == 4, "see the font's four fields");
         retype(fontFields[0], "Courier New");
         user.press({VK_RETURN});

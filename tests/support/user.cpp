@@ -325,6 +325,27 @@ bool ShowsControlText(HWND window, const std::string& text) {
     return search.found;
 }
 
+std::vector<HWND> EditControlsOf(HWND dialog) {
+    std::vector<std::pair<LONG, HWND>> found;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        std::array<char, 16> name{};
+        ::GetClassNameA(child, name.data(), name.size());
+        if (std::string_view(name.data()) == "Edit") found.emplace_back(ScreenRectOf(child).top, child);
+    }
+    std::ranges::sort(found);
+    std::vector<HWND> controls;
+    controls.reserve(found.size());
+    for (const auto& [top, control] : found) controls.push_back(control);
+    return controls;
+}
+
+HWND AwaitWindowTitled(const std::string& title) {
+    HWND window = nullptr;
+    Require(WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }), "see the window " + title);
+    return window;
+}
+
 RECT ScreenRectOf(HWND window) {
     RECT rect{};
     ::GetWindowRect(window, &rect);

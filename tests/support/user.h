@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/owner.h"
 #include "tests/support/import_patch.h"
@@ -96,6 +97,12 @@ std::string TextOf(HWND window);
 
 /// Whether a control within the window, at any depth, shows this text.
 bool ShowsControlText(HWND window, const std::string& text);
+
+/// The edit controls of a dialog, from the top.
+std::vector<HWND> EditControlsOf(HWND dialog);
+
+/// Waits for a window of this process with this title.
+HWND AwaitWindowTitled(const std::string& title);
 
 /// The outer rectangle on the screen.
 RECT ScreenRectOf(HWND window);

@@ -49,30 +49,6 @@ struct FontRecord {
 constexpr std::int16_t kNewColour = 11;
 constexpr runtime::FontId kNewFont = 1;
 
-/// The edit controls of a dialog, from the top.
-std::vector<HWND> EditControls(HWND dialog) {
-    std::vector<std::pair<LONG, HWND>> found;
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        std::array<char, 16> name{};
-        ::GetClassNameA(child, name.data(), name.size());
-        if (std::string_view(name.data()) == "Edit")
-            found.emplace_back(support::ScreenRectOf(child).top, child);
-    }
-    std::ranges::sort(found);
-    std::vector<HWND> controls;
-    controls.reserve(found.size());
-    for (const auto& [top, control] : found) controls.push_back(control);
-    return controls;
-}
-
-HWND AwaitWindow(const std::string& title) {
-    HWND window = nullptr;
-    support::Require(support::WaitUntil([&] { return (window = WindowTitled(title)) != nullptr; }),
-                     "see the window " + title);
-    return window;
-}
-
 void AwaitGone(const std::string& title) {
     support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
                      "see the window " + title + " close");
@@ -136,16 +112,16 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
     bool stored = false;
     user.during([&] { stored = EditColour(number); },
                 [&] {
-                    const HWND dialog = AwaitWindow("Colour");
-                    const std::vector<HWND> fields = EditControls(dialog);
+                    const HWND dialog = support::AwaitWindowTitled("Colour");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
                     support::Require(fields.size() == 3, "see the colour's three fields");
                     retype(fields[0], "Warning");
                     retype(fields[1], "Red");
                     // F2 in the background: without the system's dialog, its shares.
                     user.click(fields[2]);
                     user.press({VK_F2});
-                    const HWND shares = AwaitWindow("RGB colour");
-                    const std::vector<HWND> digits = EditControls(shares);
+                    const HWND shares = support::AwaitWindowTitled("RGB colour");
+                    const std::vector<HWND> digits = support::EditControlsOf(shares);
                     support::Require(digits.size() == 3, "see the three shares");
                     retype(digits[0], "100");
                     retype(digits[1], "050");
@@ -167,15 +143,15 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
     runtime::FontId id = 0;
     user.during([&] { stored = EditFont(id); },
                 [&] {
-                    const HWND dialog = AwaitWindow("Font");
-                    const std::vector<HWND> fields = EditControls(dialog);
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
                     support::Require(fields.size() == 4, "see the font's four fields");
                     retype(fields[0], "Courier New");
                     retype(fields[1], "09");
                     retype(fields[2], "18");
                     user.click(::FindWindowExA(dialog, nullptr, nullptr, "&Bold"));
                     user.press({VK_F2});
-                    support::SaveScreenshot(AwaitWindow("Preview"), "font-preview.bmp");
+                    support::SaveScreenshot(support::AwaitWindowTitled("Preview"), "font-preview.bmp");
                     user.press({VK_RETURN});
                     AwaitGone("Preview");
                     support::SaveScreenshot(dialog, "font.bmp");
@@ -201,7 +177,7 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
 TEST_F(ColourAndFontEditors, TheHelpIndexAndTheAboutBoxAreTheEditorsOwn) {
     user.during([] { ShowHelpIndex(); },
                 [&] {
-                    support::SaveScreenshot(AwaitWindow("Help index"), "help-index.bmp");
+                    support::SaveScreenshot(support::AwaitWindowTitled("Help index"), "help-index.bmp");
                     user.press({VK_RETURN});
                 });
     EXPECT_EQ(WindowTitled("Help index"), nullptr);
