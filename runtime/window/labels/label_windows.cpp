@@ -442,6 +442,10 @@ bool LabelHoldsMouse(Field field) {
     return label != nullptr && ::GetCapture() == label;
 }
 
+void LetGoOfPressedLabel() {
+    if (state.pressed != nullptr) ImageButtonAction(nullptr, ButtonAction::Left);
+}
+
 void EndHint(bool releaseMouse) {
     EndTrackedHint(releaseMouse ? HintAction::End : HintAction::EndKeepingMouse);
 }

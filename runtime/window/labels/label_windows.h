@@ -19,6 +19,10 @@ bool IsLabelDrawing();
 /// Whether the label holds the mouse, as it does while it is pressed or a hint waits.
 bool LabelHoldsMouse(Field field);
 
+/// Draws an image button that the mouse holds down as released, as if the mouse had left it, so that what
+/// comes between the press and its release (a message box) leaves no button looking pressed.
+void LetGoOfPressedLabel();
+
 /// Ends the hint that is shown or waited for. `releaseMouse` also gives the mouse back.
 void EndHint(bool releaseMouse);
 
