@@ -450,6 +450,13 @@ void EndHint(bool releaseMouse) {
     EndTrackedHint(releaseMouse ? HintAction::End : HintAction::EndKeepingMouse);
 }
 
+void EndHintAndRest() {
+    if (state.hintLabel == nullptr || !IsHintTracked()) return;
+    const HWND label = state.hintLabel;
+    EndHint(true);
+    ImageButtonAction(label, ButtonAction::Cancel);
+}
+
 int GetHintDelay() {
     if (!state.hintDelay) {
         const std::optional<std::string> option = GetOption("?HIN");

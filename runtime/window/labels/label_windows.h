@@ -26,6 +26,10 @@ void LetGoOfPressedLabel();
 /// Ends the hint that is shown or waited for. `releaseMouse` also gives the mouse back.
 void EndHint(bool releaseMouse);
 
+/// Ends the hint as `EndHint(true)` does, and lets the label rest again, since the mouse that it held no
+/// longer tells it when it is left.
+void EndHintAndRest();
+
 /// Option "?HIN": how long the mouse rests before the hint shows, in milliseconds.
 int GetHintDelay();
 
