@@ -7,7 +7,6 @@
 #include "runtime/window/frames/child_captions.h"
 #include "runtime/window/frames/session_end.h"
 #include "runtime/window/input/window_switch.h"
-#include "runtime/window/mouse/capture.h"
 
 namespace runtime::display {
 namespace {
@@ -46,8 +45,6 @@ std::optional<LRESULT> OnPanelMouseActivate(HWND window, int hitTest) {
 }
 
 void OnPanelSetFocus(HWND window) {
-    // A caret that waits to be made again comes from painting, not from the user's return.
-    if (!IsCaretSuspended()) ResumeMouseCaptureIn(window);
     CreateFieldCaret(window);
     FocusFrameEvent(window, FocusEvent::Regained);
 }

@@ -147,10 +147,6 @@ void SuspendMouseCapture() {
     Mouse().captureMode = CaptureMode::Suspended;
 }
 
-void ResumeMouseCaptureIn(HWND window) {
-    if (Mouse().captureMode == CaptureMode::Suspended && window == CaptureHandle()) HoldIfMouseIsInside();
-}
-
 void FollowCaptureWindow(Window window) {
     if (Mouse().captureMode == CaptureMode::None || Mouse().captureWindow != window) return;
     const WindowContext context(window);

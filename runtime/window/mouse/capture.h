@@ -22,9 +22,6 @@ void SuspendMouseCapture();
 
 bool IsInCaptureArea(POINT point);
 
-/// The capture window has the focus again: a suspended capture is held again while the mouse is inside.
-void ResumeMouseCaptureIn(HWND window);
-
 /// The window has been sized or moved: a capture that it holds takes in its client area as it is now.
 void FollowCaptureWindow(Window window);
 

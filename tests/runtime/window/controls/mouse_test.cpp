@@ -64,22 +64,6 @@ TEST(MouseCapture, TakesInWhatTheWindowGainsWhenItGrows) {
     EXPECT_EQ(+form.record.cursorColumn, 70);
 }
 
-TEST(MouseCapture, ASuspendedCaptureIsHeldAgainWhenTheWindowRegainsTheFocus) {
-    ShownPanel form(Form(""));
-    form.control.wait = WaitMode::TimeoutPerWait;
-    form.control.timeoutSeconds = 1;
-    form.control.capture = CaptureRequest::Capture;
-    form.converse([&] { form.user.act([&] { MoveMouse(form.cell(5, 5)); }); });
-    ASSERT_EQ(::GetCapture(), form.frame());
-
-    // A system key lets the capture go, for the system's menus.
-    ::SendMessageA(form.frame(), WM_SYSKEYDOWN, VK_MENU, 0);
-    EXPECT_EQ(::GetCapture(), nullptr);
-    ::SetFocus(nullptr);
-    ::SetFocus(form.frame());
-    EXPECT_EQ(::GetCapture(), form.frame()) << "the mouse rests inside";
-}
-
 TEST(MouseCapture, FollowsTheMouseAndScrollsTowardsADragOutside) {
     ShownPanel form("panel TALL size=30x8 virtual-size=30x11 row=20 column=40 window=main keys=Enter\nend");
     form.control.mouseReporting = MouseReporting::On;
