@@ -265,6 +265,7 @@ end)");
 }
 
 TEST(LabelWindows, APressedButtonRisesBeforeTheRuntimeShowsAMessage) {
+    ::SetEnvironmentVariableA("PLDDBG", nullptr);  // A panel shown before in this process turned it off.
     const support::ShippedRuntime library("pld");
     library.call(FunctionCode::NoOperation);  // Settles that failures prompt.
     WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
