@@ -292,10 +292,20 @@ void EditToolbarOptions() {
     const KeyCode pressed = ConverseUntilEnd(panel, kColorRow, kFontRow);
     panel.dialog.close();
     if (pressed == key::kEscape) return;
-    const runtime::FontId fontBefore = Editor().panel.geometry.fontId;
-    const auto optionsBefore = std::bit_cast<std::uint8_t>(Editor().panel.properties.options);
+    EditorState& editor = Editor();
+    const runtime::FontId fontBefore = editor.panel.geometry.fontId;
     static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
-    ApplyFontAndColor(fontBefore, optionsBefore);
+    WindowBlock window = WorkWindow();
+    const bool colorDiffers = window.definition.color != editor.currentSettings->color;
+    window.definition.color = editor.currentSettings->color;
+    if (editor.panel.geometry.fontId != fontBefore) {
+        // The objects are brought to the cells that the new font gives.
+        Issue(FunctionCode::SetWindowDef, window);
+        RescalePanelObjects();
+        return;
+    }
+    StorePanelHeader();
+    if (colorDiffers) Issue(FunctionCode::SetWindowDef, window);
 }
 
 }  // namespace editor

@@ -58,6 +58,14 @@ std::string_view BytesOf(const T& value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
+/// A block that asks for a panel's whole header.
+std::string PanelHeaderBlock(const Name& panel) {
+    constexpr std::uint16_t kRoom = 3000;
+    return BlockOf(
+        {24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0, 0, 0, 0},
+        kRoom + 200, BytesOf(panel), sizeof(runtime::PanelGeometry));
+}
+
 /// Everything of the panel OPTIONS that another library reads back, by the object it belongs to, less the
 /// words that the runtime keeps for itself and those that saving numbers afresh (places in the program's
 /// areas, field and tab order).
@@ -67,10 +75,7 @@ public:
         EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
         EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
         const Name panel("OPTIONS");
-        read("panel", FunctionCode::GetPanelDef,
-             BlockOf({24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0,
-                      0, 0, 0, 0},
-                     kRoom + 200, BytesOf(panel), sizeof(runtime::PanelGeometry)));
+        read("panel", FunctionCode::GetPanelDef, PanelHeaderBlock(panel));
         for (const runtime::FieldId id : {5, 8, 10, 11}) readField(id);
         const std::int16_t staticPlace[] = {0, 1, 2};
         read("static", FunctionCode::GetStaticDef,
@@ -303,9 +308,7 @@ SizedPanel ReadSizedPanel(const std::string& file) {
     EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
     constexpr std::uint16_t kRoom = 3000;
     const Name name("SIZED");
-    std::string panel = BlockOf(
-        {24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0, 0, 0, 0},
-        kRoom + 200, BytesOf(name), sizeof(runtime::PanelGeometry));
+    std::string panel = PanelHeaderBlock(name);
     EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, panel.data()), 0);
     const runtime::FieldId id = 5;
     std::string field = BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0,
@@ -345,6 +348,53 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     EXPECT_EQ(after.field.head.row, before.field.head.row);
     EXPECT_EQ(after.field.head.column, before.field.head.column);
     EXPECT_EQ(after.field.width, before.field.width);
+}
+
+/// The headers of the panel TOOLED and of its toolbar, as another library reads them back.
+std::map<std::string, std::string> StoredToolbarHeaders(const std::string& file) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
+    std::map<std::string, std::string> headers;
+    for (const char* name : {"TOOLED", "$tbar001"}) {
+        EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name(name)), 0) << name;
+        std::string block = PanelHeaderBlock(Name(name));
+        EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, block.data()), 0) << name;
+        headers[name] = block;
+    }
+    return headers;
+}
+
+TEST_F(OptionDialogs, ToolbarOptionsAcceptedUntouchedChangeNothingThatIsSaved) {
+    call.name.panel = Name("TOOLED");
+    edit([] {});
+    const auto saved = StoredToolbarHeaders("options.pan");
+    edit([&] { acceptDialog('T', 'o', "Toolbar options"); });
+    const auto after = StoredToolbarHeaders("options.pan");
+    for (const auto& [panel, header] : saved) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(Differences(header, after.at(panel)), "");
+    }
+}
+
+TEST_F(OptionDialogs, ToolbarOptionsTakeTheColourAndFontAwayFromTheToolbarOnly) {
+    call.name.panel = Name("TOOLED");
+    edit([&] {
+        changeDialog('T', 'o', "Toolbar options", [&](HWND) {
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+    });
+    const auto stored = StoredToolbarHeaders("options.pan");
+    // Behind the return code and the 12 part lengths of a panel.
+    constexpr std::size_t kGeometry = 26, kProperties = kGeometry + sizeof(runtime::PanelGeometry);
+    const auto toolbar = common::AsBytes(stored.at("$tbar001"));
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(toolbar, kProperties).color, 0);
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(toolbar, kGeometry).fontId, 0);
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(toolbar, kGeometry).cellWidth, 1);
+    const auto panel = common::AsBytes(stored.at("TOOLED"));
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(panel, kProperties).toolbar, Name("$tbar001"));
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(panel, kGeometry).cellWidth, 8);
 }
 
 }  // namespace
