@@ -48,7 +48,8 @@ private:
 
 /// Every static, field, group and repeat group of the panel in the work window, its row and height by the
 /// ratio down, its column and width by the ratio across. The statics stay in reading order, and so do the
-/// fields (the runtime moves a field that comes to stand before another). An occurrence copy follows its
+/// fields (the runtime moves a field that comes to stand before another). A static that would begin in the
+/// cell of one before it goes on along the row to the next free cell. An occurrence copy follows its
 /// repeat group.
 void RescaleObjects(const CellRatio& ratio);
 

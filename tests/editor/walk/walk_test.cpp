@@ -14,6 +14,7 @@
 #include "editor/commands/panel_file.h"
 #include "editor/entry/call_block.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
@@ -395,6 +396,43 @@ TEST_F(RowWalk, HalvedCellsKeepEveryObjectWhereItIsOnTheScreen) {
     EXPECT_EQ(after.items.column, 2 * before.items.column);
     EXPECT_EQ(after.items.width, 2 * before.items.width);
     EXPECT_EQ(after.items.height, before.items.height);
+}
+
+TEST_F(RowWalk, GrownCellsKeepStaticsThatComeToBeginInOneCell) {
+    // Beside "Customer" (which has an id) and beside each other: twice as wide cells put each pair into
+    // one cell.
+    for (const auto& [row, column] : {std::pair<std::int16_t, std::int16_t>{1, 3}, {6, 40}, {6, 41}})
+        ASSERT_TRUE(InsertObject(InsertKind::Static, row, column)) << row << "," << column;
+    MakeObjectCurrent({.code = kPanelObject});
+    const PropertyRowsShown& shown = ShownProperties();
+    std::size_t row = 0;
+    while (row < shown.tableRows && std::string_view(shown.table[row].label) != "Cell width") ++row;
+    ASSERT_LT(row, shown.tableRows);
+    common::CopyPadded(shown.values->rows[row].value, "16");
+    ApplyPropertyRow(row, {});
+    ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+
+    ASSERT_TRUE(::CopyFileA("designs.pan", "saved.pan", FALSE));
+    support::ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "saved.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    // The later of the two goes on to the next cell of the row.
+    const struct {
+        std::int16_t id, row, column;
+        std::string_view text;
+    } kExpected[] = {{1, 1, 1, "Customer"}, {0, 1, 2, "Text"}, {0, 6, 20, "Text"}, {0, 6, 21, "Text"}};
+    for (const auto& expected : kExpected) {
+        SCOPED_TRACE(std::to_string(expected.row) + "," + std::to_string(expected.column));
+        std::string key;
+        for (const std::int16_t word : {std::int16_t{0}, expected.row, expected.column})
+            key.append(reinterpret_cast<const char*>(&word), 2);
+        const SavedRecord found = ReadRecord(reader, FunctionCode::GetStaticDef, 1, 12, 4, key);
+        const auto layout = LayoutOf<runtime::StaticLayout>(found);
+        EXPECT_EQ(layout.id, expected.id);
+        EXPECT_EQ(layout.row, expected.row);
+        EXPECT_EQ(layout.column, expected.column);
+        EXPECT_EQ(found.texts.front(), expected.text);
+    }
 }
 
 }  // namespace
