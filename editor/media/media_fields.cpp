@@ -239,6 +239,12 @@ void StopMediaSlots(DataType kind) {
     if (redraw) RedrawField(runtime::CurrentField());
 }
 
+std::uint32_t OpenVideoDeviceType() {
+    MCI_OPEN_PARMSA open{};
+    open.lpstrDeviceType = "avivideo";
+    return Send(0, MCI_OPEN, MCI_OPEN_TYPE, &open) == 0 ? open.wDeviceID : 0;
+}
+
 bool OnMciNotify(std::uintptr_t flags, std::intptr_t device) {
     if (flags != MCI_NOTIFY_SUCCESSFUL) return false;
     AudioSlot& audio = Slots().audio;
