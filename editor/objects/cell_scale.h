@@ -40,6 +40,7 @@ public:
     [[nodiscard]] std::int16_t across(int value) const;
     [[nodiscard]] std::int16_t down(int value) const;
     [[nodiscard]] bool changes() const { return from_ != to_; }
+    [[nodiscard]] CellSize to() const { return to_; }
 
 private:
     CellSize from_;

@@ -350,6 +350,45 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     EXPECT_EQ(after.field.width, before.field.width);
 }
 
+/// The dialog's combo boxes, from the top down.
+std::vector<HWND> CombosOf(HWND dialog) {
+    std::vector<HWND> combos;
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM found) WINAPI -> BOOL {
+            char name[32]{};
+            ::GetClassNameA(child, name, sizeof name);
+            if (std::string_view(name) == "ComboBox")
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&combos));
+    std::ranges::sort(combos, {}, [](HWND combo) { return support::ScreenRectOf(combo).top; });
+    return combos;
+}
+
+TEST_F(OptionDialogs, SizingToWholeFontCellsAcrossRescalesEveryObjectToThem) {
+    call.name.panel = Name("SIZED");
+    const SizedPanel before = ReadSizedPanel("options.pan");
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+            const std::vector<HWND> combos = CombosOf(dialog);
+            support::Require(combos.size() == 2, "see the two divisions of the sizing dialog");
+            user.click(combos.front());
+            user.press({VK_HOME});
+            user.press({VK_RETURN});
+        });
+    });
+    // From cells of 2 pixels across to undivided ones of 8; down they stay quarters of 4 pixels.
+    const SizedPanel after = ReadSizedPanel("options.pan");
+    EXPECT_EQ(after.geometry.cellWidth, 8);
+    EXPECT_EQ(after.geometry.cellHeight, 4);
+    EXPECT_EQ(after.field.head.column, before.field.head.column * 2 / 8);
+    EXPECT_EQ(after.field.width, before.field.width * 2 / 8);
+    EXPECT_EQ(after.field.head.row, before.field.head.row);
+    EXPECT_EQ(after.field.height, before.field.height);
+}
+
 /// The headers of the panel TOOLED and of its toolbar, as another library reads them back.
 std::map<std::string, std::string> StoredToolbarHeaders(const std::string& file) {
     ShippedRuntime reader("kv3local");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/padded_text.h"
+#include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/call_block.h"
 #include "editor/entry/editor_state.h"
@@ -21,6 +22,7 @@
 #include "editor/properties/property_window.h"
 #include "editor/properties/row_store.h"
 #include "editor/properties/value_lists.h"
+#include "editor/windows/editor_windows.h"
 #include "runtime/core/calls/dispatcher.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/groups.h"
@@ -374,9 +376,23 @@ TEST_F(RowWalk, HalvedCellsKeepEveryObjectWhereItIsOnTheScreen) {
     while (row < shown.tableRows && std::string_view(shown.table[row].label) != "Cell width") ++row;
     ASSERT_LT(row, shown.tableRows);
     ASSERT_EQ(NumberIn(std::string_view(shown.values->rows[row].value.data(), 2)), 8);
+    const WindowBlock windowBefore = FetchWindow(names::kWorkWindow);
     common::CopyPadded(shown.values->rows[row].value, "4");
     ApplyPropertyRow(row, {});
     ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+
+    // The work window shows as much of the design area in its new cells (the frame laid out again fits it
+    // to the area), its virtual size is the same in pixels, and the panel came back into it.
+    const WindowBlock window = FetchWindow(names::kWorkWindow);
+    EXPECT_EQ(window.state.cellWidth, 4);
+    EXPECT_EQ(window.state.cellHeight, windowBefore.state.cellHeight);
+    EXPECT_GE(window.state.width, 2 * windowBefore.state.width);
+    EXPECT_GE(window.state.height, windowBefore.state.height);
+    EXPECT_EQ(window.state.virtualWidth, 2 * windowBefore.state.virtualWidth);
+    EXPECT_EQ(window.state.virtualHeight, windowBefore.state.virtualHeight);
+    EXPECT_EQ(window.definition.panelName, Name("ORDERS"));
+    EXPECT_NE(CallWithName(FunctionCode::SelectWindow, names::kScratchWindow), Result::Ok)
+        << "the scratch window is closed again";
 
     // From 8 pixels across to 4: every column and width doubles, rows and heights stay as they were.
     const SavedPlaces after = savedPlaces(1, 4);
