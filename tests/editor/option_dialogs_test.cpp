@@ -350,6 +350,57 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     EXPECT_EQ(after.field.width, before.field.width);
 }
 
+/// The key codes of the control keys of a panel's header block.
+std::vector<std::int16_t> ControlKeysIn(const std::string& header) {
+    // Behind the return code and the 12 part lengths, of which the last 8 are those of the texts.
+    constexpr std::size_t kTexts = 26 + sizeof(runtime::PanelGeometry) + sizeof(runtime::PanelProperties);
+    const auto lengthOf = [&](std::size_t text) {
+        return common::Load<std::uint16_t>(common::AsBytes(header), 10 + 2 * text);
+    };
+    std::size_t at = kTexts;
+    const auto keys = static_cast<std::size_t>(runtime::PanelText::ControlKeys);
+    for (std::size_t text = 0; text < keys; ++text) at += lengthOf(text);
+    std::vector<std::int16_t> codes(lengthOf(keys) / 2);
+    std::memcpy(codes.data(), header.data() + at, codes.size() * 2);
+    return codes;
+}
+
+TEST_F(OptionDialogs, ControlKeysMarkTheRowOfTheTableThatTheUserScrolledTo) {
+    edit([] {});
+    const std::vector<std::int16_t> before =
+        ControlKeysIn(StoredRecords("options.pan").records().at("panel"));
+    ASSERT_GT(before.size(), 20u);
+    edit([&] {
+        changeDialog('P', 'o', "Control keys", [&](HWND dialog) {
+            // Six rows down with the scroll bar, then the key of the first row shown is marked.
+            HWND bar = nullptr;
+            for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+                 child = ::GetWindow(child, GW_HWNDNEXT)) {
+                char name[32]{};
+                ::GetClassNameA(child, name, sizeof name);
+                if (std::string_view(name) == "ScrollBar") bar = child;
+            }
+            support::Require(bar != nullptr, "see the scroll bar of the keys");
+            const RECT place = support::ScreenRectOf(bar);
+            const POINT down{(place.left + place.right) / 2, place.bottom - (place.right - place.left) / 2};
+            for (int row = 0; row < 6; ++row) user.click(down);
+            std::vector<HWND> fields = support::EditControlsOf(dialog);
+            support::Require(!fields.empty(), "see the keys");
+            std::ranges::sort(fields, {}, [](HWND field) {
+                const RECT at = support::ScreenRectOf(field);
+                return std::pair(at.left, at.top);
+            });
+            user.click(fields.front());
+            user.waitUntilIdle();
+            support::SaveScreenshot(dialog, "keys.bmp");
+            user.press({VK_F3});
+        });
+    });
+    std::vector<std::int16_t> expected = before;
+    expected[6] = static_cast<std::int16_t>(-expected[6]);
+    EXPECT_EQ(ControlKeysIn(StoredRecords("options.pan").records().at("panel")), expected);
+}
+
 /// The dialog's combo boxes, from the top down.
 std::vector<HWND> CombosOf(HWND dialog) {
     std::vector<HWND> combos;
