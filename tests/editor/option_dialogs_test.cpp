@@ -243,6 +243,10 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
         // A panel without a colour or a font of its own gets none by ticking them: they are chosen with F2
         // and F3.
         changeDialog('P', 'a', "Appearance", [&](HWND) {
+            // No title, from the first field on.
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.press({VK_DELETE});
             for (int field = 1; field < 4; ++field) user.press({VK_TAB});
             user.press({VK_SPACE});
             user.press({VK_TAB});
@@ -283,6 +287,10 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
                           kPanelProperties = kPanelGeometry + sizeof(runtime::PanelGeometry);
     const std::string& panel = stored.at("panel");
     EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).fontId, 0);
+    // All of the title goes, the characters beyond those shown too, and the window has no title rows.
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).titleRows, 0);
+    const auto title = static_cast<std::size_t>(runtime::PanelText::Title);
+    EXPECT_EQ(common::Load<std::uint16_t>(common::AsBytes(panel), 10 + 2 * title), 0);
     EXPECT_EQ(common::Load<runtime::PanelProperties>(common::AsBytes(panel), kPanelProperties).color, 0);
 
     // Behind the return code and the 6 part lengths of a group.
@@ -365,7 +373,7 @@ std::vector<std::int16_t> ControlKeysIn(const std::string& header) {
     return codes;
 }
 
-TEST_F(OptionDialogs, ControlKeysMarkTheRowOfTheTableThatTheUserScrolledTo) {
+TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     edit([] {});
     const std::vector<std::int16_t> before =
         ControlKeysIn(StoredRecords("options.pan").records().at("panel"));
@@ -394,10 +402,16 @@ TEST_F(OptionDialogs, ControlKeysMarkTheRowOfTheTableThatTheUserScrolledTo) {
             user.waitUntilIdle();
             support::SaveScreenshot(dialog, "keys.bmp");
             user.press({VK_F3});
+            // The row under it emptied: the rows behind it close up.
+            user.click(fields[1]);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("   ");
         });
     });
     std::vector<std::int16_t> expected = before;
     expected[6] = static_cast<std::int16_t>(-expected[6]);
+    expected.erase(expected.begin() + 7);
     EXPECT_EQ(ControlKeysIn(StoredRecords("options.pan").records().at("panel")), expected);
 }
 
