@@ -240,6 +240,14 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
             user.press({VK_SHIFT, VK_END});
             user.type("amount help");
         });
+        // The offset is fixed: ticking its flag shows it as 00000 and lets it be typed.
+        changeDialog('O', 'a', "Data options", [&](HWND) {
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("00120");
+        });
         // A panel without a colour or a font of its own gets none by ticking them: they are chosen with F2
         // and F3.
         changeDialog('P', 'a', "Appearance", [&](HWND) {
@@ -274,6 +282,20 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     const auto attributes = common::Load<runtime::FieldAttributes>(common::AsBytes(amount), kAttributes);
     EXPECT_EQ(attributes.color, 1);
     EXPECT_EQ(layout.fontId, -1);
+    EXPECT_TRUE(attributes.programData.has(runtime::ProgramData::FixedOffset));
+    {
+        // As saved, which the records above leave out.
+        ShippedRuntime reader("kv3local");
+        ASSERT_EQ(support::OpenPanelFile(reader, "options.pan"), 0);
+        ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+        const runtime::FieldId id = 5;
+        std::string field = BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), 3000,
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                    3200, BytesOf(id));
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, field.data()), 0);
+        EXPECT_EQ(common::Load<runtime::FieldLayout>(common::AsBytes(field), kLayout).head.programOffset,
+                  120);
+    }
     std::size_t textAt = kAttributes + sizeof(runtime::FieldAttributes);
     for (std::size_t text = 0; text < static_cast<std::size_t>(runtime::FieldText::HelpKeyword); ++text)
         textAt += common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * text);
