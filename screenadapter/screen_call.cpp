@@ -14,6 +14,7 @@
 #include "screenadapter/conversation.h"
 #include "screenadapter/debug_log.h"
 #include "screenadapter/levels.h"
+#include "screenadapter/menu_states.h"
 #include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/property_changes.h"
