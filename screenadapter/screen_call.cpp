@@ -36,8 +36,10 @@ namespace event = runtime::event;
 
 constexpr char kKeepDrawing = '2';
 constexpr std::string_view kSubstitutePrefix = "$$$$";
-/// A screen that replaces the top level starts the call again; it cannot do so more often than this.
-constexpr int kMostRestarts = 3;
+/// A screen that replaces the top level starts the call again, until a level's window holds it or the first
+/// level is reached; one shown as a presented screen starts it once more. Each restart closes a level or
+/// presents the screen, so the calls end: this bound only guards that.
+constexpr int kMostRestarts = kMostLevels + 1;
 /// A window's position counts in quarters of a cell.
 constexpr int kPositionUnitsPerCell = 4;
 constexpr std::string_view kRedrawInFull = "y";

@@ -121,6 +121,28 @@ TEST_F(WithoutDisplay, LevelsBeyondTheTableAreIgnored) {
     EXPECT_NE(log.find("ignoring res"), std::string::npos);
 }
 
+TEST_F(WithoutDisplay, ANewScreenWithLetterOneClosesEveryLevelAboveTheFirst) {
+    library.setOptions("KV3QSA=yy");
+    AdapterCall first;
+    ASSERT_EQ(run(first.command("co ").screen("ORDR")), "co ");
+    constexpr int kLevelsAbove = 5;
+    for (int level = 0; level < kLevelsAbove; ++level) {
+        ASSERT_EQ(run("sav"), "sav");
+        AdapterCall screen;
+        ASSERT_EQ(run(screen.command("co ").screen("LVL" + std::to_string(level))), "co ");
+    }
+    // No window holds the new screen's panel, so each level above the first goes in turn.
+    AdapterCall news;
+    ASSERT_EQ(run(news.command("co ").screen("NEWS")), "co ");
+
+    const std::string log = support::FileContents("qsa.dbg");
+    int closed = 0;
+    for (std::size_t at = log.find("generating res"); at != std::string::npos;
+         at = log.find("generating res", at + 1))
+        ++closed;
+    EXPECT_EQ(closed, kLevelsAbove);
+}
+
 TEST_F(WithoutDisplay, AMessageComesFromTheMessageFile) {
     {
         std::optional<runtime::PanelFile> file = runtime::PanelFile::create("msgs.KV3", {.writable = true});
