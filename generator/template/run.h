@@ -197,6 +197,12 @@ private:
     std::optional<int> recordOperand(const RecordBytes& record, std::string_view line, std::size_t& position);
     RecordBytes recordFor(RecordKind kind);
 
+    /// How a scan of a macro's arguments takes a macro among them that writes nothing.
+    enum class EmptyMacro { EndsScan, Skipped };
+    /// Adds the line's characters from the position to `text` up to one that `ends`, which is left unread,
+    /// with macros expanded. False when a macro that wrote nothing ended the scan.
+    bool collectArgument(std::string_view line, std::size_t& position, std::string& text, bool (*ends)(char),
+                         bool output, EmptyMacro empty);
     int condition(std::string_view line, std::size_t& position, bool output);
     int assignVariable(std::string_view line, std::size_t& position, bool output);
     int modifier(int number, std::string_view line, std::size_t& position);

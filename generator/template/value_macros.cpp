@@ -82,6 +82,31 @@ constexpr char kMnemonicMark = '~';
 
 enum class Operator { None, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
+bool IsOperatorCharacter(char character) {
+    return character == '=' || character == '!' || character == '<' || character == '>';
+}
+
+bool IsClosingParenthesis(char character) {
+    return character == ')';
+}
+
+/// An assigned operand ends at ")" or with its line.
+bool EndsOperand(char character) {
+    return IsClosingParenthesis(character) || IsLineEnd(character);
+}
+
+/// The operator at the position, which is one of its characters, and the position behind it.
+Operator TakeOperator(std::string_view line, std::size_t& position) {
+    if (position >= line.size()) return Operator::None;
+    const char first = line[position++];
+    if (first == '=') return Operator::Equal;
+    if (first == '!') return Operator::NotEqual;
+    const bool orEqual = position < line.size() && line[position] == '=';
+    if (orEqual) ++position;
+    if (first == '<') return orEqual ? Operator::LessOrEqual : Operator::Less;
+    return orEqual ? Operator::GreaterOrEqual : Operator::Greater;
+}
+
 /// Numbers are compared as numbers; other texts as texts padded with blanks to the same length.
 bool Holds(Operator op, const std::string& left, const std::string& right) {
     const auto isNumber = [](const std::string& text) {
@@ -299,50 +324,35 @@ std::optional<std::string> Run::recordText(const RecordBytes& record, std::strin
     }
 }
 
+bool Run::collectArgument(std::string_view line, std::size_t& position, std::string& text, bool (*ends)(char),
+                          bool output, EmptyMacro empty) {
+    while (position < line.size() && !ends(line[position])) {
+        if (line[position] != '$') {
+            text += line[position++];
+            continue;
+        }
+        if (const std::optional<std::string> expanded = expandAside(line, position, output))
+            text += *expanded;
+        else if (empty == EmptyMacro::EndsScan)
+            return false;
+    }
+    return true;
+}
+
 int Run::condition(std::string_view line, std::size_t& position, bool output) {
-    Operator op = Operator::None;
+    // The operator is found only among the template's own characters, not in what macros write.
+    // A macro that writes nothing ends the scan: on the left, before any operator; on the right, the text
+    // so far is compared.
     std::string left;
     std::string right;
-    bool stopped = false;
-    // The operator is found only among the template's own characters.
-    while (position < line.size() && !stopped && op == Operator::None) {
-        const char character = line[position];
-        if (character == '$') {
-            const std::optional<std::string> text = expandAside(line, position, false);
-            if (text)
-                left += *text;
-            else
-                stopped = true;
-            continue;
-        }
-        ++position;
-        switch (character) {
-            case '=': op = Operator::Equal; break;
-            case '!': op = Operator::NotEqual; break;
-            case '<': op = Operator::Less; break;
-            case '>': op = Operator::Greater; break;
-            default: left += character;
-        }
-        if ((op == Operator::Less || op == Operator::Greater) && position < line.size() &&
-            line[position] == '=') {
-            op = op == Operator::Less ? Operator::LessOrEqual : Operator::GreaterOrEqual;
-            ++position;
-        }
+    const bool leftComplete =
+        collectArgument(line, position, left, IsOperatorCharacter, false, EmptyMacro::EndsScan);
+    const Operator op = leftComplete ? TakeOperator(line, position) : Operator::None;
+    if (op != Operator::None) {
+        while (position < line.size() && line[position] != '(') ++position;
+        if (position < line.size()) ++position;
+        (void)collectArgument(line, position, right, IsClosingParenthesis, false, EmptyMacro::EndsScan);
     }
-    while (!stopped && position < line.size() && line[position] != '(') ++position;
-    if (position < line.size()) ++position;
-    while (!stopped && position < line.size() && line[position] != ')') {
-        if (line[position] == '$') {
-            const std::optional<std::string> text = expandAside(line, position, false);
-            if (text)
-                right += *text;
-            else
-                stopped = true;
-            continue;
-        }
-        right += line[position++];
-    }
-
     const bool holds = op != Operator::None && !right.empty() && Holds(op, left, right);
     const int mode = !output ? 0 : holds ? 1 : 2;
     return processLines(mode) < 0 ? kFailed : kDropLine;
@@ -365,13 +375,7 @@ int Run::assignVariable(std::string_view line, std::size_t& position, bool outpu
     while (position < line.size() && line[position] != '(') ++position;
     if (position < line.size()) ++position;
     std::string operand;
-    while (position < line.size() && line[position] != ')' && !IsLineEnd(line[position])) {
-        if (line[position] == '$') {
-            if (const std::optional<std::string> text = expandAside(line, position, true)) operand += *text;
-            continue;
-        }
-        operand += line[position++];
-    }
+    (void)collectArgument(line, position, operand, EndsOperand, true, EmptyMacro::Skipped);
 
     const int a = ReadDigits(variable);
     const int b = ReadDigits(operand);
