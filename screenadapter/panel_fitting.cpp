@@ -31,7 +31,6 @@ constexpr std::int16_t kVirtualWindowHeight = 21;
 constexpr std::size_t kHeadingLength = 200;
 constexpr std::size_t kLongestTitle = 80;
 constexpr int kHeadingLimitRow = 2;
-constexpr runtime::WindowStyle kDialogStyle{'d'};
 
 struct Span {
     int start;
@@ -197,7 +196,7 @@ void FitWindowToScreen(Panel panel, const WordPair* virtualSize) {
 void TakeHeadingAsTitle(Panel panel, common::ConstBytes types) {
     const Window window = runtime::CurrentWindow();
     if (!panel || !window || panel.geometry().row != 0) return;
-    const int limit = window.definition().style == kDialogStyle ? 0 : kHeadingLimitRow;
+    const int limit = window.definition().style == runtime::WindowStyle::Dialog ? 0 : kHeadingLimitRow;
     std::string heading(kHeadingLength, ' ');
     std::optional<int> headingRow;
     for (const runtime::StaticItem item : runtime::StaticsOf(panel)) {

@@ -202,7 +202,7 @@ Next SettleLoadedPanel(Screen& screen) {
         if (!screen.openedWindow) screen.removeAtEnd = true;
         return Next::Prepare;
     }
-    const bool isDialog = panel && panel.properties().windowStyle == runtime::WindowStyle{'d'};
+    const bool isDialog = panel && panel.properties().windowStyle == runtime::WindowStyle::Dialog;
     if (LevelCount() <= 1 && IsOn(Switch::CloseTopAndPresentDialogs) && isDialog &&
         screen.variant() != kOwnWindow) {
         LogLine("changing to " + screen.command);
