@@ -22,8 +22,6 @@ using runtime::FunctionCode;
 
 constexpr std::string_view kNotice = "Form printer of the panel kit. All rights reserved.";
 constexpr std::size_t kVersionRun = 21;
-constexpr char kEditorRuntime = 'p';
-constexpr char kStandAloneRuntime = 'k';
 constexpr char kMethodLetter = 'n';
 
 struct EntryState {
@@ -71,8 +69,8 @@ int About(AboutBlock& block) {
 
 int Initialise(const InitBlock& block) {
     std::string_view library;
-    if (block.runtime == kEditorRuntime) library = "pld.dll";
-    if (block.runtime == kStandAloneRuntime) library = "kv3.dll";
+    if (block.runtime == kEditorLetter) library = "pld.dll";
+    if (block.runtime == kStandAloneLetter) library = "kv3.dll";
     const int bound = BindRuntime(library);
     if (block.method == kMethodLetter) SetMethodMode();
     if (bound != 0) return 1;

@@ -52,8 +52,8 @@ public:
         logical.lfItalic = record.italic == kYes;
         logical.lfUnderline = record.underline == kYes;
         logical.lfStrikeOut = record.strikeout == kYes;
-        logical.lfWeight = record.weight == 'b' ? FW_BOLD : FW_NORMAL;
-        logical.lfPitchAndFamily = record.pitch == 'f' ? FIXED_PITCH : VARIABLE_PITCH;
+        logical.lfWeight = record.weight == FontBlock::kBold ? FW_BOLD : FW_NORMAL;
+        logical.lfPitchAndFamily = record.pitch == FontBlock::kFixedPitch ? FIXED_PITCH : VARIABLE_PITCH;
         font_ = common::Font(::CreateFontIndirectA(&logical));
         if (!font_) return;
         selection_ = common::Select(page.printer, font_.get());
@@ -210,7 +210,7 @@ bool PrintStatic(const PageContext& page, const StaticBlock& item, const FontBlo
         }
         return true;
     }
-    const std::size_t length = std::min<std::size_t>(item.header[4], StaticBlock::kTextLength);
+    const std::size_t length = std::min<std::size_t>(item.textLength(), StaticBlock::kTextLength);
     std::string text(item.text, length);
     if (CurrentPrinterOptions().oemTexts) text = runtime::OemToAnsiText(text);
     DrawItem(page, font, box, text, {.kind = ItemKind::Static, .color = item.color});

@@ -259,13 +259,6 @@ void ShowPage(Session& session, int shown, StoredPage& page, bool prepare) {
     }
 }
 
-void SetDisplayLetter(std::vector<std::uint8_t>& block, runtime::DisplayOption letter) {
-    const common::Bytes options =
-        runtime::AreaOf(runtime::ParameterBlock(block.data()), ConverseArea::Options);
-    if (options.size() > offsetof(runtime::ConverseOptions, display))
-        options[offsetof(runtime::ConverseOptions, display)] = static_cast<std::uint8_t>(letter);
-}
-
 /// The command that the user gave with a key, a menu item, a button or by closing the window.
 std::optional<PreviewCommand> CommandOfInput(const PreviewWindow::Input& input) {
     if (input.key == runtime::event::kCloseRequest) return PreviewCommand::ExitPreview;
@@ -358,7 +351,10 @@ Answer RunLoop(bool fromPageCall) {
             window.converse(page.back(), static_cast<char>(runtime::WaitMode::NoInput));
             return Answer::GoesOn;
         }
-        if (keepShown && first) SetDisplayLetter(page.back(), runtime::DisplayOption::NoDisplay);
+        if (keepShown && first)
+            SetConverseOption(runtime::ParameterBlock(page.back().data()),
+                              offsetof(runtime::ConverseOptions, display),
+                              static_cast<char>(runtime::DisplayOption::NoDisplay));
         const std::optional<PreviewWindow::Input> input =
             window.converse(page.back(), static_cast<char>(WaitModeFor(session)));
         // The page stays stored.
@@ -400,6 +396,38 @@ bool IsPreviewOn() {
 
 namespace {
 
+/// Stores the block as the next panel of the page, or as the first of a new one. With snapshots the stored
+/// block names the copy kept of the panel, and the caller's keeps its own name.
+bool StorePanel(Session& session, runtime::ParameterBlock block, bool startsPage, bool sharesThePage) {
+    const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
+    const common::Bytes name =
+        common::Slice(control, offsetof(runtime::PanelControlRecord, panelName), sizeof(runtime::Name));
+    const bool named = name.size() == sizeof(runtime::Name);
+    const runtime::Name own = named ? common::Load<runtime::Name>(name) : runtime::Name();
+    if (session.snapshots && named) {
+        const int page = session.pages.pageCount() + (startsPage ? 1 : 0);
+        const int panel = startsPage ? 1 : session.pages.panelsOfLastPage() + 1;
+        if (const std::optional<runtime::Name> copy = session.snapshots->keep(own, page, panel))
+            common::Store(name, 0, *copy);
+    }
+    const bool stored = session.pages.append(block, !sharesThePage);
+    if (named) common::Store(name, 0, own);
+    return stored;
+}
+
+/// How the user left the pages, in the first word of the page's record, for the program.
+void TellProgram(runtime::ParameterBlock block, Answer answer) {
+    switch (answer) {
+        case Answer::GoesOn:
+            if (state.session && state.session->mode == Mode::Cancelled)
+                SetFirstRecordWord(block, kPrintCancelled);
+            break;
+        case Answer::NotPrinted: SetFirstRecordWord(block, kPreviewNotPrinted); break;
+        case Answer::StoppedAtRange: SetFirstRecordWord(block, kAfterPageRange); break;
+        case Answer::Printed: break;
+    }
+}
+
 PageResult TakePage(void* converseBlock) {
     const runtime::ParameterBlock block(converseBlock);
     if (!state.session && !BuildSession()) return PageResult::NotStored;
@@ -411,22 +439,10 @@ PageResult TakePage(void* converseBlock) {
     const bool startsPage = session.pages.lastPageComplete();
     SetControlByte(block, offsetof(runtime::PanelControlRecord, capture),
                    static_cast<char>(runtime::CaptureRequest::FieldsDisplayOnly));
-    const common::Bytes options = runtime::AreaOf(block, ConverseArea::Options);
-    if (!options.empty())
-        options[0] = startsPage ? static_cast<std::uint8_t>(runtime::OpenOption::TakeOverWindow) : 0;
-    // The stored block names the copy; the caller's gets its own name back.
-    const common::Bytes name = common::Slice(control, 0, sizeof(runtime::Name));
-    const runtime::Name own =
-        name.size() == sizeof(runtime::Name) ? common::Load<runtime::Name>(name) : runtime::Name();
-    if (session.snapshots && name.size() == sizeof(runtime::Name)) {
-        const int page = session.pages.pageCount() + (startsPage ? 1 : 0);
-        const int panel = startsPage ? 1 : session.pages.panelsOfLastPage() + 1;
-        if (const std::optional<runtime::Name> copy = session.snapshots->keep(own, page, panel))
-            common::Store(name, 0, *copy);
-    }
-    const bool stored = session.pages.append(block, !sharesThePage);
-    if (name.size() == sizeof(runtime::Name)) common::Store(name, 0, own);
-    if (!stored) return PageResult::NotStored;
+    SetConverseOption(
+        block, offsetof(runtime::ConverseOptions, open),
+        static_cast<char>(startsPage ? runtime::OpenOption::TakeOverWindow : runtime::OpenOption::None));
+    if (!StorePanel(session, block, startsPage, sharesThePage)) return PageResult::NotStored;
 
     switch (session.mode) {
         case Mode::Collecting:
@@ -447,15 +463,7 @@ PageResult TakePage(void* converseBlock) {
         session.window->activate();
         session.current = session.pages.pageCount();
     }
-    switch (RunLoop(true)) {
-        case Answer::GoesOn:
-            if (state.session && state.session->mode == Mode::Cancelled)
-                SetFirstRecordWord(block, kPrintCancelled);
-            break;
-        case Answer::NotPrinted: SetFirstRecordWord(block, kPreviewNotPrinted); break;
-        case Answer::StoppedAtRange: SetFirstRecordWord(block, kAfterPageRange); break;
-        case Answer::Printed: break;
-    }
+    TellProgram(block, RunLoop(true));
     return PageResult::Printed;
 }
 

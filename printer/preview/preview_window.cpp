@@ -1,7 +1,5 @@
 #include "printer/preview/preview_window.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -51,6 +49,11 @@ common::ByteBuffer OpeningBlock(const PreviewTexts& texts) {
 }
 
 }  // namespace
+
+void SetConverseOption(runtime::ParameterBlock converse, std::size_t offset, char letter) {
+    const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
+    if (options.size() > offset) options[offset] = static_cast<std::uint8_t>(letter);
+}
 
 bool ActivateRuntimeWindow(const char* name) {
     runtime::NameBlock block{.name = runtime::Name(name)};
@@ -151,14 +154,13 @@ void PreviewWindow::prepare(std::vector<std::uint8_t>& firstPanel) const {
     if (!opened_) return;
     runtime::ShortBlock cleared{};
     CallRuntime(FunctionCode::ClearWindow, &cleared);
-    if (::GetEnvironmentVariableA("XXA", nullptr, 0) != 0) return;
     PreviewWindowBlock window{.header = PreviewWindowBlock::kHeader};
     window.definition.name = runtime::Name(kWindowName);
     if (CallRuntime(FunctionCode::GetWindowDef, &window) != 0) return;
     const std::optional<PanelSectionBlock> panel = LoadedPanelHeader(PanelNameOf(firstPanel));
     if (!panel) return;
     FitWindowToPanel(window, *panel);
-    window.header[4] = static_cast<std::uint16_t>(
+    window.titleLength() = static_cast<std::uint16_t>(
         common::UpToNul(std::string_view(window.title, sizeof window.title)).size());
     CallRuntime(FunctionCode::SetWindowDef, &window);
 }
@@ -193,12 +195,11 @@ std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uin
     }
     control[offsetof(runtime::PanelControlRecord, wait)] = static_cast<std::uint8_t>(waitLetter);
     // The pages show no caret.
-    if (!::GetEnvironmentVariableA("XXF", nullptr, 0))
-        control[offsetof(runtime::PanelControlRecord, cursorShape)] =
-            static_cast<std::uint8_t>(runtime::CursorShape::None);
+    control[offsetof(runtime::PanelControlRecord, cursorShape)] =
+        static_cast<std::uint8_t>(runtime::CursorShape::None);
     // Taking the window over would give it the panel's title, and scroll it back to its origin.
-    const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
-    if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
+    SetConverseOption(converse, offsetof(runtime::ConverseOptions, open),
+                      static_cast<char>(runtime::OpenOption::None));
 
     // The cursor is kept in cells of the window; the record counts from the panel's origin.
     const common::Bytes position = runtime::AreaOf(converse, ConverseArea::Position);
@@ -206,8 +207,7 @@ std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uin
     if (position.size() >= sizeof origin) origin = common::Load<runtime::ConversePosition>(position);
     const bool placed = origin.mode == runtime::OriginMode::Set;
     auto asked = common::Load<runtime::ConverseRecord>(record);
-    if (!::GetEnvironmentVariableA("XXG", nullptr, 0))
-        asked.cursorMode = common::Flags{runtime::CursorMode::StartAtCell};
+    asked.cursorMode = common::Flags{runtime::CursorMode::StartAtCell};
     asked.cursorRow = static_cast<std::int16_t>(cursorRow_ - (placed ? origin.row : 0));
     asked.cursorColumn = static_cast<std::int16_t>(cursorColumn_ - (placed ? origin.column : 0));
     common::Store(record, 0, asked);
@@ -267,8 +267,8 @@ void SearchWindow::draw(std::vector<std::vector<std::uint8_t>>& page) const {
         if (control.size() <= kWaitAt) continue;
         // Drawn, and any input waiting handled, without taking the keys from the find dialog.
         control[kWaitAt] = static_cast<std::uint8_t>(runtime::WaitMode::PollUnfocused);
-        const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
-        if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
+        SetConverseOption(converse, offsetof(runtime::ConverseOptions, open),
+                          static_cast<char>(runtime::OpenOption::None));
         CallRuntime(FunctionCode::ConversePanel, panel.data());
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "printer/preview/preview_texts.h"
+#include "runtime/core/calls/parameter_block.h"
 
 namespace printer {
 
@@ -77,5 +78,9 @@ bool ActivateRuntimeWindow(const char* name);
 
 /// Closes the runtime's current window.
 void CloseCurrentRuntimeWindow();
+
+/// Sets one letter of a converse block's `ConverseOptions`, at its offset there, when the block's area
+/// reaches it.
+void SetConverseOption(runtime::ParameterBlock converse, std::size_t offset, char letter);
 
 }  // namespace printer
