@@ -24,7 +24,6 @@ namespace {
 
 using runtime::ConverseArea;
 
-constexpr char kSharesThePage = 'n';
 constexpr std::int16_t kStartedPageOrigin = 6;
 constexpr std::size_t kImageNameLength = 8;
 
@@ -33,8 +32,7 @@ struct PageRequest {
     explicit PageRequest(void* address) : block(address) {
         const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
         if (control.size() >= sizeof(Name)) panelName = common::Load<Name>(control);
-        sharesThePage = control.size() > offsetof(runtime::PanelControlRecord, wait) &&
-                        control[offsetof(runtime::PanelControlRecord, wait)] == kSharesThePage;
+        sharesThePage = SharesThePage(block);
     }
 
     common::Bytes area(ConverseArea which) const { return runtime::AreaOf(block, which); }
@@ -179,9 +177,12 @@ PageResult PaintThroughRuntime(const PageRequest& request, HDC printer, HDC disp
     if (pageWasOpen) {
         paint.carried = kStartedPageOrigin;
         const common::Bytes position = request.area(ConverseArea::Position);
-        common::CopyClipped(
-            common::Bytes(reinterpret_cast<std::uint8_t*>(&paint.hasOrigin), 3 * sizeof(std::int16_t)),
-            position);
+        // The block's position, as the runtime's converse takes it, is the origin that the paint takes.
+        static_assert(sizeof(runtime::ConversePosition) ==
+                      sizeof paint - offsetof(runtime::display::PaintBlock, hasOrigin));
+        common::CopyClipped(common::Bytes(reinterpret_cast<std::uint8_t*>(&paint.hasOrigin),
+                                          sizeof(runtime::ConversePosition)),
+                            position);
     }
     CallRuntime(runtime::FunctionCode::PaintPanel, &paint);
     return PageResult::Printed;
@@ -218,6 +219,13 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
 }
 
 }  // namespace
+
+bool SharesThePage(runtime::ParameterBlock converse) {
+    const common::Bytes control = runtime::AreaOf(converse, ConverseArea::Control);
+    constexpr std::size_t kWaitAt = offsetof(runtime::PanelControlRecord, wait);
+    return control.size() > kWaitAt &&
+           control[kWaitAt] == static_cast<std::uint8_t>(runtime::WaitMode::NoInput);
+}
 
 PageResult PrintPageDirectly(void* converseBlock) {
     const PageRequest request(converseBlock);

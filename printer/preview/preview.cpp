@@ -26,7 +26,6 @@ namespace {
 
 using runtime::ConverseArea;
 
-constexpr char kSharesThePage = 'n';
 /// A wait letter that the runtime knows only as one that waits for input: the window takes the focus.
 constexpr auto kWaitTakingFocus = static_cast<runtime::WaitMode>('2');
 constexpr std::int16_t kToolbarEvent = -15;
@@ -433,9 +432,7 @@ PageResult TakePage(void* converseBlock) {
     if (!state.session && !BuildSession()) return PageResult::NotStored;
     Session& session = *state.session;
 
-    const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
-    const bool sharesThePage = control.size() > offsetof(runtime::PanelControlRecord, wait) &&
-                               control[offsetof(runtime::PanelControlRecord, wait)] == kSharesThePage;
+    const bool sharesThePage = SharesThePage(block);
     const bool startsPage = session.pages.lastPageComplete();
     SetControlByte(block, offsetof(runtime::PanelControlRecord, capture),
                    static_cast<char>(runtime::CaptureRequest::FieldsDisplayOnly));
