@@ -22,7 +22,6 @@ using runtime::FunctionCode;
 
 constexpr std::string_view kNotice = "Form printer of the panel kit. All rights reserved.";
 constexpr std::size_t kVersionRun = 21;
-constexpr char kMethodLetter = 'n';
 
 struct EntryState {
     bool redirect = false;
@@ -72,7 +71,7 @@ int Initialise(const InitBlock& block) {
     if (block.runtime == kEditorLetter) library = "pld.dll";
     if (block.runtime == kStandAloneLetter) library = "kv3.dll";
     const int bound = BindRuntime(library);
-    if (block.method == kMethodLetter) SetMethodMode();
+    if (block.method == kRuntimePaints) SetMethodMode();
     if (bound != 0) return 1;
     if (block.panelFile[0] == '\0') return 0;
     return OpenPanelFile({block.panelFile, sizeof block.panelFile});
