@@ -28,7 +28,6 @@ using runtime::ConverseArea;
 
 /// A wait letter that the runtime knows only as one that waits for input: the window takes the focus.
 constexpr auto kWaitTakingFocus = static_cast<runtime::WaitMode>('2');
-constexpr std::int16_t kToolbarEvent = -15;
 constexpr std::size_t kLongestSearch = 80;
 
 enum class Mode {
@@ -261,7 +260,7 @@ void ShowPage(Session& session, int shown, StoredPage& page, bool prepare) {
 /// The command that the user gave with a key, a menu item, a button or by closing the window.
 std::optional<PreviewCommand> CommandOfInput(const PreviewWindow::Input& input) {
     if (input.key == runtime::event::kCloseRequest) return PreviewCommand::ExitPreview;
-    if (input.key == runtime::event::kMenuSelected || input.key == kToolbarEvent)
+    if (input.key == runtime::event::kMenuSelected || input.key == runtime::event::kToolbarKey)
         return CommandOf(input.item);
     return CommandOf(input.key);
 }
