@@ -218,6 +218,28 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
     return PrintFields(page, header.fontId);
 }
 
+/// With a page range, whether the page lies outside it. The first page after it is marked for the program.
+bool OutsidePageRange(const PageRequest& request) {
+    if (!IsExtendedJob() || JobCopy().pageRange != kYes) return false;
+    const int number = TakePageNumber(!request.sharesThePage);
+    if (number < JobCopy().firstPage) return true;
+    if (number <= JobCopy().lastPage) return false;
+    request.markAfterRange();
+    return true;
+}
+
+PageResult EndThePage(HDC printer, const KeptOrigin& origin) {
+    if (::EndPage(printer) <= 0) {
+        Log("EndPage returned " + HexNumber(::GetLastError()));
+        SetPageOpen(false);
+        return PageResult::CannotEndPage;
+    }
+    origin.restore();
+    Log("Memory Free - EndPage done");
+    SetPageOpen(false);
+    return PageResult::Printed;
+}
+
 }  // namespace
 
 bool SharesThePage(runtime::ParameterBlock converse) {
@@ -229,14 +251,7 @@ bool SharesThePage(runtime::ParameterBlock converse) {
 
 PageResult PrintPageDirectly(void* converseBlock) {
     const PageRequest request(converseBlock);
-    if (IsExtendedJob() && JobCopy().pageRange == kYes) {
-        const int number = TakePageNumber(!request.sharesThePage);
-        if (number < JobCopy().firstPage) return PageResult::Printed;
-        if (number > JobCopy().lastPage) {
-            request.markAfterRange();
-            return PageResult::Printed;
-        }
-    }
+    if (OutsidePageRange(request)) return PageResult::Printed;
     const HDC printer = PrinterContext();
     if (!printer) return PageResult::CannotStart;
     const KeptOrigin origin(printer);
@@ -259,15 +274,7 @@ PageResult PrintPageDirectly(void* converseBlock) {
 
     const PageResult result = PrintPanel(request, printer, pageWasOpen);
     if (result != PageResult::Printed || request.sharesThePage) return result;
-    if (::EndPage(printer) <= 0) {
-        Log("EndPage returned " + HexNumber(::GetLastError()));
-        SetPageOpen(false);
-        return PageResult::CannotEndPage;
-    }
-    origin.restore();
-    Log("Memory Free - EndPage done");
-    SetPageOpen(false);
-    return PageResult::Printed;
+    return EndThePage(printer, origin);
 }
 
 PageResult PrintPage(void* converseBlock) {
