@@ -16,6 +16,7 @@
 #include "printer/preview/preview.h"
 #include "printer/settings/step_log.h"
 #include "runtime/core/converse/converse_block.h"
+#include "runtime/core/records/letters.h"
 #include "runtime/core/seams/display/painting_calls.h"
 #include "runtime/fields/values/field_values.h"
 
@@ -106,7 +107,9 @@ PageResult PrintStatics(const PageContext& page, std::int16_t panelFont) {
         item.type = 0;
         if (NextStaticDefinition(item, step) != 0) break;
         FontBlock font{};
-        font.id = (item.fontId == 0 || item.fontId == -1) && panelFont > 0 ? panelFont : item.fontId;
+        font.id = (item.fontId == 0 || item.fontId == runtime::kFixedPitchFont) && panelFont > 0
+                      ? panelFont
+                      : item.fontId;
         if (GetFontDefinition(font) != 0) return PageResult::NoStaticFont;
         if (!PrintStatic(page, item, font)) return PageResult::StaticFailed;
     }
@@ -145,7 +148,9 @@ PageResult PrintFields(const PageContext& page, std::int16_t panelFont) {
             continue;
         }
         FontBlock font{};
-        font.id = field.fontId == 0 || (field.fontId == -1 && panelFont > 0) ? panelFont : field.fontId;
+        font.id = field.fontId == 0 || (field.fontId == runtime::kFixedPitchFont && panelFont > 0)
+                      ? panelFont
+                      : field.fontId;
         if (GetFontDefinition(font) != 0) return PageResult::NoFieldFont;
         if (field.repeatId > 0 &&
             std::ranges::find(framedRepeatGroups, field.repeatId) == framedRepeatGroups.end()) {
@@ -202,8 +207,8 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
         .display = display.get(),
         .scale = {.pixelsPerInchX = ::GetDeviceCaps(printer, LOGPIXELSX),
                   .pixelsPerInchY = ::GetDeviceCaps(printer, LOGPIXELSY),
-                  .cellWidth = header.cellWidth > 0 ? header.cellWidth : 8,
-                  .cellHeight = header.cellHeight > 0 ? header.cellHeight : 16,
+                  .cellWidth = header.cellWidth > 0 ? header.cellWidth : runtime::kDefaultCellWidth,
+                  .cellHeight = header.cellHeight > 0 ? header.cellHeight : runtime::kDefaultCellHeight,
                   .pixelMode = header.pixelMode == kPixelMode},
         .values = request.area(ConverseArea::Values),
         .states = request.area(ConverseArea::States),

@@ -12,13 +12,13 @@
 #include "printer/settings/printer_options.h"
 #include "runtime/core/base/code_page.h"
 #include "runtime/core/base/overpunch.h"
+#include "runtime/core/records/letters.h"
 
 namespace printer {
 namespace {
 
 constexpr std::size_t kLongestPicture = 50;
 constexpr std::uint8_t kNoValueMark = 0xFF;
-constexpr char kMnemonicMark = '~';
 constexpr char kSecureMark = '*';
 /// The text of a check box or radio button begins this far right of its mark.
 constexpr int kMarkGap = 20;
@@ -233,7 +233,8 @@ bool PrintField(const PageContext& page, const FieldBlock& field, const FontBloc
         if (IsSecure(field, page.states)) text = Masked(std::move(text));
     } else {
         text = FieldTextOf(field, FieldBlock::Caption);
-        if (const std::size_t mark = text.find(kMnemonicMark); mark != std::string::npos) text.erase(mark, 1);
+        if (const std::size_t mark = text.find(runtime::kMnemonicMark); mark != std::string::npos)
+            text.erase(mark, 1);
         look.checked = IsChecked(field, page.values);
     }
     const Box box = ScaleItem(page.scale, {field.column, field.row, field.width, field.height});
