@@ -28,7 +28,6 @@ using runtime::ConverseArea;
 
 /// A wait letter that the runtime knows only as one that waits for input: the window takes the focus.
 constexpr auto kWaitTakingFocus = static_cast<runtime::WaitMode>('2');
-constexpr std::size_t kLongestSearch = 80;
 
 enum class Mode {
     Normal,
