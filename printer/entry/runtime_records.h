@@ -219,10 +219,12 @@ inline constexpr Rgb kNoBackground{255, 255, 255};
 /// The block of `open-file`, with room for the name only.
 struct FileBlock {
     static constexpr LengthHeader<5> kHeader{10, 0, 2, 80, 80};
+    static constexpr char kWritable = 'w';
 
     std::int16_t returnCode;
     LengthHeader<5> header;
-    char letters[2];
+    char access;  // `kWritable`, or 0 for reading only.
+    char locking;
     char name[80];
     char carried[80];
 };

@@ -24,7 +24,7 @@ struct {
 FileBlock FileBlockFor(const std::string& name) {
     FileBlock file{};
     file.header = FileBlock::kHeader;
-    file.letters[0] = 'w';
+    file.access = FileBlock::kWritable;
     std::copy_n(name.begin(), std::min(name.size(), sizeof file.name), file.name);
     return file;
 }
