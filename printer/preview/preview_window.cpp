@@ -23,7 +23,8 @@ namespace {
 using runtime::ConverseArea;
 using runtime::FunctionCode;
 
-constexpr char kWindowName[] = "$$VMTPVW";
+/// The hidden window in which a search draws the pages.
+constexpr char kHiddenWindowName[] = "$$VMTHID";
 constexpr std::int16_t kWidth = 78;
 constexpr std::int16_t kHeight = 24;
 constexpr std::int16_t kVirtualWidth = 132;
@@ -40,7 +41,7 @@ common::ByteBuffer OpeningBlock(const PreviewTexts& texts) {
                                      .hasCaption = true,
                                      .hasMenu = runtime::kHasMenu,
                                      .toolbarHeight = kToolbarHeight};
-    runtime::WindowDefinition definition{.name = runtime::Name(kWindowName),
+    runtime::WindowDefinition definition{.name = runtime::Name(kPreviewWindowName),
                                          .style = runtime::WindowStyle::MainWindow};
     if (texts.maximised) definition.show = runtime::ShowMode::Maximised;
     definition.options.set(runtime::WindowOption::Use3DEffects);
@@ -81,11 +82,11 @@ PreviewWindow::PreviewWindow(const PreviewTexts& texts) {
 }
 
 PreviewWindow::~PreviewWindow() {
-    if (opened_ && ActivateRuntimeWindow(kWindowName)) CloseCurrentRuntimeWindow();
+    if (opened_ && ActivateRuntimeWindow(kPreviewWindowName)) CloseCurrentRuntimeWindow();
 }
 
 void PreviewWindow::activate() const {
-    if (opened_) ActivateRuntimeWindow(kWindowName);
+    if (opened_) ActivateRuntimeWindow(kPreviewWindowName);
 }
 
 namespace {
@@ -155,7 +156,7 @@ void PreviewWindow::prepare(std::vector<std::uint8_t>& firstPanel) const {
     runtime::ShortBlock cleared{};
     CallRuntime(FunctionCode::ClearWindow, &cleared);
     PreviewWindowBlock window{.header = PreviewWindowBlock::kHeader};
-    window.definition.name = runtime::Name(kWindowName);
+    window.definition.name = runtime::Name(kPreviewWindowName);
     if (CallRuntime(FunctionCode::GetWindowDef, &window) != 0) return;
     const std::optional<PanelSectionBlock> panel = LoadedPanelHeader(PanelNameOf(firstPanel));
     if (!panel) return;
@@ -224,7 +225,7 @@ std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uin
 void PreviewWindow::reveal(int row, int column) {
     if (!opened_ || !IsBuiltInRuntimeBound()) return;
     const runtime::Window window = runtime::CurrentWindow();
-    if (!window || window.definition().name != runtime::Name(kWindowName)) return;
+    if (!window || window.definition().name != runtime::Name(kPreviewWindowName)) return;
     cursorRow_ = row;
     cursorColumn_ = column;
     runtime::WindowState& shown = window.state();
@@ -244,7 +245,7 @@ void PreviewWindow::reveal(int row, int column) {
 
 SearchWindow::SearchWindow() {
     const runtime::WindowState state{.width = kVirtualWidth, .height = kVirtualHeight};
-    const runtime::WindowDefinition definition{.name = runtime::Name("$$VMTHID"),
+    const runtime::WindowDefinition definition{.name = runtime::Name(kHiddenWindowName),
                                                .style = runtime::WindowStyle::MainWindow,
                                                .show = runtime::ShowMode::Hidden};
     common::ByteBuffer window =
@@ -253,7 +254,7 @@ SearchWindow::SearchWindow() {
 }
 
 SearchWindow::~SearchWindow() {
-    if (opened_ && ActivateRuntimeWindow("$$VMTHID")) CloseCurrentRuntimeWindow();
+    if (opened_ && ActivateRuntimeWindow(kHiddenWindowName)) CloseCurrentRuntimeWindow();
 }
 
 void SearchWindow::draw(std::vector<std::vector<std::uint8_t>>& page) const {

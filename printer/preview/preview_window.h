@@ -11,6 +11,9 @@
 
 namespace printer {
 
+/// The name of the preview's window, by which the runtime's drawing knows it too.
+inline constexpr char kPreviewWindowName[] = "$$VMTPVW";
+
 class PreviewWindow {
 public:
     explicit PreviewWindow(const PreviewTexts& texts);
