@@ -16,8 +16,8 @@ namespace {
 using ::printer::FoundCell;
 
 /// The mark covers one character of the design's cells.
-constexpr int kMarkWidth = 8;
-constexpr int kMarkHeight = 16;
+constexpr int kMarkWidth = kDefaultCellWidth;
+constexpr int kMarkHeight = kDefaultCellHeight;
 
 FoundCell CellOf(Panel panel, int row, int column) {
     return {panel.geometry().row + row, panel.geometry().column + column};
