@@ -167,6 +167,25 @@ bool AskToCancel() {
     return Ask(PreviewText::CancelQuestion, PreviewText::CancelTitle, MB_YESNO) == IDYES;
 }
 
+struct PageMatch {
+    int page;
+    FoundCell cell;
+};
+
+/// Draws the pages from `start` on in a hidden window, up to the first that holds the text searched for.
+std::optional<PageMatch> FindFrom(const Session& session, int start) {
+    const SearchWindow window;
+    for (int page = start; window.opened() && page <= session.pages.pageCount(); ++page) {
+        // On a later page any match is the next.
+        if (page != start) SetFoundPosition(std::nullopt);
+        StoredPage blocks = session.pages.read(page);
+        BeginSearchPass();
+        window.draw(blocks);
+        if (const std::optional<FoundCell> found = SearchPassCandidate()) return PageMatch{page, *found};
+    }
+    return std::nullopt;
+}
+
 /// Searches the pages from the current one for the text of the find dialog, and makes the page of the
 /// first match after the one found before the current one. Answers whether the page is to be shown again.
 bool Search(Session& session) {
@@ -180,25 +199,12 @@ bool Search(Session& session) {
     if (common::Trimmed(text).empty()) return false;
 
     StartSearch(text);
-    const int start = session.current;
-    std::optional<FoundCell> found;
-    int page = start;
-    {
-        const SearchWindow window;
-        for (; window.opened() && page <= session.pages.pageCount() && !found; ++page) {
-            // On a later page any match is the next.
-            if (page != start) SetFoundPosition(std::nullopt);
-            StoredPage blocks = session.pages.read(page);
-            BeginSearchPass();
-            window.draw(blocks);
-            found = SearchPassCandidate();
-        }
-    }
+    const std::optional<PageMatch> match = FindFrom(session, session.current);
     session.window->activate();
-    if (found) {
-        SetFoundPosition(found);
+    if (match) {
+        SetFoundPosition(match->cell);
         SetFindState(FindState::Found);
-        session.current = page - 1;
+        session.current = match->page;
         return true;
     }
     SetFoundPosition(std::nullopt);
@@ -207,7 +213,6 @@ bool Search(Session& session) {
     const PreviewTexts& texts = session.texts;
     ::MessageBoxA(::GetActiveWindow(), texts[PreviewText::NotFound].c_str(),
                   texts[PreviewText::WindowTitle].c_str(), MB_OK | MB_TASKMODAL);
-    session.current = start;
     return true;
 }
 
