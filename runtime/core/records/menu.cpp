@@ -27,7 +27,7 @@ Region Menu::region() const {
     return {object_,
             sizeof(MenuHead),
             object_.bytes().size() - sizeof(MenuHead),
-            {offsetof(MenuHead, memberLength)}};
+            {offsetof(MenuHead, member.length)}};
 }
 
 std::vector<Menu> MenusOf(Window window) {

@@ -23,10 +23,15 @@ inline constexpr std::int16_t kHelpContentsMenuItem = 999;
 
 #pragma pack(push, 1)
 
+/// How a menu's member of a panel file begins.
+struct MenuMemberHead {
+    std::uint16_t length;
+    std::int16_t mark;  // `kMenuMemberMark`.
+};
+
 struct MenuHead {
     ObjectHead object;
-    std::uint16_t memberLength;
-    std::int16_t memberMark;
+    MenuMemberHead member;
 };
 static_assert(sizeof(MenuHead) == 18);
 
