@@ -3,8 +3,8 @@
 namespace runtime {
 
 MenuItemState MenuItem::state() const {
-    constexpr std::uint8_t kLetterBits = 0x7F;
-    return static_cast<MenuItemState>(common::Load<MenuItemLetters>(letterBytes()).state & kLetterBits);
+    const std::uint8_t letter = common::Load<MenuItemLetters>(letterBytes()).state;
+    return static_cast<MenuItemState>(letter & ~kMenuStateMark);
 }
 
 MenuItemShape ItemShapeOf(Record menu) {

@@ -18,6 +18,10 @@ enum class MenuItemKind : char {
 
 enum class MenuItemState : std::uint8_t { Normal = 0, Greyed = 'g', Checked = 'c' };
 
+/// A bit that may be added to a menu item's state letter. The state is read past it; the screen adapter
+/// keeps a mark of its own there.
+inline constexpr std::uint8_t kMenuStateMark = 0x80;
+
 inline constexpr std::int16_t kPanelHelpMenuItem = 998;
 inline constexpr std::int16_t kHelpContentsMenuItem = 999;
 
