@@ -30,7 +30,7 @@ inline constexpr std::int16_t kHelpContentsMenuItem = 999;
 /// How a menu's member of a panel file begins.
 struct MenuMemberHead {
     std::uint16_t length;
-    std::int16_t mark;  // `kMenuMemberMark`.
+    std::int16_t mark;  // `kMenuMemberMark`, where a panel's member has its section count.
 };
 
 struct MenuHead {
