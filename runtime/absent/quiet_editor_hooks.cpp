@@ -11,10 +11,6 @@ bool IsEditorBuild() {
     return false;
 }
 
-bool IsMessageLineRedirected() {
-    return false;
-}
-
 void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
 void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
 

@@ -27,9 +27,6 @@ const ColorSpec* PreviewColorHook(PreviewColorPart part);
 /// Nothing, or the font record being previewed as font -2.
 Record PreviewFontHook();
 
-/// False in every library: the message line is drawn in the panel's own window.
-bool IsMessageLineRedirected();
-
 /// The hooks below are called after an item is stored, or before it is deleted.
 enum class TreeChange { Changed = 0, Added = 1, Deleted = 100 };
 
