@@ -257,6 +257,8 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
             ActivateWorkWindow();
             return MainWindowTurn::CallerEntry;
         }
+        // A command works in the work window, wherever it was chosen, and the event loop goes on there.
+        if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
         const MainWindowTurn turn = RunMenuCommand(command);
         if (match == CallerMatch::None || turn == MainWindowTurn::Exit) return turn;
         ReportCursorToCaller();
@@ -329,7 +331,12 @@ MainWindowTurn MainWindowCommands() {
     for (;;) {
         events.control.panelName = names::kMainWindow;
         events.control.modified = runtime::YesNo::Default;
-        Issue(FunctionCode::GetInput, events);
+        if (Call(FunctionCode::GetInput, events) != Result::Ok) {
+            // Another window is current, so the wait answered nothing: the event before it is not carried
+            // out again.
+            ActivateWorkWindow();
+            return MainWindowTurn::Continue;
+        }
         KeepSelectionOnlyFor(events.record);
         textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
         if (StepsOptionTool(events.record)) {
