@@ -18,6 +18,8 @@ namespace {
 
 /// A panel of this size or more is not copied.
 constexpr std::size_t kUndoRoom = 32000;
+/// The owner of a panel that no window shows.
+constexpr runtime::WindowId kNoWindow = 0;
 
 struct UndoCopy {
     /// The panel's definition as the runtime holds it, with its working header values; empty for none.
@@ -55,19 +57,20 @@ void TakeUndoSnapshot() {
 void UndoLastChange() {
     EditorState& editor = Editor();
     if (!editor.modified || held.definition.empty() || !IsDesignedPanelEdited()) return;
+
+    // The copy is made before the present panel goes, and belongs to no window until then: with no room
+    // for it, the work and the copy both stay as they are.
+    SelectWorkWindow();
+    const runtime::Panel panel = runtime::CreatePanel(editor.editedPanel, held.definition);
+    if (!panel) return;
+    panel.head().object.ownerId = kNoWindow;
     const UndoCopy restoring = std::move(held);
     held = {};
     TakeUndoSnapshot();
 
     SelectWorkWindow();
     IssueWithName(FunctionCode::RemovePanel, editor.editedPanel);
-    const runtime::Panel panel = runtime::CreatePanel(editor.editedPanel, restoring.definition);
-    if (!panel) {
-        // No room for the copy: the present state, copied just now, comes back instead.
-        const runtime::Panel present = runtime::CreatePanel(editor.editedPanel, held.definition);
-        if (present) runtime::MakeWindowPanel(present);
-        return;
-    }
+    panel.head().object.ownerId = runtime::CurrentWindow().id();
     runtime::MakeWindowPanel(panel);
     editor.designedSettings.row = restoring.row;
     editor.designedSettings.column = restoring.column;
