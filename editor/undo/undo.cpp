@@ -28,8 +28,14 @@ struct UndoCopy {
     std::int16_t row = 0;
     std::int16_t column = 0;
     /// The panel's menu, which the editor keeps beside the panel until it is saved.
-    std::unique_ptr<DesignedMenu> menu;
+    std::shared_ptr<const DesignedMenu> menu;
 } held;
+
+/// What was held before a provisional snapshot, with the mark as it was.
+struct Earlier {
+    UndoCopy copy;
+    bool modified = false;
+} earlier;
 
 bool IsDesignedPanelEdited() {
     const EditorState& editor = Editor();
@@ -51,7 +57,7 @@ void TakeUndoSnapshot() {
     held.definition.assign(body->begin(), body->end());
     held.row = editor.designedSettings.row;
     held.column = editor.designedSettings.column;
-    held.menu = std::make_unique<DesignedMenu>(PanelMenu());
+    held.menu = std::make_shared<const DesignedMenu>(PanelMenu());
 }
 
 void UndoLastChange() {
@@ -84,8 +90,20 @@ void UndoLastChange() {
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 }
 
+void TakeProvisionalSnapshot() {
+    earlier = {held, Editor().modified};
+    TakeUndoSnapshot();
+}
+
+void WithdrawProvisionalSnapshot() {
+    held = std::move(earlier.copy);
+    Editor().modified = earlier.modified;
+    earlier = {};
+}
+
 void ForgetUndoSnapshot() {
     held = {};
+    earlier = {};
 }
 
 }  // namespace editor
