@@ -257,6 +257,31 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
     EXPECT_EQ(field.layout.head.column, 12);
 }
 
+TEST_F(PropertyListSession, TheObjectTextLineStaysInUseWhileTheMainWindowIsResized) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        const HWND name = linePart(kObjectName);
+        user.click(name);
+        RECT frame{};
+        ::GetWindowRect(mainWindow, &frame);
+        user.drag({frame.right - 3, frame.bottom - 3}, {frame.right + 40, frame.bottom + 30});
+        support::Require(support::WaitUntil([&] {
+                             RECT now{};
+                             ::GetWindowRect(mainWindow, &now);
+                             return now.right > frame.right;
+                         }),
+                         "see the main window resized");
+        user.waitUntilIdle();
+        EXPECT_EQ(user.focus(), name);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("TOTAL");
+        user.press({VK_RETURN});
+    });
+    EXPECT_EQ(StoredPanel("designs.pan").field(kAmount).attributes.name.trimmed(), "TOTAL");
+}
+
 TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupItsRowsAndValues) {
     edit(AtExit::Save, [&] {
         clickCell(3, 15);
