@@ -69,6 +69,11 @@ public:
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
     }
 
+    /// FIELD as laid out, lettered and with its texts.
+    void addField(FieldWorkBlock field) {
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
+    }
+
     /// GROUP as laid out and lettered, with these ids as its members.
     void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {}) {
         std::memcpy(group.texts.data(), members.data(), members.size_bytes());
