@@ -321,6 +321,25 @@ void ChooseOptionTool(std::int16_t tool, bool textEdited) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+/// Waits for the next event in the main window, and notes whether the object text was edited. False when
+/// another window is current: the wait then answers nothing, and the event before it is not carried out
+/// again.
+bool WaitInMainWindow(bool& textEdited) {
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
+    events.control.panelName = names::kMainWindow;
+    events.control.modified = runtime::YesNo::Default;
+    if (Call(FunctionCode::GetInput, events) != Result::Ok) return false;
+    KeepSelectionOnlyFor(events.record);
+    textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
+    if (StepsOptionTool(events.record)) {
+        const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
+        events.record.key =
+            static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
+    }
+    return true;
+}
+
 }  // namespace
 
 MainWindowTurn MainWindowCommands() {
@@ -329,20 +348,9 @@ MainWindowTurn MainWindowCommands() {
     PrepareMainEvents();
     bool textEdited = false;
     for (;;) {
-        events.control.panelName = names::kMainWindow;
-        events.control.modified = runtime::YesNo::Default;
-        if (Call(FunctionCode::GetInput, events) != Result::Ok) {
-            // Another window is current, so the wait answered nothing: the event before it is not carried
-            // out again.
+        if (!WaitInMainWindow(textEdited)) {
             ActivateWorkWindow();
             return MainWindowTurn::Continue;
-        }
-        KeepSelectionOnlyFor(events.record);
-        textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
-        if (StepsOptionTool(events.record)) {
-            const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
-            events.record.key =
-                static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
         }
         switch (events.record.key) {
             case event::kMouseClick:
