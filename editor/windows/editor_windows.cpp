@@ -5,6 +5,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/windows/main_window.h"
+#include "editor/windows/rulers.h"
 
 namespace editor {
 namespace {
@@ -234,6 +235,7 @@ void OpenPaneWindows() {
     Issue(FunctionCode::DisplayWindow);
 
     OpenWorkWindow(ownerId);
+    if (ShowsRulers()) ShowRulers(ownerId);
 
     WindowBlock splitter = ChildWindow(names::kSplitter, screenId, {0, designWidth, kSplitterWidth, height});
     splitter.definition.style = WindowStyle::VerticalSplitter;

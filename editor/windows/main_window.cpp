@@ -102,15 +102,6 @@ bool WorksOnEditedPanel(std::int16_t id) {
     return (id >= 41 && id <= 51) || std::ranges::find(kOnEdited, id) != std::end(kOnEdited);
 }
 
-/// Without a toolbar it says so; with one, the toolbar is edited.
-void ToolbarOptions() {
-    if (!HasToolbar()) {
-        EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
-        return;
-    }
-    static_cast<void>(SwitchEditedPanel(EditedKind::Toolbar, true));
-}
-
 /// Carries out a menu command. Commands that this editor does not have yet change nothing.
 MainWindowTurn RunMenuCommand(MenuCommand command) {
     if (!WorksOnEditedPanel(static_cast<std::int16_t>(command)))
@@ -120,7 +111,6 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             CreateToolbarCommand(AfterCreating::EditToolbar);
             return MainWindowTurn::Continue;
         case MenuCommand::RemoveToolbar: RemoveToolbar(); return MainWindowTurn::Continue;
-        case MenuCommand::ToolbarOptions: ToolbarOptions(); return MainWindowTurn::Continue;
         case MenuCommand::NewPanel:
             if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
             return MainWindowTurn::Continue;

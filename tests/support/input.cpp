@@ -76,6 +76,21 @@ void TypeText(std::string_view text) {
     }
 }
 
+HWND FocusedWindow() {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return ::GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
+}
+
+bool IsControl(HWND window) {
+    return window != nullptr && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
+}
+
+bool MoveFocusOn(int key) {
+    const HWND left = FocusedWindow();
+    PressKeys({key});
+    return WaitUntil([left] { return FocusedWindow() != left && IsControl(FocusedWindow()); });
+}
+
 void PumpMessages() {
     MSG message{};
     while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

@@ -31,6 +31,15 @@ void PressKeys(std::initializer_list<int> keys);
 /// Types characters that the keyboard has, with Shift where they need it.
 void TypeText(std::string_view text);
 
+/// The window with the keyboard focus, in whichever program is in front.
+HWND FocusedWindow();
+
+/// Whether the window is a control: a child of another window.
+bool IsControl(HWND window);
+
+/// Presses a key that leads to another control, and answers whether the focus reached one in time.
+[[nodiscard]] bool MoveFocusOn(int key = VK_TAB);
+
 /// Dispatches this thread's messages, paints and due timers included, until none is waiting.
 void PumpMessages();
 

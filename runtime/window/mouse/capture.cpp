@@ -147,6 +147,12 @@ void SuspendMouseCapture() {
     Mouse().captureMode = CaptureMode::Suspended;
 }
 
+void FollowCaptureWindow(Window window) {
+    if (Mouse().captureMode == CaptureMode::None || Mouse().captureWindow != window) return;
+    const WindowContext context(window);
+    ComputeCaptureArea(window);
+}
+
 bool IsInCaptureArea(POINT point) {
     const RECT area{0, state.span.top, state.width, state.span.top + state.span.height};
     return ::PtInRect(&area, point);
