@@ -265,6 +265,10 @@ void OpenPaneWindows() {
 void LayoutPropertyPanes() {
     const WindowBlock main = FetchWindow(names::kMainWindow);
     if (main.definition.show == runtime::ShowMode::Minimised) return;
+    // Each window is selected to be placed; the one that was current is current again afterwards, for the
+    // wait that goes on in it.
+    WindowBlock current;
+    const bool hasCurrent = Call(FunctionCode::GetWindowDef, current) == Result::Ok;
     const std::int16_t top = EditorLayout().screenRow;
     const std::int16_t width = main.state.width;
     const std::int16_t height = static_cast<std::int16_t>(main.state.height - top);
@@ -292,6 +296,7 @@ void LayoutPropertyPanes() {
               {static_cast<std::int16_t>(height - properties), paneColumn, pane, properties});
     PlacePaneCaption(paneColumn, pane);
     ShowPanelName();
+    if (hasCurrent) IssueWithName(FunctionCode::SelectWindow, current.definition.name);
 }
 
 void DragSplitter(const Name& splitter) {

@@ -73,6 +73,40 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
         << "what was typed in the run is not kept";
 }
 
+TEST_F(PanelCommands, TestRunOfAPanelWithoutReturnKeysStaysOpenUnderItsTitleCutToTheWindows) {
+    ShipEditorPanels();
+    std::string title;
+    for (int tens = 0; tens < 15; ++tens) title += "Title " + std::to_string(tens) + "...";
+    title.resize(150, '.');
+    StoredPanelWriter file;
+    ASSERT_NO_FATAL_FAILURE(file.start(
+        "designs.pan", Name("TITLED"),
+        {.width = 40, .height = 10, .titleRows = 1, .cellWidth = kCellWidth, .cellHeight = kCellHeight},
+        title));
+    ASSERT_NO_FATAL_FAILURE(file.finish());
+
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("TITLED");
+    std::string shownTitle;
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        user.press({VK_CONTROL, 'T'});
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the panel run");
+        shownTitle = support::TextOf(shown);
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the run end");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(shownTitle, title.substr(0, WindowBlock::kTitleRoom));
+}
+
 TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANewPanel) {
     ShipEditorPanels();
     CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
