@@ -7,6 +7,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/definition_block.h"
+#include "runtime/core/seams/display/help.h"
 
 namespace editor {
 namespace {
@@ -114,11 +115,14 @@ void TestRunPanel() {
     const Result loaded = LoadTestPanel(editor.editedPanel);
     Issue(FunctionCode::DisplayWindow);
 
+    // The help the panel would ask for is the program's, which the editor's own file is not.
+    runtime::display::SuppressHelpFile(true);
     EventBlock run;
     run.control.panelName = editor.editedPanel;
     do {
         Issue(FunctionCode::GetInput, run);
     } while (run.record.key == runtime::event::kRawKey);
+    runtime::display::SuppressHelpFile(false);
 
     if (loaded != Result::Ok) {
         Issue(FunctionCode::ClearWindow);
