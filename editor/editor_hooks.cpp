@@ -16,6 +16,10 @@ Result RunPanelEditor(ParameterBlock block) {
     return editor::RunPanelEditor(editor::CallBlock(block));
 }
 
+bool IsEditorBuild() {
+    return editor::IsEditorAtWork();
+}
+
 const ColorSpec* PreviewColorHook(PreviewColorPart part) {
     return editor::PreviewedColourPart(part == PreviewColorPart::Foreground);
 }

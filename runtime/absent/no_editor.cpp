@@ -8,6 +8,10 @@ Result RunPanelEditor(ParameterBlock) {
     return Result::Failed;
 }
 
+bool IsEditorBuild() {
+    return false;
+}
+
 const ColorSpec* PreviewColorHook(PreviewColorPart) {
     return nullptr;
 }

@@ -4,13 +4,6 @@
 
 namespace runtime::hooks {
 
-/// False also in the editor's library: it is the one library that shows panels in real windows, and
-/// programs and tests rely on the plain behaviour there (translation by "?IBM", scaling to the design
-/// screen, F10 as a key). The editor's own dialogs need none of the differences.
-bool IsEditorBuild() {
-    return false;
-}
-
 bool IsMessageLineRedirected() {
     return false;
 }

@@ -15,8 +15,9 @@ namespace runtime::hooks {
 /// Serves `run-panel-editor`: `Failed`, or the editor's result.
 Result RunPanelEditor(ParameterBlock block);
 
-/// False; true makes the runtime show panels as they are stored: not scaled, not translated, and
-/// with printer escapes as text.
+/// False; in the editor's library, true while the editor is at work. It makes the runtime show panels
+/// as they are stored: not scaled, not translated, with printer escapes as text, F10 for the menu bar and
+/// the program's "?SAV" mode laid aside.
 bool IsEditorBuild();
 
 enum class PreviewColorPart : char { Foreground = 'f', Background = 'b' };
