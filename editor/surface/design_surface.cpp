@@ -7,6 +7,7 @@
 #include "editor/commands/panel_file.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
@@ -241,6 +242,8 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
     } else if (key == kF3 && SwitchToOtherPanel()) {
         editor.currentObject = kNoObject;
         return SurfaceStep::Leave;
+    } else if (key == key::kF1) {
+        ShowIntroductionHelp();
     } else if (key == key::kF2) {
         IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
         events.control.panelName = names::kTreeWindow;
