@@ -7,6 +7,7 @@
 #include "editor/hooks/property_hooks.h"
 #include "editor/hooks/tree_hooks.h"
 #include "editor/media/media_fields.h"
+#include "editor/toolbar/toolbar_splitter.h"
 
 namespace runtime::hooks {
 
@@ -38,6 +39,10 @@ void PlayMediaField(Field field, std::string_view value) {
 
 bool OnMciNotify(std::uintptr_t first, std::intptr_t second) {
     return editor::media::OnMciNotify(first, second);
+}
+
+Window SplitterNeighbourOf(Window pane) {
+    return editor::ToolbarLineNeighbour(pane);
 }
 
 void TreeStaticChanged(StaticItem item, TreeChange change) {

@@ -12,6 +12,7 @@
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar_splitter.h"
 #include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -231,6 +232,7 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
         ClampCursorToObject();
         return SurfaceStep::Wait;
     }
+    if (key == event::kMouseClick && TakeToolbarLineDrop()) return SurfaceStep::Wait;
     if (key == event::kMouseClick) {
         const DropTaken drop = FinishTreeDrop();
         if (drop == DropTaken::PanelOpened) return SurfaceStep::Leave;

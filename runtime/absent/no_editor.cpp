@@ -12,6 +12,10 @@ bool IsEditorBuild() {
     return false;
 }
 
+Window SplitterNeighbourOf(Window) {
+    return {};
+}
+
 const ColorSpec* PreviewColorHook(PreviewColorPart) {
     return nullptr;
 }

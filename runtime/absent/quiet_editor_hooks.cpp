@@ -18,18 +18,4 @@ void ControlSetupHook() {}
 void MediaShutdownHook() {}
 void PoolsFreedHook() {}
 
-PaneSpan ArmPanelSplitter(Window, int, int height) {
-    return {.top = 0, .height = height, .neighbour = {}};
-}
-
-void BeginSplitterDrag(int) {}
-
-PanePoint ClampSplitterPoint(int y, const PaneSpan&, bool) {
-    return {.y = y, .inNeighbour = false};
-}
-
-bool EndSplitterDrag(const Point*) {
-    return false;
-}
-
 }  // namespace runtime::hooks
