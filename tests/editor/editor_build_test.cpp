@@ -8,7 +8,10 @@
 
 #include "editor/calls/blocks.h"
 #include "editor/entry/names.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
+#include "tests/support/input.h"
 
 namespace editor {
 namespace {
@@ -76,6 +79,29 @@ TEST_F(EditorBuild, ShowsItsWorkWindowUnscaledWhileThePanelsOfTheProgramAreScale
     EditorCall exit;
     exit.name.exit = 'y';
     EXPECT_EQ(run(exit, [] {}).result, 0);
+}
+
+TEST_F(EditorSession, KeepsItsOwnValuesWhateverSaveModeTheProgramHasChosen) {
+    // The program's values live in its areas only while it converses; the editor's dialogs read theirs
+    // between conversations too.
+    ::SetEnvironmentVariableA("PLDSAV", "2");
+    ShipEditorPanels();
+    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    std::string shown;
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.click(support::ScreenPoint(DesignSurfaceIn(main), 13 * 8 + 4, 1 * 16 + 8));
+        static_cast<void>(support::WaitUntil([&] {
+            const std::vector<HWND> line = support::EditControlsOf(main);
+            return !line.empty() && (shown = support::TextOf(line.front())) == "AMOUNT";
+        }));
+        user.clickCloseBox(main);
+    });
+    ::SetEnvironmentVariableA("PLDSAV", nullptr);
+    EXPECT_EQ(shown, "AMOUNT") << "the object text line names the field clicked";
 }
 
 }  // namespace
