@@ -254,7 +254,7 @@ TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheE
     call.setMenus({kExitCommand});
     const EditorAnswer tool = run(call, [&] {
         waitForMainWindow("PLD - no file");
-        user.click(support::WindowTitled("Text"));
+        user.click(ToolPoint("Text"));
     });
     EXPECT_EQ(tool.result, 0);
     EXPECT_EQ(tool.output.key, kTextTool);

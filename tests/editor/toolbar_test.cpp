@@ -131,7 +131,7 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
         user.press({VK_F3});
-        user.click(WindowTitled("Button"));
+        user.click(ToolPoint("Button"));
         user.click(support::ScreenPoint(bar, 40, 8));
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
