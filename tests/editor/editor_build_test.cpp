@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/calls/blocks.h"
 #include "editor/entry/names.h"
@@ -94,9 +97,18 @@ TEST_F(EditorSession, KeepsItsOwnValuesWhateverSaveModeTheProgramHasChosen) {
     run(call, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
         user.click(support::ScreenPoint(DesignSurfaceIn(main), 13 * 8 + 4, 1 * 16 + 8));
+        // The object's name is the first field of the line under the tools: the top left edit control.
+        const auto nameField = [&] {
+            const std::vector<HWND> fields = support::EditControlsOf(main);
+            const auto place = [](HWND field) {
+                const RECT rect = support::ScreenRectOf(field);
+                return std::pair(rect.top, rect.left);
+            };
+            return fields.empty() ? nullptr : *std::ranges::min_element(fields, {}, place);
+        };
         static_cast<void>(support::WaitUntil([&] {
-            const std::vector<HWND> line = support::EditControlsOf(main);
-            return !line.empty() && (shown = support::TextOf(line.front())) == "AMOUNT";
+            const HWND field = nameField();
+            return field != nullptr && (shown = support::TextOf(field)) == "AMOUNT";
         }));
         user.clickCloseBox(main);
     });
