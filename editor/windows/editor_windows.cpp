@@ -3,6 +3,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/toolbar/edited_panel.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/windows/main_window.h"
 #include "editor/windows/rulers.h"
@@ -348,14 +349,22 @@ void SelectWorkWindow() {
     IssueWithName(FunctionCode::SelectWindow, Editor().workWindow);
 }
 
-void RedisplayWorkPanel() {
-    EditorState& editor = Editor();
+void RefreshDesignSurface(runtime::CaptureRequest capture) {
+    const EditorState& editor = Editor();
     EventBlock once;
-    once.record.cursorMode = {runtime::CursorMode::NoField};
+    once.record.cursorMode = {runtime::CursorMode::StartAtCell, runtime::CursorMode::NoField};
+    once.record.cursorRow = editor.cursorRow;
+    once.record.cursorColumn = editor.cursorColumn;
     once.control.panelName = editor.editedPanel;
+    once.control.capture = capture;
+    AdjustCaptureLetter(once);
     once.control.wait = runtime::WaitMode::NoInput;
     SelectWorkWindow();
     Issue(FunctionCode::GetInput, once);
+}
+
+void RedisplayWorkPanel() {
+    RefreshDesignSurface(runtime::CaptureRequest::Release);
 }
 
 void ShowScreenCaption(std::string_view text) {

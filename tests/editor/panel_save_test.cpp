@@ -23,7 +23,7 @@ BOOL WINAPI RefuseFirstWrites(HANDLE file, LPCVOID data, DWORD length, LPDWORD w
 
 /// Gives the new panel a menu of the two lines that the menu editor offers.
 void AddMenu(support::User& user) {
-    user.click(WindowTitled("Menu"));
+    user.click(ToolPoint("Menu"));
     HWND dialog = nullptr;
     support::Require(support::WaitUntil([&] {
                          dialog = WindowTitled("Menu");

@@ -163,7 +163,7 @@ TEST_F(Undoing, TakesBackAnEditOfThePanelsMenu) {
     run(callFor("ORDERS"), [&] {
         main = waitForMainWindow("PLD - designs.pan");
         clickCell(9, 30);
-        user.click(WindowTitled("Menu"));
+        user.click(ToolPoint("Menu"));
         HWND dialog = nullptr;
         support::Require(support::WaitUntil([&] {
                              dialog = WindowTitled("Menu");
