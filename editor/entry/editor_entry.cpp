@@ -236,9 +236,25 @@ Result RunCall(const CallBlock& caller) {
     return Result::Ok;
 }
 
+/// Set for as long as a call of the editor runs. Calls do not nest: the editor calls only the runtime.
+bool atWork = false;
+
+class AtWork {
+public:
+    AtWork() { atWork = true; }
+    ~AtWork() { atWork = false; }
+    AtWork(const AtWork&) = delete;
+    AtWork& operator=(const AtWork&) = delete;
+};
+
 }  // namespace
 
+bool IsEditorAtWork() {
+    return atWork;
+}
+
 Result RunPanelEditor(const CallBlock& caller) {
+    const AtWork working;
     TakeCallBlock(caller);
     const Result result = RunCall(caller);
     // The program's block is its own again.

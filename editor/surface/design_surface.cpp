@@ -7,10 +7,12 @@
 #include "editor/commands/panel_file.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar_splitter.h"
 #include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -230,6 +232,7 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
         ClampCursorToObject();
         return SurfaceStep::Wait;
     }
+    if (key == event::kMouseClick && TakeToolbarLineDrop()) return SurfaceStep::Wait;
     if (key == event::kMouseClick) {
         const DropTaken drop = FinishTreeDrop();
         if (drop == DropTaken::PanelOpened) return SurfaceStep::Leave;
@@ -241,6 +244,8 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
     } else if (key == kF3 && SwitchToOtherPanel()) {
         editor.currentObject = kNoObject;
         return SurfaceStep::Leave;
+    } else if (key == key::kF1) {
+        ShowIntroductionHelp();
     } else if (key == key::kF2) {
         IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
         events.control.panelName = names::kTreeWindow;

@@ -8,6 +8,7 @@
 #include "editor/commands/panel_file.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/edited_panel.h"
 #include "editor/toolbar/toolbar.h"
@@ -289,6 +290,7 @@ void RunObjectTree() {
                 IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
                 events.control.panelName = names::kPropertyWindow;
                 return;
+            case key::kF1: ShowIntroductionHelp(); continue;
             case kF2: ActivateWorkWindow(); return;
             case kF3:
                 if (SwitchToToolbarPanel()) return;

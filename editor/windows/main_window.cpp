@@ -247,6 +247,8 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
             ActivateWorkWindow();
             return MainWindowTurn::CallerEntry;
         }
+        // A command works in the work window, wherever it was chosen, and the event loop goes on there.
+        if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
         const MainWindowTurn turn = RunMenuCommand(command);
         if (match == CallerMatch::None || turn == MainWindowTurn::Exit) return turn;
         ReportCursorToCaller();
@@ -309,6 +311,25 @@ void ChooseOptionTool(std::int16_t tool, bool textEdited) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+/// Waits for the next event in the main window, and notes whether the object text was edited. False when
+/// another window is current: the wait then answers nothing, and the event before it is not carried out
+/// again.
+bool WaitInMainWindow(bool& textEdited) {
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
+    events.control.panelName = names::kMainWindow;
+    events.control.modified = runtime::YesNo::Default;
+    if (Call(FunctionCode::GetInput, events) != Result::Ok) return false;
+    KeepSelectionOnlyFor(events.record);
+    textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
+    if (StepsOptionTool(events.record)) {
+        const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
+        events.record.key =
+            static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
+    }
+    return true;
+}
+
 }  // namespace
 
 MainWindowTurn MainWindowCommands() {
@@ -317,15 +338,9 @@ MainWindowTurn MainWindowCommands() {
     PrepareMainEvents();
     bool textEdited = false;
     for (;;) {
-        events.control.panelName = names::kMainWindow;
-        events.control.modified = runtime::YesNo::Default;
-        Issue(FunctionCode::GetInput, events);
-        KeepSelectionOnlyFor(events.record);
-        textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
-        if (StepsOptionTool(events.record)) {
-            const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
-            events.record.key =
-                static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
+        if (!WaitInMainWindow(textEdited)) {
+            ActivateWorkWindow();
+            return MainWindowTurn::Continue;
         }
         switch (events.record.key) {
             case event::kMouseClick:

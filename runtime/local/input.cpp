@@ -11,6 +11,10 @@ std::optional<DroppedFrame> TakeDroppedFrame() {
 
 void HideDragFrame() {}
 
+std::optional<int> TakeSplitterDrop() {
+    return std::nullopt;
+}
+
 bool ShowItemFrame(const DroppedFrame&) {
     return false;
 }

@@ -36,13 +36,18 @@ inline std::string MemberIdText(std::span<const runtime::FieldId> members) {
 /// function that writes its file within `ASSERT_NO_FATAL_FAILURE`.
 class StoredPanelWriter {
 public:
-    /// Starts FILE afresh with PANEL, of the size and cells that GEOMETRY gives.
-    void start(const std::string& file, const Name& panel, const runtime::PanelGeometry& geometry) {
+    /// Starts FILE afresh with PANEL, of the size and cells that GEOMETRY gives, and the title TITLE.
+    void start(const std::string& file, const Name& panel, const runtime::PanelGeometry& geometry,
+               std::string_view title = {}) {
         ASSERT_EQ(support::CreatePanelFile(writer_, file), 0);
         PanelBlock header;
-        header.lengths[3] = 0;
         header.properties.name = panel;
         header.geometry = geometry;
+        // The description before it is empty.
+        header.textLengths[static_cast<std::size_t>(runtime::PanelText::Title)] =
+            static_cast<std::uint16_t>(title.size());
+        std::ranges::copy(title, header.texts.begin());
+        header.lengths[3] = static_cast<std::uint16_t>(title.size());
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetPanelDef, &header), 0);
     }
     /// Starts FILE afresh with PANEL, of WIDTH by HEIGHT cells of a new panel's size.
@@ -61,6 +66,11 @@ public:
         field.layout.head.column = static_cast<std::int16_t>(column);
         field.layout.width = static_cast<std::int16_t>(width);
         field.layout.maximumLength = field.layout.programLength = static_cast<std::int16_t>(length);
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
+    }
+
+    /// FIELD as laid out, lettered and with its texts.
+    void addField(FieldWorkBlock field) {
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
     }
 

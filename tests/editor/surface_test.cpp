@@ -696,14 +696,14 @@ TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
         user.click(cell(1, 1));
         // A field begins there already: nothing is inserted. One cell to the right is another place.
         for (const int column : {6, 6, 7}) {
-            user.click(WindowTitled("Entry"));
+            user.click(ToolPoint("Entry"));
             user.click(cell(4, column));
         }
         for (const int row : {7, 9}) {
-            user.click(WindowTitled("Text"));
+            user.click(ToolPoint("Text"));
             user.click(cell(row, 3));
         }
-        user.click(WindowTitled("Delete"));
+        user.click(ToolPoint("Delete"));
         user.click(cell(9, 3));
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);

@@ -9,6 +9,7 @@
 
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/object_tree.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
@@ -248,7 +249,7 @@ TEST(EditorMenus, ANestedMenuAddedToANewPanelIsSavedUnderAFreeNameThatThePanelNa
                     support::Require(support::WaitUntil(
                                          [&] { return (main = WindowTitled("PLD - menus.pan")) != nullptr; }),
                                      "see the editor");
-                    user.click(WindowTitled("Menu"));
+                    user.click(ToolPoint("Menu"));
                     HWND dialog = nullptr;
                     support::Require(support::WaitUntil([&] {
                                          dialog = WindowTitled("Menu");

@@ -29,6 +29,7 @@
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "runtime/core/seams/build_traits.h"
+#include "tests/editor/walk/linked_editor.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -193,25 +194,7 @@ std::set<std::string> Dependents(const std::string& kind, const std::string& lab
 
 class RowWalk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ::SetEnvironmentVariableA("PLDDBG", "0");
-        ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
-        ASSERT_TRUE(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE));
-#pragma pack(push, 1)
-        struct {
-            std::int16_t returnCode = 0;
-            std::uint16_t lengths[7]{14, sizeof(CallerOutput), sizeof(CallerNameArea), 0, 0, 0, 40};
-            CallerOutput output{};
-            CallerNameArea name{
-                .panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = 'n', .exit = ' '};
-            char file[40]{};
-        } call;
-#pragma pack(pop)
-        common::CopyPadded(call.file, "designs.pan");
-        const std::int16_t code = static_cast<std::int16_t>(FunctionCode::RunPanelEditor);
-        ASSERT_EQ(runtime::DispatchFunction(&code, &call), 0);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartLinkedEditor(Name("ORDERS"))); }
 
     /// The static "Customer" is found at the cell given.
     SavedPlaces savedPlaces(std::int16_t staticRow, std::int16_t staticColumn) {
