@@ -145,7 +145,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
         case MenuCommand::Generate: GenerateCommand(); return MainWindowTurn::Continue;
-        case MenuCommand::TabOrder: PickTabOrder(); return MainWindowTurn::Continue;
+        case MenuCommand::TabOrder: PickTabOrder(TabOrderStart::Menu); return MainWindowTurn::Continue;
         case MenuCommand::EditMenu: static_cast<void>(EditPanelMenu()); return MainWindowTurn::Continue;
         case MenuCommand::PickImageSource: PickImageSourceCommand(); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
@@ -165,13 +165,38 @@ MainWindowTurn TurnFor(CallerMatch match) {
     return match == CallerMatch::Plain ? MainWindowTurn::CallerEntry : MainWindowTurn::CallerEntryAfterAction;
 }
 
-/// After an entry with 1000 added: where the design cursor stands.
-void ReportCursorToCaller() {
-    const EditorState& editor = Editor();
-    CallerOutput output = editor.caller.output();
-    output.row = editor.events.record.cursorRow;
-    output.column = editor.events.record.cursorColumn;
-    editor.caller.setOutput(output);
+/// The font and colour tools only move the design cursor to the cell that the event reports.
+constexpr KeyCode kFontTool = 520, kColourTool = 526;
+constexpr KeyCode kTabOrderTool = 524;
+
+/// Carries out a tool that works on the surface. False for a code that is no tool of these.
+bool RunSurfaceTool(KeyCode tool) {
+    EditorState& editor = Editor();
+    switch (tool) {
+        case kMenuTool:
+            static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+            static_cast<void>(EditPanelMenu());
+            return true;
+        case kToolbarTool:
+            static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+            CreateToolbarCommand(AfterCreating::EditToolbar);
+            return true;
+        case kFontTool:
+        case kColourTool:
+            editor.cursorRow = editor.events.record.cursorRow;
+            editor.cursorColumn = editor.events.record.cursorColumn;
+            return true;
+        case kTabOrderTool: PickTabOrder(TabOrderStart::Tool); return true;
+        default: return RunObjectTool(tool);
+    }
+}
+
+/// Hands control to the program for an entry of its lists, after the editor's own action for an entry
+/// with 1000 added.
+MainWindowTurn HandOverToCaller(CallerMatch match, KeyCode key, std::int16_t menuId) {
+    if (Editor().events.control.panelName != Editor().editedPanel) ActivateWorkWindow();
+    ReportObjectToCaller(key, menuId);
+    return TurnFor(match);
 }
 
 }  // namespace
@@ -252,35 +277,22 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     }
     if (events.record.key == event::kMenuSelected) {
         const auto command = static_cast<MenuCommand>(events.record.eventValue);
-        const CallerMatch match = MatchCallerMenu(events.record.eventValue);
-        if (match == CallerMatch::Plain) {
-            ActivateWorkWindow();
-            return MainWindowTurn::CallerEntry;
-        }
+        const std::int16_t menuId = events.record.eventValue;
+        const CallerMatch match = MatchCallerMenu(menuId);
+        if (match == CallerMatch::Plain) return HandOverToCaller(match, event::kMenuSelected, menuId);
         const MainWindowTurn turn = RunMenuCommand(command);
         if (match == CallerMatch::None || turn == MainWindowTurn::Exit) return turn;
-        ReportCursorToCaller();
-        return TurnFor(match);
+        return HandOverToCaller(match, event::kMenuSelected, menuId);
     }
     if (key > kLastKeyBeforeTools) {
         const CallerMatch match = MatchCallerKey(key);
-        if (key == kMenuTool || key == kToolbarTool || match == CallerMatch::Plain)
+        if (match == CallerMatch::Plain) {
             static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
-        if (key == kMenuTool && match != CallerMatch::Plain) {
-            static_cast<void>(EditPanelMenu());
-            if (match == CallerMatch::None) return MainWindowTurn::Continue;
+            return HandOverToCaller(match, key, 0);
         }
-        if (key == kToolbarTool && match != CallerMatch::Plain) {
-            CreateToolbarCommand(AfterCreating::EditToolbar);
-            if (match == CallerMatch::None) return MainWindowTurn::Continue;
-        }
-        if (match == CallerMatch::None) {
-            if (!RunObjectTool(key)) return std::nullopt;
-            return MainWindowTurn::Continue;
-        }
-        ActivateWorkWindow();
-        if (match == CallerMatch::AfterAction) ReportCursorToCaller();
-        return TurnFor(match);
+        if (!RunSurfaceTool(key)) return std::nullopt;
+        if (match == CallerMatch::None) return MainWindowTurn::Continue;
+        return HandOverToCaller(match, key, 0);
     }
     return std::nullopt;
 }
@@ -350,25 +362,32 @@ MainWindowTurn MainWindowCommands() {
                 }
                 return MainWindowTurn::Continue;
             case key::kEnter:
-                if (textEdited) ApplyEditedLine();
+                // The line is applied in the work window, where the user goes on either way.
+                if (textEdited)
+                    ApplyEditedLine();
+                else
+                    ActivateWorkWindow();
                 return MainWindowTurn::Continue;
             default: break;
         }
         const KeyCode key = events.record.key;
-        if (IsOptionTool(key) && MatchCallerKey(key) == CallerMatch::None) {
+        const CallerMatch match = MatchCallerKey(key);
+        if (IsOptionTool(key) && match != CallerMatch::Plain) {
             ChooseOptionTool(key, textEdited);
             textEdited = false;
             PrepareMainEvents();
-            continue;
+            if (match == CallerMatch::None) continue;
+            return HandOverToCaller(match, key, 0);
         }
-        if (key == kFieldValuesTool && MatchCallerKey(key) == CallerMatch::None) {
+        if (key == kFieldValuesTool && match != CallerMatch::Plain) {
             // The values of the current field.
             if (textEdited)
                 ApplyEditedLine();
             else
                 ActivateWorkWindow();
             static_cast<void>(EditFieldValues());
-            return MainWindowTurn::Continue;
+            if (match == CallerMatch::None) return MainWindowTurn::Continue;
+            return HandOverToCaller(match, key, 0);
         }
         const bool isCommand =
             key == event::kCloseRequest || key == event::kMenuSelected || key > kLastKeyBeforeTools;
