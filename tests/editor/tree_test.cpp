@@ -162,6 +162,48 @@ TEST_F(ObjectTree, ListsWhatIsInsertedAndDeletedOnTheSurfaceWhileThePanelIsOpenI
                                "Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, ITEM], " + others);
 }
 
+HTREEITEM ChildItem(HWND tree, HTREEITEM parent, const std::string& text) {
+    for (HTREEITEM item = TreeView_GetChild(tree, parent); item != nullptr;
+         item = TreeView_GetNextSibling(tree, item))
+        if (ItemText(tree, item) == text) return item;
+    return nullptr;
+}
+
+TEST_F(ObjectTree, AFieldChosenInTheTreeIsTheOneThatTheObjectTextLineThenEdits) {
+    edit(
+        [&](HWND main, HWND tree) {
+            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            support::Require(
+                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                "see the panel opened in the tree");
+            const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
+            const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
+            TreeView_Expand(tree, fields, TVE_EXPAND);
+            TreeView_EnsureVisible(tree, second);
+            user.waitUntilIdle();
+            user.click(PointOf(tree, second));
+            user.waitUntilIdle();
+            POINT namePart{20, 44};
+            ::ClientToScreen(main, &namePart);
+            user.click(namePart);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("CHOSEN\r");
+            user.waitUntilIdle();
+            user.press({VK_CONTROL, 'S'});
+            user.waitUntilIdle();
+        },
+        "ORDERS");
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    for (const auto& [id, name] : {std::pair{1, "CUSTOMER"}, {2, "CHOSEN"}}) {
+        SCOPED_TRACE(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(field.attributes.name.trimmed(), name);
+    }
+}
+
 TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
     std::string afterOpening;
     edit([&](HWND main, HWND tree) {
