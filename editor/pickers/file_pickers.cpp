@@ -182,6 +182,8 @@ DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMo
             continue;
         }
         if (dialog.record.key == key::kEscape) {
+            // The directory is where the next list opens, however this one ended.
+            rememberedDirectory = FieldText(values.directory);
             CloseDialog(kFileListDialog);
             return DialogEnd::Cancelled;
         }
@@ -197,10 +199,10 @@ DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMo
     }
 }
 
-/// A new file's name: an existing file is opened when the user agrees, any other is created.
+/// A new file's name: an existing file is opened when the user agrees, any other is created. The file open
+/// until then stays open unless another takes its place.
 FileOpening AcceptNewFileName(std::string& area, const std::string& chosen) {
     constexpr std::string_view kTitle = "New file";
-    CloseUserPanelFile();
     area = chosen;
     if (runtime::FileFindOnPath(chosen)) {
         const BoxStyle style{.icon = BoxIcon::Stop, .buttons = BoxButtons::Ok, .withCancel = true};
@@ -249,6 +251,7 @@ DialogEnd NewFromFileList(std::string& name) {
         }
         const runtime::KeyCode ending = dialog.record.key;
         if (ending == key::kEscape) {
+            rememberedDirectory = text(values.directory);
             CloseDialog(kNewFileDialog);
             return DialogEnd::Cancelled;
         }
