@@ -202,7 +202,6 @@ TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) 
         user.drag(from, to);
         EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "SysTreeView32"; }));
         support::SaveScreenshot(main, "wider-panes.bmp");
-        support::SaveScreenshot(main, "wider-panes.bmp");
         user.clickCloseBox(main);
     });
 }
