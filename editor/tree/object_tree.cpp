@@ -341,6 +341,8 @@ void SyncPanelInTree(const Name& panel, TreeSync sync) {
         }
         description = *text;
     } else {
+        // The header is the work window's panel's; the tree's requests select their own window again.
+        SelectWorkWindow();
         FetchPanelDefinition();
         description = editor.panel.text(runtime::PanelText::Description);
     }

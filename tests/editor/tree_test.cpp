@@ -78,11 +78,13 @@ protected:
     }
 
     /// Runs the editor on designs.pan while `actions` run, with its main window and its filled tree.
-    void edit(const std::function<void(HWND main, HWND tree)>& actions, const std::string& panel = "") {
+    void edit(const std::function<void(HWND main, HWND tree)>& actions, const std::string& panel = "",
+              std::uint8_t treeOptions = 0) {
         WriteDesigns();
         EditorFileCall call;
         common::CopyPadded(call.fileName, "designs.pan");
         call.name.panel = Name(panel);
+        call.name.treeOptions = treeOptions;
         const std::string designed = panel.empty() ? "$temppan" : panel;
         user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); },
                     [&] {
@@ -110,6 +112,13 @@ TEST_F(ObjectTree, ListsThePanelsOfTheFileWithTheirWholeDescriptionsAndTheUnname
     });
     EXPECT_EQ(outline, "INVOICE [Invoices], ORDERS [" + kLongDescription + "], $temppan [No description]")
         << "menus and toolbars are left out, and the description is whole";
+}
+
+TEST_F(ObjectTree, ListsOnlyTheDesignedPanelWhenTheProgramSaysSo) {
+    std::string outline;
+    edit([&](HWND, HWND tree) { outline = Outline(tree); }, "ORDERS",
+         static_cast<std::uint8_t>(TreeOption::NoFilePanels));
+    EXPECT_EQ(outline, "ORDERS [" + kLongDescription + "]");
 }
 
 TEST_F(ObjectTree, OpeningAPanelItemListsItsObjectsUnderTheirHeadings) {

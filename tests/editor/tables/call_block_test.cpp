@@ -43,6 +43,14 @@ TEST(CallBlockLengths, ABlockWithANegativeLengthIsReadAsOneWithoutAreas) {
     }
 }
 
+TEST(CallBlockLengths, APanelNameGoesNoFurtherThanTheNameArea) {
+    RawCallBlock raw{.header = {.headerLength = 14, .outputLength = 16, .nameLength = 4, .keyListLength = 4}};
+    const CallBlock block{runtime::ParameterBlock(&raw)};
+    block.setPanelName(Name("ORDERS"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(raw.areas.data()) + 16, 4), "ORDE");
+    EXPECT_EQ(raw.areas[20], 0) << "the key list after it is as the program wrote it";
+}
+
 TEST(FileNames, OnlyTheFilesOwnNameCanHaveAnExtension) {
     const struct {
         const char* name;
