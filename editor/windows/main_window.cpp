@@ -331,6 +331,35 @@ void ChooseOptionTool(std::int16_t tool, bool textEdited) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+enum class ToolStep { NotTaken, WaitAgain, Done };
+struct ToolOutcome {
+    ToolStep step;
+    MainWindowTurn turn = MainWindowTurn::Continue;
+};
+
+/// The option tools and the values tool, which work from the main window, unless the program takes them
+/// over in place of the editor.
+ToolOutcome RunMainWindowTool(KeyCode key, bool& textEdited) {
+    const CallerMatch match = MatchCallerKey(key);
+    if (match == CallerMatch::Plain || (!IsOptionTool(key) && key != kFieldValuesTool))
+        return {ToolStep::NotTaken};
+    if (IsOptionTool(key)) {
+        ChooseOptionTool(key, textEdited);
+        textEdited = false;
+        PrepareMainEvents();
+        if (match == CallerMatch::None) return {ToolStep::WaitAgain};
+    } else {
+        // The values of the current field.
+        if (textEdited)
+            ApplyEditedLine();
+        else
+            ActivateWorkWindow();
+        static_cast<void>(EditFieldValues());
+        if (match == CallerMatch::None) return {ToolStep::Done};
+    }
+    return {ToolStep::Done, HandOverToCaller(match, key, 0)};
+}
+
 }  // namespace
 
 MainWindowTurn MainWindowCommands() {
@@ -371,24 +400,9 @@ MainWindowTurn MainWindowCommands() {
             default: break;
         }
         const KeyCode key = events.record.key;
-        const CallerMatch match = MatchCallerKey(key);
-        if (IsOptionTool(key) && match != CallerMatch::Plain) {
-            ChooseOptionTool(key, textEdited);
-            textEdited = false;
-            PrepareMainEvents();
-            if (match == CallerMatch::None) continue;
-            return HandOverToCaller(match, key, 0);
-        }
-        if (key == kFieldValuesTool && match != CallerMatch::Plain) {
-            // The values of the current field.
-            if (textEdited)
-                ApplyEditedLine();
-            else
-                ActivateWorkWindow();
-            static_cast<void>(EditFieldValues());
-            if (match == CallerMatch::None) return MainWindowTurn::Continue;
-            return HandOverToCaller(match, key, 0);
-        }
+        const ToolOutcome tool = RunMainWindowTool(key, textEdited);
+        if (tool.step == ToolStep::WaitAgain) continue;
+        if (tool.step == ToolStep::Done) return tool.turn;
         const bool isCommand =
             key == event::kCloseRequest || key == event::kMenuSelected || key > kLastKeyBeforeTools;
         if (isCommand && textEdited) {
