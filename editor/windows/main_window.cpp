@@ -15,6 +15,7 @@
 #include "editor/objects/object_commands.h"
 #include "editor/objecttext/field_values.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/options/key_names.h"
 #include "editor/options/option_commands.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/propertypickers/image_sources.h"
@@ -331,6 +332,29 @@ void ChooseOptionTool(std::int16_t tool, bool textEdited) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+/// The object text line's part that shows a button's key.
+constexpr runtime::FieldId kFormatPart = 29;
+
+/// F2 in the format part, on a push button or an image: the next key that the user presses is the one the
+/// field returns. It is applied with the line, as a key typed there would be. False for any other field.
+bool CaptureFieldKey(const runtime::ConverseRecord& record) {
+    const std::int16_t current = Editor().currentObject;
+    if (record.ended.id != kFormatPart || current <= 0) return false;
+    FieldBlock field(current);
+    SelectWorkWindow();
+    if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) return false;
+    const runtime::ControlType type = field.attributes.controlType;
+    if (type != runtime::ControlType::PushButton && type != runtime::ControlType::Image) return false;
+    RedisplayWorkPanel();
+    ActivateMainWindow();
+    CaptureKeyCode(names::kMainWindow, kFormatPart, common::AsChars(common::BytesOf(ObjectTextLine())),
+                   offsetof(MainWindowValues, format));
+    Issue(FunctionCode::DisplayWindow);
+    PrepareMainEvents();
+    Editor().events.record.next = {.id = kFormatPart};
+    return true;
+}
+
 enum class ToolStep { NotTaken, WaitAgain, Done };
 struct ToolOutcome {
     ToolStep step;
@@ -400,6 +424,10 @@ MainWindowTurn MainWindowCommands() {
             default: break;
         }
         const KeyCode key = events.record.key;
+        if (key == key::kF2) {
+            textEdited = CaptureFieldKey(events.record) || textEdited;
+            continue;
+        }
         const ToolOutcome tool = RunMainWindowTool(key, textEdited);
         if (tool.step == ToolStep::WaitAgain) continue;
         if (tool.step == ToolStep::Done) return tool.turn;
