@@ -145,6 +145,8 @@ std::int16_t EditPanelMenu() {
         NewMenuBlock();
         FetchPanelDefinition();
         editor.panel.properties.menuName = names::kFirstMenu;
+        // A panel shows a menu bar only when its header says so.
+        editor.panel.geometry.menuRows = -1;
         SelectWorkWindow();
         Issue(FunctionCode::SetPanelDef, editor.panel);
         // The panel's properties name its menu now.

@@ -9,6 +9,7 @@
 
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
+#include "tests/editor/editor_session.h"
 #include "tests/editor/object_tree.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
@@ -331,6 +332,7 @@ TEST(EditorMenus, ANestedMenuAddedToANewPanelIsSavedUnderAFreeNameThatThePanelNa
     EXPECT_EQ(StoredMenuItem(menu, "~Recent"), "22 under 21");
     ASSERT_EQ(stored.members.count("ORDERS"), 1u);
     EXPECT_NE(stored.members.at("ORDERS").find("$menu001"), std::string::npos) << "the panel names its menu";
+    EXPECT_NE(StoredGeometry("menus.pan", Name("ORDERS")).menuRows, 0) << "and shows it as its menu bar";
 }
 
 }  // namespace
