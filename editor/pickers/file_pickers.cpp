@@ -126,37 +126,6 @@ FileListValues StartingFileList(const std::string& pattern) {
     return values;
 }
 
-/// Follows what the user did in the field of tab number `tab` before the wait ended with `ending`. Answers
-/// the file chosen, or nothing to wait again.
-std::string FollowFileListInput(FileListValues& values, runtime::KeyCode ending, std::int16_t tab,
-                                const std::string& directoryBefore) {
-    const bool choosesName = ending == key::kEnter && IsPlainName(FieldText(values.name));
-    switch (tab) {
-        case FileListValues::kDirectoryTab:
-            if (FieldText(values.directory) != directoryBefore) {
-                const std::string directory = WithSeparator(FieldText(values.directory));
-                common::CopyPadded(values.directory, directory);
-                common::CopyPadded(values.directoryList, directory);
-                common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
-                return {};
-            }
-            [[fallthrough]];
-        case FileListValues::kNameTab:
-            common::CopyPadded(values.fileList,
-                               PutNameIntoPath(FieldText(values.fileList), FieldText(values.name)));
-            return choosesName ? FieldText(values.fileList) : std::string();
-        case FileListValues::kFileListTab:
-            return ending == key::kEnter ? FieldText(values.fileList) : std::string();
-        case FileListValues::kDirectoryListTab: {
-            const std::string directory = WithSeparator(FieldText(values.directoryList));
-            common::CopyPadded(values.directory, directory);
-            common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
-            return choosesName ? FieldText(values.fileList) : std::string();
-        }
-        default: return {};
-    }
-}
-
 /// The editor's own file list, when the system's dialog cannot be used.
 DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMode mode) {
     DialogBlock<sizeof(FileListValues)> dialog(kFileListDialog);
@@ -282,6 +251,35 @@ DialogEnd NewFromFileList(std::string& name) {
 }
 
 }  // namespace
+
+std::string FollowFileListInput(FileListValues& values, runtime::KeyCode ending, std::int16_t tab,
+                                const std::string& directoryBefore) {
+    const bool choosesName = ending == key::kEnter && IsPlainName(FieldText(values.name));
+    switch (tab) {
+        case FileListValues::kDirectoryTab:
+            if (FieldText(values.directory) != directoryBefore) {
+                const std::string directory = WithSeparator(FieldText(values.directory));
+                common::CopyPadded(values.directory, directory);
+                common::CopyPadded(values.directoryList, directory);
+                common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
+                return {};
+            }
+            [[fallthrough]];
+        case FileListValues::kNameTab:
+            common::CopyPadded(values.fileList,
+                               PutNameIntoPath(FieldText(values.fileList), FieldText(values.name)));
+            return choosesName ? FieldText(values.fileList) : std::string();
+        case FileListValues::kFileListTab:
+            return ending == key::kEnter ? FieldText(values.fileList) : std::string();
+        case FileListValues::kDirectoryListTab: {
+            const std::string directory = WithSeparator(FieldText(values.directoryList));
+            common::CopyPadded(values.directory, directory);
+            common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
+            return choosesName ? FieldText(values.fileList) : std::string();
+        }
+        default: return {};
+    }
+}
 
 DialogEnd PickFile(std::string& name, std::string_view extension, PickMode mode) {
     const std::string pattern = "*." + std::string(extension);
