@@ -189,7 +189,9 @@ bool StartOrResume() {
 void TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters) {
     EditorState& editor = Editor();
     const bool switchesPanel = !editor.callerPanel.isBlank();
-    if (caller.hasAreas() && switchesPanel && letters.modified != kNo) static_cast<void>(ConfirmExitPanel());
+    const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
+    if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo)
+        static_cast<void>(ConfirmExitPanel());
     if (!editor.callerFileName.empty()) static_cast<void>(MakeUserPanelFile(editor.callerFileName));
     if (switchesPanel && !editor.panelFileName.empty()) {
         editor.editedPanel = editor.callerPanel;

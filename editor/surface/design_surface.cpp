@@ -85,22 +85,6 @@ std::int16_t MenuCommandOfKey(runtime::KeyCode key) {
     return runtime::FindMenuItemByKey(runtime::FindWindowRecord(names::kMainWindow), key);
 }
 
-/// For a key of the program's list: where the design cursor stands, and the object there.
-void HandObjectToCaller() {
-    const EditorState& editor = Editor();
-    CallerOutput output = editor.caller.output();
-    output.row = editor.cursorRow;
-    output.column = editor.cursorColumn;
-    const ObjectRef object = editor.events.record.key == kObjectChangeEvent
-                                 ? CurrentObject()
-                                 : HitTestObject(editor.cursorRow, editor.cursorColumn);
-    output.objectCode = object.code;
-    output.staticRow = object.code == kStaticObject ? object.staticRow : 0;
-    output.staticColumn = object.code == kStaticObject ? object.staticColumn : 0;
-    output.groupId = object.code == kGroupObject || object.code == kRepeatGroupObject ? object.groupId : 0;
-    editor.caller.setOutput(output);
-}
-
 /// A selection frame dragged to another place moves the objects that it selected by as much.
 void MoveSelection(const runtime::display::DroppedFrame& dropped) {
     // Only a move that changes something takes the undo snapshot: nothing is deleted unless all of it was
@@ -188,6 +172,22 @@ void ClearSurfaceSelection() {
     runtime::display::HideDragFrame();
 }
 
+void ReportObjectToCaller(runtime::KeyCode key, std::int16_t menuId) {
+    const EditorState& editor = Editor();
+    CallerOutput output = editor.caller.output();
+    output.key = key;
+    output.menuId = menuId;
+    output.row = editor.cursorRow;
+    output.column = editor.cursorColumn;
+    const ObjectRef object =
+        key == kObjectChangeEvent ? CurrentObject() : HitTestObject(editor.cursorRow, editor.cursorColumn);
+    output.objectCode = object.code;
+    output.staticRow = object.code == kStaticObject ? object.staticRow : 0;
+    output.staticColumn = object.code == kStaticObject ? object.staticColumn : 0;
+    output.groupId = object.code == kGroupObject || object.code == kRepeatGroupObject ? object.groupId : 0;
+    editor.caller.setOutput(output);
+}
+
 void ShowCurrentObjectFrame() {
     const ObjectRef current = CurrentObject();
     if (current.code == kPanelObject || current.code < kRepeatGroupObject || !AreaOf(current)) return;
@@ -222,11 +222,30 @@ namespace {
 
 enum class SurfaceStep { Wait, Leave, ToCaller };
 
+/// Ctrl+Up in the first row and Ctrl+Left in the first column take the cursor off the panel's cells,
+/// where nothing is hit and the panel itself becomes current.
+bool StepsOffThePanel(runtime::KeyCode key) {
+    EditorState& editor = Editor();
+    if (key == key::kControlUp && editor.cursorRow <= 0) {
+        --editor.cursorRow;
+        return true;
+    }
+    if (key == key::kControlLeft && editor.cursorColumn <= 0) {
+        --editor.cursorColumn;
+        return true;
+    }
+    return false;
+}
+
 /// What a key or a click on the surface does, once the frames and the menu's keys have had it.
 SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
     if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) return SurfaceStep::Wait;
+    if (StepsOffThePanel(key)) {
+        FollowDesignCursor();
+        return SurfaceStep::Wait;
+    }
     if (key != kObjectChangeEvent) FollowDesignCursor();
     if (key == key::kEnter && OpenOrDropKeyedFrame()) {
         ClampCursorToObject();
@@ -263,7 +282,12 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
         static_cast<void>(QueueObjectChangeEvent());
     }
     if (MatchCallerKey(key) == CallerMatch::None) return SurfaceStep::Wait;
-    HandObjectToCaller();
+    if (key == event::kRightClick || key == event::kRightDoubleClick) {
+        // A right click is about the cell that it hit, which the design cursor then takes.
+        editor.cursorRow = events.record.cursorRow = events.record.endedRow;
+        editor.cursorColumn = events.record.cursorColumn = events.record.endedColumn;
+    }
+    ReportObjectToCaller(key, 0);
     return SurfaceStep::ToCaller;
 }
 

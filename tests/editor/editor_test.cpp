@@ -82,32 +82,38 @@ TEST_F(EditorSession, LoadsTheStoredPanelThatTheProgramNamesAndSavesItUnderItsNa
 
 TEST_F(EditorSession, SavesTheChangedPanelIntoItsOwnFileBeforeTheProgramNamesAnother) {
     ShipEditorPanels();
-    EditorCall first;
-    first.setFile("first.pan");
-    first.name.modified = 'y';
-    first.name.returnAfterLoad = 'n';
-    const EditorAnswer loaded = run(first, [&] { user.answerMessageBox("Open file", IDYES); });
-    EXPECT_EQ(loaded.result, 0);
-    EXPECT_EQ(loaded.output.key, 0);
+    // The other file with a panel of it, and the other file alone.
+    for (const char* panel : {"INVOICE", ""}) {
+        SCOPED_TRACE(panel);
+        ::DeleteFileA("first.pan");
+        ::DeleteFileA("second.pan");
+        EditorCall first;
+        first.setFile("first.pan");
+        first.name.modified = 'y';
+        first.name.returnAfterLoad = 'n';
+        const EditorAnswer loaded = run(first, [&] { user.answerMessageBox("Open file", IDYES); });
+        EXPECT_EQ(loaded.result, 0);
+        EXPECT_EQ(loaded.output.key, 0);
 
-    EditorCall second;
-    second.setFile("second.pan");
-    second.name.panel = Name("INVOICE");
-    second.name.returnAfterLoad = 'n';
-    run(second, [&] {
-        user.answerMessageBox("Exit current panel", IDYES);
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
-        user.answerMessageBox("Open file", IDYES);
-    });
-    EXPECT_NE(WindowTitled("PLD - second.pan"), nullptr);
+        EditorCall second;
+        second.setFile("second.pan");
+        second.name.panel = Name(panel);
+        second.name.returnAfterLoad = 'n';
+        run(second, [&] {
+            user.answerMessageBox("Exit current panel", IDYES);
+            support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                             "see the panel name dialog");
+            user.type("orders\r");
+            user.answerMessageBox("Open file", IDYES);
+        });
+        EXPECT_NE(WindowTitled("PLD - second.pan"), nullptr);
 
-    EditorCall exit;
-    exit.name.exit = 'y';
-    run(exit, [] {});
-    EXPECT_EQ(support::ReadStoredFile("first.pan").members.count("ORDERS"), 1u);
-    EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
+        EditorCall exit;
+        exit.name.exit = 'y';
+        run(exit, [] {});
+        EXPECT_EQ(support::ReadStoredFile("first.pan").members.count("ORDERS"), 1u);
+        EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
+    }
 }
 
 TEST_F(EditorSession, AsksBeforeItCreatesAFileWhoseNameHasNoExtension) {
@@ -231,7 +237,6 @@ TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) 
         ::ClientToScreen(main, &to);
         user.drag(from, to);
         EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "SysTreeView32"; }));
-        support::SaveScreenshot(main, "wider-panes.bmp");
         support::SaveScreenshot(main, "wider-panes.bmp");
         user.clickCloseBox(main);
     });

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
@@ -30,6 +31,16 @@ constexpr int kCellHeight = 16;
 /// The ids of a group's members, as its texts hold them.
 inline std::string MemberIdText(std::span<const runtime::FieldId> members) {
     return {reinterpret_cast<const char*>(members.data()), members.size_bytes()};
+}
+
+/// The area behind a repeat group's member ids: a count and a length for each member, then the values.
+inline std::string MemberArea(const std::vector<runtime::FieldId>& ids,
+                              const std::vector<std::int16_t>& counts,
+                              const std::vector<std::int16_t>& lengths, std::string_view values) {
+    std::string area;
+    for (const auto* list : {&ids, &counts, &lengths})
+        area.append(reinterpret_cast<const char*>(list->data()), list->size() * sizeof(std::int16_t));
+    return area.append(values);
 }
 
 /// A new panel file of one panel, written object by object. Each step asserts, so a test calls the
@@ -75,9 +86,13 @@ public:
     }
 
     /// GROUP as laid out and lettered, with these ids as its members.
-    void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {}) {
+    void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {},
+                  std::string_view title = {}) {
         std::memcpy(group.texts.data(), members.data(), members.size_bytes());
-        group.lengths[3] = group.lengths[4] = static_cast<std::uint16_t>(members.size_bytes());
+        std::ranges::copy(title, group.texts.begin() + static_cast<std::ptrdiff_t>(members.size_bytes()));
+        group.lengths[4] = static_cast<std::uint16_t>(members.size_bytes());
+        group.lengths[5] = static_cast<std::uint16_t>(title.size());
+        group.lengths[3] = static_cast<std::uint16_t>(group.lengths[4] + group.lengths[5]);
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetGroupDef, &group), 0);
     }
 
