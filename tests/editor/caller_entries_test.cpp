@@ -62,7 +62,7 @@ TEST_F(CallerEntries, AToolWithAThousandAddedIsCarriedOutFirstAndAPlainMenuEntry
     // The static is put where the user clicks, and the program is told of it there.
     const EditorAnswer tool = run(call, [&] {
         awaitSurface();
-        user.click(support::WindowTitled("Text"));
+        user.click(ToolPoint("Text"));
         user.click(cell(6, 25));
     });
     EXPECT_EQ(tool.output.key, kTextTool);
