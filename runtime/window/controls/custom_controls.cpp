@@ -81,8 +81,7 @@ std::optional<std::string> LettersOf(std::string_view name) {
         if (letters.size() == kLetterCount) break;
         if (static_cast<unsigned char>(character) < ' ') continue;
         if (character == '\\' || character == '/' || character == ':') return std::nullopt;
-        letters +=
-            character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+        letters += common::UpperCaseChar(character);
     }
     return letters;
 }

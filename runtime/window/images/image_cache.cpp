@@ -72,10 +72,11 @@ std::size_t ImageNameLength(std::string_view item) {
     return blank == std::string_view::npos ? item.size() : blank;
 }
 
+/// The number that the digits at the start of the text make; 0 for none.
 int DigitsOf(std::string_view text) {
     int number = 0;
     for (const char character : text) {
-        if (character < '0' || character > '9') break;
+        if (!common::IsDigit(character)) break;
         number = number * 10 + (character - '0');
     }
     return number;
