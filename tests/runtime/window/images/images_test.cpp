@@ -294,15 +294,17 @@ end)");
     form.user.act([] { ReleaseMouse(); });
 }
 
-TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
-    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
-    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
+/// A windowed image button on P, and a dialog Q to open over it.
+constexpr const char* kRaisedLabelPanels = R"(panel P size=20x4 keys=Enter window=main
   image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
 end
 panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
   entry 1,1 length=4
-end)",
-                    "PLDHIN=0");
+end)";
+
+/// Shows P, and raises its label with the mouse through a conversation that Enter ends. Answers the label's
+/// picture at rest.
+Picture ShowRaisedLabel(ShownPanel& form) {
     // Away from where the label comes, since a program before may have left the mouse there: it would
     // then never enter the label.
     MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
@@ -314,6 +316,14 @@ end)",
         EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
         form.user.press({VK_RETURN});
     });
+    return resting;
+}
+
+TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(kRaisedLabelPanels, "PLDHIN=0");
+    const Picture resting = ShowRaisedLabel(form);
+    const HWND label = form.controlOf(1);
     form.open("Q");
     form.converse([&] {
         form.user.act([&] { MoveMouse({CenterOf(label).x + 100, CenterOf(label).y + 100}); });
@@ -324,22 +334,9 @@ end)",
 
 TEST(LabelWindows, RestAgainWhenAWindowIsMadeWhileTheMouseRestsOnThem) {
     WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
-    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
-  image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
-end
-panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
-  entry 1,1 length=4
-end)",
-                    "PLDHIN=0");
-    MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
-    form.display();
+    ShownPanel form(kRaisedLabelPanels, "PLDHIN=0");
+    const Picture resting = ShowRaisedLabel(form);
     const HWND label = form.controlOf(1);
-    const Picture resting = Picture::ofClient(label);
-    form.converse([&] {
-        form.user.act([&] { MoveMouse(CenterOf(label)); });
-        EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
-        form.user.press({VK_RETURN});
-    });
     // The new window ends the hover, with the mouse still on the label.
     form.open("Q");
     EXPECT_TRUE(Picture::ofClient(label) == resting);
