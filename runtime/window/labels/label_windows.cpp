@@ -22,6 +22,7 @@
 #include "runtime/window/drawing/pointer.h"
 #include "runtime/window/drawing/strokes.h"
 #include "runtime/window/drawing/surface.h"
+#include "runtime/window/images/image_cache.h"
 #include "runtime/window/input/field_choice.h"
 
 namespace runtime::display {
@@ -33,7 +34,6 @@ constexpr int kWidestHintLine = 200;
 constexpr int kHintMargin = 3;
 constexpr int kWrappedHintSlack = 20;
 constexpr COLORREF kHintColor = RGB(255, 255, 225);
-constexpr std::size_t kImageItems = 3;
 
 enum class HintPhase { Idle, NoText, Shown, Waiting, Releasing };
 
@@ -89,9 +89,9 @@ std::string HintText(Field field) {
     const std::size_t itemLength = common::AsLength(field.layout().itemLength);
     if (itemLength != 0 && field.attributes().flags.has(FieldFlag::MultipleImageButton)) {
         const FieldValue value = GetFieldValueText(field);
-        if (value.isProgramValue() && value.text.size() > kImageItems * itemLength) {
+        if (value.isProgramValue() && value.text.size() > kImageItemCount * itemLength) {
             const std::string_view rest =
-                common::Trimmed(std::string_view(value.text).substr(kImageItems * itemLength));
+                common::Trimmed(std::string_view(value.text).substr(kImageItemCount * itemLength));
             if (!rest.empty()) return std::string(rest);
         }
     }

@@ -110,6 +110,36 @@ end)");
     EXPECT_EQ(key, key::kF1 + 4);
 }
 
+TEST(ImageButtons, WithSeveralImagesShowTheOneOfTheirStateAndTheirOwnGreyedOnePlain) {
+    WriteFile("s.bmp", StripFile({kRed, kGreen, kBlue}));
+    // Items of 12: the normal face, the pressed one, the greyed one.
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 0,0 type=button multiple-images item-length=12 size=4x2 key=F5 \
+    value="--------s.bmp 1/008 s.bmp 2/008"
+  image 0,5 type=button multiple-images item-length=12 size=4x2 protection=greyed \
+    value="--------s.bmp 1/008 s.bmp 2/008 s.bmp 3/008"
+  image 0,10 type=button multiple-images item-length=12 size=4x2 protection=greyed value="--------s.bmp 1/008"
+end)");
+    const Picture released = Displayed(form);
+    released.save("several.bmp");
+    EXPECT_EQ(Bounds(released, kRed, {0, 0, 32, 32}), "12,8 to 20,24");
+    EXPECT_EQ(Bounds(released, kBlue, {40, 0, 72, 32}), "52,8 to 60,24");
+    EXPECT_EQ(released.count(kBlue), 8 * 16) << "its own greyed face, plain";
+    EXPECT_EQ(Bounds(released, kRed, {80, 0, 112, 32}), "92,8 to 100,24") << "without one, the normal face";
+    EXPECT_EQ(released.count(kRed), 8 * 16 + 8 * 16 / 2) << "greyed";
+
+    form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(form.cell(0, 2));
+            PressMouse();
+        });
+        const Picture pressed = Picture::ofClient(form.frame());
+        pressed.save("several-pressed.bmp");
+        EXPECT_EQ(Bounds(pressed, kGreen, {0, 0, 32, 32}), "13,9 to 21,25");
+        form.user.act([] { ReleaseMouse(); });
+    });
+}
+
 }  // namespace
 }  // namespace runtime
 
