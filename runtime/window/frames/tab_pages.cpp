@@ -5,6 +5,7 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/store/fonts.h"
 #include "runtime/window/base/caret.h"
+#include "runtime/window/base/mnemonic_text.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/drawing/look.h"
@@ -86,9 +87,7 @@ HWND PageOfTab(HWND tabs, int index) {
 }
 
 std::string TabTitle(Window page) {
-    std::string title(page.title());
-    while (!title.empty() && static_cast<std::uint8_t>(title.back()) <= ' ') title.pop_back();
-    return title;
+    return std::string(WithoutTrailingControls(page.title()));
 }
 
 HWND TabControlOf(Window page) {
