@@ -90,6 +90,19 @@ std::string TabTitle(Window page) {
     return std::string(WithoutTrailingControls(page.title()));
 }
 
+/// The tab control for a new page of the window, made with its first page. `area` becomes that of the tabs
+/// and the page together.
+HWND TabsForNewPage(HWND parent, Window parentWindow, RECT& area) {
+    if (!parentWindow.definition().options.has(WindowOption::HasTabControl)) {
+        return CreateTabControl(parent, parentWindow, area);
+    }
+    const HWND tabs = FindTabControl(parent);
+    HideOtherPages(parent, nullptr);
+    const RECT outer = WindowRectIn(tabs, parent);
+    area = {0, 0, WidthOf(outer), HeightOf(outer)};
+    return tabs;
+}
+
 HWND TabControlOf(Window page) {
     const HWND parent = HandleOf(page.parent());
     return parent != nullptr ? FindTabControl(parent) : nullptr;
@@ -113,15 +126,7 @@ bool CreateTabPage(Window page) {
     // The tabs and the page cover the parent's cells. A caret shown there would be painted over, and be
     // left as a line on them when it goes.
     UnplaceCaretIn(parent);
-    HWND tabs = nullptr;
-    if (!parentWindow.definition().options.has(WindowOption::HasTabControl)) {
-        tabs = CreateTabControl(parent, parentWindow, area);
-    } else {
-        tabs = FindTabControl(parent);
-        HideOtherPages(parent, nullptr);
-        const RECT outer = WindowRectIn(tabs, parent);
-        area = {0, 0, WidthOf(outer), HeightOf(outer)};
-    }
+    const HWND tabs = TabsForNewPage(parent, parentWindow, area);
     if (tabs == nullptr) return false;
 
     std::string title = TabTitle(page);

@@ -611,6 +611,24 @@ void OpenSelectionIfDragged(POINT point) {
     ShowAfterMove();
 }
 
+/// Within the window's client area; only a right or bottom edge may be dragged past its left or top.
+POINT KeptInWindow(POINT point) {
+    const RECT client = ClientRectOf(CurrentWindowHandle());
+    if (point.x < 0 && state.grabbed != hit::kRight) point.x = 0;
+    if (point.x >= client.right) point.x = client.right - 1;
+    if (point.y < 0 && state.grabbed != hit::kBottom) point.y = 0;
+    if (point.y >= client.bottom) point.y = client.bottom - 1;
+    return point;
+}
+
+/// The shape that tells which part of the frame a press would grab.
+void ShowPointerFor(POINT point) {
+    const char under = HitTest(point);
+    if (under == state.pointer) return;
+    state.pointer = under;
+    ShowPointerShape(PointerShapeFor(under));
+}
+
 }  // namespace
 
 void TrackItemDrag(bool on) {
@@ -839,19 +857,8 @@ void TrackFrameDrag(POINT point, bool buttonDown) {
         ShowPointerShape(kArrowPointer);
         return;
     }
-    const RECT client = ClientRectOf(CurrentWindowHandle());
-    if (point.x < 0 && state.grabbed != hit::kRight) point.x = 0;
-    if (point.x >= client.right) point.x = client.right - 1;
-    if (point.y < 0 && state.grabbed != hit::kBottom) point.y = 0;
-    if (point.y >= client.bottom) point.y = client.bottom - 1;
-
-    if (state.grabbed == hit::kNothing && state.picked.item != 0) {
-        const char under = HitTest(point);
-        if (under != state.pointer) {
-            state.pointer = under;
-            ShowPointerShape(PointerShapeFor(under));
-        }
-    }
+    point = KeptInWindow(point);
+    if (state.grabbed == hit::kNothing && state.picked.item != 0) ShowPointerFor(point);
     if (!buttonDown || state.grabbed == hit::kNothing) return;
 
     const Cell cell = CellOfPoint(point);
