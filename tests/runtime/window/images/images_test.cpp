@@ -340,7 +340,7 @@ Picture ShowRaisedLabel(ShownPanel& form) {
     MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
     form.display();
     const HWND label = form.controlOf(1);
-    const Picture resting = Picture::ofClient(label);
+    Picture resting = Picture::ofClient(label);
     form.converse([&] {
         form.user.act([&] { MoveMouse(CenterOf(label)); });
         EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
