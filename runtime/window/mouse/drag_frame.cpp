@@ -589,6 +589,17 @@ void NotePressForSelection(POINT point) {
     state.pressPoint = point;
 }
 
+/// A selection of one cell of the panel, in the current window, in hand in place of any item.
+void BeginSelection(Cell cell) {
+    state.picked = {};
+    state.selecting = true;
+    state.tracking = Tracking::Picked;
+    state.window = CurrentWindowHandle();
+    state.scrollOrigin = ScrollOrigin();
+    state.selectionCell = cell;
+    state.selectionSize = {1, 1};
+}
+
 /// Opens a selection frame once the mouse has travelled far enough right or down from the press.
 void OpenSelectionIfDragged(POINT point) {
     if (!state.pressed || !IsArmedHere()) return;
@@ -596,14 +607,8 @@ void OpenSelectionIfDragged(POINT point) {
         point.y - state.pressPoint.y < kSelectionThreshold)
         return;
     state.pressed = false;
-    state.picked = {};
-    state.selecting = true;
-    state.tracking = Tracking::Picked;
-    state.window = CurrentWindowHandle();
-    state.scrollOrigin = ScrollOrigin();
+    BeginSelection(PanelCellOf(state.pressPoint));
     state.frame = {state.pressPoint.x - kBand, state.pressPoint.y - kBand, point.x + kBand, point.y + kBand};
-    state.selectionCell = PanelCellOf(state.pressPoint);
-    state.selectionSize = {1, 1};
     state.start = state.last = point;
     state.startCell = state.currentCell = CellOfPoint(point);
     state.baseHeight = 0;
@@ -766,13 +771,7 @@ bool KeyMoveItemFrame(KeyCode key) {
 bool OpenKeyedSelection(int row, int column) {
     if (!kBuildTraits.selectsByDragging || state.tracking == Tracking::Off || !IsArmedHere()) return false;
     HideDragFrame();
-    state.picked = {};
-    state.selecting = true;
-    state.tracking = Tracking::Picked;
-    state.window = CurrentWindowHandle();
-    state.scrollOrigin = ScrollOrigin();
-    state.selectionCell = {std::max(row, 0), std::max(column, 0)};
-    state.selectionSize = {1, 1};
+    BeginSelection({std::max(row, 0), std::max(column, 0)});
     state.keyedSelection = DragState::KeyedSelection{};
     state.frame = SelectionFrame();
     ShowAfterMove();
