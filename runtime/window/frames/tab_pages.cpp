@@ -11,7 +11,6 @@
 #include "runtime/window/drawing/look.h"
 #include "runtime/window/fonts/current_font.h"
 #include "runtime/window/frames/frame_style.h"
-#include "runtime/window/frames/resizing.h"
 #include "runtime/window/input/window_switch.h"
 
 namespace runtime::display {
@@ -154,6 +153,14 @@ bool CreateTabPage(Window page) {
 
 HWND FindTabControl(HWND parent) {
     return ::FindWindowExA(parent, nullptr, WC_TABCONTROLA, nullptr);
+}
+
+void LayoutTabPages(HWND window, const RECT& area) {
+    const std::string pageClass = ClassName(WindowClass::Panel);
+    for (HWND page = nullptr;
+         (page = ::FindWindowExA(window, page, pageClass.c_str(), nullptr)) != nullptr;) {
+        ::MoveWindow(page, area.left, area.top, WidthOf(area), HeightOf(area), TRUE);
+    }
 }
 
 void HideOtherPages(HWND parent, HWND page) {
