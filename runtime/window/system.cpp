@@ -45,7 +45,7 @@ void ShutdownWindowLayer() {
     printer::ReleasePrinterServices();
     UnloadCustomControlLibraries();
     ReleaseAllImages();
-    ReleaseHintBrush();
+    ForgetLabelWindows();
     FreeColorSlots();
     SetSwitchTarget(nullptr);
     ForgetChildCaptions();

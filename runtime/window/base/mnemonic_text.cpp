@@ -15,11 +15,19 @@ bool StandsAlone(std::string_view text, std::size_t index) {
 
 std::string ConvertMnemonicText(std::string_view caption) {
     std::string converted;
-    for (std::size_t index = 0; index < caption.size(); ++index) {
-        converted += caption[index] == kMnemonicMark ? kSystemMark : caption[index];
-        if (caption[index] == kSystemMark && StandsAlone(caption, index)) converted += kSystemMark;
-    }
+    for (std::size_t index = 0; index < caption.size(); ++index)
+        AppendSystemCharacter(converted, caption, index);
     return converted;
+}
+
+void AppendSystemCharacter(std::string& text, std::string_view caption, std::size_t index) {
+    text += caption[index] == kMnemonicMark ? kSystemMark : caption[index];
+    if (caption[index] == kSystemMark && StandsAlone(caption, index)) text += kSystemMark;
+}
+
+std::string_view WithoutTrailingControls(std::string_view caption) {
+    while (!caption.empty() && static_cast<unsigned char>(caption.back()) <= ' ') caption.remove_suffix(1);
+    return caption;
 }
 
 ShownCaption ShowCaption(std::string_view systemCaption) {

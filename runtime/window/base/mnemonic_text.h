@@ -9,6 +9,12 @@ namespace runtime::display {
 /// A caption as the system wants it: '~' becomes '&', and an '&' that stands alone is doubled to be shown.
 std::string ConvertMnemonicText(std::string_view caption);
 
+/// Appends the character of the caption at `index` in that form.
+void AppendSystemCharacter(std::string& text, std::string_view caption, std::size_t index);
+
+/// A caption or a title without the blanks and control characters at its end.
+std::string_view WithoutTrailingControls(std::string_view caption);
+
 /// What a control shows of a caption in the system's form: each '&' is taken away, the character after it
 /// is underlined, and "&&" shows one '&'.
 struct ShownCaption {

@@ -74,12 +74,16 @@ void Call3DLibrary(const char* entryName, HANDLE argument) {
 }
 
 common::Flags<EditOption> ReadEditOptions() {
-    const char digit = GetOptionLetter("?EDT").value_or('0');
-    const std::uint8_t bits = digit >= '1' && digit <= '6' ? digit - '0' : 0;
-    return std::bit_cast<common::Flags<EditOption>>(bits);
+    constexpr int kHighest = 6;
+    return std::bit_cast<common::Flags<EditOption>>(OptionDigit("?EDT", kHighest));
 }
 
 }  // namespace
+
+std::uint8_t OptionDigit(std::string_view name, int highest) {
+    const char digit = GetOptionLetter(name).value_or('0');
+    return digit >= '0' && digit <= '0' + highest ? static_cast<std::uint8_t>(digit - '0') : 0;
+}
 
 HINSTANCE ModuleHandle() {
     return reinterpret_cast<HINSTANCE>(&__ImageBase);

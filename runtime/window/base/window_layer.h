@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/flags.h"
 
@@ -32,6 +33,10 @@ bool Is3DLibraryLoaded();
 
 /// Does nothing without that library.
 void SubclassFor3D(HWND control);
+
+/// The digit that an option begins with, from 0 to `highest`; 0 when it begins with anything else or is not
+/// set. Options of several switches add up their bits in it.
+std::uint8_t OptionDigit(std::string_view name, int highest);
 
 /// The bits of option "?EDT". With any of them, edit controls keep to their field's length and mask.
 enum class EditOption : std::uint8_t {

@@ -38,7 +38,9 @@ struct Slot {
     Letters letters{};
 };
 
-using NoticeBuffer = std::array<std::uint8_t, 20>;
+/// Where a library may answer a notice. The runtime reads nothing of it.
+constexpr std::size_t kNoticeBufferLength = 20;
+using NoticeBuffer = std::array<std::uint8_t, kNoticeBufferLength>;
 constexpr NoticeBuffer kFreshBuffer = [] {
     NoticeBuffer buffer{};
     buffer.fill(0xFF);
@@ -81,8 +83,7 @@ std::optional<std::string> LettersOf(std::string_view name) {
         if (letters.size() == kLetterCount) break;
         if (static_cast<unsigned char>(character) < ' ') continue;
         if (character == '\\' || character == '/' || character == ':') return std::nullopt;
-        letters +=
-            character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+        letters += common::UpperCaseChar(character);
     }
     return letters;
 }
@@ -226,15 +227,12 @@ void DrawCustomControl(Field field, std::string_view value) {
 
 void ForwardControlNotice(HWND window, LPARAM parameter) {
     if (state.lastUsed == nullptr) return;
-    state.lastUsed(Word(window), static_cast<std::int32_t>(Operation::Notice), 0, 0, 0, 0, nullptr,
-                   reinterpret_cast<const void*>(parameter), nullptr);
+    Call(state.lastUsed, Word(window), Operation::Notice, reinterpret_cast<const void*>(parameter));
 }
 
 void UnloadCustomControlLibraries() {
     for (Slot& slot : state.slots) {
-        if (slot.module)
-            slot.entry(0, static_cast<std::int32_t>(Operation::Release), 0, 0, 0, 0, nullptr, nullptr,
-                       nullptr);
+        if (slot.module) Call(slot.entry, 0, Operation::Release);
     }
     state = {};
 }

@@ -62,8 +62,12 @@ struct Slot {
     bool isPreview;
 };
 
+/// A session shows at most this many distinct colours, texts and backgrounds counted apart; any further one
+/// looks like the first.
+constexpr std::size_t kMostColorSlots = 50;
+
 struct {
-    std::array<std::optional<Slot>, 50> slots;
+    std::array<std::optional<Slot>, kMostColorSlots> slots;
 } state;
 
 ColorSpec PartOf(const ColorPair& pair, ColorPart part) {

@@ -6,10 +6,10 @@
 #include "runtime/core/seams/display/panel_windows.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/window/base/window_context.h"
-#include "runtime/window/base/window_layer.h"
 #include "runtime/window/drawing/colors.h"
 #include "runtime/window/frames/frame_style.h"
 #include "runtime/window/frames/placement.h"
+#include "runtime/window/frames/tab_pages.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
 #include "runtime/window/mouse/capture.h"
@@ -109,7 +109,7 @@ void ResizeChildPanes(Window window) {
 }
 
 void ResizeTabControl(HWND window) {
-    const HWND tabs = ::FindWindowExA(window, nullptr, WC_TABCONTROLA, nullptr);
+    const HWND tabs = FindTabControl(window);
     RECT area = ClientRectOf(window);
     ::MoveWindow(tabs, 0, 0, area.right, area.bottom, TRUE);
     ::SendMessageA(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
@@ -175,14 +175,6 @@ void OnPanelMove(HWND handle, POINT corner) {
     FollowCaptureWindow(window);
     ReportResize(window, window == CurrentWindow());
     FinishChange(window);
-}
-
-void LayoutTabPages(HWND window, const RECT& area) {
-    const std::string pageClass = ClassName(WindowClass::Panel);
-    for (HWND page = nullptr;
-         (page = ::FindWindowExA(window, page, pageClass.c_str(), nullptr)) != nullptr;) {
-        ::MoveWindow(page, area.left, area.top, WidthOf(area), HeightOf(area), TRUE);
-    }
 }
 
 }  // namespace runtime::display

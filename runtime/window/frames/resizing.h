@@ -11,7 +11,4 @@ void OnPanelSize(HWND handle, WPARAM how);
 /// `corner` is that of the client area.
 void OnPanelMove(HWND handle, POINT corner);
 
-/// Moves every panel window among the children to this rectangle.
-void LayoutTabPages(HWND window, const RECT& area);
-
 }  // namespace runtime::display

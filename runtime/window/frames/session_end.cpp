@@ -6,7 +6,6 @@
 #include <chrono>
 
 #include "common/handles.h"
-#include "runtime/core/base/options.h"
 #include "runtime/core/calls/diagnostics.h"
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/seams/build_traits.h"
@@ -40,8 +39,7 @@ struct {
 
 int Policy() {
     if (state.policy == kUnread) {
-        const char digit = GetOptionLetter("?END").value_or('0');
-        state.policy = digit >= '0' && digit <= '7' ? digit - '0' : 0;
+        state.policy = OptionDigit("?END", kAtQuery | kHandshake | kOwnerClose);
     }
     return state.policy;
 }

@@ -10,6 +10,7 @@
 #include "runtime/core/view/panel_display.h"
 #include "runtime/fields/editing/pending_edit.h"
 #include "runtime/window/base/caret.h"
+#include "runtime/window/base/mnemonic_text.h"
 #include "runtime/window/base/window_context.h"
 #include "runtime/window/controls/combo_boxes.h"
 #include "runtime/window/drawing/focus_frames.h"
@@ -74,9 +75,8 @@ void PaintWindow(HWND window, const PAINTSTRUCT& paint) {
 }  // namespace
 
 void UpdateWindowCaption(Window window) {
-    std::string title(window.title());
-    if (title.empty()) return;
-    while (!title.empty() && static_cast<std::uint8_t>(title.back()) <= ' ') title.pop_back();
+    if (window.title().empty()) return;
+    const std::string title(WithoutTrailingControls(window.title()));
     ::SetWindowTextA(HandleOf(window), title.c_str());
     if (IsTabPage(window)) RenameTab(window);
 }

@@ -5,12 +5,12 @@
 #include "runtime/core/seams/display/input.h"
 #include "runtime/core/store/fonts.h"
 #include "runtime/window/base/caret.h"
+#include "runtime/window/base/mnemonic_text.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/base/window_layer.h"
 #include "runtime/window/drawing/look.h"
 #include "runtime/window/fonts/current_font.h"
 #include "runtime/window/frames/frame_style.h"
-#include "runtime/window/frames/resizing.h"
 #include "runtime/window/input/window_switch.h"
 
 namespace runtime::display {
@@ -86,9 +86,20 @@ HWND PageOfTab(HWND tabs, int index) {
 }
 
 std::string TabTitle(Window page) {
-    std::string title(page.title());
-    while (!title.empty() && static_cast<std::uint8_t>(title.back()) <= ' ') title.pop_back();
-    return title;
+    return std::string(WithoutTrailingControls(page.title()));
+}
+
+/// The tab control for a new page of the window, made with its first page. `area` becomes that of the tabs
+/// and the page together.
+HWND TabsForNewPage(HWND parent, Window parentWindow, RECT& area) {
+    if (!parentWindow.definition().options.has(WindowOption::HasTabControl)) {
+        return CreateTabControl(parent, parentWindow, area);
+    }
+    const HWND tabs = FindTabControl(parent);
+    HideOtherPages(parent, nullptr);
+    const RECT outer = WindowRectIn(tabs, parent);
+    area = {0, 0, WidthOf(outer), HeightOf(outer)};
+    return tabs;
 }
 
 HWND TabControlOf(Window page) {
@@ -114,15 +125,7 @@ bool CreateTabPage(Window page) {
     // The tabs and the page cover the parent's cells. A caret shown there would be painted over, and be
     // left as a line on them when it goes.
     UnplaceCaretIn(parent);
-    HWND tabs = nullptr;
-    if (!parentWindow.definition().options.has(WindowOption::HasTabControl)) {
-        tabs = CreateTabControl(parent, parentWindow, area);
-    } else {
-        tabs = FindTabControl(parent);
-        HideOtherPages(parent, nullptr);
-        const RECT outer = WindowRectIn(tabs, parent);
-        area = {0, 0, WidthOf(outer), HeightOf(outer)};
-    }
+    const HWND tabs = TabsForNewPage(parent, parentWindow, area);
     if (tabs == nullptr) return false;
 
     std::string title = TabTitle(page);
@@ -150,6 +153,14 @@ bool CreateTabPage(Window page) {
 
 HWND FindTabControl(HWND parent) {
     return ::FindWindowExA(parent, nullptr, WC_TABCONTROLA, nullptr);
+}
+
+void LayoutTabPages(HWND window, const RECT& area) {
+    const std::string pageClass = ClassName(WindowClass::Panel);
+    for (HWND page = nullptr;
+         (page = ::FindWindowExA(window, page, pageClass.c_str(), nullptr)) != nullptr;) {
+        ::MoveWindow(page, area.left, area.top, WidthOf(area), HeightOf(area), TRUE);
+    }
 }
 
 void HideOtherPages(HWND parent, HWND page) {

@@ -22,6 +22,9 @@ bool IsTabPage(Window window);
 /// The tab control among the window's children.
 HWND FindTabControl(HWND parent);
 
+/// Moves every panel window among the window's children to this rectangle.
+void LayoutTabPages(HWND window, const RECT& area);
+
 /// Hides the pages on the window but this one, which may be null.
 void HideOtherPages(HWND parent, HWND page);
 

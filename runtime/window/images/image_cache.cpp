@@ -21,8 +21,6 @@ constexpr char kCellSeparator = '/';
 constexpr std::size_t kCellWidthDigits = 3;
 constexpr int kDefaultCellWidth = 16;
 
-enum class ImageItem { Normal, Pressed, Greyed };
-
 struct {
     std::vector<CachedImage> entries;
     std::size_t nextReplaced = 0;
@@ -37,17 +35,14 @@ std::vector<CachedImage>& Entries() {
     return state.entries;
 }
 
-bool IsBitmapButton(Field field) {
-    const DataType type = field.attributes().dataType;
-    return type >= DataType::BitmapPushButton && type <= DataType::BitmapCheckBox;
-}
-
 std::size_t ItemLengthOf(Field field) {
     const int length = field.layout().itemLength;
     return length > 0 ? static_cast<std::size_t>(length) : kDefaultItemLength;
 }
 
-std::string_view ItemAt(std::string_view value, std::size_t offset, std::size_t length) {
+std::string_view ItemAt(Field field, std::string_view value, ImageItem item) {
+    const std::size_t length = ItemLengthOf(field);
+    const std::size_t offset = static_cast<std::size_t>(item) * length;
     return offset < value.size() ? value.substr(offset, length) : std::string_view();
 }
 
@@ -55,13 +50,14 @@ bool IsBlank(std::string_view item) {
     return common::Trimmed(item).empty();
 }
 
-std::size_t ItemOffsetOf(Field field, std::string_view value, bool pressed) {
-    if (!field.attributes().flags.has(FieldFlag::MultipleImageButton)) return 0;
-    const std::size_t length = ItemLengthOf(field);
-    if (GetFieldDrawState(field) == Protection::Greyed && !IsBlank(ItemAt(value, 2 * length, length))) {
-        return 2 * length;
+/// A state whose item is blank shows the normal image.
+ImageItem ShownItemOf(Field field, std::string_view value, bool pressed) {
+    if (!field.attributes().flags.has(FieldFlag::MultipleImageButton)) return ImageItem::Normal;
+    if (GetFieldDrawState(field) == Protection::Greyed && !IsBlank(ItemAt(field, value, ImageItem::Greyed))) {
+        return ImageItem::Greyed;
     }
-    return pressed && !IsBlank(ItemAt(value, length, length)) ? length : 0;
+    return pressed && !IsBlank(ItemAt(field, value, ImageItem::Pressed)) ? ImageItem::Pressed
+                                                                         : ImageItem::Normal;
 }
 
 /// A bitmap button's item is its file name, a blank, its cell number, a slash and the cell's width.
@@ -72,10 +68,11 @@ std::size_t ImageNameLength(std::string_view item) {
     return blank == std::string_view::npos ? item.size() : blank;
 }
 
+/// The number that the digits at the start of the text make; 0 for none.
 int DigitsOf(std::string_view text) {
     int number = 0;
     for (const char character : text) {
-        if (character < '0' || character > '9') break;
+        if (!common::IsDigit(character)) break;
         number = number * 10 + (character - '0');
     }
     return number;
@@ -102,8 +99,8 @@ CachedImage& CachedImageAt(std::size_t index) {
 
 ImageLookup FindCachedImage(Field field, std::string_view value, bool pressed) {
     ImageLookup lookup;
-    lookup.itemOffset = ItemOffsetOf(field, value, pressed);
-    const std::string_view item = ItemAt(value, lookup.itemOffset, ItemLengthOf(field));
+    lookup.item = ShownItemOf(field, value, pressed);
+    const std::string_view item = ItemAt(field, value, lookup.item);
     const std::size_t nameLength = IsBitmapButton(field) ? ImageNameLength(item) : item.size();
     if (IsBitmapButton(field)) lookup.cell = CellOf(item.substr(nameLength));
     lookup.name = common::Trimmed(item.substr(0, nameLength));

@@ -38,6 +38,12 @@ std::size_t ImageCacheCapacity();
 
 CachedImage& CachedImageAt(std::size_t index);
 
+/// A bitmap button's item names, after its file, the slice of the image strip that is its face.
+inline bool IsBitmapButton(Field field) {
+    const DataType type = field.attributes().dataType;
+    return type >= DataType::BitmapPushButton && type <= DataType::BitmapCheckBox;
+}
+
 /// Of a bitmap button: which slice of its image strip is its face.
 struct ButtonCell {
     /// From 0.
@@ -45,13 +51,18 @@ struct ButtonCell {
     int width = 0;
 };
 
+/// A field with several images holds one item for each state, each of the field's item length. A text after
+/// them is its hint.
+enum class ImageItem : std::size_t { Normal = 0, Pressed = 1, Greyed = 2 };
+inline constexpr std::size_t kImageItemCount = 3;
+
 /// Where the name of the image that a field shows now is found, and what the cache has of it.
 struct ImageLookup {
     std::string name;
     std::optional<std::size_t> found;
     std::optional<std::size_t> free;
-    /// Of the item that holds the name, in the value.
-    std::size_t itemOffset = 0;
+    /// The item of the value that holds the name.
+    ImageItem item = ImageItem::Normal;
     ButtonCell cell;
 };
 

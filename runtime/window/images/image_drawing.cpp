@@ -26,11 +26,6 @@ bool IsPlainBitmap(Field field) {
     return type == DataType::Bitmap || type == DataType::BitmapExactSize;
 }
 
-bool IsBitmapButton(Field field) {
-    const DataType type = field.attributes().dataType;
-    return type >= DataType::BitmapPushButton && type <= DataType::BitmapCheckBox;
-}
-
 bool IsWindowed(Field field) {
     return field.attributes().usage == Usage::WindowedImage;
 }
@@ -160,10 +155,8 @@ void DrawOnScreen(Field field, const ImageLookup& lookup, const CachedImage& ent
     const common::CreatedDC memory(::CreateCompatibleDC(canvas));
     {
         const common::Selection image = common::Select(memory.get(), entry.image());
-        const std::size_t itemLength = field.layout().itemLength > 0 ? field.layout().itemLength : 12;
-        const bool ownGreyedItem = lookup.itemOffset == 2 * itemLength;
         if (GetFieldDrawState(field) == Protection::Greyed && !National().greyedImagePlain &&
-            !ownGreyedItem) {
+            lookup.item != ImageItem::Greyed) {
             DrawGreyedImage(canvas, memory.get(), face.target, face.sourceX, face.source);
         } else if (IsTransparentBackground(ImageBackgroundColor(field))) {
             // The copy is changed on its way.

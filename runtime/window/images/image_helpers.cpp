@@ -44,7 +44,9 @@ common::Palette MakeSharedPalette() {
     return common::CreateColorPalette(colors);
 }
 
-using Monochrome = std::array<WORD, 8>;
+/// A pattern of 8 by 8 pixels, a row to a word.
+constexpr int kPatternSide = 8;
+using Monochrome = std::array<WORD, kPatternSide>;
 /// Every other pixel, in rows that alternate.
 constexpr Monochrome kCheckerboard{0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
 
@@ -77,6 +79,31 @@ Window WindowNamed(std::string_view name) {
         if (window && window.definition().name.trimmed() == common::Trimmed(stem)) return window;
     }
     return {};
+}
+
+/// Copies what the screen shows of the window, or of the whole screen for null, at its top left and of this
+/// size, onto `target`.
+void CopyWindowPixels(HWND window, SIZE size, HDC destination, RECT target) {
+    const common::WindowDC screen(::GetWindowDC(window), {window});
+    const common::Bitmap copy(::CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+    if (!copy) return;
+    {
+        const common::CreatedDC memory(::CreateCompatibleDC(screen.get()));
+        const common::Selection selected = common::Select(memory.get(), copy.get());
+        ::BitBlt(memory.get(), 0, 0, size.cx, size.cy, screen.get(), 0, 0, SRCCOPY);
+    }
+
+    // Read out in a form that any device takes, a printer's too.
+    BITMAPINFO info{.bmiHeader{.biSize = sizeof(BITMAPINFOHEADER),
+                               .biWidth = size.cx,
+                               .biHeight = size.cy,
+                               .biPlanes = 1,
+                               .biBitCount = 32,
+                               .biCompression = BI_RGB}};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
+    ::GetDIBits(screen.get(), copy.get(), 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
+    ::StretchDIBits(destination, target.left, target.top, WidthOf(target), HeightOf(target), 0, 0, size.cx,
+                    size.cy, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 }  // namespace
@@ -149,7 +176,7 @@ void DrawTransparentBitmap(HDC destination, HDC source, RECT target, COLORREF tr
 
 bool DrawGreyedImage(HDC destination, HDC source, RECT target, int sourceX, SIZE sourceSize) {
     const SIZE size{WidthOf(target), HeightOf(target)};
-    const common::Bitmap pattern(::CreateBitmap(8, 8, 1, 1, kCheckerboard.data()));
+    const common::Bitmap pattern(::CreateBitmap(kPatternSide, kPatternSide, 1, 1, kCheckerboard.data()));
     const common::Brush brush(pattern ? ::CreatePatternBrush(pattern.get()) : nullptr);
     Scratch image = ColorScratch(source, size);
     if (!brush || !image) return false;
@@ -195,26 +222,7 @@ void CaptureWindowImage(std::string_view name, HDC destination, RECT target, Cap
         target.right = target.left + ScaleToDeviceX(size.cx);
         target.bottom = target.top + ScaleToDeviceY(size.cy);
     }
-    const common::WindowDC screen(::GetWindowDC(window), {window});
-    const common::Bitmap copy(::CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
-    if (!copy) return;
-    {
-        const common::CreatedDC memory(::CreateCompatibleDC(screen.get()));
-        const common::Selection selected = common::Select(memory.get(), copy.get());
-        ::BitBlt(memory.get(), 0, 0, size.cx, size.cy, screen.get(), 0, 0, SRCCOPY);
-    }
-
-    // Read out in a form that any device takes, a printer's too.
-    BITMAPINFO info{.bmiHeader{.biSize = sizeof(BITMAPINFOHEADER),
-                               .biWidth = size.cx,
-                               .biHeight = size.cy,
-                               .biPlanes = 1,
-                               .biBitCount = 32,
-                               .biCompression = BI_RGB}};
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy);
-    ::GetDIBits(screen.get(), copy.get(), 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
-    ::StretchDIBits(destination, target.left, target.top, WidthOf(target), HeightOf(target), 0, 0, size.cx,
-                    size.cy, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    CopyWindowPixels(window, size, destination, target);
 }
 
 }  // namespace runtime::display

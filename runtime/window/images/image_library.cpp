@@ -74,17 +74,13 @@ std::uint32_t Word(Handle handle) {
     return reinterpret_cast<std::uint32_t>(handle);
 }
 
-bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
-    return std::ranges::equal(text, upper, [](char a, char b) { return (a & ~0x20) == b; });
-}
-
 }  // namespace
 
 ImageKind ClassifyImageFile(std::string_view name) {
     if (name.size() < kKindLength) return ImageKind::Library;
     const std::string_view kind = name.substr(name.size() - kKindLength);
-    if (EqualsIgnoringCase(kind, "BMP")) return ImageKind::Bitmap;
-    return EqualsIgnoringCase(kind, "PRN") ? ImageKind::Snapshot : ImageKind::Library;
+    if (common::EqualsIgnoringCase(kind, "BMP")) return ImageKind::Bitmap;
+    return common::EqualsIgnoringCase(kind, "PRN") ? ImageKind::Snapshot : ImageKind::Library;
 }
 
 bool LoadThroughLibrary(CachedImage& entry, bool wasCached, Field field) {

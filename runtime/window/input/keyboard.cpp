@@ -34,8 +34,8 @@ constexpr NamedKey kNamedKeys[] = {
 };
 
 constexpr NamedKey kCursorKeys[] = {
-    {VK_UP, key::kUp, 397},
-    {VK_DOWN, key::kDown, 401},
+    {VK_UP, key::kUp, key::kControlUp},
+    {VK_DOWN, key::kDown, key::kControlDown},
     {VK_PRIOR, key::kPageUp, 388},
     {VK_NEXT, key::kPageDown, 374},
 };

@@ -87,8 +87,4 @@ bool TakeEditDeleteKey() {
     return std::exchange(state.editDeleteKey, false);
 }
 
-void PostPanelNotice(HWND window, PanelNotice notice, LPARAM value) {
-    ::PostMessageA(window, WM_USER, static_cast<WPARAM>(notice), value);
-}
-
 }  // namespace runtime::display

@@ -30,7 +30,7 @@ void HideUntilNextStep(HWND window);
 /// Whether Backspace or Delete has gone down in an edit control since this was last asked.
 bool TakeEditDeleteKey();
 
-/// The `wParam` of a `WM_USER` message to a panel window. Custom controls post these too.
+/// The `wParam` of a `WM_USER` message that the library of a custom control posts to its panel window.
 enum class PanelNotice : WPARAM {
     RestoreCaret = 0,
     /// `lParam` is the event's value.
@@ -42,7 +42,5 @@ enum class PanelNotice : WPARAM {
     /// `lParam` is a key code.
     Key = 4,
 };
-
-void PostPanelNotice(HWND window, PanelNotice notice, LPARAM value = 0);
 
 }  // namespace runtime::display

@@ -22,6 +22,7 @@
 #include "runtime/window/drawing/pointer.h"
 #include "runtime/window/drawing/strokes.h"
 #include "runtime/window/drawing/surface.h"
+#include "runtime/window/images/image_cache.h"
 #include "runtime/window/input/field_choice.h"
 
 namespace runtime::display {
@@ -33,7 +34,6 @@ constexpr int kWidestHintLine = 200;
 constexpr int kHintMargin = 3;
 constexpr int kWrappedHintSlack = 20;
 constexpr COLORREF kHintColor = RGB(255, 255, 225);
-constexpr std::size_t kImageItems = 3;
 
 enum class HintPhase { Idle, NoText, Shown, Waiting, Releasing };
 
@@ -89,9 +89,9 @@ std::string HintText(Field field) {
     const std::size_t itemLength = common::AsLength(field.layout().itemLength);
     if (itemLength != 0 && field.attributes().flags.has(FieldFlag::MultipleImageButton)) {
         const FieldValue value = GetFieldValueText(field);
-        if (value.isProgramValue() && value.text.size() > kImageItems * itemLength) {
+        if (value.isProgramValue() && value.text.size() > kImageItemCount * itemLength) {
             const std::string_view rest =
-                common::Trimmed(std::string_view(value.text).substr(kImageItems * itemLength));
+                common::Trimmed(std::string_view(value.text).substr(kImageItemCount * itemLength));
             if (!rest.empty()) return std::string(rest);
         }
     }
@@ -152,42 +152,49 @@ bool MayArmHint(HWND label) {
 
 Protection ImageButtonAction(HWND label, ButtonAction action);
 
+/// The label holds the mouse while the hint waits, so that it hears when the mouse leaves.
+void ArmHint(HWND label) {
+    if (!MayArmHint(label)) return;
+    if (state.hint != HintPhase::Waiting) ::SetCapture(label);
+    state.hint = HintPhase::Waiting;
+    ::SetTimer(label, kHintTimer, GetHintDelay(), nullptr);
+    state.hintLabel = label;
+}
+
+/// The mouse has rested long enough: the hint shows, if the field has a message and is not greyed.
+void OnHintDelayOver(HWND label) {
+    if (::GetCapture() != label) {
+        state.hint = HintPhase::Idle;
+        ImageButtonAction(state.hintLabel, ButtonAction::Cancel);
+        return;
+    }
+    const WindowContext context(::GetParent(label));
+    const Field field = context ? LabelField(label) : Field();
+    const std::string text = field ? HintText(field) : "";
+    const bool hasMessage = field && !common::Trimmed(field.text(FieldText::Message)).empty();
+    if (!field || GetFieldDrawState(field) == Protection::Greyed || !hasMessage || text.empty()) {
+        state.hint = HintPhase::NoText;
+        return;
+    }
+    ShowHintPopup(label, field, text);
+}
+
+void CloseHint(HWND label, bool releaseMouse) {
+    if (state.popup != nullptr) ::DestroyWindow(state.popup);
+    if (releaseMouse && ::GetCapture() == label) {
+        state.hint = HintPhase::Releasing;
+        ::ReleaseCapture();
+    }
+    state.hint = HintPhase::Idle;
+}
+
 void ShowHint(HWND label, HintAction action) {
     if (state.hint == HintPhase::Waiting) ::KillTimer(label, kHintTimer);
     switch (action) {
-        case HintAction::Arm:
-            if (!MayArmHint(label)) return;
-            if (state.hint != HintPhase::Waiting) ::SetCapture(label);
-            state.hint = HintPhase::Waiting;
-            ::SetTimer(label, kHintTimer, GetHintDelay(), nullptr);
-            state.hintLabel = label;
-            return;
-        case HintAction::Expired: {
-            if (::GetCapture() != label) {
-                state.hint = HintPhase::Idle;
-                ImageButtonAction(state.hintLabel, ButtonAction::Cancel);
-                return;
-            }
-            const WindowContext context(::GetParent(label));
-            const Field field = context ? LabelField(label) : Field();
-            const std::string text = field ? HintText(field) : "";
-            const bool hasMessage = field && !common::Trimmed(field.text(FieldText::Message)).empty();
-            if (!field || GetFieldDrawState(field) == Protection::Greyed || !hasMessage || text.empty()) {
-                state.hint = HintPhase::NoText;
-                return;
-            }
-            ShowHintPopup(label, field, text);
-            return;
-        }
+        case HintAction::Arm: return ArmHint(label);
+        case HintAction::Expired: return OnHintDelayOver(label);
         case HintAction::End:
-        case HintAction::EndKeepingMouse:
-            if (state.popup != nullptr) ::DestroyWindow(state.popup);
-            if (action == HintAction::End && ::GetCapture() == label) {
-                state.hint = HintPhase::Releasing;
-                ::ReleaseCapture();
-            }
-            state.hint = HintPhase::Idle;
-            return;
+        case HintAction::EndKeepingMouse: return CloseHint(label, action == HintAction::End);
     }
 }
 
@@ -350,29 +357,28 @@ void OnLabelDestroy(HWND window) {
     state.pressed = nullptr;
 }
 
-void OnLabelMouseMove(HWND label, WPARAM keys, POINT point) {
-    if (::GetCapture() == label) {
-        const RECT client = ClientRectOf(label);
-        if (!::PtInRect(&client, point)) {
-            if (!IsHintTracked()) {
-                SetLabelCursor(label, CursorMode::Keep);
-                if (!std::exchange(state.leftWhilePressed, true))
-                    ImageButtonAction(label, ButtonAction::Left);
-            } else {
-                SetLabelCursor(label, CursorMode::Forget);
-                ShowHint(label, HintAction::End);
-                ImageButtonAction(label, ButtonAction::Cancel);
-            }
-        } else {
-            SetLabelCursor(label, CursorMode::Move);
-            if (state.hint == HintPhase::Waiting) {
-                ShowHint(label, HintAction::Arm);
-            } else if (std::exchange(state.leftWhilePressed, false)) {
-                ImageButtonAction(label, ButtonAction::Returned);
-            }
+/// A move while the label holds the mouse, for a press or a hint.
+void OnHeldMouseMove(HWND label, POINT point) {
+    const RECT client = ClientRectOf(label);
+    if (::PtInRect(&client, point)) {
+        SetLabelCursor(label, CursorMode::Move);
+        if (state.hint == HintPhase::Waiting) {
+            ShowHint(label, HintAction::Arm);
+        } else if (std::exchange(state.leftWhilePressed, false)) {
+            ImageButtonAction(label, ButtonAction::Returned);
         }
-        return;
+    } else if (IsHintTracked()) {
+        SetLabelCursor(label, CursorMode::Forget);
+        ShowHint(label, HintAction::End);
+        ImageButtonAction(label, ButtonAction::Cancel);
+    } else {
+        SetLabelCursor(label, CursorMode::Keep);
+        if (!std::exchange(state.leftWhilePressed, true)) ImageButtonAction(label, ButtonAction::Left);
     }
+}
+
+void OnLabelMouseMove(HWND label, WPARAM keys, POINT point) {
+    if (::GetCapture() == label) return OnHeldMouseMove(label, point);
     SetLabelCursor(label, CursorMode::Enter);
     if (IsHintTracked()) EndTrackedHint(HintAction::EndKeepingMouse);
     if (!IsHintTracked() && (keys & MK_LBUTTON) == 0) {
@@ -465,7 +471,7 @@ int GetHintDelay() {
     return *state.hintDelay;
 }
 
-void ReleaseHintBrush() {
+void ForgetLabelWindows() {
     state = {};
 }
 

@@ -33,7 +33,8 @@ void EndHintAndRest();
 /// Option "?HIN": how long the mouse rests before the hint shows, in milliseconds.
 int GetHintDelay();
 
-/// Deletes the brush of the hints.
-void ReleaseHintBrush();
+/// For the end of the session: deletes the hints' brush and the hover cursor, and forgets the labels and
+/// the hint's delay.
+void ForgetLabelWindows();
 
 }  // namespace runtime::display

@@ -34,10 +34,18 @@ constexpr char kTopLeft = '1', kTopRight = '2', kBottomRight = '3', kBottomLeft 
 }  // namespace hit
 
 constexpr int kPenWidth = 3;
+/// How far inside the frame a press still grabs an edge. A rectangle's right and bottom lie one pixel beyond
+/// what it covers, so the band there reaches a pixel further.
 constexpr int kBand = 2;
+constexpr int kFarBand = kBand + 1;
 constexpr int kSmallestSide = 4;
 /// How far the mouse must travel right or down, with the button held, before a selection frame opens.
 constexpr int kSelectionThreshold = 5;
+
+/// The heights in tenths of a pixel that items are given when their record has none.
+constexpr int kLineTenthPixels = 160;
+constexpr int kEditTenthPixels = 192;
+constexpr int kButtonTenthPixels = 240;
 
 struct Picked {
     int item = 0;
@@ -92,6 +100,17 @@ struct DragState {
     std::optional<KeyedSelection> keyedSelection;
 } state;
 
+/// How many pixels of the current window 16 rows and 8 columns take; never 0.
+struct MeasurePixels {
+    int per16Rows;
+    int per8Columns;
+};
+
+MeasurePixels PixelsPerMeasure() {
+    const WindowState& window = CurrentWindow().state();
+    return {std::max<int>(window.pixelsPer16Rows, 1), std::max<int>(window.pixelsPer8Columns, 1)};
+}
+
 Cell ScrollOrigin() {
     const WindowState& window = CurrentWindow().state();
     return {window.firstShownRow, window.firstShownColumn};
@@ -99,18 +118,14 @@ Cell ScrollOrigin() {
 
 /// Rounded up, as cells of the design that a point lies in.
 Cell CellOfPoint(POINT point) {
-    const WindowState& window = CurrentWindow().state();
-    const int per16 = std::max<int>(window.pixelsPer16Rows, 1),
-              per8 = std::max<int>(window.pixelsPer8Columns, 1);
+    const auto [per16, per8] = PixelsPerMeasure();
     return {DivideRoundingUp(point.y * kRowsPerMeasure, per16),
             DivideRoundingUp(point.x * kColumnsPerMeasure, per8)};
 }
 
 /// The cell of the panel that a point lies in, as a click counts it.
 Cell PanelCellOf(POINT point) {
-    const WindowState& window = CurrentWindow().state();
-    const int per16 = std::max<int>(window.pixelsPer16Rows, 1),
-              per8 = std::max<int>(window.pixelsPer8Columns, 1);
+    const auto [per16, per8] = PixelsPerMeasure();
     return Cell{point.y * kRowsPerMeasure / per16, point.x * kColumnsPerMeasure / per8} + ScrollOrigin();
 }
 
@@ -126,18 +141,19 @@ int DefaultHeightInTenths(int tenthPixels) {
 
 int StaticHeight(const StaticItem& item) {
     if (item.layout().height != 0) return item.layout().height;
-    return DefaultHeightInTenths(item.attributes().type == StaticType::AlignedText ? 240 : 160);
+    return DefaultHeightInTenths(item.attributes().type == StaticType::AlignedText ? kButtonTenthPixels
+                                                                                   : kLineTenthPixels);
 }
 
 /// Nothing for the kinds whose frame gives their height.
 std::optional<int> DefaultFieldHeight(Field field) {
     const BorderType border = field.attributes().border;
     if (field.is(ControlType::PushButton) || (field.isEntry() && border == BorderType::Default)) {
-        return DefaultHeightInTenths(240);
+        return DefaultHeightInTenths(kButtonTenthPixels);
     }
-    if (field.is(ControlType::Edit)) return DefaultHeightInTenths(192);
+    if (field.is(ControlType::Edit)) return DefaultHeightInTenths(kEditTenthPixels);
     if (field.is(ControlType::Drawn, ControlType::RadioButton, ControlType::CheckBox)) {
-        return DefaultHeightInTenths(160);
+        return DefaultHeightInTenths(kLineTenthPixels);
     }
     return std::nullopt;
 }
@@ -145,7 +161,7 @@ std::optional<int> DefaultFieldHeight(Field field) {
 /// Of a field that is framed as a static.
 int FieldHeight(Field field) {
     if (field.layout().height != 0) return field.layout().height;
-    return DefaultFieldHeight(field).value_or(DefaultHeightInTenths(160));
+    return DefaultFieldHeight(field).value_or(DefaultHeightInTenths(kLineTenthPixels));
 }
 
 RECT AroundArea(CellArea area, int heightInTenths) {
@@ -284,8 +300,8 @@ char HitTest(POINT point) {
         point.y >= frame.bottom + 1) {
         return hit::kOutside;
     }
-    const bool left = point.x <= frame.left + kBand, right = point.x >= frame.right - 3;
-    const bool top = point.y <= frame.top + kBand, bottom = point.y >= frame.bottom - 3;
+    const bool left = point.x <= frame.left + kBand, right = point.x >= frame.right - kFarBand;
+    const bool top = point.y <= frame.top + kBand, bottom = point.y >= frame.bottom - kFarBand;
     if (left && top) return hit::kTopLeft;
     if (right && top) return hit::kTopRight;
     if (right && bottom) return hit::kBottomRight;
@@ -298,15 +314,15 @@ char HitTest(POINT point) {
 
 int PointerShapeFor(char letter) {
     switch (letter) {
-        case hit::kTopLeft: return 2;
-        case hit::kBottomRight: return 7;
-        case hit::kTop: return 3;
-        case hit::kBottom: return 8;
-        case hit::kTopRight: return 4;
-        case hit::kBottomLeft: return 9;
-        case hit::kRight: return 5;
-        case hit::kLeft: return 10;
-        default: return 0;
+        case hit::kTopLeft:
+        case hit::kBottomRight: return kFallingDiagonalPointer;
+        case hit::kTop:
+        case hit::kBottom: return kUpDownPointer;
+        case hit::kTopRight:
+        case hit::kBottomLeft: return kRisingDiagonalPointer;
+        case hit::kLeft:
+        case hit::kRight: return kLeftRightPointer;
+        default: return kArrowPointer;
     }
 }
 
@@ -377,16 +393,13 @@ int BaseHeightOf(const Picked& picked) {
     const Field field(panel, static_cast<FieldId>(picked.item));
     if (field.layout().height != 0) return field.layout().height;
     if (const std::optional<int> height = DefaultFieldHeight(field)) return *height;
-    const int per16 = std::max<int>(CurrentWindow().state().pixelsPer16Rows, 1);
-    return HeightOf(state.frame) * kRowsPerMeasure * kTenths / per16;
+    return HeightOf(state.frame) * kRowsPerMeasure * kTenths / PixelsPerMeasure().per16Rows;
 }
 
 Geometry DroppedGeometry() {
-    ShowPointerShape(0);
+    ShowPointerShape(kArrowPointer);
     Geometry geometry = GeometryOf(state.picked);
-    const WindowState& window = CurrentWindow().state();
-    const int per16 = std::max<int>(window.pixelsPer16Rows, 1),
-              per8 = std::max<int>(window.pixelsPer8Columns, 1);
+    const auto [per16, per8] = PixelsPerMeasure();
     const int dx = state.last.x - state.start.x, dy = state.last.y - state.start.y;
     const int rows = dy * kRowsPerMeasure / per16, columns = dx * kColumnsPerMeasure / per8;
     const int tenthsDown = dy * kRowsPerMeasure * kTenths / per16;
@@ -424,6 +437,27 @@ Geometry DroppedGeometry() {
     return geometry;
 }
 
+/// The picked item, dropped with this place and size.
+DroppedFrame DroppedItem(const Geometry& geometry) {
+    return {.item = state.picked.item,
+            .groupId = state.picked.groupId,
+            .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
+            .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
+            .row = static_cast<std::int16_t>(geometry.row),
+            .column = static_cast<std::int16_t>(geometry.column),
+            .width = static_cast<std::int16_t>(geometry.width),
+            .height = static_cast<std::int16_t>(geometry.height)};
+}
+
+/// The selection frame, dropped where it lies now.
+DroppedFrame DroppedSelection(char how) {
+    return {.hit = how,
+            .row = static_cast<std::int16_t>(state.selectionCell.row),
+            .column = static_cast<std::int16_t>(state.selectionCell.column),
+            .width = static_cast<std::int16_t>(state.selectionSize.column),
+            .height = static_cast<std::int16_t>(state.selectionSize.row)};
+}
+
 void ReportGeometry() {
     const Geometry geometry = DroppedGeometry();
     ConverseRecord& record = BoundRecord();
@@ -431,14 +465,7 @@ void ReportGeometry() {
     record.endedColumn = static_cast<std::int16_t>(geometry.column);
     record.endedTop = static_cast<std::int16_t>(geometry.height);
     record.endedOffset = static_cast<std::int16_t>(geometry.width);
-    state.dropped = DroppedFrame{.item = state.picked.item,
-                                 .groupId = state.picked.groupId,
-                                 .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
-                                 .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
-                                 .row = record.endedRow,
-                                 .column = record.endedColumn,
-                                 .width = record.endedOffset,
-                                 .height = record.endedTop};
+    state.dropped = DroppedItem(geometry);
 }
 
 bool IsArmedHere() {
@@ -480,11 +507,7 @@ void DropSelection() {
     }
     state.grabbed = hit::kNothing;
     state.dropped =
-        DroppedFrame{.hit = grabbed == hit::kInside ? DroppedFrame::kMovedWhole : DroppedFrame::kDrawn,
-                     .row = static_cast<std::int16_t>(state.selectionCell.row),
-                     .column = static_cast<std::int16_t>(state.selectionCell.column),
-                     .width = static_cast<std::int16_t>(state.selectionSize.column),
-                     .height = static_cast<std::int16_t>(state.selectionSize.row)};
+        DroppedSelection(grabbed == hit::kInside ? DroppedFrame::kMovedWhole : DroppedFrame::kDrawn);
 }
 
 void Drop() {
@@ -510,9 +533,7 @@ bool IsFrameShownHere() {
 
 /// A corner or edge moves by whole tenths of a cell.
 POINT SnappedToTenths(POINT point) {
-    const WindowState& window = CurrentWindow().state();
-    const int per16 = std::max<int>(window.pixelsPer16Rows, 1),
-              per8 = std::max<int>(window.pixelsPer8Columns, 1);
+    const auto [per16, per8] = PixelsPerMeasure();
     const int tenthsX = (point.x - state.last.x) * kColumnsPerMeasure * kTenths / per8;
     const int tenthsY = (point.y - state.last.y) * kRowsPerMeasure * kTenths / per16;
     return {state.last.x + tenthsX * per8 / (kColumnsPerMeasure * kTenths),
@@ -523,65 +544,60 @@ bool Within(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-/// Applies a drag of the grabbed part to the rectangle; false when it would leave it too small.
-bool Resize(RECT& frame, POINT point, int dx, int dy) {
-    switch (state.grabbed) {
-        case hit::kTopLeft:
-            if (frame.bottom - (frame.top + dy) <= kSmallestSide ||
-                frame.right - (frame.left + dx) <= kSmallestSide)
-                return false;
-            frame.top += dy, frame.left += dx;
-            return true;
-        case hit::kTop:
-            if (frame.bottom - (frame.top + dy) <= kSmallestSide ||
-                !Within(point.x, frame.left + 2, frame.right - 3))
-                return false;
-            frame.top += dy;
-            return true;
-        case hit::kTopRight:
-            if (frame.bottom - (frame.top + dy) <= kSmallestSide ||
-                (frame.right + dx) - frame.left <= kSmallestSide)
-                return false;
-            frame.top += dy, frame.right += dx;
-            return true;
-        case hit::kRight:
-            if (!Within(point.y, frame.top + 2, frame.bottom - 3) ||
-                (frame.right + dx) - frame.left <= kSmallestSide)
-                return false;
-            frame.right += dx;
-            return true;
-        case hit::kBottomRight:
-            if (point.y <= frame.top + kSmallestSide || (frame.right + dx) - frame.left <= kSmallestSide ||
-                (frame.bottom + dy) - frame.top <= kSmallestSide)
-                return false;
-            frame.right += dx, frame.bottom += dy;
-            return true;
-        case hit::kBottom:
-            if ((frame.bottom + dy) - frame.top <= kSmallestSide ||
-                !Within(point.x, frame.left + 2, frame.right - 3))
-                return false;
-            frame.bottom += dy;
-            return true;
-        case hit::kBottomLeft:
-            if ((frame.bottom + dy) - frame.top <= kSmallestSide ||
-                frame.right - (frame.left + dx) <= kSmallestSide)
-                return false;
-            frame.left += dx, frame.bottom += dy;
-            return true;
-        case hit::kLeft:
-            if (!Within(point.y, frame.top + 2, frame.bottom - 3) ||
-                frame.right - (frame.left + dx) <= kSmallestSide)
-                return false;
-            frame.left += dx;
-            return true;
-        default: return false;
+/// The edges that a drag of the part grabbed moves.
+struct MovedEdges {
+    bool top = false, bottom = false, left = false, right = false;
+};
+
+MovedEdges EdgesOf(char grabbed) {
+    switch (grabbed) {
+        case hit::kTopLeft: return {.top = true, .left = true};
+        case hit::kTop: return {.top = true};
+        case hit::kTopRight: return {.top = true, .right = true};
+        case hit::kRight: return {.right = true};
+        case hit::kBottomRight: return {.bottom = true, .right = true};
+        case hit::kBottom: return {.bottom = true};
+        case hit::kBottomLeft: return {.bottom = true, .left = true};
+        case hit::kLeft: return {.left = true};
+        default: return {};
     }
+}
+
+/// Applies a drag of the grabbed part to the rectangle; false when it would leave it too small. An edge
+/// follows only a pointer that stays alongside it, and the bottom right corner one below the top.
+bool Resize(RECT& frame, POINT point, int dx, int dy) {
+    const MovedEdges edges = EdgesOf(state.grabbed);
+    const bool vertical = edges.top || edges.bottom, horizontal = edges.left || edges.right;
+    if (!vertical && !horizontal) return false;
+    RECT moved = frame;
+    if (edges.top) moved.top += dy;
+    if (edges.bottom) moved.bottom += dy;
+    if (edges.left) moved.left += dx;
+    if (edges.right) moved.right += dx;
+    if ((vertical && HeightOf(moved) <= kSmallestSide) || (horizontal && WidthOf(moved) <= kSmallestSide))
+        return false;
+    if (!horizontal && !Within(point.x, frame.left + kBand, frame.right - kFarBand)) return false;
+    if (!vertical && !Within(point.y, frame.top + kBand, frame.bottom - kFarBand)) return false;
+    if (state.grabbed == hit::kBottomRight && point.y <= frame.top + kSmallestSide) return false;
+    frame = moved;
+    return true;
 }
 
 void NotePressForSelection(POINT point) {
     state.pressed = kBuildTraits.selectsByDragging && state.tracking != Tracking::Off && IsArmedHere() &&
                     Mouse().isHeld();
     state.pressPoint = point;
+}
+
+/// A selection of one cell of the panel, in the current window, in hand in place of any item.
+void BeginSelection(Cell cell) {
+    state.picked = {};
+    state.selecting = true;
+    state.tracking = Tracking::Picked;
+    state.window = CurrentWindowHandle();
+    state.scrollOrigin = ScrollOrigin();
+    state.selectionCell = cell;
+    state.selectionSize = {1, 1};
 }
 
 /// Opens a selection frame once the mouse has travelled far enough right or down from the press.
@@ -591,19 +607,31 @@ void OpenSelectionIfDragged(POINT point) {
         point.y - state.pressPoint.y < kSelectionThreshold)
         return;
     state.pressed = false;
-    state.picked = {};
-    state.selecting = true;
-    state.tracking = Tracking::Picked;
-    state.window = CurrentWindowHandle();
-    state.scrollOrigin = ScrollOrigin();
+    BeginSelection(PanelCellOf(state.pressPoint));
     state.frame = {state.pressPoint.x - kBand, state.pressPoint.y - kBand, point.x + kBand, point.y + kBand};
-    state.selectionCell = PanelCellOf(state.pressPoint);
-    state.selectionSize = {1, 1};
     state.start = state.last = point;
     state.startCell = state.currentCell = CellOfPoint(point);
     state.baseHeight = 0;
     state.grabbed = hit::kBottomRight;
     ShowAfterMove();
+}
+
+/// Within the window's client area; only a right or bottom edge may be dragged past its left or top.
+POINT KeptInWindow(POINT point) {
+    const RECT client = ClientRectOf(CurrentWindowHandle());
+    if (point.x < 0 && state.grabbed != hit::kRight) point.x = 0;
+    if (point.x >= client.right) point.x = client.right - 1;
+    if (point.y < 0 && state.grabbed != hit::kBottom) point.y = 0;
+    if (point.y >= client.bottom) point.y = client.bottom - 1;
+    return point;
+}
+
+/// The shape that tells which part of the frame a press would grab.
+void ShowPointerFor(POINT point) {
+    const char under = HitTest(point);
+    if (under == state.pointer) return;
+    state.pointer = under;
+    ShowPointerShape(PointerShapeFor(under));
 }
 
 }  // namespace
@@ -743,13 +771,7 @@ bool KeyMoveItemFrame(KeyCode key) {
 bool OpenKeyedSelection(int row, int column) {
     if (!kBuildTraits.selectsByDragging || state.tracking == Tracking::Off || !IsArmedHere()) return false;
     HideDragFrame();
-    state.picked = {};
-    state.selecting = true;
-    state.tracking = Tracking::Picked;
-    state.window = CurrentWindowHandle();
-    state.scrollOrigin = ScrollOrigin();
-    state.selectionCell = {std::max(row, 0), std::max(column, 0)};
-    state.selectionSize = {1, 1};
+    BeginSelection({std::max(row, 0), std::max(column, 0)});
     state.keyedSelection = DragState::KeyedSelection{};
     state.frame = SelectionFrame();
     ShowAfterMove();
@@ -761,11 +783,7 @@ bool DropKeyedFrame() {
         DragState::KeyedSelection& keyed = *state.keyedSelection;
         const bool movedWhole = keyed.dropped && keyed.moved && !keyed.resized;
         keyed = {.dropped = true};
-        state.dropped = DroppedFrame{.hit = movedWhole ? DroppedFrame::kMovedWhole : DroppedFrame::kDrawn,
-                                     .row = static_cast<std::int16_t>(state.selectionCell.row),
-                                     .column = static_cast<std::int16_t>(state.selectionCell.column),
-                                     .width = static_cast<std::int16_t>(state.selectionSize.column),
-                                     .height = static_cast<std::int16_t>(state.selectionSize.row)};
+        state.dropped = DroppedSelection(movedWhole ? DroppedFrame::kMovedWhole : DroppedFrame::kDrawn);
         return true;
     }
     if (!state.keyed || !IsFrameShownHere()) return false;
@@ -774,16 +792,11 @@ bool DropKeyedFrame() {
     state.keyed.reset();
     EraseFrame();
     state.tracking = Tracking::Armed;
-    state.dropped =
-        DroppedFrame{.item = state.picked.item,
-                     .groupId = state.picked.groupId,
-                     .staticRow = static_cast<std::int16_t>(state.picked.staticCell.row),
-                     .staticColumn = static_cast<std::int16_t>(state.picked.staticCell.column),
-                     // A top or left edge moved by whole cells moves the item; tenths make it larger.
-                     .row = static_cast<std::int16_t>(keyed.row - keyed.topTenths / kTenths),
-                     .column = static_cast<std::int16_t>(keyed.column - keyed.leftTenths / kTenths),
-                     .width = static_cast<std::int16_t>(keyed.width + keyed.leftTenths),
-                     .height = static_cast<std::int16_t>(height + keyed.topTenths)};
+    // A top or left edge moved by whole cells moves the item; tenths make it larger.
+    state.dropped = DroppedItem({.row = keyed.row - keyed.topTenths / kTenths,
+                                 .column = keyed.column - keyed.leftTenths / kTenths,
+                                 .width = keyed.width + keyed.leftTenths,
+                                 .height = height + keyed.topTenths});
     return true;
 }
 
@@ -840,22 +853,11 @@ void TrackFrameDrag(POINT point, bool buttonDown) {
     }
     if (!Mouse().isHeld()) {
         EraseFrame();
-        ShowPointerShape(0);
+        ShowPointerShape(kArrowPointer);
         return;
     }
-    const RECT client = ClientRectOf(CurrentWindowHandle());
-    if (point.x < 0 && state.grabbed != hit::kRight) point.x = 0;
-    if (point.x >= client.right) point.x = client.right - 1;
-    if (point.y < 0 && state.grabbed != hit::kBottom) point.y = 0;
-    if (point.y >= client.bottom) point.y = client.bottom - 1;
-
-    if (state.grabbed == hit::kNothing && state.picked.item != 0) {
-        const char under = HitTest(point);
-        if (under != state.pointer) {
-            state.pointer = under;
-            ShowPointerShape(PointerShapeFor(under));
-        }
-    }
+    point = KeptInWindow(point);
+    if (state.grabbed == hit::kNothing && state.picked.item != 0) ShowPointerFor(point);
     if (!buttonDown || state.grabbed == hit::kNothing) return;
 
     const Cell cell = CellOfPoint(point);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kLineHeight = 3;
 constexpr int kStep = 4;
-/// Of the pointer shapes: the one for an edge that moves up and down.
-constexpr int kUpDownPointer = 3;
 
 /// The line, inverted on the windows' common parent, which is kept from painting meanwhile.
 class DrawnLine {
@@ -154,7 +152,7 @@ void EndPaneSplitterDrag() {
     state.line.reset();
     state.dropped = state.drag->currentY - state.drag->startY;
     state.drag.reset();
-    ShowPointerShape(0);
+    ShowPointerShape(kArrowPointer);
 }
 
 PanePoint RoutePanePoint(int y, bool isMove) {

@@ -110,6 +110,36 @@ end)");
     EXPECT_EQ(key, key::kF1 + 4);
 }
 
+TEST(ImageButtons, WithSeveralImagesShowTheOneOfTheirStateAndTheirOwnGreyedOnePlain) {
+    WriteFile("s.bmp", StripFile({kRed, kGreen, kBlue}));
+    // Items of 12: the normal face, the pressed one, the greyed one.
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 0,0 type=button multiple-images item-length=12 size=4x2 key=F5 \
+    value="--------s.bmp 1/008 s.bmp 2/008"
+  image 0,5 type=button multiple-images item-length=12 size=4x2 protection=greyed \
+    value="--------s.bmp 1/008 s.bmp 2/008 s.bmp 3/008"
+  image 0,10 type=button multiple-images item-length=12 size=4x2 protection=greyed value="--------s.bmp 1/008"
+end)");
+    const Picture released = Displayed(form);
+    released.save("several.bmp");
+    EXPECT_EQ(Bounds(released, kRed, {0, 0, 32, 32}), "12,8 to 20,24");
+    EXPECT_EQ(Bounds(released, kBlue, {40, 0, 72, 32}), "52,8 to 60,24");
+    EXPECT_EQ(released.count(kBlue), 8 * 16) << "its own greyed face, plain";
+    EXPECT_EQ(Bounds(released, kRed, {80, 0, 112, 32}), "92,8 to 100,24") << "without one, the normal face";
+    EXPECT_EQ(released.count(kRed), 8 * 16 + 8 * 16 / 2) << "greyed";
+
+    form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(form.cell(0, 2));
+            PressMouse();
+        });
+        const Picture pressed = Picture::ofClient(form.frame());
+        pressed.save("several-pressed.bmp");
+        EXPECT_EQ(Bounds(pressed, kGreen, {0, 0, 32, 32}), "13,9 to 21,25");
+        form.user.act([] { ReleaseMouse(); });
+    });
+}
+
 }  // namespace
 }  // namespace runtime
 
@@ -294,26 +324,36 @@ end)");
     form.user.act([] { ReleaseMouse(); });
 }
 
-TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
-    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
-    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
+/// A windowed image button on P, and a dialog Q to open over it.
+constexpr const char* kRaisedLabelPanels = R"(panel P size=20x4 keys=Enter window=main
   image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
 end
 panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
   entry 1,1 length=4
-end)",
-                    "PLDHIN=0");
+end)";
+
+/// Shows P, and raises its label with the mouse through a conversation that Enter ends. Answers the label's
+/// picture at rest.
+Picture ShowRaisedLabel(ShownPanel& form) {
     // Away from where the label comes, since a program before may have left the mouse there: it would
     // then never enter the label.
     MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
     form.display();
     const HWND label = form.controlOf(1);
-    const Picture resting = Picture::ofClient(label);
+    Picture resting = Picture::ofClient(label);
     form.converse([&] {
         form.user.act([&] { MoveMouse(CenterOf(label)); });
         EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
         form.user.press({VK_RETURN});
     });
+    return resting;
+}
+
+TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(kRaisedLabelPanels, "PLDHIN=0");
+    const Picture resting = ShowRaisedLabel(form);
+    const HWND label = form.controlOf(1);
     form.open("Q");
     form.converse([&] {
         form.user.act([&] { MoveMouse({CenterOf(label).x + 100, CenterOf(label).y + 100}); });
@@ -324,22 +364,9 @@ end)",
 
 TEST(LabelWindows, RestAgainWhenAWindowIsMadeWhileTheMouseRestsOnThem) {
     WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
-    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
-  image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
-end
-panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
-  entry 1,1 length=4
-end)",
-                    "PLDHIN=0");
-    MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
-    form.display();
+    ShownPanel form(kRaisedLabelPanels, "PLDHIN=0");
+    const Picture resting = ShowRaisedLabel(form);
     const HWND label = form.controlOf(1);
-    const Picture resting = Picture::ofClient(label);
-    form.converse([&] {
-        form.user.act([&] { MoveMouse(CenterOf(label)); });
-        EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
-        form.user.press({VK_RETURN});
-    });
     // The new window ends the hover, with the mouse still on the label.
     form.open("Q");
     EXPECT_TRUE(Picture::ofClient(label) == resting);
