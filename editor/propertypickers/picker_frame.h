@@ -21,6 +21,9 @@ public:
 
     /// Gives a field of the picker a width up to `rightMargin` columns short of the window's right edge.
     void widenField(runtime::FieldId field, int rightMargin) const;
+    /// Moves a field, such as a button, so that it ends `rightMargin` columns short of the window's right
+    /// edge: the window is as wide as the properties window, which may be narrower than the panel.
+    void alignRight(runtime::FieldId field, int rightMargin) const;
 
     /// Displays the window and converses it from the field, at the occurrence.
     void converse(runtime::FieldId field, std::int16_t occurrence = 0);

@@ -1,0 +1,113 @@
+// The pickers of the property rows, used as a user does: each opened from its row, a value changed and
+// accepted, the same picker opened again and left with Esc, and what was accepted read back from the saved
+// panel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/records/field_record.h"
+#include "tests/editor/property_rows.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FieldText;
+
+class PickerSession : public PropertyRowSession {
+protected:
+    PickerSession() { editPickers(); }
+
+    /// Goes to ROW of the property list from the row of the name NAME, as a user does with the keys, a
+    /// row at a time. A row with a picker shows its button on the way, and the keys go on.
+    void walkTo(std::size_t row, const std::string& name) {
+        user.click(valueCell(1));
+        support::Require(support::TextOf(user.focus()) == name, "stand in the row of the name " + name);
+        for (std::size_t at = 1; at < row; ++at) user.press({VK_DOWN});
+    }
+
+    /// Back up to the top of the list, which the next object's list then starts at.
+    void rewind() {
+        for (int page = 0; page < 5; ++page) user.press({VK_PRIOR});
+    }
+
+    /// Opens the picker of ROW of the field at the cell, whose name is NAME.
+    void openPicker(POINT cell, const std::string& name, std::size_t row) {
+        // The first click from the list makes the surface current, the second makes the field current.
+        clickCell(cell.y, cell.x);
+        clickCell(cell.y, cell.x);
+        walkTo(row, name);
+        user.press({VK_RETURN});
+        waitForPicker();
+    }
+
+    /// Cells of the list and the text of several lines, as column and row.
+    static constexpr POINT kListCell{4, 6};
+    static constexpr POINT kTextCell{4, 11};
+};
+
+/// Replaces all the text of the edit control that has the focus.
+void Retype(support::User& user, const std::string& text) {
+    user.press({VK_CONTROL, VK_HOME});
+    user.press({VK_CONTROL, VK_SHIFT, VK_END});
+    user.type(text);
+}
+
+constexpr std::size_t kValueRow = 9;
+
+/// A picker that edits a text of a field: what is typed into it, the key that accepts it, and the text it
+/// leaves in the saved field.
+struct TextPickerCase {
+    const char* name;
+    /// A cell of the field on the surface, as column and row.
+    POINT cell;
+    const char* field;
+    runtime::FieldId id;
+    std::size_t row;
+    /// Types the new value into the open picker.
+    std::function<void(support::User&)> type;
+    int acceptKey;
+    FieldText saved;
+    std::string expected;
+};
+
+TEST_F(PickerSession, TextPickersStoreWhatIsAcceptedAndEscKeepsWhatWasThere) {
+    const std::vector<TextPickerCase> cases{
+        // The items of a list, one a line, each as long as the list's item length.
+        {"list-items", PickerSession::kListCell, "COLOURS", 2, kValueRow,
+         [](support::User& typist) { Retype(typist, "red\r\nteal\r\nblue\r\nwhite"); }, VK_F9,
+         FieldText::Value, "red  teal blue white"},
+        // A text of several lines, whole.
+        {"multi-line", PickerSession::kTextCell, "NOTES", 3, kValueRow,
+         [](support::User& typist) { Retype(typist, "Two\r\nlines"); }, VK_F9, FieldText::Value,
+         "Two\r\nlines"},
+    };
+    edit([&] {
+        for (const TextPickerCase& each : cases) {
+            SCOPED_TRACE(each.name);
+            openPicker(each.cell, each.field, each.row);
+            each.type(user);
+            support::SaveScreenshot(mainWindow, std::string(each.name) + ".bmp");
+            user.press({each.acceptKey});
+            waitForPickerToClose();
+            rewind();
+            // Changed again, and left with Esc: what was accepted stays.
+            openPicker(each.cell, each.field, each.row);
+            user.type("x");
+            user.press({VK_ESCAPE});
+            waitForPickerToClose();
+            rewind();
+        }
+    });
+    SavedOrders saved("pickers.pan", "PICKERS");
+    for (const TextPickerCase& each : cases)
+        EXPECT_EQ(saved.field(each.id).text(each.saved), each.expected) << each.name;
+}
+
+}  // namespace
+}  // namespace editor
