@@ -67,22 +67,30 @@ std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cel
     return opened.state.width;
 }
 
-void FitPickerList(std::int16_t width, std::int16_t cellWidth) {
+void FitPickerList(std::int16_t width, std::int16_t cellWidth, PickerColumns columns) {
     RepeatGroupBlock group(1);
     if (Call(FunctionCode::GetRepeatGroupDef, group) != Result::Ok) return;
     const std::size_t members = group.lengths[4] / sizeof(runtime::FieldId);
+    const std::size_t texts = columns == PickerColumns::Two ? 2 : 1;
     if (members == 0) return;
     Issue(FunctionCode::DeleteRepeatGroup, group);
     const auto* ids = reinterpret_cast<const runtime::FieldId*>(group.members.data());
     FieldWorkBlock field;
     const int scrollColumns = kScrollBarPixels / std::max<std::int16_t>(cellWidth, 1);
-    for (std::size_t member = 0; member < std::min<std::size_t>(members, 2); ++member) {
+    // The texts share the width left of the scroll bar, each a column apart.
+    const int textColumns = width - scrollColumns - 1;
+    int column = 0;
+    for (std::size_t member = 0; member < std::min(members, texts + 1); ++member) {
         field.clearTexts();
         field.layout.head.id = ids[member];
         if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) continue;
-        if (member == 0) {
-            const int right = field.layout.head.column + 1;
-            field.layout.width = static_cast<std::int16_t>((width - scrollColumns - right) * kTenths);
+        if (member < texts) {
+            if (member > 0) field.layout.head.column = static_cast<std::int16_t>(column);
+            const int start = field.layout.head.column;
+            const bool isLast = member + 1 == texts;
+            const int end = isLast ? textColumns : start + (textColumns - start) / 2;
+            field.layout.width = static_cast<std::int16_t>((end - start - (isLast ? 0 : 1)) * kTenths);
+            column = end;
         } else {
             field.layout.head.column = static_cast<std::int16_t>(width - scrollColumns - 1);
         }

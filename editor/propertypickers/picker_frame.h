@@ -32,6 +32,8 @@ public:
     /// Whether the user changed a value of the picker.
     bool modified() const { return modified_; }
     std::int16_t endedOccurrence() const { return events_.record.ended.occurrence; }
+    /// Where the runtime would go on: the row that the key moved to.
+    std::int16_t nextOccurrence() const { return events_.record.next.occurrence; }
 
     /// Closes the window; the properties window, or the one the user went to, is current again.
     void close();

@@ -157,6 +157,7 @@ void PickDiscreteValues(EventBlock& events, std::size_t row, ShownRow place) {
     const std::size_t count = std::min(stored.size() / length, kMostValues);
 
     PickerFrame frame(events, kKeysOrValuesPanel, place);
+    FitPickerList(frame.width(), frame.cellWidth());
     static KeyOrValueRows rows;
     for (auto& each : rows) each.fill(' ');
     for (std::size_t index = 0; index < count; ++index)
@@ -164,24 +165,26 @@ void PickDiscreteValues(EventBlock& events, std::size_t row, ShownRow place) {
     RegisterPickerValues(rows);
     std::size_t shown = std::min(count + 1, kMostValues);
     auto occurrence = static_cast<std::int16_t>(shown);
+    // Every key returns, so that a value typed into the last row makes room for one more at once.
+    events.control.wait = runtime::WaitMode::EveryKeyReturns;
     for (;;) {
         SetPickerRows(static_cast<std::int16_t>(shown));
         frame.converse(kFirstField, occurrence);
         const runtime::KeyCode key = frame.key();
-        occurrence = std::clamp<std::int16_t>(frame.endedOccurrence(), 1, static_cast<std::int16_t>(shown));
-        // A value in the last row makes room for one more, where the user goes on.
-        const bool lastFilled = !common::Trimmed(Shown(rows[shown - 1])).empty();
-        if (key == runtime::key::kDown && lastFilled && shown < kMostValues) {
-            ++shown;
-            occurrence = static_cast<std::int16_t>(shown);
-            continue;
-        }
         if (key == runtime::key::kEnter || key == runtime::key::kEscape ||
             key == runtime::event::kWindowSwitched)
             break;
+        const auto rowsShown = static_cast<std::int16_t>(shown);
+        occurrence = std::clamp<std::int16_t>(frame.nextOccurrence(), 1, rowsShown);
+        if (common::Trimmed(Shown(rows[shown - 1])).empty() || shown == kMostValues) continue;
+        ++shown;
+        // Down from the last row goes on into the new one.
+        if (key == runtime::key::kDown && frame.endedOccurrence() == rowsShown)
+            occurrence = static_cast<std::int16_t>(shown);
     }
+    events.control.wait = runtime::WaitMode::ForInput;
     frame.close();
-    if (!frame.modified()) return;
+    if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
     std::string values;
     for (std::size_t index = 0; index < shown; ++index) {
         const std::string_view typed = common::Trimmed(Shown(rows[index]));

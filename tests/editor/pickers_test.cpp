@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ namespace editor {
 namespace {
 
 using runtime::FieldText;
+
+/// The values, each in brackets, for a message.
+std::string Joined(const std::vector<std::string>& values) {
+    std::string joined;
+    for (const std::string& each : values) joined += '[' + each + ']';
+    return joined;
+}
 
 class PickerSession : public PropertyRowSession {
 protected:
@@ -46,9 +54,29 @@ protected:
         waitForPicker();
     }
 
+    /// Opens the picker of the row shown with VALUE.
+    void openShownPicker(const std::string& value) {
+        std::size_t found = 0;
+        support::Require(support::WaitUntil([&] {
+                             const std::vector<std::string> values = shownValues();
+                             found =
+                                 static_cast<std::size_t>(std::ranges::find(values, value) - values.begin());
+                             return found < values.size();
+                         }),
+                         "see the row of " + value + " in " + Joined(shownValues()));
+        user.click(valueCell(found));
+        // When the list has scrolled since, the click only stands in the row, and Enter opens its picker.
+        if (picker() == nullptr) user.press({VK_RETURN});
+        waitForPicker();
+    }
+
     /// Cells of the list and the text of several lines, as column and row.
     static constexpr POINT kListCell{4, 6};
     static constexpr POINT kTextCell{4, 11};
+    static constexpr POINT kNumberCell{31, 1};
+    /// Pages down from the panel's name that bring its key lists into view; none stops in a key row,
+    /// which would take the key as its own.
+    static constexpr int kPanelPages = 3;
 };
 
 /// Replaces all the text of the edit control that has the focus.
@@ -59,6 +87,8 @@ void Retype(support::User& user, const std::string& text) {
 }
 
 constexpr std::size_t kValueRow = 9;
+/// The codes of function keys.
+constexpr runtime::KeyCode kF6 = 320;
 
 /// A picker that edits a text of a field: what is typed into it, the key that accepts it, and the text it
 /// leaves in the saved field.
@@ -82,6 +112,14 @@ TEST_F(PickerSession, TextPickersStoreWhatIsAcceptedAndEscKeepsWhatWasThere) {
         {"list-items", PickerSession::kListCell, "COLOURS", 2, kValueRow,
          [](support::User& typist) { Retype(typist, "red\r\nteal\r\nblue\r\nwhite"); }, VK_F9,
          FieldText::Value, "red  teal blue white"},
+        // A number's values, one a row, as the field shows them; a value in the last row adds a row.
+        {"discrete-values", PickerSession::kNumberCell, "QTY", 4, 11,
+         [](support::User& typist) {
+             typist.type("5");
+             typist.press({VK_DOWN});
+             typist.type("10");
+         },
+         VK_RETURN, FieldText::DiscreteValues, "005010"},
         // A text of several lines, whole.
         {"multi-line", PickerSession::kTextCell, "NOTES", 3, kValueRow,
          [](support::User& typist) { Retype(typist, "Two\r\nlines"); }, VK_F9, FieldText::Value,
@@ -107,6 +145,31 @@ TEST_F(PickerSession, TextPickersStoreWhatIsAcceptedAndEscKeepsWhatWasThere) {
     SavedOrders saved("pickers.pan", "PICKERS");
     for (const TextPickerCase& each : cases)
         EXPECT_EQ(saved.field(each.id).text(each.saved), each.expected) << each.name;
+}
+
+TEST_F(PickerSession, CursorKeysTakeTheKeyPressedAndEscKeepsIt) {
+    constexpr std::string_view kCursorKeys = "331 333 328 336 9 271 0 0 339";
+    edit([&] {
+        walkTo(1, "PICKERS");
+        for (int page = 0; page < kPanelPages; ++page) user.press({VK_NEXT});
+        // A key pressed in a row becomes its key: F5 for "Cursor left", the first row.
+        openShownPicker(std::string(kCursorKeys));
+        user.press({VK_F5});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "319 F5"); }),
+                         "see F5 in the row");
+        support::SaveScreenshot(mainWindow, "cursor-keys.bmp");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        // Esc keeps what was changed: F6 in its place.
+        openShownPicker("319" + std::string(kCursorKeys.substr(3)));
+        user.press({VK_F6});
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+    });
+    const StoredPanelHeader header = SavedOrders("pickers.pan", "PICKERS").header();
+    const std::string cursorKeys = header.text(runtime::PanelText::CursorKeys);
+    ASSERT_GE(cursorKeys.size(), 2u);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys)), kF6);
 }
 
 }  // namespace

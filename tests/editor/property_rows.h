@@ -209,4 +209,11 @@ protected:
     mutable HWND props = nullptr;
 };
 
+/// Whether a row of the picker's list shows the text.
+inline bool PickerLists(HWND picker, std::string_view text) {
+    for (HWND row : support::EditControlsOf(picker))
+        if (support::TextOf(row).starts_with(text)) return true;
+    return false;
+}
+
 }  // namespace editor

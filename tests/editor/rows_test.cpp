@@ -152,13 +152,6 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
 }
 
-/// Whether a row of the picker's list shows the text.
-bool PickerLists(HWND picker, std::string_view text) {
-    for (HWND row : support::EditControlsOf(picker))
-        if (support::TextOf(row).starts_with(text)) return true;
-    return false;
-}
-
 TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {
     // Without the system's dialogs: the editor's own ask for the font.
     ::SetEnvironmentVariableA("PLDCDB", "1");
