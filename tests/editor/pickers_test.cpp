@@ -12,6 +12,7 @@
 
 #include "runtime/core/records/field_record.h"
 #include "tests/editor/property_rows.h"
+#include "tests/support/picture.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
 
@@ -170,6 +171,82 @@ TEST_F(PickerSession, CursorKeysTakeTheKeyPressedAndEscKeepsIt) {
     const std::string cursorKeys = header.text(runtime::PanelText::CursorKeys);
     ASSERT_GE(cursorKeys.size(), 2u);
     EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys)), kF6);
+}
+
+/// Chooses an item of the font and colour lists' pop-up menu, which F2 shows for the row under the cursor.
+void ChooseFromPickerMenu(support::User& user, char mnemonic) {
+    user.press({VK_F2});
+    user.press({mnemonic});
+}
+
+TEST_F(PickerSession, PreviewAndDeleteAColourAndAFontFromTheListsMenu) {
+    // Without the system's dialogs: the editor's own ask for the font.
+    ::SetEnvironmentVariableA("PLDCDB", "1");
+    constexpr std::size_t kFontRow = 13, kColourRow = 14;
+    const auto retype = [&](HWND control, const std::string& text) {
+        user.click(control);
+        Retype(user, text);
+    };
+    const auto previewShows = [&](COLORREF colour) {
+        const HWND preview = support::AwaitWindowTitled("Preview");
+        const bool shown =
+            support::WaitUntil([&] { return support::Picture::ofClient(preview).count(colour) > 0; });
+        support::SaveScreenshot(preview, "preview.bmp");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([] { return WindowTitled("Preview") == nullptr; }),
+                         "see the preview close");
+        return shown;
+    };
+    const auto deleteListed = [&](const std::string& row) {
+        ChooseFromPickerMenu(user, 'D');
+        user.answerMessageBox("Delete", IDYES);
+        waitForPicker();
+        return support::WaitUntil([&] { return !PickerLists(picker(), row); });
+    };
+    edit([&] {
+        openPicker(kNumberCell, "QTY", kColourRow);
+        ChooseFromPickerMenu(user, 'N');
+        const HWND dialog = support::AwaitWindowTitled("Colour");
+        const std::vector<HWND> fields = support::EditControlsOf(dialog);
+        support::Require(fields.size() == 3, "see the colour's three fields");
+        retype(fields[0], "Alert");
+        retype(fields[1], "Yellow");
+        retype(fields[2], "Light magenta");
+        user.press({VK_RETURN});
+        waitForPicker();
+        support::Require(
+            support::WaitUntil([&] { return PickerLists(picker(), "011 Alert/Yellow/Light magenta"); }),
+            "see the new colour listed");
+        // The new colour is the row under the cursor: previewed, then deleted.
+        ChooseFromPickerMenu(user, 'P');
+        EXPECT_TRUE(previewShows(RGB(255, 0, 255))) << "the colour's background in the preview";
+        waitForPicker();
+        EXPECT_TRUE(deleteListed("011 Alert")) << "the colour gone from the list";
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+        rewind();
+
+        openPicker(kNumberCell, "QTY", kFontRow);
+        ChooseFromPickerMenu(user, 'N');
+        const HWND fontDialog = support::AwaitWindowTitled("Font");
+        const std::vector<HWND> fontFields = support::EditControlsOf(fontDialog);
+        support::Require(fontFields.size() == 4, "see the font's four fields");
+        retype(fontFields[0], "Courier New");
+        user.press({VK_RETURN});
+        waitForPicker();
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "001 Courier New"); }),
+                         "see the new font listed");
+        ChooseFromPickerMenu(user, 'P');
+        support::AwaitWindowTitled("Preview");
+        user.press({VK_RETURN});
+        waitForPicker();
+        EXPECT_TRUE(deleteListed("001 Courier New")) << "the font gone from the list";
+        // The font in the deleted one's row is offered, and taken: the panel changes.
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const StoredField qty = SavedOrders("pickers.pan", "PICKERS").field(4);
+    EXPECT_EQ(qty.attributes.color, 0);
 }
 
 }  // namespace
