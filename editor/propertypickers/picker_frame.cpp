@@ -28,12 +28,20 @@ void PickerFrame::widenField(runtime::FieldId field, int rightMargin) const {
     Issue(FunctionCode::SetFieldDef, block);
 }
 
+int PickerFrame::fieldColumns(runtime::FieldId field) const {
+    FieldWorkBlock block;
+    block.clearTexts();
+    block.layout.head.id = field;
+    if (Call(FunctionCode::GetFieldDef, block) != Result::Ok) return 0;
+    return (block.layout.width + runtime::kTenths - 1) / runtime::kTenths;
+}
+
 void PickerFrame::alignRight(runtime::FieldId field, int rightMargin) const {
+    const int columns = fieldColumns(field);
     FieldWorkBlock block;
     block.clearTexts();
     block.layout.head.id = field;
     if (Call(FunctionCode::GetFieldDef, block) != Result::Ok) return;
-    const int columns = (block.layout.width + runtime::kTenths - 1) / runtime::kTenths;
     const int column = std::max(width_ - rightMargin - columns, 0);
     if (column == block.layout.head.column) return;
     Issue(FunctionCode::DeleteField, block);

@@ -24,6 +24,8 @@ public:
     /// Moves a field, such as a button, so that it ends `rightMargin` columns short of the window's right
     /// edge: the window is as wide as the properties window, which may be narrower than the panel.
     void alignRight(runtime::FieldId field, int rightMargin) const;
+    /// How many columns a field of the picker takes.
+    int fieldColumns(runtime::FieldId field) const;
 
     /// Displays the window and converses it from the field, at the occurrence.
     void converse(runtime::FieldId field, std::int16_t occurrence = 0);

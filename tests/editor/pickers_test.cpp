@@ -55,22 +55,27 @@ protected:
         waitForPicker();
     }
 
-    /// Opens the picker of the row shown with VALUE.
+    /// Opens the picker of the row shown with a value that begins with VALUE.
     void openShownPicker(const std::string& value) {
         std::size_t found = 0;
-        support::Require(support::WaitUntil([&] {
-                             const std::vector<std::string> values = shownValues();
-                             found =
-                                 static_cast<std::size_t>(std::ranges::find(values, value) - values.begin());
-                             return found < values.size();
-                         }),
-                         "see the row of " + value + " in " + Joined(shownValues()));
-        user.click(valueCell(found));
+        support::Require(
+            support::WaitUntil([&] {
+                const std::vector<std::string> values = shownValues();
+                const auto begins = [&](const std::string& each) { return each.starts_with(value); };
+                found = static_cast<std::size_t>(std::ranges::find_if(values, begins) - values.begin());
+                return found < values.size();
+            }),
+            "see the row of " + value + " in " + Joined(shownValues()));
+        // At the right of the cell, where the button of its picker stands while the row is edited.
+        const RECT rect = support::ScreenRectOf(valueCell(found));
+        user.click({rect.right - kToTheButton, (rect.top + rect.bottom) / 2});
         // When the list has scrolled since, the click only stands in the row, and Enter opens its picker.
-        if (picker() == nullptr) user.press({VK_RETURN});
+        if (!support::WaitUntil([&] { return picker() != nullptr; })) user.press({VK_RETURN});
         waitForPicker();
     }
 
+    /// From a value cell's right edge to its picker button, in pixels.
+    static constexpr LONG kToTheButton = 6;
     /// Cells of the list and the text of several lines, as column and row.
     static constexpr POINT kListCell{4, 6};
     static constexpr POINT kTextCell{4, 11};
@@ -247,6 +252,32 @@ TEST_F(PickerSession, PreviewAndDeleteAColourAndAFontFromTheListsMenu) {
     });
     const StoredField qty = SavedOrders("pickers.pan", "PICKERS").field(4);
     EXPECT_EQ(qty.attributes.color, 0);
+}
+
+TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) {
+    edit([&] {
+        // The control covers its cells: the design cursor goes onto it.
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "image.bmp");
+        // The further names, behind the control's file: its events.
+        user.press({VK_TAB});
+        user.press({VK_END});
+        user.type("/DblClick");
+        // F2 offers the controls of the computer; Esc there keeps the file, and what was typed counts.
+        user.press({VK_F2});
+        const HWND controls = support::AwaitWindowTitled("ActiveX controls");
+        support::SaveScreenshot(controls, "activex-controls.bmp");
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+    });
+    const std::string value = SavedOrders("pickers.pan", "PICKERS").field(1).text(FieldText::Value);
+    EXPECT_TRUE(value.starts_with("--------cal.ocx")) << value;
+    EXPECT_NE(value.find("/Click/DblClick"), std::string::npos) << value;
 }
 
 }  // namespace
