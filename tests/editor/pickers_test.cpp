@@ -44,11 +44,18 @@ protected:
         for (int page = 0; page < 5; ++page) user.press({VK_PRIOR});
     }
 
-    /// Opens the picker of ROW of the field at the cell, whose name is NAME.
-    void openPicker(POINT cell, const std::string& name, std::size_t row) {
+    /// Opens the picker of ROW of the field at the cell, whose name is NAME, or of the row under the
+    /// rows that show ABOVE, found by scrolling.
+    void openPicker(POINT cell, const std::string& name, std::size_t row,
+                    const std::vector<std::string>& above = {}) {
         // The first click from the list makes the surface current, the second makes the field current.
         clickCell(cell.y, cell.x);
         clickCell(cell.y, cell.x);
+        if (!above.empty()) {
+            walkTo(1, name);
+            scrollListDown(kFieldPages);
+            return openPickerUnder(above);
+        }
         walkTo(row, name);
         user.press({VK_RETURN});
         waitForPicker();
@@ -65,20 +72,51 @@ protected:
                 return found < values.size();
             }),
             "see the row of " + value + " in " + Joined(shownValues()));
-        // At the right of the cell, where the button of its picker stands while the row is edited.
-        const RECT rect = support::ScreenRectOf(valueCell(found));
+        openPickerOf(valueCell(found));
+    }
+
+    /// Opens the picker of the row shown under the rows that show ABOVE.
+    void openPickerUnder(const std::vector<std::string>& above) {
+        std::size_t found = 0;
+        support::Require(support::WaitUntil([&] {
+                             const std::vector<std::string> values = shownValues();
+                             const auto run = std::ranges::search(values, above);
+                             found = static_cast<std::size_t>(run.begin() - values.begin()) + above.size();
+                             return !run.empty() && found < values.size();
+                         }),
+                         "see the row under " + above.back() + " in " + Joined(shownValues()));
+        openPickerOf(valueCell(found));
+    }
+
+    /// Clicks a value cell at its right, where the button of its picker stands while the row is edited.
+    void openPickerOf(HWND cell) {
+        const RECT rect = support::ScreenRectOf(cell);
         user.click({rect.right - kToTheButton, (rect.top + rect.bottom) / 2});
         // When the list has scrolled since, the click only stands in the row, and Enter opens its picker.
         if (!support::WaitUntil([&] { return picker() != nullptr; })) user.press({VK_RETURN});
         waitForPicker();
     }
 
+    /// Scrolls the list down by pages, with clicks in its scroll bar's track where the window shows it.
+    /// The cursor stays where it is, so that no key row on the way takes a key.
+    void scrollListDown(int pages) {
+        const RECT bar =
+            support::ScreenRectOf(::FindWindowExA(propertyWindow(), nullptr, "ScrollBar", nullptr));
+        const RECT shown = support::ScreenRectOf(propertyWindow());
+        for (int page = 0; page < pages; ++page)
+            user.click({(bar.left + bar.right) / 2, std::min(bar.bottom, shown.bottom) - kAboveTheFoot});
+    }
+
+    /// From the foot of the list to where its scroll bar's track is clicked, in pixels.
+    static constexpr LONG kAboveTheFoot = 20;
     /// From a value cell's right edge to its picker button, in pixels.
     static constexpr LONG kToTheButton = 6;
     /// Cells of the list and the text of several lines, as column and row.
     static constexpr POINT kListCell{4, 6};
     static constexpr POINT kTextCell{4, 11};
     static constexpr POINT kNumberCell{31, 1};
+    /// Pages that bring the last rows of a field into view.
+    static constexpr int kFieldPages = 3;
     /// Pages down from the panel's name that bring its key lists into view; none stops in a key row,
     /// which would take the key as its own.
     static constexpr int kPanelPages = 3;
@@ -104,6 +142,8 @@ struct TextPickerCase {
     const char* field;
     runtime::FieldId id;
     std::size_t row;
+    /// For a row below the field's key row: the values of the rows above it, found after two pages.
+    std::vector<std::string> above;
     /// Types the new value into the open picker.
     std::function<void(support::User&)> type;
     int acceptKey;
@@ -114,33 +154,69 @@ struct TextPickerCase {
 TEST_F(PickerSession, TextPickersStoreWhatIsAcceptedAndEscKeepsWhatWasThere) {
     const std::vector<TextPickerCase> cases{
         // The items of a list, one a line, each as long as the list's item length.
-        {"list-items", PickerSession::kListCell, "COLOURS", 2, kValueRow,
-         [](support::User& typist) { Retype(typist, "red\r\nteal\r\nblue\r\nwhite"); }, VK_F9,
-         FieldText::Value, "red  teal blue white"},
+        {"list-items",
+         PickerSession::kListCell,
+         "COLOURS",
+         2,
+         kValueRow,
+         {},
+         [](support::User& typist) { Retype(typist, "red\r\nteal\r\nblue\r\nwhite"); },
+         VK_F9,
+         FieldText::Value,
+         "red  teal blue white"},
         // A number's values, one a row, as the field shows them; a value in the last row adds a row.
-        {"discrete-values", PickerSession::kNumberCell, "QTY", 4, 11,
+        {"discrete-values",
+         PickerSession::kNumberCell,
+         "QTY",
+         4,
+         11,
+         {},
          [](support::User& typist) {
              typist.type("5");
              typist.press({VK_DOWN});
              typist.type("10");
          },
-         VK_RETURN, FieldText::DiscreteValues, "005010"},
+         VK_RETURN,
+         FieldText::DiscreteValues,
+         "005010"},
+        // The lowest and the highest value, under "Blank if zero" and "Program data".
+        {"range",
+         PickerSession::kNumberCell,
+         "QTY",
+         4,
+         32,
+         {"No", "x\"00\""},
+         [](support::User& typist) {
+             Retype(typist, "1");
+             typist.press({VK_TAB});
+             Retype(typist, "99");
+         },
+         VK_RETURN,
+         FieldText::Range,
+         "001099"},
         // A text of several lines, whole.
-        {"multi-line", PickerSession::kTextCell, "NOTES", 3, kValueRow,
-         [](support::User& typist) { Retype(typist, "Two\r\nlines"); }, VK_F9, FieldText::Value,
+        {"multi-line",
+         PickerSession::kTextCell,
+         "NOTES",
+         3,
+         kValueRow,
+         {},
+         [](support::User& typist) { Retype(typist, "Two\r\nlines"); },
+         VK_F9,
+         FieldText::Value,
          "Two\r\nlines"},
     };
     edit([&] {
         for (const TextPickerCase& each : cases) {
             SCOPED_TRACE(each.name);
-            openPicker(each.cell, each.field, each.row);
+            openPicker(each.cell, each.field, each.row, each.above);
             each.type(user);
             support::SaveScreenshot(mainWindow, std::string(each.name) + ".bmp");
             user.press({each.acceptKey});
             waitForPickerToClose();
             rewind();
             // Changed again, and left with Esc: what was accepted stays.
-            openPicker(each.cell, each.field, each.row);
+            openPicker(each.cell, each.field, each.row, each.above);
             user.type("x");
             user.press({VK_ESCAPE});
             waitForPickerToClose();
