@@ -91,7 +91,9 @@ protected:
     /// Clicks a value cell at its right, where the button of its picker stands while the row is edited.
     void openPickerOf(HWND cell) {
         const RECT rect = support::ScreenRectOf(cell);
-        user.click({rect.right - kToTheButton, (rect.top + rect.bottom) / 2});
+        // A cell at the foot of the list may stand half under the window's edge.
+        const LONG foot = support::ScreenRectOf(propertyWindow()).bottom - kFrameBorders;
+        user.click({rect.right - kToTheButton, std::min((rect.top + rect.bottom) / 2, foot)});
         // When the list has scrolled since, the click only stands in the row, and Enter opens its picker.
         if (!support::WaitUntil([&] { return picker() != nullptr; })) user.press({VK_RETURN});
         waitForPicker();
@@ -131,7 +133,7 @@ void Retype(support::User& user, const std::string& text) {
 
 constexpr std::size_t kValueRow = 9;
 /// The codes of function keys.
-constexpr runtime::KeyCode kF6 = 320;
+constexpr runtime::KeyCode kF6 = 320, kF7 = 321, kF8 = 322;
 
 /// A picker that edits a text of a field: what is typed into it, the key that accepts it, and the text it
 /// leaves in the saved field.
@@ -228,7 +230,7 @@ TEST_F(PickerSession, TextPickersStoreWhatIsAcceptedAndEscKeepsWhatWasThere) {
         EXPECT_EQ(saved.field(each.id).text(each.saved), each.expected) << each.name;
 }
 
-TEST_F(PickerSession, CursorKeysTakeTheKeyPressedAndEscKeepsIt) {
+TEST_F(PickerSession, KeyPickersTakeTheKeysPressedAndEscKeepsThem) {
     constexpr std::string_view kCursorKeys = "331 333 328 336 9 271 0 0 339";
     edit([&] {
         walkTo(1, "PICKERS");
@@ -246,11 +248,28 @@ TEST_F(PickerSession, CursorKeysTakeTheKeyPressedAndEscKeepsIt) {
         user.press({VK_F6});
         user.press({VK_ESCAPE});
         waitForPickerToClose();
+
+        // A key in the last, empty row of the control keys, the next row, adds a row for another.
+        openPickerUnder({"320" + std::string(kCursorKeys.substr(3))});
+        user.press({VK_F7});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "321 F7"); }),
+                         "see F7 in the row");
+        user.press({VK_DOWN});
+        user.press({VK_F8});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "322 F8"); }),
+                         "see F8 in the new row");
+        support::SaveScreenshot(mainWindow, "control-keys.bmp");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
     });
     const StoredPanelHeader header = SavedOrders("pickers.pan", "PICKERS").header();
     const std::string cursorKeys = header.text(runtime::PanelText::CursorKeys);
     ASSERT_GE(cursorKeys.size(), 2u);
     EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys)), kF6);
+    const std::string controlKeys = header.text(runtime::PanelText::ControlKeys);
+    ASSERT_EQ(controlKeys.size(), 4u);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys)), kF7);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys), 2), kF8);
 }
 
 /// Chooses an item of the font and colour lists' pop-up menu, which F2 shows for the row under the cursor.
