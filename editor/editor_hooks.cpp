@@ -7,6 +7,7 @@
 #include "editor/hooks/property_hooks.h"
 #include "editor/hooks/tree_hooks.h"
 #include "editor/media/media_fields.h"
+#include "editor/toolbar/toolbar_splitter.h"
 
 namespace runtime::hooks {
 
@@ -14,6 +15,10 @@ namespace runtime::hooks {
 // (runtime/absent/quiet_editor_hooks.cpp).
 Result RunPanelEditor(ParameterBlock block) {
     return editor::RunPanelEditor(editor::CallBlock(block));
+}
+
+bool IsEditorBuild() {
+    return editor::IsEditorAtWork();
 }
 
 const ColorSpec* PreviewColorHook(PreviewColorPart part) {
@@ -34,6 +39,10 @@ void PlayMediaField(Field field, std::string_view value) {
 
 bool OnMciNotify(std::uintptr_t first, std::intptr_t second) {
     return editor::media::OnMciNotify(first, second);
+}
+
+Window SplitterNeighbourOf(Window pane) {
+    return editor::ToolbarLineNeighbour(pane);
 }
 
 void TreeStaticChanged(StaticItem item, TreeChange change) {

@@ -70,12 +70,18 @@ bool IsCopy(Field field) {
     return field.isCopy();
 }
 
-template <typename Key>
-std::vector<LoopItem> SortedFields(Panel panel, bool (*taken)(Field), Key key) {
+/// The fields that are no occurrence copies and that `taken` takes, in record order.
+std::vector<LoopItem> TakenFields(Panel panel, bool (*taken)(Field)) {
     std::vector<LoopItem> items;
     for (const Field field : FieldsOf(panel)) {
         if (!IsCopy(field) && taken(field)) items.push_back(ItemOf(field));
     }
+    return items;
+}
+
+/// The same by `key`; fields of equal keys stay in record order.
+std::vector<LoopItem> SortedFields(Panel panel, bool (*taken)(Field), int LoopItem::*key) {
+    std::vector<LoopItem> items = TakenFields(panel, taken);
     std::ranges::stable_sort(items, {}, key);
     return items;
 }
@@ -182,9 +188,7 @@ std::vector<LoopItem> RuntimePanelModel::items(LoopKind loop) {
             return SortedFields(
                 panel_, [](Field field) { return field.layout().programNumber != 0; },
                 &LoopItem::programNumber);
-        case LoopKind::RecordOrder:
-            return SortedFields(
-                panel_, [](Field) { return true; }, [](const LoopItem&) { return 0; });
+        case LoopKind::RecordOrder: return TakenFields(panel_, [](Field) { return true; });
         case LoopKind::TabOrder: return TabOrderItems(panel_);
         case LoopKind::Layout: return LayoutItems(panel_);
         case LoopKind::Statics: {

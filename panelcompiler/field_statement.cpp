@@ -2,6 +2,7 @@
 
 #include "panelcompiler/field_values.h"
 #include "panelcompiler/vocabulary.h"
+#include "runtime/core/records/letters.h"
 #include "runtime/fields/pictures/picture.h"
 #include "runtime/fields/pictures/text_helpers.h"
 
@@ -72,7 +73,7 @@ void ReadCaption(Statement& statement, FieldDraft& field, FieldText where) {
     field.text(where) = caption;
     field.layout.maximumLength = caption.size();
     field.layout.width = WidthOfCaption(caption) + kControlMargin;
-    if (const std::size_t mark = caption.find('~'); mark != std::string::npos) {
+    if (const std::size_t mark = caption.find(runtime::kMnemonicMark); mark != std::string::npos) {
         field.attributes.mnemonic = common::UpperCaseChar(caption[mark + 1]);
     }
 }

@@ -1,5 +1,7 @@
 #include "panelcompiler/vocabulary.h"
 
+#include "runtime/core/records/letters.h"
+
 namespace panelcompiler {
 
 using namespace runtime;
@@ -103,7 +105,7 @@ std::size_t LongestOf(const Value& items) {
 }
 
 std::int16_t WidthOfCaption(std::string_view caption) {
-    return (std::ssize(caption) - std::ranges::count(caption, '~')) * kTenths;
+    return (std::ssize(caption) - std::ranges::count(caption, runtime::kMnemonicMark)) * kTenths;
 }
 
 }  // namespace panelcompiler

@@ -4,6 +4,7 @@
 #include "printer/drawing/drawing_entries.h"
 #include "printer/job/print_job.h"
 #include "printer/preview/preview_find.h"
+#include "printer/preview/preview_window.h"
 #include "printer/settings/step_log.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/drawing.h"
@@ -14,10 +15,9 @@ namespace {
 
 using ::printer::FoundCell;
 
-constexpr Name kPreviewWindow = "$$VMTPVW";
 /// The mark covers one character of the design's cells.
-constexpr int kMarkWidth = 8;
-constexpr int kMarkHeight = 16;
+constexpr int kMarkWidth = kDefaultCellWidth;
+constexpr int kMarkHeight = kDefaultCellHeight;
 
 FoundCell CellOf(Panel panel, int row, int column) {
     return {panel.geometry().row + row, panel.geometry().column + column};
@@ -38,7 +38,7 @@ void vmt_PreviewMarkFound() {
     if (::printer::CurrentFindState() != ::printer::FindState::Found) return;
     const std::optional<FoundCell> found = ::printer::FoundPosition();
     const Window window = CurrentWindow();
-    if (!found || !window || window.definition().name != kPreviewWindow) return;
+    if (!found || !window || window.definition().name != Name(::printer::kPreviewWindowName)) return;
     display::InvertCellRectangle({.row = found->row,
                                   .column = found->column,
                                   .width = kMarkWidth * kTenths / window.cellWidth(),

@@ -8,6 +8,10 @@
 namespace screenadapter {
 namespace {
 
+/// The letters of option "?QSA" that turn a switch on and leave it off.
+constexpr char kOn = 'y';
+constexpr char kOff = 'n';
+
 struct OptionState {
     std::optional<std::string> letters;
     std::optional<bool> duplicates;
@@ -17,12 +21,12 @@ struct OptionState {
 
 bool IsOn(Switch which) {
     if (!state.letters) {
-        std::string letters(kSwitchCount, 'n');
+        std::string letters(kSwitchCount, kOff);
         const std::string given = runtime::GetOption("?QSA").value_or("");
         letters.replace(0, std::min(given.size(), letters.size()), given, 0, kSwitchCount);
         state.letters = letters;
     }
-    return (*state.letters)[static_cast<std::size_t>(which)] == 'y';
+    return (*state.letters)[static_cast<std::size_t>(which)] == kOn;
 }
 
 bool OpensDuplicateWindows() {

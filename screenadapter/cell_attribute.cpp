@@ -19,6 +19,9 @@ constexpr int kHalfBits = 4;
 constexpr std::uint8_t kLowHalf = 0x0F;
 
 enum class TypeLetter : char { None = 0, Inverse = 'i', Reverse = 'r' };
+/// What the runtime found for a field that takes no input: a state letter of output only, or display only.
+constexpr std::uint8_t kOutputOnlyState = 'o';
+constexpr auto kDisplayOnlyState = static_cast<std::uint8_t>(runtime::Protection::DisplayOnly);
 
 std::uint8_t ByteOf(runtime::CallerArea area, Field field, int tableIndex) {
     if (runtime::AreCallerAreasWithdrawn()) return 0;
@@ -41,7 +44,8 @@ std::uint8_t StateOf(Field field, std::uint8_t found, std::uint8_t attribute, Ty
 
     const bool framed = field.attributes().border == runtime::BorderType::Default;
     const bool displayOnly = field.attributes().protection == runtime::Protection::DisplayOnly;
-    const bool inactive = found == 'o' || found == 'y' || (found == 0 && displayOnly);
+    const bool inactive =
+        found == kOutputOnlyState || found == kDisplayOnlyState || (found == 0 && displayOnly);
     if ((attribute & kLowHalf) == kGreyedLowHalf || (framed && inactive)) {
         return IsOn(Switch::BlankFieldsHidden) && ValueIsBlank(field) ? kHidden : kGreyed;
     }

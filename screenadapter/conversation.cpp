@@ -34,12 +34,16 @@ using runtime::Window;
 namespace key = runtime::key;
 namespace event = runtime::event;
 
-constexpr KeyCode kCloseKey = key::kF1 + 2;  // F3
+/// The key that a close request stands for, when it is one of the screen's.
+constexpr KeyCode kCloseKey = key::kF3;
 constexpr char kSecureMask = '*';
 /// A cursor field of this asks for field 1 to be defined by the picture that follows in the item.
 constexpr std::int16_t kPictureField = -2;
 constexpr std::size_t kPictureLength = 15;
 constexpr int kTenths = 10;
+/// Parameter 36: a title whose first character is the program's own, and which gives 13 characters.
+constexpr std::size_t kTitleItemLength = 14;
+constexpr std::size_t kTitleStart = 1;
 
 std::string KeyText(KeyCode key) {
     return key < 0 ? "-" + runtime::FormatNumber(-key, 2) : runtime::FormatNumber(key, 3);
@@ -107,9 +111,9 @@ void TakeTitle(const Screen& screen) {
     const Window window = runtime::CurrentWindow();
     if (!IsOn(Switch::TitleFromParameter) || !screen.has(Parameter::Title) || !window) return;
     if (!common::Trimmed(window.title()).empty()) return;
-    // The title's first character is the program's own.
-    const std::string title = screen.parameters.text(Parameter::Title, 14);
-    if (title.size() > 1) SetFirstText(PropertyObject::WindowRecord, std::string_view(title).substr(1, 13));
+    const std::string title = screen.parameters.text(Parameter::Title, kTitleItemLength);
+    if (title.size() > kTitleStart)
+        SetFirstText(PropertyObject::WindowRecord, std::string_view(title).substr(kTitleStart));
 }
 
 bool TakesSelection(Field field) {

@@ -1,7 +1,6 @@
 #include "screenadapter/panel_fitting.h"
 
 #include <algorithm>
-#include <map>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -10,8 +9,6 @@
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/static_item.h"
 #include "runtime/core/repeat/occurrences.h"
-#include "runtime/core/seams/display/menus.h"
-#include "runtime/core/store/menus.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "screenadapter/adapter_options.h"
 #include "screenadapter/debug_log.h"
@@ -34,13 +31,6 @@ constexpr std::int16_t kVirtualWindowHeight = 21;
 constexpr std::size_t kHeadingLength = 200;
 constexpr std::size_t kLongestTitle = 80;
 constexpr int kHeadingLimitRow = 2;
-constexpr runtime::WindowStyle kDialogStyle{'d'};
-constexpr std::uint8_t kChangedMark = 0x80;
-constexpr char kGreyingType = 'o';
-
-/// The states of the items that the type letters greyed, as they were before, for when they are given
-/// back: by the menu's window and the item's id.
-std::map<std::pair<runtime::WindowId, std::int16_t>, runtime::MenuItemState> statesBeforeGreying;
 
 struct Span {
     int start;
@@ -84,6 +74,68 @@ std::uint8_t TypeLetterOf(runtime::Field field, common::ConstBytes types) {
     return number >= 1 && common::Holds(types, number - 1, 1) ? types[number - 1] : 0;
 }
 
+/// A window's sizes as they are being fitted to the screen that it is to hold, of `rows` and `columns`
+/// from the window's first cell.
+struct WindowFit {
+    runtime::WindowState sizes;
+    int rows;
+    int columns;
+    bool changed = false;
+};
+
+/// Without a virtual size of the program's: a full screen that the window's virtual size would leave out
+/// becomes the window's size; a screen between a full one and the virtual height sets that height alone.
+void FitToVirtualSize(WindowFit& fit) {
+    runtime::WindowState& sizes = fit.sizes;
+    const bool narrower = fit.columns < sizes.virtualWidth && sizes.width < sizes.virtualWidth;
+    const bool lower = fit.rows < sizes.virtualHeight && sizes.height < sizes.virtualHeight;
+    if (narrower || lower) {
+        if (fit.rows < kFullScreenRows) return;
+        sizes.width = sizes.virtualWidth = static_cast<std::int16_t>(fit.columns);
+        sizes.height = sizes.virtualHeight = static_cast<std::int16_t>(fit.rows);
+        fit.changed = true;
+    } else if (kFullScreenRows < fit.rows && fit.rows < sizes.virtualHeight) {
+        sizes.virtualHeight = static_cast<std::int16_t>(fit.rows);
+    }
+}
+
+/// The program's virtual screen, of `virtualSize` columns and rows, lies behind the panel's position.
+void TakeVirtualSize(WindowFit& fit, const runtime::PanelGeometry& geometry, WordPair virtualSize) {
+    LogLine("virtual");
+    fit.rows = virtualSize.second + geometry.row;
+    fit.columns = virtualSize.first + geometry.column;
+    fit.sizes.virtualWidth = geometry.width;
+    fit.sizes.virtualHeight = geometry.height;
+    fit.changed = true;
+}
+
+/// A window too small for the screen grows to it; with its switch, a tall screen gets a window of a
+/// standard size whose virtual size holds the screen.
+void GrowToScreen(WindowFit& fit) {
+    runtime::WindowState& sizes = fit.sizes;
+    if (sizes.height >= fit.rows && sizes.width >= fit.columns) return;
+    fit.changed = true;
+    if (fit.rows >= kVirtualScreenRows && IsOn(Switch::AutoVirtualWindow)) {
+        LogLine("auto-virtual");
+        if (sizes.height <= kFullScreenRows) {
+            sizes.width = kVirtualWindowWidth;
+            sizes.height = kVirtualWindowHeight;
+        }
+        sizes.virtualHeight = static_cast<std::int16_t>(std::max<int>(sizes.virtualHeight, fit.rows));
+        sizes.virtualWidth = static_cast<std::int16_t>(std::max<int>(sizes.virtualWidth, fit.columns));
+        return;
+    }
+    if (sizes.height < fit.rows) {
+        LogLine("changing height" + runtime::FormatNumber(fit.rows, 2));
+        sizes.height = static_cast<std::int16_t>(fit.rows);
+        sizes.virtualHeight = std::max(sizes.virtualHeight, sizes.height);
+    }
+    if (sizes.width < fit.columns) {
+        sizes.width = static_cast<std::int16_t>(fit.columns);
+        sizes.virtualWidth = std::max(sizes.virtualWidth, sizes.width);
+    }
+}
+
 }  // namespace
 
 void ClearCoveredPanels(Panel panel) {
@@ -120,69 +172,31 @@ void ClearCoveredPanels(Panel panel) {
 void FitWindowToScreen(Panel panel, const WordPair* virtualSize) {
     const Window window = runtime::CurrentWindow();
     if (!panel || !window) return;
-    runtime::WindowState sizes = window.state();
     const runtime::PanelGeometry& geometry = panel.geometry();
-    int rows = geometry.row + geometry.height;
-    int columns = geometry.column + geometry.width;
-    bool changed = false;
-
+    WindowFit fit{.sizes = window.state(),
+                  .rows = geometry.row + geometry.height,
+                  .columns = geometry.column + geometry.width};
     if (virtualSize == nullptr || virtualSize->first <= 0 || virtualSize->second <= 0) {
-        const bool narrower = columns < sizes.virtualWidth && sizes.width < sizes.virtualWidth;
-        const bool lower = rows < sizes.virtualHeight && sizes.height < sizes.virtualHeight;
-        if (narrower || lower) {
-            if (rows >= kFullScreenRows) {
-                sizes.width = sizes.virtualWidth = static_cast<std::int16_t>(columns);
-                sizes.height = sizes.virtualHeight = static_cast<std::int16_t>(rows);
-                changed = true;
-            }
-        } else if (kFullScreenRows < rows && rows < sizes.virtualHeight) {
-            sizes.virtualHeight = static_cast<std::int16_t>(rows);
-        }
+        FitToVirtualSize(fit);
     } else {
-        LogLine("virtual");
-        rows = virtualSize->second + geometry.row;
-        columns = virtualSize->first + geometry.column;
-        sizes.virtualWidth = geometry.width;
-        sizes.virtualHeight = geometry.height;
-        changed = true;
+        TakeVirtualSize(fit, geometry, *virtualSize);
     }
+    GrowToScreen(fit);
 
-    if (sizes.height < rows || sizes.width < columns) {
-        changed = true;
-        if (rows < kVirtualScreenRows || !IsOn(Switch::AutoVirtualWindow)) {
-            if (sizes.height < rows) {
-                LogLine("changing height" + runtime::FormatNumber(rows, 2));
-                sizes.height = static_cast<std::int16_t>(rows);
-                sizes.virtualHeight = std::max(sizes.virtualHeight, sizes.height);
-            }
-            if (sizes.width < columns) {
-                sizes.width = static_cast<std::int16_t>(columns);
-                sizes.virtualWidth = std::max(sizes.virtualWidth, sizes.width);
-            }
-        } else {
-            LogLine("auto-virtual");
-            if (sizes.height <= kFullScreenRows) {
-                sizes.width = kVirtualWindowWidth;
-                sizes.height = kVirtualWindowHeight;
-            }
-            sizes.virtualHeight = static_cast<std::int16_t>(std::max<int>(sizes.virtualHeight, rows));
-            sizes.virtualWidth = static_cast<std::int16_t>(std::max<int>(sizes.virtualWidth, columns));
-        }
-    }
     // A virtual height that alone became the screen's is kept, and the window is not sized for it.
-    const runtime::WindowState& before = window.state();
-    if (changed || sizes.virtualHeight != before.virtualHeight) {
+    const runtime::WindowState& sizes = fit.sizes;
+    if (fit.changed || sizes.virtualHeight != window.state().virtualHeight) {
         SetWindowNumbers(offsetof(runtime::WindowState, width), sizes.width, sizes.height);
         SetWindowNumbers(offsetof(runtime::WindowState, virtualWidth), sizes.virtualWidth,
                          sizes.virtualHeight);
     }
-    if (changed) std::ignore = RequestWindowStep(WindowStep::SizeWindow);
+    if (fit.changed) std::ignore = RequestWindowStep(WindowStep::SizeWindow);
 }
 
 void TakeHeadingAsTitle(Panel panel, common::ConstBytes types) {
     const Window window = runtime::CurrentWindow();
     if (!panel || !window || panel.geometry().row != 0) return;
-    const int limit = window.definition().style == kDialogStyle ? 0 : kHeadingLimitRow;
+    const int limit = window.definition().style == runtime::WindowStyle::Dialog ? 0 : kHeadingLimitRow;
     std::string heading(kHeadingLength, ' ');
     std::optional<int> headingRow;
     for (const runtime::StaticItem item : runtime::StaticsOf(panel)) {
@@ -207,45 +221,6 @@ void TakeHeadingAsTitle(Panel panel, common::ConstBytes types) {
     std::string title = heading.substr(first, kLongestTitle);
     title.resize(std::max(title.size(), window.title().size()), ' ');
     SetFirstText(PropertyObject::WindowRecord, title);
-}
-
-void SetMenuStates(common::ConstBytes types) {
-    const Window window = runtime::CurrentWindow().menuOwner();
-    const runtime::Menu menu = runtime::MenuOf(window);
-    if (!menu) return;
-    for (const runtime::MenuItem& item : menu.items()) {
-        const std::int16_t id = item.numbers().id;
-        if (id <= 0 || !common::Holds(types, id - 1, 1) || item.letterBytes().size() < 2) continue;
-        const std::uint8_t letter = types[id - 1];
-        std::uint8_t& stateLetter = item.letterBytes()[1];
-        const bool greyed = item.state() == runtime::MenuItemState::Greyed;
-        const bool marked = (stateLetter & kChangedMark) != 0;
-        bool greyNow = greyed;
-        if (letter == kGreyingType) {
-            greyNow = true;
-        } else if (letter != 0) {
-            greyNow = false;
-        } else if (marked) {
-            greyNow = !greyed;
-        }
-        if (greyNow == greyed) continue;
-        const auto kept = std::pair(window.id(), id);
-        runtime::MenuItemState state = runtime::MenuItemState::Greyed;
-        if (greyNow) {
-            statesBeforeGreying[kept] = item.state();
-        } else {
-            // Only an item that the letters greyed has a state of its own to come back to.
-            const auto before = statesBeforeGreying.extract(kept);
-            state = marked && before ? before.mapped() : runtime::MenuItemState::Normal;
-        }
-        stateLetter =
-            static_cast<std::uint8_t>(static_cast<std::uint8_t>(state) | (marked ? 0 : kChangedMark));
-        runtime::display::ModifyMenuBarItem(window, item);
-    }
-}
-
-void ForgetMenuStates() {
-    statesBeforeGreying.clear();
 }
 
 }  // namespace screenadapter

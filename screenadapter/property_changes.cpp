@@ -10,6 +10,10 @@ namespace screenadapter {
 namespace {
 
 constexpr std::size_t kLongestValue = 100;
+/// The place and the length of a change are given in so many digits.
+constexpr std::size_t kPlaceDigits = 5;
+/// The letter of an object's first text.
+constexpr char kFirstText = 'A';
 
 #pragma pack(push, 1)
 
@@ -29,10 +33,13 @@ void Send(PropertyObject object, runtime::PropertyPart part, std::size_t offset,
           std::int16_t id) {
     PropertyBlock block;
     block.item.id = id;
-    block.descriptor.name = {object, part, part == runtime::PropertyPart::Text ? 'A' : '\0'};
-    block.descriptor.offset = common::PaddedText<5>(runtime::FormatNumber(static_cast<int>(offset), 5));
-    block.descriptor.length = common::PaddedText<5>(
-        runtime::FormatNumber(static_cast<int>(std::min(value.size(), kLongestValue)), 5));
+    const auto digits = [](std::size_t number) {
+        return common::PaddedText<kPlaceDigits>(
+            runtime::FormatNumber(static_cast<int>(number), kPlaceDigits));
+    };
+    block.descriptor.name = {object, part, part == runtime::PropertyPart::Text ? kFirstText : '\0'};
+    block.descriptor.offset = digits(offset);
+    block.descriptor.length = digits(std::min(value.size(), kLongestValue));
     if (part == runtime::PropertyPart::Text) block.descriptor.textEnd = runtime::PropertyDescriptor::kCutText;
     std::ranges::copy(value.substr(0, kLongestValue), block.value);
     std::ignore = RequestWithBlock(FunctionCode::SetProperty, &block);
@@ -43,7 +50,7 @@ void Send(PropertyObject object, runtime::PropertyPart part, std::size_t offset,
 void SetNumbers(PropertyObject object, std::size_t offset, std::initializer_list<std::int16_t> words,
                 std::int16_t id) {
     for (const std::int16_t word : words) {
-        Send(object, runtime::PropertyPart::Numbers, offset, runtime::FormatNumber(word, 5), id);
+        Send(object, runtime::PropertyPart::Numbers, offset, runtime::FormatNumber(word, kPlaceDigits), id);
         offset += sizeof word;
     }
 }

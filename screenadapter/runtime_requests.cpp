@@ -2,6 +2,7 @@
 
 #include "common/padded_text.h"
 #include "runtime/core/seams/display/screen_adapter_calls.h"
+#include "screenadapter/parameter_list.h"
 
 namespace screenadapter {
 namespace {
@@ -13,7 +14,7 @@ struct FileBlock {
     std::int16_t returnCode = 0;
     std::uint16_t lengths[5]{sizeof lengths, 0, sizeof mode, sizeof name, sizeof name};
     char mode[2]{};
-    common::PaddedText<80> name{""};
+    common::PaddedText<kFileNameLength> name{""};
 };
 static_assert(sizeof(FileBlock) == 94);
 
@@ -41,7 +42,7 @@ Result RequestWithBlock(FunctionCode code, void* block) {
 
 Result RequestOpenFile(std::string_view name) {
     FileBlock block;
-    block.name = common::PaddedText<80>(name.substr(0, 80));
+    block.name = common::PaddedText<kFileNameLength>(name.substr(0, kFileNameLength));
     return runtime::display::ScreenAdapterDispatch(FunctionCode::OpenFile, &block);
 }
 

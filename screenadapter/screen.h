@@ -10,6 +10,8 @@
 
 namespace screenadapter {
 
+/// The place in a command of the letter that chooses its variant.
+inline constexpr std::size_t kVariantPlace = 2;
 /// The third letter of a command that opens the screen's own window.
 inline constexpr char kOwnWindow = 'p';
 /// The flag text that processes a screen without display and without input.
@@ -60,7 +62,7 @@ struct Screen {
     /// The message of parameter 24, while it waits for the screen to be displayed.
     std::optional<std::string> message;
 
-    char variant() const { return command.size() > 2 ? command[2] : ' '; }
+    char variant() const { return command.size() > kVariantPlace ? command[kVariantPlace] : ' '; }
     bool presents() const { return command.starts_with("pr"); }
     bool has(Parameter parameter) const { return parameters.has(parameter); }
     std::int16_t* word(Parameter parameter) const { return parameters.word(parameter); }

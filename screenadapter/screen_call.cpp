@@ -14,6 +14,7 @@
 #include "screenadapter/conversation.h"
 #include "screenadapter/debug_log.h"
 #include "screenadapter/levels.h"
+#include "screenadapter/menu_states.h"
 #include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/property_changes.h"
@@ -35,8 +36,10 @@ namespace event = runtime::event;
 
 constexpr char kKeepDrawing = '2';
 constexpr std::string_view kSubstitutePrefix = "$$$$";
-/// A screen that replaces the top level starts the call again; it cannot do so more often than this.
-constexpr int kMostRestarts = 3;
+/// A screen that replaces the top level starts the call again, until a level's window holds it or the first
+/// level is reached; one shown as a presented screen starts it once more. Each restart closes a level or
+/// presents the screen, so the calls end: this bound only guards that.
+constexpr int kMostRestarts = kMostLevels + 1;
 /// A window's position counts in quarters of a cell.
 constexpr int kPositionUnitsPerCell = 4;
 constexpr std::string_view kRedrawInFull = "y";
@@ -199,7 +202,7 @@ Next SettleLoadedPanel(Screen& screen) {
         if (!screen.openedWindow) screen.removeAtEnd = true;
         return Next::Prepare;
     }
-    const bool isDialog = panel && panel.properties().windowStyle == runtime::WindowStyle{'d'};
+    const bool isDialog = panel && panel.properties().windowStyle == runtime::WindowStyle::Dialog;
     if (LevelCount() <= 1 && IsOn(Switch::CloseTopAndPresentDialogs) && isDialog &&
         screen.variant() != kOwnWindow) {
         LogLine("changing to " + screen.command);
@@ -234,32 +237,20 @@ bool ReplacesTopLevel(const Screen& screen) {
     return replaces && !NeedsNewWindow(screen) && screen.isNew && !screen.hidden && LevelCount() > 1;
 }
 
-Status RunScreen(const ParameterList& parameters, const std::string& command, int restarts) {
+/// The screen that the call names, with its substitute, hidden when a presented screen asks for no display.
+Screen NamedScreen(const ParameterList& parameters, const std::string& command) {
     Screen screen{.parameters = parameters, .command = command};
     const std::string name = parameters.text(Parameter::Screen, kScreenNameLength);
     screen.name = runtime::Name(name);
     screen.substitute = runtime::Name(std::string(kSubstitutePrefix) + name);
     const std::uint8_t* const flags = parameters.address(Parameter::Processing);
     screen.hidden = screen.presents() && flags != nullptr && *flags == kWithoutDisplay;
+    return screen;
+}
 
-    if (AnswersPendingMenuChoice(screen)) return Status::Done;
-    if (!screen.hidden) Session().pendingMenuItem = 0;
-
-    FindPanel(screen);
-    if (ReplacesTopLevel(screen) && restarts < kMostRestarts) {
-        LogLine("generating res");
-        CloseTopLevel();
-        IgnoreOneRestoreOnTop();
-        return RunScreen(parameters, command, restarts + 1);
-    }
-    const Status found = NeedsNewWindow(screen) ? OpenWindow(screen) : LoadScreenPanel(screen);
-    if (found != Status::Done) return found;
-    if (SettleLoadedPanel(screen) == Next::Restart && restarts < kMostRestarts) {
-        std::string presented = command;
-        presented[2] = kOwnWindow;
-        return RunScreen(parameters, presented, restarts + 1);
-    }
-
+/// The screen's panel is in its window: it is conversed or presented, or, as a substitute, it only sets
+/// the states of the window's menu; then the program is told what happened.
+Status ShowLoadedScreen(Screen& screen) {
     PrepareConversation(screen);
     Status status = Status::Done;
     if (screen.usesSubstitute) {
@@ -280,6 +271,28 @@ Status RunScreen(const ParameterList& parameters, const std::string& command, in
     }
     Finish(screen);
     return status;
+}
+
+Status RunScreen(const ParameterList& parameters, const std::string& command, int restarts) {
+    Screen screen = NamedScreen(parameters, command);
+    if (AnswersPendingMenuChoice(screen)) return Status::Done;
+    if (!screen.hidden) Session().pendingMenuItem = 0;
+
+    FindPanel(screen);
+    if (ReplacesTopLevel(screen) && restarts < kMostRestarts) {
+        LogLine("generating res");
+        CloseTopLevel();
+        IgnoreOneRestoreOnTop();
+        return RunScreen(parameters, command, restarts + 1);
+    }
+    const Status found = NeedsNewWindow(screen) ? OpenWindow(screen) : LoadScreenPanel(screen);
+    if (found != Status::Done) return found;
+    if (SettleLoadedPanel(screen) == Next::Restart && restarts < kMostRestarts) {
+        std::string presented = command;
+        presented[kVariantPlace] = kOwnWindow;
+        return RunScreen(parameters, presented, restarts + 1);
+    }
+    return ShowLoadedScreen(screen);
 }
 
 }  // namespace

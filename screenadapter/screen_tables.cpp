@@ -50,9 +50,14 @@ struct ScreenDescription {
     std::int16_t left;
     std::int16_t right;
     char blank;
-    std::uint8_t properties1[4];
+    std::uint8_t focusColor;
+    std::uint8_t cursorShape;
+    std::uint8_t cursorSkip;
+    std::uint8_t cursorMovement;
     char no;
-    std::uint8_t properties2[3];
+    std::uint8_t formatNumerics;
+    std::uint8_t cursorWrap;
+    std::uint8_t initializeNumerics;
     char yes;
     std::int16_t keyTable[16];
     std::uint8_t zeros[14];
@@ -69,6 +74,13 @@ struct FieldDescription {
     std::int16_t messageNumber;
 };
 static_assert(sizeof(FieldDescription) == kFieldDescriptionLength);
+
+/// Parameter 45.
+struct NameArea {
+    std::uint8_t unused[2];
+    char menuLetters[4];  // The first of the panel's menu name.
+};
+static_assert(sizeof(NameArea) == kNameAreaLength);
 
 #pragma pack(pop)
 
@@ -196,14 +208,14 @@ void FillScreenDescription(Panel panel, bool isSubstitute, common::Bytes target)
     description.left = geometry.column;
     description.right = static_cast<std::int16_t>(geometry.column + geometry.width - 1);
     description.blank = ' ';
-    description.properties1[0] = byte(properties.focusColor);
-    description.properties1[1] = byte(properties.cursorShape);
-    description.properties1[2] = byte(properties.cursorSkip);
-    description.properties1[3] = byte(properties.cursorMovement);
+    description.focusColor = byte(properties.focusColor);
+    description.cursorShape = byte(properties.cursorShape);
+    description.cursorSkip = byte(properties.cursorSkip);
+    description.cursorMovement = byte(properties.cursorMovement);
     description.no = static_cast<char>(runtime::YesNo::No);
-    description.properties2[0] = byte(properties.formatNumerics);
-    description.properties2[1] = byte(properties.cursorWrap);
-    description.properties2[2] = byte(properties.initializeNumerics);
+    description.formatNumerics = byte(properties.formatNumerics);
+    description.cursorWrap = byte(properties.cursorWrap);
+    description.initializeNumerics = byte(properties.initializeNumerics);
     description.yes = static_cast<char>(runtime::YesNo::Yes);
     const runtime::WordList keys(panel.text(runtime::PanelText::CursorKeys));
     for (std::size_t place = 0; place < kKeyTableOrder.size(); ++place) {
@@ -244,8 +256,9 @@ void FillFieldDescription(Field field, common::Bytes target) {
 }
 
 void FillNameArea(Panel panel, common::Bytes area) {
-    // The first four letters of the panel's menu name.
-    common::CopyClipped(common::Slice(area, 2, 4), common::AsBytes(panel.properties().menuName.whole()));
+    const std::size_t letters = offsetof(NameArea, menuLetters);
+    common::CopyClipped(common::Slice(area, letters, sizeof NameArea::menuLetters),
+                        common::AsBytes(panel.properties().menuName.whole()));
 }
 
 Field FieldFromTypeLetters(Panel panel, common::ConstBytes types, Field start) {

@@ -13,6 +13,7 @@
 #include "printer/job/print_block.h"
 #include "runtime/core/converse/converse_block.h"
 #include "tests/printer/support/postscript.h"
+#include "tests/support/bitmap_file.h"
 #include "tests/support/files.h"
 #include "tests/support/require.h"
 
@@ -51,19 +52,7 @@ int Call(std::int16_t code, void* block) {
 }
 
 void PutLogo() {
-    std::string file("BM", 2);
-    const auto put32 = [&file](std::uint32_t value) {
-        file.append(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto put16 = [&file](std::uint16_t value) {
-        file.append(reinterpret_cast<const char*>(&value), 2);
-    };
-    const int row = 16 * 3;
-    put32(54 + row * 16), put32(0), put32(54);
-    put32(40), put32(16), put32(16), put16(1), put16(24), put32(0), put32(row * 16), put32(0), put32(0),
-        put32(0), put32(0);
-    file += std::string(row * 16, '\x80');
-    support::PutFile("LOGO.bmp", file);
+    support::PutFile("LOGO.bmp", support::SolidBitmapFile(16, 16, 0x80, 0x80, 0x80));
 }
 
 HDC PrinterContext(const std::string& name) {

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr int kCalls = 2'000'000;
+constexpr int kCalls = 20'000'000;
 
 bench::Work Calling(runtime::RuntimeEntry* entry) {
     return [entry] {

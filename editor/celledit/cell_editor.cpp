@@ -8,6 +8,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/celledit/value_picker.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
 #include "editor/objects/object_blocks.h"
 #include "editor/properties/control_rows.h"
 #include "editor/properties/object_blocks.h"
@@ -226,6 +227,7 @@ void ConverseOverlay(EventBlock& events) {
         events.record.next.occurrence = 0;
         Issue(FunctionCode::GetInput, events);
         if (events.record.key != key::kF1) return;
+        ShowListedObjectHelp();
     }
 }
 

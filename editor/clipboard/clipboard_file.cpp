@@ -747,12 +747,12 @@ void DeleteSelection(DeleteMode mode, const Selection& given) {
     Issue(FunctionCode::DisplayWindow);
 }
 
-void PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection, AlignSpec* spec) {
+int PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection, AlignSpec* spec) {
     File file(fileName.empty() ? nullptr : std::fopen(fileName.c_str(), "rb"));
-    if (!file) return;
+    if (!file) return 0;
     ClipboardReader reader(file.get());
     const std::optional<std::int16_t> clipWidth = reader.word(), clipHeight = reader.word();
-    if (!clipWidth || !clipHeight) return;
+    if (!clipWidth || !clipHeight) return 0;
 
     FetchPanelDefinition();
     PasteState paste{.clipCellWidth = std::max<std::int16_t>(*clipWidth, 1),
@@ -768,7 +768,7 @@ void PasteClipboard(std::int16_t column, std::int16_t row, const Selection& sele
         paste.selection.row = row;
         for (const Tag section : {Tag::Static, Tag::Field, Tag::Group, Tag::RepeatGroup}) {
             while (const std::optional<std::vector<std::uint8_t>> record = reader.record()) {
-                if (!PasteOne(paste, reader, section, *record)) return;
+                if (!PasteOne(paste, reader, section, *record)) return paste.placed;
             }
         }
     } else {
@@ -780,6 +780,7 @@ void PasteClipboard(std::int16_t column, std::int16_t row, const Selection& sele
     }
     SelectWorkWindow();
     Issue(FunctionCode::DisplayWindow);
+    return paste.placed;
 }
 
 void AlignSelection(const Selection& selection) {

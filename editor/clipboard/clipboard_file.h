@@ -64,8 +64,9 @@ enum class DeleteMode { Plain, Align };
 void DeleteSelection(DeleteMode mode, const Selection& given);
 
 /// Adds the clipboard's objects, their places counted from this cell; with `spec`, placed as it says.
-void PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection,
-                    AlignSpec* spec = nullptr);
+/// Answers how many it placed, not counting the members of groups and repeat groups.
+int PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection,
+                   AlignSpec* spec = nullptr);
 
 /// The align dialog, and the selected objects aligned as it was answered.
 void AlignSelection(const Selection& selection);

@@ -10,6 +10,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/menus/menu_editor.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/pickers/file_pickers.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/toolbar.h"
@@ -27,6 +28,7 @@ namespace {
 namespace key = runtime::key;
 
 constexpr std::string_view kEditorPanelFile = "pld.pan";
+constexpr std::string_view kPanelFileExtension = "pan";
 
 constexpr BoxStyle kQuestion{.icon = BoxIcon::Question, .buttons = BoxButtons::YesNo};
 constexpr BoxStyle kWarning{.icon = BoxIcon::Exclamation};
@@ -53,8 +55,8 @@ bool IsCobolName(const Name& name) {
 
 /// Makes the user's file current, to be written into. False, after saying why, when it cannot be opened or
 /// may only be read; the editor's own file is then current again.
-bool OpenUserFileToWrite(std::string_view title) {
-    if (OpenPanelFileForWrite() != FileOpening::Open) return false;
+bool OpenUserFileToWrite(std::string_view title, WhenNoFile whenNoFile = WhenNoFile::Fail) {
+    if (OpenPanelFileForWrite(whenNoFile) != FileOpening::Open) return false;
 
     const runtime::PanelFile* const file = runtime::CurrentPanelFile();
     if (file != nullptr && file->mode().writable) return true;
@@ -70,9 +72,11 @@ bool UserFileHas(const Name& name) {
 }
 
 /// Asks for the name under which a panel is to be saved.
-DialogEnd NamePanelDialog(Name& name) {
+DialogEnd NamePanelDialog(Name& name, SaveKind kind) {
     constexpr std::string_view kTitle = "New panel";
-    if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
+    const WhenNoFile whenNoFile =
+        kind == SaveKind::SaveAs ? WhenNoFile::PickToSaveInto : WhenNoFile::PickToOpen;
+    if (OpenPanelFileForWrite(whenNoFile) != FileOpening::Open) return DialogEnd::Cancelled;
     ReopenEditorPanelFile();
 
     DialogBlock<sizeof(NameDialogValues)> dialog(names::kNameDialog);
@@ -164,9 +168,17 @@ void ReopenEditorPanelFile() {
     static_cast<void>(OpenFileBlock(FunctionCode::OpenFile, kEditorPanelFile, FileBlock::Read));
 }
 
-FileOpening OpenPanelFileForWrite() {
+FileOpening OpenPanelFileForWrite(WhenNoFile whenNoFile) {
     constexpr std::string_view kTitle = "Open file";
     const std::string& name = Editor().panelFileName;
+    if (name.empty() && whenNoFile != WhenNoFile::Fail) {
+        // The file picked becomes the user's, and is opened or created as below.
+        const PickMode mode = whenNoFile == WhenNoFile::PickToSaveInto
+                                  ? PickMode::PanelFile | PickMode::SaveAs
+                                  : PickMode::PanelFile;
+        std::string picked;
+        if (PickFile(picked, kPanelFileExtension, mode) != DialogEnd::Accepted) return FileOpening::Failed;
+    }
     if (name.empty()) return FileOpening::Failed;
     switch (OpenFileBlock(FunctionCode::OpenFile, name, FileBlock::Write)) {
         case Result::Ok: return FileOpening::Open;
@@ -311,17 +323,15 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
 
-    if (editor.panelFileName.empty()) {
-        // Else the save, and the exit that asked for it, would end without a word.
-        EditorMessageBox("No panel file is open: open or create one first", "Save panel", kWarning);
-        return DialogEnd::Cancelled;
-    }
-    if (!OpenUserFileToWrite("Save panel")) return DialogEnd::Cancelled;
+    // Without a file open, the user picks the one to save into first.
+    const WhenNoFile whenNoFile =
+        kind == SaveKind::SaveAs ? WhenNoFile::PickToSaveInto : WhenNoFile::PickToOpen;
+    if (!OpenUserFileToWrite("Save panel", whenNoFile)) return DialogEnd::Cancelled;
     ReopenEditorPanelFile();
     const bool unnamed = editor.editedPanel == names::kUnnamedPanel;
     const bool isNew = unnamed || kind == SaveKind::SaveAs;
     Name name = editor.editedPanel;
-    if (isNew && NamePanelDialog(name) != DialogEnd::Accepted) return DialogEnd::Cancelled;
+    if (isNew && NamePanelDialog(name, kind) != DialogEnd::Accepted) return DialogEnd::Cancelled;
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();

@@ -17,8 +17,11 @@ FileOpening OpenEditorPanelFile();
 /// Makes the editor's own file current again after the user's, so that its dialogs are found.
 void ReopenEditorPanelFile();
 
+/// When no user file is open: fail, or let the user pick one to open, or one to save into.
+enum class WhenNoFile { Fail, PickToOpen, PickToSaveInto };
+
 /// Makes the user's panel file current, for writing; offers to create it when it does not exist.
-FileOpening OpenPanelFileForWrite();
+FileOpening OpenPanelFileForWrite(WhenNoFile whenNoFile = WhenNoFile::Fail);
 
 /// Closes the user's panel file, if one is open, and opens the one named in its place. On failure no
 /// user file is open. Either way the editor's own file is current afterwards.

@@ -11,6 +11,7 @@
 #include "editor/objects/cell_scale.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
+#include "editor/windows/rulers.h"
 #include "runtime/core/records/definition_block.h"
 
 namespace editor {
@@ -151,10 +152,13 @@ void BuildWorkPanel() {
 
 void OpenWorkWindow(runtime::WindowId owner) {
     const WindowLayout& layout = EditorLayout();
+    const WorkWindowCorner corner = WorkWindowCornerInOwner();
     WindowBlock window;
     window.state = {.parentId = owner,
                     .width = static_cast<std::int16_t>(layout.workWidth / kDefaultCell.width),
                     .height = static_cast<std::int16_t>(layout.workHeight / kDefaultCell.height),
+                    .row = corner.row,
+                    .column = corner.column,
                     .virtualWidth = kWorkVirtualWidth,
                     .virtualHeight = kWorkVirtualHeight,
                     .cellWidth = kDefaultCell.width,

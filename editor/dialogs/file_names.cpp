@@ -6,7 +6,10 @@
 namespace editor {
 
 bool HasFileExtension(std::string_view name) {
-    const std::string_view used = common::Trimmed(name);
+    std::string_view used = common::Trimmed(name);
+    // Only the file's own name counts: the directories before it may have full stops of their own.
+    if (const std::size_t separator = used.find_last_of("\\/:"); separator != std::string_view::npos)
+        used.remove_prefix(separator + 1);
     const std::size_t stop = used.find('.');
     return stop != std::string_view::npos && stop + 1 < used.size();
 }

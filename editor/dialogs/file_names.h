@@ -5,7 +5,8 @@
 
 namespace editor {
 
-/// Whether some full stop in the name has a character after it, before the name's trailing blanks end.
+/// Whether some full stop in the file's own name, after its directories, has a character after it before
+/// the name's trailing blanks end.
 bool HasFileExtension(std::string_view name);
 
 enum class NameVerdict { Accepted, Refused };

@@ -7,18 +7,21 @@ namespace editor {
 CallBlock::CallBlock(runtime::ParameterBlock block) {
     const auto& header = block.as<CallBlockHeader>();
     if (header.headerLength == 0) return;
+    const std::int16_t lengths[]{header.headerLength,  header.outputLength,   header.nameLength,
+                                 header.keyListLength, header.menuListLength, header.fileNameLength};
+    if (std::ranges::any_of(lengths, [](std::int16_t length) { return length < 0; })) return;
     // The header length counts from its own word; the areas follow it without gaps.
-    std::uint8_t* next = block.address() + sizeof(header.returnCode) + header.headerLength;
+    std::uint8_t* next = block.address() + sizeof(header.returnCode) + common::AsLength(header.headerLength);
     const auto take = [&next](std::size_t length) {
         const common::Bytes area{next, length};
         next += length;
         return area;
     };
-    output_ = take(header.outputLength);
-    name_ = take(header.nameLength);
-    keyList_ = take(header.keyListLength);
-    menuList_ = take(header.menuListLength);
-    fileName_ = take(std::min<std::size_t>(header.fileNameLength, kLongestFileName));
+    output_ = take(common::AsLength(header.outputLength));
+    name_ = take(common::AsLength(header.nameLength));
+    keyList_ = take(common::AsLength(header.keyListLength));
+    menuList_ = take(common::AsLength(header.menuListLength));
+    fileName_ = take(std::min<std::size_t>(common::AsLength(header.fileNameLength), kLongestFileName));
     areas_ = {block.address(), static_cast<std::size_t>(next - block.address())};
 }
 

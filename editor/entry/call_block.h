@@ -17,16 +17,17 @@ using runtime::Name;
 #pragma pack(push, 1)
 
 /// A header length of 0 means that the block has nothing behind its header: the editor then reads and
-/// writes nothing but the return code.
+/// writes nothing but the return code. The lengths are signed words, as the program declares them; a
+/// block with a negative one is read as having no areas.
 struct CallBlockHeader {
     std::int16_t returnCode;
-    std::uint16_t headerLength;
-    std::uint16_t outputLength;
-    std::uint16_t nameLength;
-    std::uint16_t reserved;
-    std::uint16_t keyListLength;
-    std::uint16_t menuListLength;
-    std::uint16_t fileNameLength;
+    std::int16_t headerLength;
+    std::int16_t outputLength;
+    std::int16_t nameLength;
+    std::int16_t reserved;
+    std::int16_t keyListLength;
+    std::int16_t menuListLength;
+    std::int16_t fileNameLength;
 };
 static_assert(sizeof(CallBlockHeader) == 16);
 

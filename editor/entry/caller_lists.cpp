@@ -24,14 +24,15 @@ CallerMatch MatchCallerMenu(std::int16_t menuId) {
     return Match(Editor().caller.returnMenus(), menuId);
 }
 
-bool QueueObjectChangeEvent() {
+bool QueueObjectChangeEvent(AfterChangeEvent after) {
     if (!Editor().callerWantsChangeEvents) return false;
 #pragma pack(push, 1)
     struct KeyQueueBlock {
         runtime::TextBlock head{.length = sizeof(runtime::KeyCode)};
-        runtime::KeyCode key = kObjectChangeEvent;
+        runtime::KeyCode keys[2]{kObjectChangeEvent, runtime::key::kEnter};
     } queue;
 #pragma pack(pop)
+    if (after == AfterChangeEvent::Enter) queue.head.length = sizeof queue.keys;
     Issue(FunctionCode::QueueKeys, queue);
     return true;
 }

@@ -16,8 +16,11 @@ enum class CallerMatch {
 CallerMatch MatchCallerKey(runtime::KeyCode key);
 CallerMatch MatchCallerMenu(std::int16_t menuId);
 
+enum class AfterChangeEvent { Nothing, Enter };
+
 /// When the program asked for it, queues the event that tells it that the current object is to be handed
-/// over, and answers true: the program then lists the object's properties itself.
-bool QueueObjectChangeEvent();
+/// over, and answers true: the program then lists the object's properties itself. Enter may follow it, to
+/// confirm a choice made in the object tree.
+bool QueueObjectChangeEvent(AfterChangeEvent after = AfterChangeEvent::Nothing);
 
 }  // namespace editor

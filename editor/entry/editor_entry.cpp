@@ -189,7 +189,9 @@ bool StartOrResume() {
 void TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters) {
     EditorState& editor = Editor();
     const bool switchesPanel = !editor.callerPanel.isBlank();
-    if (caller.hasAreas() && switchesPanel && letters.modified != kNo) static_cast<void>(ConfirmExitPanel());
+    const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
+    if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo)
+        static_cast<void>(ConfirmExitPanel());
     if (!editor.callerFileName.empty()) static_cast<void>(MakeUserPanelFile(editor.callerFileName));
     if (switchesPanel && !editor.panelFileName.empty()) {
         editor.editedPanel = editor.callerPanel;
@@ -236,9 +238,25 @@ Result RunCall(const CallBlock& caller) {
     return Result::Ok;
 }
 
+/// Set for as long as a call of the editor runs. Calls do not nest: the editor calls only the runtime.
+bool atWork = false;
+
+class AtWork {
+public:
+    AtWork() { atWork = true; }
+    ~AtWork() { atWork = false; }
+    AtWork(const AtWork&) = delete;
+    AtWork& operator=(const AtWork&) = delete;
+};
+
 }  // namespace
 
+bool IsEditorAtWork() {
+    return atWork;
+}
+
 Result RunPanelEditor(const CallBlock& caller) {
+    const AtWork working;
     TakeCallBlock(caller);
     const Result result = RunCall(caller);
     // The program's block is its own again.

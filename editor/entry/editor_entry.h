@@ -11,6 +11,11 @@ namespace editor {
 /// keys or menu ids, and are closed when the user exits.
 runtime::Result RunPanelEditor(const CallBlock& caller);
 
+/// Whether the editor is at work: from the call that starts or resumes it until it hands control back
+/// or ends. The runtime then shows panels as the editor needs them; the program that called it keeps the
+/// runtime's plain behaviour for its own calls.
+bool IsEditorAtWork();
+
 /// The stand-alone editor. The first argument, if any, names the panel file, the second a panel of it.
 int EditorMain(int argc, char** argv);
 

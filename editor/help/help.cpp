@@ -8,6 +8,7 @@
 #include "editor/entry/names.h"
 #include "editor/options/option_dialog.h"
 #include "editor/properties/current_object.h"
+#include "editor/properties/property_list.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/seams/display/help.h"
@@ -81,6 +82,14 @@ void ShowHelpIndex() {
     static_cast<void>(dialog.converse());
     // A conversation that failed leaves its window to the runtime.
     if (dialog.answeredOk()) dialog.close();
+}
+
+void ShowIntroductionHelp() {
+    ShowHelpTopic(static_cast<std::int16_t>(HelpRequest::Introduction), CurrentObject().code);
+}
+
+void ShowListedObjectHelp() {
+    ShowHelpTopic(static_cast<std::int16_t>(HelpRequest::Properties), ShownProperties().objectCode);
 }
 
 bool RunHelpCommand(std::int16_t menuId) {

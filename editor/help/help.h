@@ -25,6 +25,11 @@ void ShowHelpTopic(std::int16_t request, std::int16_t objectCode);
 void ShowAboutBox();
 void ShowHelpIndex();
 
+/// F1: on the design surface and in the object tree the introduction, in the property list and its cell
+/// editors the properties of the kind of object listed.
+void ShowIntroductionHelp();
+void ShowListedObjectHelp();
+
 /// Carries out the menu command if it is one of the help requests, and answers whether it was.
 bool RunHelpCommand(std::int16_t menuId);
 

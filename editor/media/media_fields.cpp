@@ -97,8 +97,9 @@ void PlaceVideoWindow(HWND video, const VideoSlot& slot, Field field) {
     int width = where.rc.right - where.rc.left;
     int height = where.rc.bottom - where.rc.top;
     if (field.attributes().specialFormat == runtime::SpecialFormat::SizeImageToField) {
+        // A field of no height is one line high.
         width = layout.width * cellWidth / kTenths;
-        height = layout.height * cellHeight / kTenths;
+        height = (layout.height != 0 ? layout.height : kTenths) * cellHeight / kTenths;
     } else {
         layout.width = static_cast<std::int16_t>(width * kTenths / cellWidth);
         layout.height = static_cast<std::int16_t>(height * kTenths / cellHeight);
@@ -237,6 +238,12 @@ void StopMediaSlots(DataType kind) {
         }
     }
     if (redraw) RedrawField(runtime::CurrentField());
+}
+
+std::uint32_t OpenVideoDeviceType() {
+    MCI_OPEN_PARMSA open{};
+    open.lpstrDeviceType = "avivideo";
+    return Send(0, MCI_OPEN, MCI_OPEN_TYPE, &open) == 0 ? open.wDeviceID : 0;
 }
 
 bool OnMciNotify(std::uintptr_t flags, std::intptr_t device) {

@@ -25,4 +25,8 @@ bool OnMciNotify(std::uintptr_t flags, std::intptr_t device);
 enum class SlotSearch { Free = 0, Own = 1 };
 int FindVideoSlot(SlotSearch mode);
 
+/// Opens a device of the system's video type on its own, with no file, which keeps its driver loaded for
+/// the videos to come. The device's id, or 0 when there is no such device.
+std::uint32_t OpenVideoDeviceType();
+
 }  // namespace editor::media

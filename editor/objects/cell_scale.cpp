@@ -1,5 +1,8 @@
 #include "editor/objects/cell_scale.h"
 
+#include <climits>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
@@ -30,17 +33,30 @@ void ScaleArea(const CellRatio& ratio, Layout& layout, std::int16_t& row, std::i
     layout.height = ratio.down(layout.height);
 }
 
+/// The next cell along the row that no static stored before has taken. When cells grow, two statics can
+/// come to begin in one cell; the editor knows a static by that cell, and so does the runtime one without
+/// an id, so the later one would take the earlier one's place.
+std::int16_t FreeColumn(std::set<std::pair<std::int16_t, std::int16_t>>& taken, std::int16_t row,
+                        std::int16_t column) {
+    while (taken.contains({row, column}) && column < INT16_MAX) ++column;
+    taken.insert({row, column});
+    return column;
+}
+
 /// All are taken out before any is stored again, so that none is found at a place another has just taken.
 void RescaleStatics(const CellRatio& ratio) {
     std::vector<StaticWorkBlock> statics;
     StaticWorkBlock& item = Objects().staticItem;
     for (const runtime::StaticItem each : runtime::StaticsOf(runtime::CurrentPanel())) {
-        if (FetchStatic(each.layout().row, each.layout().column, item)) statics.push_back(item);
+        const runtime::StaticLayout& layout = each.layout();
+        if (FetchStatic(layout.row, layout.column, item, layout.id)) statics.push_back(item);
     }
     for (StaticWorkBlock& each : statics) Issue(FunctionCode::DeleteStatic, each);
-    // Each goes in at its place in reading order.
+    // Each goes in at its place in reading order, and one that would meet another goes along the row.
+    std::set<std::pair<std::int16_t, std::int16_t>> taken;
     for (StaticWorkBlock& each : statics) {
         ScaleArea(ratio, each.layout, each.layout.row, each.layout.column);
+        each.layout.column = FreeColumn(taken, each.layout.row, each.layout.column);
         Issue(FunctionCode::SetStaticDef, each);
     }
 }

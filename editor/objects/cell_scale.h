@@ -40,6 +40,7 @@ public:
     [[nodiscard]] std::int16_t across(int value) const;
     [[nodiscard]] std::int16_t down(int value) const;
     [[nodiscard]] bool changes() const { return from_ != to_; }
+    [[nodiscard]] CellSize to() const { return to_; }
 
 private:
     CellSize from_;
@@ -48,7 +49,8 @@ private:
 
 /// Every static, field, group and repeat group of the panel in the work window, its row and height by the
 /// ratio down, its column and width by the ratio across. The statics stay in reading order, and so do the
-/// fields (the runtime moves a field that comes to stand before another). An occurrence copy follows its
+/// fields (the runtime moves a field that comes to stand before another). A static that would begin in the
+/// cell of one before it goes on along the row to the next free cell. An occurrence copy follows its
 /// repeat group.
 void RescaleObjects(const CellRatio& ratio);
 

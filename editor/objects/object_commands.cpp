@@ -54,10 +54,13 @@ void MoveCursorTo(std::int16_t row, std::int16_t column) {
     FollowDesignCursor();
 }
 
+/// Only a command that changes the panel keeps the undo snapshot: one that inserts, deletes or pastes
+/// nothing leaves the one held for the last change.
 void Insert(InsertKind kind, std::int16_t row, std::int16_t column) {
     if (kind == InsertKind::RepeatGroup && RefuseRepeatInToolbar()) return;
-    TakeUndoSnapshot();
+    TakeProvisionalSnapshot();
     if (!InsertObject(kind, row, column)) {
+        WithdrawProvisionalSnapshot();
         MoveCursorTo(0, 0);
         return;
     }
@@ -66,12 +69,18 @@ void Insert(InsertKind kind, std::int16_t row, std::int16_t column) {
     if (kind == InsertKind::Group || kind == InsertKind::RepeatGroup) ShowCurrentObjectFrame();
 }
 
+/// A static, a field, a group or a repeat group: neither the panel nor nothing.
+bool IsObjectInPanel(const ObjectRef& object) {
+    return object.code > 0 || object.code == kStaticObject || object.code == kGroupObject ||
+           object.code == kRepeatGroupObject;
+}
+
 void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {
-    TakeUndoSnapshot();
     if (!cell) {
         MoveCursorTo(0, 0);
         return;
     }
+    if (IsObjectInPanel(object)) TakeUndoSnapshot();
     DeleteObject(object);
     MakeObjectCurrent({.code = kPanelObject});
     MoveCursorTo(cell->row, cell->column);
@@ -174,8 +183,8 @@ bool RunObjectCommand(std::int16_t menuId) {
         case kDelete:
         case kAlign: EditSelection(menuId); return true;
         case kPaste:
-            TakeUndoSnapshot();
-            PasteClipboard(cursor.column, cursor.row, {});
+            TakeProvisionalSnapshot();
+            if (PasteClipboard(cursor.column, cursor.row, {}) == 0) WithdrawProvisionalSnapshot();
             ActivateWorkWindow();
             return true;
         case kUndo:

@@ -369,9 +369,10 @@ bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
     return id > 0 && Call(FunctionCode::GetFieldDef, block) == Result::Ok;
 }
 
-bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block) {
+bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block, std::int16_t id) {
     block = {};
     block.clearTexts();
+    block.layout.id = id;
     block.layout.row = row;
     block.layout.column = column;
     SelectWorkWindow();

@@ -40,9 +40,10 @@ struct WorkBlocks {
 };
 WorkBlocks& Objects();
 
-/// Fetches an object's definition into its work block. False when the panel has no such object.
+/// Fetches an object's definition into its work block. False when the panel has no such object. A static
+/// with an id of its own is found by that id, others by the cell they begin in.
 bool FetchField(runtime::FieldId id, FieldWorkBlock& block);
-bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block);
+bool FetchStatic(std::int16_t row, std::int16_t column, StaticWorkBlock& block, std::int16_t id = 0);
 bool FetchGroup(std::int16_t id, GroupWorkBlock& block);
 bool FetchRepeatGroup(std::int16_t id, RepeatWorkBlock& block);
 

@@ -32,7 +32,7 @@ void AddPanelControlKey(runtime::KeyCode key) {
     if (panel.setText(runtime::PanelText::ControlKeys, keys)) Issue(FunctionCode::SetPanelDef, panel);
 }
 
-void FitFieldToPicture(ObjectBlock& block) {
+bool FitFieldToPicture(ObjectBlock& block) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
     constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
@@ -40,7 +40,7 @@ void FitFieldToPicture(ObjectBlock& block) {
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
     const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
-    if (!stored || !hasPicture) return;
+    if (!stored || !hasPicture) return true;
     const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
     const auto display = static_cast<std::int16_t>(parsed.expanded.size());
     const auto data = static_cast<std::int16_t>(parsed.dataLength);
@@ -54,21 +54,22 @@ void FitFieldToPicture(ObjectBlock& block) {
             if (first != 'X' && first != 'A') {
                 EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
                                  {.icon = BoxIcon::Exclamation});
-                if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return;
+                if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return false;
                 length = display;
             }
             layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
             if (!programFixesLength) layout.programLength = layout.itemLength;
-            return;
+            return true;
         }
         case ControlType::PushButton:
-        case ControlType::Image: return;
+        case ControlType::Image: return true;
         default:
             layout.maximumLength = display;
             if (!programFixesLength)
                 layout.programLength = Editor().panel.properties.formatNumerics == runtime::YesNo::No
                                            ? layout.maximumLength
                                            : data;
+            return true;
     }
 }
 

@@ -11,8 +11,9 @@ namespace editor {
 void AddPanelControlKey(runtime::KeyCode key);
 
 /// Stores the field, and gives it the lengths that its picture calls for. A list or combo box takes only
-/// letters, and its picture is made one of them, with a message, when it holds anything else.
-void FitFieldToPicture(ObjectBlock& block);
+/// letters, and its picture is made one of them, with a message, when it holds anything else. False when
+/// that picture does not fit the block: the caller puts the old one back.
+[[nodiscard]] bool FitFieldToPicture(ObjectBlock& block);
 
 /// A control of one line is one line high; a list takes items as long as the field's values.
 void FitFieldToControlType(ObjectBlock& block);

@@ -253,6 +253,10 @@ void RefuseText() {
     EditorMessageBox("The text does not fit the object", "Object text", {.icon = BoxIcon::Exclamation});
 }
 
+void RefusePicture() {
+    EditorMessageBox("The picture does not fit the field", "Object text", {.icon = BoxIcon::Exclamation});
+}
+
 /// How far a caption widens a button: its width in the field's font, without the "~" of a mnemonic.
 int CaptionTenths(std::string_view caption, runtime::FontId font) {
     int width = runtime::display::TextWidthInTenths(caption, font);
@@ -316,8 +320,17 @@ void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     }
     std::string picture(format.substr(0, sizeof(MainWindowValues::format)));
     if (picture.starts_with("No")) picture.clear();
-    if (!block.setText(static_cast<std::size_t>(FieldText::Format), picture)) return;
-    FitFieldToPicture(block);
+    constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
+    // The field keeps the picture that it had when the new one does not fit beside its other texts.
+    const std::string old(block.text(kFormat));
+    if (!block.setText(kFormat, picture)) {
+        RefusePicture();
+        return;
+    }
+    if (!FitFieldToPicture(block)) {
+        static_cast<void>(block.setText(kFormat, old));
+        RefusePicture();
+    }
 }
 
 bool ApplyToField(const MainWindowValues& typed, bool nameChanged, bool textChanged, bool formatChanged,

@@ -24,7 +24,7 @@ runtime::KeyCode ParseKeyCode(std::string_view text);
 /// Lets the user press the key that a field of a dialog is to hold. The three digits of its code at `at` of
 /// the dialog's values show the key's name meanwhile; afterwards they hold the code of the key pressed
 /// (the old one when the input was no key), and the values behind them are as they were. A field of a
-/// repeat group is addressed by its occurrence.
+/// repeat group is addressed by the row of its table.
 void CaptureKeyCode(const Name& panel, runtime::FieldId field, std::span<char> values, std::size_t at,
                     std::int16_t occurrence = 0);
 

@@ -1,10 +1,11 @@
 #include "editor/options/option_commands.h"
 
 #include "editor/dialogs/message_box.h"
-#include "editor/entry/editor_state.h"
 #include "editor/options/object_options.h"
 #include "editor/options/panel_options.h"
+#include "editor/toolbar/edited_panel.h"
 #include "editor/undo/undo.h"
+#include "editor/windows/editor_windows.h"
 
 namespace editor {
 namespace {
@@ -47,19 +48,15 @@ PanelDialog PanelDialogOf(std::int16_t menuId) {
     }
 }
 
-/// The toolbar's options, on the toolbar panel while that is the one edited. While the designed panel is
-/// edited, one without a toolbar says so; one with a toolbar is left alone, since the options must not
-/// reach the designed panel.
+/// The toolbar's options: the toolbar becomes the edited panel, and stays so once the dialog is over.
 void ToolbarOptionsCommand() {
-    const EditorState& editor = Editor();
-    const bool editsToolbar = editor.editedPanel != editor.designedPanel;
-    if (!editsToolbar) {
-        if (editor.panel.properties.toolbar.trimmed().empty())
-            EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
+    if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) {
+        EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
         return;
     }
     TakeUndoSnapshot();
     EditToolbarOptions();
+    RedisplayWorkPanel();
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ bool OptionDialog::answeredOk() const {
     return reinterpret_cast<const DialogHead*>(block_.data())->returnCode == 0;
 }
 
-void OptionDialog::startIn(runtime::FieldId field) {
-    HeadOf(block_).record.next.id = field;
+void OptionDialog::startIn(runtime::FieldId field, std::int16_t tableRow) {
+    runtime::ConverseRecord& record = HeadOf(block_).record;
+    record.next.id = field;
+    if (tableRow > 0) record.next.occurrence = tableRow;
 }
 
 void OptionDialog::select() {

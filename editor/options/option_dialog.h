@@ -54,8 +54,8 @@ public:
     const runtime::ConverseRecord& record() const;
     /// Whether the runtime answered the last conversation with 0.
     bool answeredOk() const;
-    /// The next conversation starts in this field.
-    void startIn(runtime::FieldId field);
+    /// The next conversation starts in this field; in a repeat group, in that row of its table.
+    void startIn(runtime::FieldId field, std::int16_t tableRow = 0);
 
     /// Makes the dialog's window the current one again, as after another dialog over it has closed.
     void select();

@@ -8,6 +8,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/cell_scale.h"
 #include "editor/options/key_names.h"
@@ -77,8 +78,11 @@ WindowBlock WorkWindow() {
     return FetchWindow(Editor().workWindow);
 }
 
-/// After a change of font or "More options": the cells of a stock font, and the window's colour.
-void ApplyFontAndColor(const runtime::FontId fontBefore, std::uint8_t optionsBefore) {
+/// The appearance answers stored: the window takes the 3-D look and the colour; a new font or "More
+/// options" bring the cells of a stock font and the objects to them, and otherwise a change of the
+/// "Miscellaneous" bits shows.
+void ApplyAppearance(const runtime::FontId fontBefore, std::uint8_t optionsBefore,
+                     bool miscellaneousChanged) {
     EditorState& editor = Editor();
     PanelBlock& panel = editor.panel;
     WindowBlock window = WorkWindow();
@@ -91,6 +95,8 @@ void ApplyFontAndColor(const runtime::FontId fontBefore, std::uint8_t optionsBef
         if (window.definition.color != editor.currentSettings->color) {
             window.definition.color = editor.currentSettings->color;
             Issue(FunctionCode::SetWindowDef, window);
+        } else if (miscellaneousChanged) {
+            Issue(FunctionCode::DisplayWindow);
         }
         return;
     }
@@ -119,8 +125,7 @@ void EditAppearanceOptions() {
         std::ranges::any_of(kMiscellaneousRows, [&](std::size_t row) { return panel.changed(row); });
     static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
     if (titleChanged) block.geometry.titleRows = block.text(PanelText::Title).empty() ? 0 : -1;
-    ApplyFontAndColor(fontBefore, optionsBefore);
-    if (miscellaneousChanged) Issue(FunctionCode::DisplayWindow);
+    ApplyAppearance(fontBefore, optionsBefore, miscellaneousChanged);
 }
 
 void EditPanelInputOptions() {
@@ -226,21 +231,27 @@ void EditControlKeys() {
     for (;;) {
         pressed = panel.dialog.converse();
         if (pressed == key::kEnter || pressed == key::kEscape) break;
-        const runtime::FieldPlace& ended = panel.dialog.record().ended;
-        const std::size_t row = ended.occurrence > 0 ? static_cast<std::size_t>(ended.occurrence - 1) : 0;
+        // The row of the table, counted from 1 however far it is scrolled.
+        const runtime::ConverseRecord ended = panel.dialog.record();
+        const auto tableRow = static_cast<std::int16_t>(std::max<int>(ended.ended.occurrence, 1));
+        const auto row = static_cast<std::size_t>(tableRow - 1);
         if (pressed == key::kF2) {
             CaptureKeyCode(panel.table.panel, static_cast<runtime::FieldId>(-kKeyCodeField),
-                           panel.dialog.values(), row * kControlKeyRowLength, ended.occurrence);
+                           panel.dialog.values(), row * kControlKeyRowLength, tableRow);
         }
         if (pressed == key::kF3) ToggleControlKeyMark(panel.dialog.values(), row);
-        panel.dialog.startIn(ended.id);
+        const bool marked = pressed == key::kF2 || pressed == key::kF3;
+        panel.dialog.startIn(ended.ended.id, marked ? tableRow : std::int16_t{0});
     }
     panel.dialog.close();
     if (pressed == key::kEscape) return;
     if (std::ranges::equal(panel.dialog.values(), panel.dialog.shown())) return;
     const std::vector<KeyCode> keys = TypedControlKeys(panel.dialog.values(), panel.dialog.shown(), stored);
     const std::string_view text(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(KeyCode));
-    if (!Editor().panel.setText(PanelText::ControlKeys, text)) return;
+    if (!Editor().panel.setText(PanelText::ControlKeys, text)) {
+        EditorMessageBox("The keys do not fit the panel", "Control keys", {.icon = BoxIcon::Exclamation});
+        return;
+    }
     StorePanelHeader();
 }
 
@@ -262,7 +273,7 @@ void EditCursorKeys() {
     panel.dialog.close();
     if (pressed == key::kEscape) return;
     static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
-    Editor().modified = true;
+    StorePanelHeader();
 }
 
 void EditTextOptions() {
@@ -292,10 +303,20 @@ void EditToolbarOptions() {
     const KeyCode pressed = ConverseUntilEnd(panel, kColorRow, kFontRow);
     panel.dialog.close();
     if (pressed == key::kEscape) return;
-    const runtime::FontId fontBefore = Editor().panel.geometry.fontId;
-    const auto optionsBefore = std::bit_cast<std::uint8_t>(Editor().panel.properties.options);
+    EditorState& editor = Editor();
+    const runtime::FontId fontBefore = editor.panel.geometry.fontId;
     static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
-    ApplyFontAndColor(fontBefore, optionsBefore);
+    WindowBlock window = WorkWindow();
+    const bool colorDiffers = window.definition.color != editor.currentSettings->color;
+    window.definition.color = editor.currentSettings->color;
+    if (editor.panel.geometry.fontId != fontBefore) {
+        // The objects are brought to the cells that the new font gives.
+        Issue(FunctionCode::SetWindowDef, window);
+        RescalePanelObjects();
+        return;
+    }
+    StorePanelHeader();
+    if (colorDiffers) Issue(FunctionCode::SetWindowDef, window);
 }
 
 }  // namespace editor

@@ -17,7 +17,7 @@ void EditCursorKeys();
 void EditPanelDataOptions();
 void EditTextOptions();
 void EditSizingOptions();
-/// On the toolbar panel, while it is the one edited.
+/// On the toolbar panel, which the caller has made the edited one.
 void EditToolbarOptions();
 
 /// Brings every object of the edited panel from the work window's cell size to the panel's new one, and

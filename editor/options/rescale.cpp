@@ -4,6 +4,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/cell_scale.h"
+#include "editor/objects/cell_window.h"
 #include "editor/options/panel_options.h"
 #include "editor/properties/current_object.h"
 #include "editor/windows/editor_windows.h"
@@ -24,8 +25,8 @@ void RescalePanelObjects() {
     Issue(FunctionCode::SetPanelDef, panel);
     RescaleObjects(ratio);
     FetchPanelDefinition();
-    FitWorkWindow();
-    Issue(FunctionCode::DisplayWindow);
+    ResizeWorkWindow(window, ratio);
+    ActivateWorkWindow();
     editor.modified = true;
     ForgetCurrentObject();
     FollowDesignCursor();

@@ -210,6 +210,8 @@ void EditSizingOptions() {
     StoreSizing(dialog.values(), panel, settings);
     WindowBlock window = FetchWindow(editor.workWindow);
     window.definition.options = std::bit_cast<common::Flags<runtime::WindowOption>>(panel.properties.options);
+    // The rulers of the form edition scroll along with the work window.
+    window.definition.options.set(runtime::WindowOption::LinkedScrolling);
     const bool hasTotal = panel.geometry.totalWidth != 0;
     const CellSize cell = CellOrDefault({window.state.cellWidth, window.state.cellHeight});
     window.state.virtualWidth =

@@ -126,37 +126,6 @@ FileListValues StartingFileList(const std::string& pattern) {
     return values;
 }
 
-/// Follows what the user did in the field of tab number `tab` before the wait ended with `ending`. Answers
-/// the file chosen, or nothing to wait again.
-std::string FollowFileListInput(FileListValues& values, runtime::KeyCode ending, std::int16_t tab,
-                                const std::string& directoryBefore) {
-    const bool choosesName = ending == key::kEnter && IsPlainName(FieldText(values.name));
-    switch (tab) {
-        case FileListValues::kDirectoryTab:
-            if (FieldText(values.directory) != directoryBefore) {
-                const std::string directory = WithSeparator(FieldText(values.directory));
-                common::CopyPadded(values.directory, directory);
-                common::CopyPadded(values.directoryList, directory);
-                common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
-                return {};
-            }
-            [[fallthrough]];
-        case FileListValues::kNameTab:
-            common::CopyPadded(values.fileList,
-                               PutNameIntoPath(FieldText(values.fileList), FieldText(values.name)));
-            return choosesName ? FieldText(values.fileList) : std::string();
-        case FileListValues::kFileListTab:
-            return ending == key::kEnter ? FieldText(values.fileList) : std::string();
-        case FileListValues::kDirectoryListTab: {
-            const std::string directory = WithSeparator(FieldText(values.directoryList));
-            common::CopyPadded(values.directory, directory);
-            common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
-            return choosesName ? FieldText(values.fileList) : std::string();
-        }
-        default: return {};
-    }
-}
-
 /// The editor's own file list, when the system's dialog cannot be used.
 DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMode mode) {
     DialogBlock<sizeof(FileListValues)> dialog(kFileListDialog);
@@ -182,6 +151,8 @@ DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMo
             continue;
         }
         if (dialog.record.key == key::kEscape) {
+            // The directory is where the next list opens, however this one ended.
+            rememberedDirectory = FieldText(values.directory);
             CloseDialog(kFileListDialog);
             return DialogEnd::Cancelled;
         }
@@ -197,10 +168,10 @@ DialogEnd PickFromFileList(std::string& name, const std::string& pattern, PickMo
     }
 }
 
-/// A new file's name: an existing file is opened when the user agrees, any other is created.
+/// A new file's name: an existing file is opened when the user agrees, any other is created. The file open
+/// until then stays open unless another takes its place.
 FileOpening AcceptNewFileName(std::string& area, const std::string& chosen) {
     constexpr std::string_view kTitle = "New file";
-    CloseUserPanelFile();
     area = chosen;
     if (runtime::FileFindOnPath(chosen)) {
         const BoxStyle style{.icon = BoxIcon::Stop, .buttons = BoxButtons::Ok, .withCancel = true};
@@ -249,6 +220,7 @@ DialogEnd NewFromFileList(std::string& name) {
         }
         const runtime::KeyCode ending = dialog.record.key;
         if (ending == key::kEscape) {
+            rememberedDirectory = text(values.directory);
             CloseDialog(kNewFileDialog);
             return DialogEnd::Cancelled;
         }
@@ -279,6 +251,35 @@ DialogEnd NewFromFileList(std::string& name) {
 }
 
 }  // namespace
+
+std::string FollowFileListInput(FileListValues& values, runtime::KeyCode ending, std::int16_t tab,
+                                const std::string& directoryBefore) {
+    const bool choosesName = ending == key::kEnter && IsPlainName(FieldText(values.name));
+    switch (tab) {
+        case FileListValues::kDirectoryTab:
+            if (FieldText(values.directory) != directoryBefore) {
+                const std::string directory = WithSeparator(FieldText(values.directory));
+                common::CopyPadded(values.directory, directory);
+                common::CopyPadded(values.directoryList, directory);
+                common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
+                return {};
+            }
+            [[fallthrough]];
+        case FileListValues::kNameTab:
+            common::CopyPadded(values.fileList,
+                               PutNameIntoPath(FieldText(values.fileList), FieldText(values.name)));
+            return choosesName ? FieldText(values.fileList) : std::string();
+        case FileListValues::kFileListTab:
+            return ending == key::kEnter ? FieldText(values.fileList) : std::string();
+        case FileListValues::kDirectoryListTab: {
+            const std::string directory = WithSeparator(FieldText(values.directoryList));
+            common::CopyPadded(values.directory, directory);
+            common::CopyPadded(values.fileList, PutNameIntoPath(directory, FieldText(values.name)));
+            return choosesName ? FieldText(values.fileList) : std::string();
+        }
+        default: return {};
+    }
+}
 
 DialogEnd PickFile(std::string& name, std::string_view extension, PickMode mode) {
     const std::string pattern = "*." + std::string(extension);

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "editor/commands/panel_file.h"
+#include "editor/dialogs/dialog_values.h"
+#include "runtime/core/base/key_codes.h"
 
 namespace editor {
 
@@ -36,6 +38,13 @@ enum class SearchPathCheck { Found, NotFound };
 /// Whether the directory (the first `directoryLength` characters of the name) is one of option "?DIR"'s,
 /// compared whole and regardless of case. Says so in a box when it is not.
 SearchPathCheck CheckSearchPath(std::string_view name, std::size_t directoryLength);
+
+/// One step of the editor's own file list: follows what the user did in the field of tab number `tab`
+/// before the wait ended with `ending`. A directory typed or chosen gets its final "\" and lists the name's
+/// files there; a name with "*" or "?" lists its files; a plain name with Enter, or Enter in the file list,
+/// chooses. Answers the file chosen, or nothing to wait again.
+std::string FollowFileListInput(FileListValues& values, runtime::KeyCode ending, std::int16_t tab,
+                                const std::string& directoryBefore);
 
 /// The same comparison without the box: `directory` is in the ";"-separated list.
 bool IsSearchPathDirectory(std::string_view directory, std::string_view searchPath);

@@ -24,8 +24,8 @@ struct {
 
 DialogEnd ChoosePanelToOpen(Name& name) {
     EditorState& editor = Editor();
+    if (OpenPanelFileForWrite(WhenNoFile::PickToOpen) != FileOpening::Open) return DialogEnd::Cancelled;
     if (openDialog.file != editor.panelFileName) openDialog = {0, editor.panelFileName};
-    if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     const std::vector<ListedPanel> panels = ListPanels(OpenPanelValues::kRows);
     ReopenEditorPanelFile();
 

@@ -251,21 +251,11 @@ void Fill(std::span<const PropertyDescriptor> table, const ObjectParts& parts, s
 /// When the program lists the objects itself, it is told to, and the list waits for a later call.
 bool DeferToProgram() {
     PropertyList& list = List();
-    if (!Editor().callerWantsChangeEvents) {
-        list.treeSelectionPending = false;
-        return false;
-    }
-#pragma pack(push, 1)
-    struct KeyQueueBlock {
-        runtime::TextBlock head{.length = sizeof(runtime::KeyCode)};
-        runtime::KeyCode keys[2]{kObjectChangeEvent, runtime::key::kEnter};
-    } queue;
-#pragma pack(pop)
     // The tree's choice is confirmed behind the event.
-    if (list.treeSelectionPending) queue.head.length = sizeof queue.keys;
+    const AfterChangeEvent after =
+        list.treeSelectionPending ? AfterChangeEvent::Enter : AfterChangeEvent::Nothing;
     list.treeSelectionPending = false;
-    Issue(FunctionCode::QueueKeys, queue);
-    return true;
+    return QueueObjectChangeEvent(after);
 }
 
 void ListObject(std::int16_t objectCode) {

@@ -3,6 +3,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/celledit/cell_editor.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
 #include "editor/properties/control_rows.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
@@ -93,6 +94,10 @@ void PropertyWindowEvents() {
         switch (key) {
             case event::kWindowSwitched: return;
             case key::kEscape: ActivateWorkWindow(); return;
+            case key::kF1:
+                ShowListedObjectHelp();
+                PrepareEvents();
+                continue;
             case key::kF2:
                 IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
                 events.control.panelName = names::kTreeWindow;

@@ -7,6 +7,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/cell_window.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/objecttext/field_format.h"
 #include "editor/properties/current_object.h"
@@ -75,7 +76,7 @@ bool ApplyPanelRow(const PropertyDescriptor& row, const RowValue& value) {
     SelectWorkWindow();
     Issue(FunctionCode::SetPanelDef, panel);
     Editor().panel = panel;
-    if (row.flags.has(PropertyFlag::CellGeometry)) FitWorkWindow();
+    if (row.flags.has(PropertyFlag::CellGeometry)) FitWorkWindowToCells(panel);
     if (Is(row, "Description"))
         UpdateTreeItem(false, panel.text(runtime::PanelText::Description), 1, TreeChild::Description);
     return true;

@@ -7,10 +7,12 @@
 #include "editor/commands/panel_file.h"
 #include "editor/entry/caller_lists.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar_splitter.h"
 #include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -81,22 +83,6 @@ DropTaken FinishTreeDrop() {
 std::int16_t MenuCommandOfKey(runtime::KeyCode key) {
     if (runtime::IsCharacterKey(key) || key <= 0) return 0;
     return runtime::FindMenuItemByKey(runtime::FindWindowRecord(names::kMainWindow), key);
-}
-
-/// For a key of the program's list: where the design cursor stands, and the object there.
-void HandObjectToCaller() {
-    const EditorState& editor = Editor();
-    CallerOutput output = editor.caller.output();
-    output.row = editor.cursorRow;
-    output.column = editor.cursorColumn;
-    const ObjectRef object = editor.events.record.key == kObjectChangeEvent
-                                 ? CurrentObject()
-                                 : HitTestObject(editor.cursorRow, editor.cursorColumn);
-    output.objectCode = object.code;
-    output.staticRow = object.code == kStaticObject ? object.staticRow : 0;
-    output.staticColumn = object.code == kStaticObject ? object.staticColumn : 0;
-    output.groupId = object.code == kGroupObject || object.code == kRepeatGroupObject ? object.groupId : 0;
-    editor.caller.setOutput(output);
 }
 
 /// A selection frame dragged to another place moves the objects that it selected by as much.
@@ -186,6 +172,22 @@ void ClearSurfaceSelection() {
     runtime::display::HideDragFrame();
 }
 
+void ReportObjectToCaller(runtime::KeyCode key, std::int16_t menuId) {
+    const EditorState& editor = Editor();
+    CallerOutput output = editor.caller.output();
+    output.key = key;
+    output.menuId = menuId;
+    output.row = editor.cursorRow;
+    output.column = editor.cursorColumn;
+    const ObjectRef object =
+        key == kObjectChangeEvent ? CurrentObject() : HitTestObject(editor.cursorRow, editor.cursorColumn);
+    output.objectCode = object.code;
+    output.staticRow = object.code == kStaticObject ? object.staticRow : 0;
+    output.staticColumn = object.code == kStaticObject ? object.staticColumn : 0;
+    output.groupId = object.code == kGroupObject || object.code == kRepeatGroupObject ? object.groupId : 0;
+    editor.caller.setOutput(output);
+}
+
 void ShowCurrentObjectFrame() {
     const ObjectRef current = CurrentObject();
     if (current.code == kPanelObject || current.code < kRepeatGroupObject || !AreaOf(current)) return;
@@ -220,16 +222,36 @@ namespace {
 
 enum class SurfaceStep { Wait, Leave, ToCaller };
 
+/// Ctrl+Up in the first row and Ctrl+Left in the first column take the cursor off the panel's cells,
+/// where nothing is hit and the panel itself becomes current.
+bool StepsOffThePanel(runtime::KeyCode key) {
+    EditorState& editor = Editor();
+    if (key == key::kControlUp && editor.cursorRow <= 0) {
+        --editor.cursorRow;
+        return true;
+    }
+    if (key == key::kControlLeft && editor.cursorColumn <= 0) {
+        --editor.cursorColumn;
+        return true;
+    }
+    return false;
+}
+
 /// What a key or a click on the surface does, once the frames and the menu's keys have had it.
 SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
     EditorState& editor = Editor();
     EventBlock& events = editor.events;
     if (runtime::display::KeyMoveItemFrame(key) || OpenSelectionByKey(key)) return SurfaceStep::Wait;
+    if (StepsOffThePanel(key)) {
+        FollowDesignCursor();
+        return SurfaceStep::Wait;
+    }
     if (key != kObjectChangeEvent) FollowDesignCursor();
     if (key == key::kEnter && OpenOrDropKeyedFrame()) {
         ClampCursorToObject();
         return SurfaceStep::Wait;
     }
+    if (key == event::kMouseClick && TakeToolbarLineDrop()) return SurfaceStep::Wait;
     if (key == event::kMouseClick) {
         const DropTaken drop = FinishTreeDrop();
         if (drop == DropTaken::PanelOpened) return SurfaceStep::Leave;
@@ -241,6 +263,8 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
     } else if (key == kF3 && SwitchToOtherPanel()) {
         editor.currentObject = kNoObject;
         return SurfaceStep::Leave;
+    } else if (key == key::kF1) {
+        ShowIntroductionHelp();
     } else if (key == key::kF2) {
         IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
         events.control.panelName = names::kTreeWindow;
@@ -258,7 +282,12 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
         static_cast<void>(QueueObjectChangeEvent());
     }
     if (MatchCallerKey(key) == CallerMatch::None) return SurfaceStep::Wait;
-    HandObjectToCaller();
+    if (key == event::kRightClick || key == event::kRightDoubleClick) {
+        // A right click is about the cell that it hit, which the design cursor then takes.
+        editor.cursorRow = events.record.cursorRow = events.record.endedRow;
+        editor.cursorColumn = events.record.cursorColumn = events.record.endedColumn;
+    }
+    ReportObjectToCaller(key, 0);
     return SurfaceStep::ToCaller;
 }
 

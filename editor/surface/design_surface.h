@@ -25,6 +25,10 @@ void ClearSurfaceSelection();
 /// The main window's commands that work on the selection keep it; any other input there forgets it.
 void KeepSelectionOnlyFor(const runtime::ConverseRecord& record);
 
+/// Tells the program what ended the editor's turn: the key (-6 with the menu id for a menu command), where
+/// the design cursor stands and the object there; for the change event, the current object.
+void ReportObjectToCaller(runtime::KeyCode key, std::int16_t menuId);
+
 /// Shows the current object's frame, for the mouse or the keys to size it.
 void ShowCurrentObjectFrame();
 

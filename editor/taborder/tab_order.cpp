@@ -1,13 +1,17 @@
 #include "editor/taborder/tab_order.h"
 
-#include <array>
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/object_commands.h"
 #include "editor/objects/panel_objects.h"
+#include "editor/properties/current_object.h"
 #include "editor/toolbar/edited_panel.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -24,21 +28,6 @@ namespace event = runtime::event;
 constexpr runtime::KeyCode kLeft = 331, kRight = 333, kUp = 328, kDown = 336;
 constexpr std::int16_t kPickPointer = 1, kNormalPointer = 0;
 
-#pragma pack(push, 1)
-/// A group with room for the ids of its members, which are its first text; its title is the second.
-struct TabGroupBlock {
-    static constexpr std::uint16_t kMemberRoom = 64;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[6]{sizeof lengths, sizeof layout, sizeof attributes, kMemberRoom, 0, 0};
-    runtime::GroupLayout layout{};
-    runtime::GroupAttributes attributes{};
-    std::array<std::uint8_t, kMemberRoom> members{};
-
-    explicit TabGroupBlock(std::int16_t id) { layout.id = id; }
-};
-#pragma pack(pop)
-
 struct Cell {
     std::int16_t row;
     std::int16_t column;
@@ -48,6 +37,13 @@ struct Cell {
 struct Picking {
     int counter = 0;
     runtime::FieldId lastPicked = 0;
+    /// Whether a number was given in this run, after the one undo snapshot of the run was taken.
+    bool changed = false;
+
+    /// Call before the panel is changed.
+    void aboutToChange() {
+        if (!std::exchange(changed, true)) TakeUndoSnapshot();
+    }
 };
 
 bool TakesNoInput(const FieldBlock& field) {
@@ -68,22 +64,36 @@ std::optional<FieldBlock> LoadField(runtime::FieldId id) {
     return field;
 }
 
-/// The members of a group or repeat group, in member order, from the ids in its block.
-template <typename Block>
-std::vector<runtime::FieldId> MembersOf(const Block& block, std::size_t count) {
+/// The member ids that a group's or repeat group's block begins with, in member order.
+std::vector<runtime::FieldId> MembersOf(std::span<const char> ids, std::int16_t count) {
     std::vector<runtime::FieldId> members;
-    for (std::size_t each = 0; each < count && (each + 1) * sizeof(runtime::FieldId) <= block.members.size();
-         ++each) {
-        const auto id = common::Load<runtime::FieldId>(common::ConstBytes(block.members),
-                                                       each * sizeof(runtime::FieldId));
+    for (std::size_t each = 0;
+         each < common::AsLength(count) && (each + 1) * sizeof(runtime::FieldId) <= ids.size(); ++each) {
+        runtime::FieldId id = 0;
+        std::memcpy(&id, ids.data() + each * sizeof id, sizeof id);
         if (id != 0) members.push_back(id);
     }
     return members;
 }
 
+/// The members that take input, fetched.
+std::vector<FieldBlock> InputMembers(const std::vector<runtime::FieldId>& members) {
+    std::vector<FieldBlock> inputs;
+    for (const runtime::FieldId member : members) {
+        if (std::optional<FieldBlock> field = LoadField(member); field && !TakesNoInput(*field))
+            inputs.push_back(*field);
+    }
+    return inputs;
+}
+
+bool TakesNumber(const FieldBlock& field, const Picking& picking) {
+    return !TakesNoInput(field) && field.layout.head.tabNumber > picking.counter;
+}
+
 /// Numbers the field, when it takes input and has not been numbered in this run.
 bool Number(FieldBlock& field, Picking& picking) {
-    if (TakesNoInput(field) || field.layout.head.tabNumber <= picking.counter) return false;
+    if (!TakesNumber(field, picking)) return false;
+    picking.aboutToChange();
     field.layout.head.tabNumber = static_cast<std::int16_t>(picking.counter + 1);
     SelectWorkWindow();
     Issue(FunctionCode::SetFieldDef, field);
@@ -92,35 +102,33 @@ bool Number(FieldBlock& field, Picking& picking) {
     return true;
 }
 
+// The whole block of a group or repeat group is taken out and stored again, so that its title, its
+// initial values or its file name go back with it.
 void NumberRepeatGroup(std::int16_t id, Picking& picking) {
-    RepeatGroupBlock group(id);
+    RepeatWorkBlock group;
+    if (!FetchRepeatGroup(id, group)) return;
+    const std::size_t idLength = std::min<std::size_t>(group.lengths[4], group.kTextRoom);
+    const std::vector<FieldBlock> inputs =
+        InputMembers(MembersOf(std::span(group.texts).first(idLength), group.layout.memberCount));
+    if (inputs.empty() || !TakesNumber(inputs.front(), picking)) return;
+    picking.aboutToChange();
     SelectWorkWindow();
-    if (Call(FunctionCode::GetRepeatGroupDef, group) != Result::Ok) return;
-    std::vector<FieldBlock> inputs;
-    for (const runtime::FieldId member : MembersOf(group, group.lengths[4] / sizeof(runtime::FieldId))) {
-        if (std::optional<FieldBlock> field = LoadField(member); field && !TakesNoInput(*field))
-            inputs.push_back(*field);
-    }
-    if (inputs.empty() || inputs.front().layout.head.tabNumber <= picking.counter) return;
     Issue(FunctionCode::DeleteRepeatGroup, group);
-    Number(inputs.front(), picking);
+    FieldBlock first = inputs.front();
+    Number(first, picking);
     Issue(FunctionCode::SetRepeatGroupDef, group);
     picking.lastPicked = inputs.back().layout.head.id;
     picking.counter += group.layout.visibleRows * static_cast<int>(inputs.size()) - 1;
 }
 
 void NumberGroup(std::int16_t id, Picking& picking) {
-    TabGroupBlock group(id);
+    GroupWorkBlock group;
+    if (!FetchGroup(id, group)) return;
+    const std::string_view ids = group.text(0);
+    const std::vector<FieldBlock> inputs = InputMembers(MembersOf(ids, group.layout.memberCount));
+    if (inputs.empty() || !TakesNumber(inputs.front(), picking)) return;
+    picking.aboutToChange();
     SelectWorkWindow();
-    if (Call(FunctionCode::GetGroupDef, group) != Result::Ok) return;
-    const std::vector<runtime::FieldId> members =
-        MembersOf(group, static_cast<std::size_t>(group.layout.memberCount));
-    std::vector<FieldBlock> inputs;
-    for (const runtime::FieldId member : members) {
-        if (std::optional<FieldBlock> field = LoadField(member); field && !TakesNoInput(*field))
-            inputs.push_back(*field);
-    }
-    if (inputs.empty() || inputs.front().layout.head.tabNumber <= picking.counter) return;
     Issue(FunctionCode::DeleteGroup, group);
     if (picking.lastPicked != 0) {
         if (const std::optional<FieldBlock> last = LoadField(picking.lastPicked))
@@ -128,6 +136,7 @@ void NumberGroup(std::int16_t id, Picking& picking) {
     }
     FieldBlock first = inputs.front();
     Number(first, picking);
+    SelectWorkWindow();
     Issue(FunctionCode::SetGroupDef, group);
     for (std::size_t each = 1; each < inputs.size(); ++each) {
         if (const std::optional<FieldBlock> later = LoadField(inputs[each].layout.head.id)) {
@@ -175,39 +184,56 @@ std::optional<Cell> PickCell(bool& firstWait) {
     }
 }
 
+/// The next cell picked, by the way the picking was started; nothing when the user stops.
+std::optional<Cell> NextCell(TabOrderStart start, bool& firstWait) {
+    if (start == TabOrderStart::Menu) return PickCell(firstWait);
+    const std::optional<PickedCell> picked = PickPosition();
+    if (!picked) return std::nullopt;
+    return Cell{picked->row, picked->column};
+}
+
+/// Numbers the field picked, or the group or repeat group that it belongs to.
+void NumberPicked(const FieldBlock& field, Picking& picking) {
+    if (field.layout.repeatId != 0) {
+        NumberRepeatGroup(field.layout.repeatId, picking);
+    } else if (field.layout.groupId != 0) {
+        NumberGroup(field.layout.groupId, picking);
+    } else {
+        FieldBlock numbered = field;
+        Number(numbered, picking);
+    }
+}
+
 }  // namespace
 
-void PickTabOrder() {
+void PickTabOrder(TabOrderStart start) {
     EditorState& editor = Editor();
     const std::int16_t before = editor.currentObject;
-    // Chosen from the menu, the main window has the focus: the picking is done on the surface.
-    ActivateWorkWindow();
-    editor.events.record.cursorRow = editor.cursorRow;
-    editor.events.record.cursorColumn = editor.cursorColumn;
+    if (start == TabOrderStart::Menu) {
+        // Chosen from the menu, the main window has the focus: the picking is done on the surface.
+        ActivateWorkWindow();
+        editor.events.record.cursorRow = editor.cursorRow;
+        editor.events.record.cursorColumn = editor.cursorColumn;
+    }
     Picking picking;
     bool firstWait = true;
     for (;;) {
-        const std::optional<Cell> cell = PickCell(firstWait);
+        const std::optional<Cell> cell = NextCell(start, firstWait);
         const runtime::FieldId picked = cell ? FieldAtCell(*cell) : 0;
         if (picked == 0) {
             editor.cursorRow = cell ? cell->row : 0;
             editor.cursorColumn = cell ? cell->column : 0;
             editor.events.control.panelName = editor.editedPanel;
             editor.currentObject = before;
-            return;
+            break;
         }
-        std::optional<FieldBlock> field = LoadField(picked);
-        if (!field) continue;
-        TakeUndoSnapshot();
-        if (field->layout.repeatId != 0) {
-            NumberRepeatGroup(field->layout.repeatId, picking);
-        } else if (field->layout.groupId != 0) {
-            NumberGroup(field->layout.groupId, picking);
-        } else {
-            Number(*field, picking);
-        }
-        editor.modified = true;
+        if (const std::optional<FieldBlock> field = LoadField(picked)) NumberPicked(*field, picking);
     }
+    if (!picking.changed) return;
+    editor.modified = true;
+    // The current object's block was fetched before its number changed, and would give the old one back.
+    SelectWorkWindow();
+    if (LoadCurrentObject()) AfterObjectChanged();
 }
 
 }  // namespace editor

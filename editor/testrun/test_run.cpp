@@ -6,10 +6,13 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/windows/editor_windows.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/core/seams/display/help.h"
 
 namespace editor {
 namespace {
 
+using runtime::KeyCode;
 using runtime::PanelExtra;
 using runtime::TextOption;
 using runtime::WindowFlag;
@@ -75,6 +78,16 @@ WindowBlock TestWindow(const PanelBlock& panel, const PanelSettings& settings) {
     return window;
 }
 
+/// A panel with no key to return on is only shown, and its run would end before it was seen: for the run
+/// it returns on Enter and Esc, as a new panel does.
+void KeepRunOpen(PanelBlock& panel) {
+    const std::string_view keys = panel.text(runtime::PanelText::ControlKeys);
+    if (keys.size() >= sizeof(KeyCode) && common::Load<KeyCode>(common::AsBytes(keys)) != runtime::key::kNone)
+        return;
+    static_cast<void>(panel.setText(runtime::PanelText::ControlKeys,
+                                    runtime::WordsAsText({runtime::key::kEnter, runtime::key::kEscape})));
+}
+
 /// Loads the panel into the current window with its own header values.
 Result LoadTestPanel(const Name& name) {
     const Result loaded = CallWithName(FunctionCode::LoadPanel, name);
@@ -82,6 +95,7 @@ Result LoadTestPanel(const Name& name) {
     panel.properties.name = name;
     Issue(FunctionCode::GetPanelDef, panel);
     ApplyDesignedPanelHeader(panel);
+    KeepRunOpen(panel);
     panel.geometry.row = 0;
     panel.geometry.column = 0;
     Issue(FunctionCode::SetPanelDef, panel);
@@ -101,11 +115,14 @@ void TestRunPanel() {
     const Result loaded = LoadTestPanel(editor.editedPanel);
     Issue(FunctionCode::DisplayWindow);
 
+    // The help the panel would ask for is the program's, which the editor's own file is not.
+    runtime::display::SuppressHelpFile(true);
     EventBlock run;
     run.control.panelName = editor.editedPanel;
     do {
         Issue(FunctionCode::GetInput, run);
     } while (run.record.key == runtime::event::kRawKey);
+    runtime::display::SuppressHelpFile(false);
 
     if (loaded != Result::Ok) {
         Issue(FunctionCode::ClearWindow);

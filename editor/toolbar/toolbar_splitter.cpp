@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/entry/editor_entry.h"
 #include "editor/entry/editor_state.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/windows/editor_windows.h"
+#include "runtime/core/seams/display/input.h"
+#include "runtime/core/store/windows/window_list.h"
 
 namespace editor {
 namespace {
@@ -17,6 +20,13 @@ constexpr int kPixelsPerRow = 4;
 constexpr int kLowestToolbarRows = 5;
 constexpr int kRowsKeptBelow = 14;
 constexpr int kBorderRows = 1;
+
+/// Within the rows that a toolbar may have, in pixels.
+int FittedToolbarHeight(int rows) {
+    const int screenRows = FetchWindow(names::kScreenWindow).state.height;
+    const int highest = std::max(kLowestToolbarRows, screenRows - kRowsKeptBelow);
+    return std::clamp(rows, kLowestToolbarRows, highest) * kPixelsPerRow;
+}
 
 }  // namespace
 
@@ -59,13 +69,27 @@ void ToolbarSplitterEvents() {
 
     // The splitter is dropped on a row of the screen window: the toolbar takes the rows above it, less the
     // one of its frame's border.
-    const int screenRows = FetchWindow(names::kScreenWindow).state.height;
-    const int highest = std::max(kLowestToolbarRows, screenRows - kRowsKeptBelow);
-    const int rows =
-        std::clamp(events.record.cursorRow - kCaptionRows - kBorderRows, kLowestToolbarRows, highest);
-    const int height = rows * kPixelsPerRow;
+    const int height = FittedToolbarHeight(events.record.cursorRow - kCaptionRows - kBorderRows);
     ResizeToolbar(height - ToolbarHeight());
     ActivateWorkWindow();
+}
+
+runtime::Window ToolbarLineNeighbour(runtime::Window pane) {
+    if (!IsEditorAtWork() || !HasToolbar() || !pane) return {};
+    const Name& name = pane.definition().name;
+    if (name == names::kWorkWindow) return runtime::FindWindowRecord(names::kToolbarWindow);
+    if (name == names::kToolbarWindow) return runtime::FindWindowRecord(names::kWorkWindow);
+    return {};
+}
+
+bool TakeToolbarLineDrop() {
+    const std::optional<int> moved = runtime::display::TakeSplitterDrop();
+    if (!moved) return false;
+    const int rows = (ToolbarHeight() + *moved + kPixelsPerRow / 2) / kPixelsPerRow;
+    const int height = FittedToolbarHeight(rows);
+    if (height != ToolbarHeight()) ResizeToolbar(height - ToolbarHeight());
+    ActivateWorkWindow();
+    return true;
 }
 
 }  // namespace editor

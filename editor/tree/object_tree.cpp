@@ -8,6 +8,8 @@
 #include "editor/commands/panel_file.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/help/help.h"
+#include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/edited_panel.h"
 #include "editor/toolbar/toolbar.h"
@@ -137,16 +139,17 @@ void FillObjectTree() {
     SelectWorkWindow();
 }
 
-/// The designed panel, or one of its objects, becomes the current object, as a click on it would make it.
-void ChooseObject(std::int16_t code, std::int16_t row, std::int16_t column) {
+/// The designed panel, or one of its objects, becomes the current object, as a click on it would make it:
+/// its definition is fetched, and the property list and the object text line show it.
+void ChooseObject(const ObjectChoice& object, std::int16_t row, std::int16_t column) {
     EditorState& editor = Editor();
+    static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
     ActivateWorkWindow();
-    editor.currentObject = code;
     editor.cursorRow = row;
     editor.cursorColumn = column;
     editor.events.record.cursorRow = row;
     editor.events.record.cursorColumn = column;
-    RefreshPropertyList();
+    MakeObjectCurrent(object);
 }
 
 std::int16_t ObjectCodeOf(std::size_t heading, const PanelObjects::Item& item) {
@@ -180,7 +183,7 @@ void ApplyTreeAction(TreeAction action) {
     if (action == TreeAction::Select && panel != editor.designedPanel) return;
     if (level->number == kHeadingLevel) {
         if (action == TreeAction::Select && place == static_cast<int>(TreeChild::Description))
-            ChooseObject(kPanelObject, 0, 0);
+            ChooseObject({.code = kPanelObject}, 0, 0);
         return;
     }
     TreeGoToLevel(kHeadingLevel);
@@ -200,7 +203,7 @@ void ApplyTreeAction(TreeAction action) {
         tree.drag = DragState::Object;
         return;
     }
-    ChooseObject(ObjectCodeOf(index, item), item.row, item.column);
+    ChooseObject(ObjectOfItem(ObjectCodeOf(index, item), item), item.row, item.column);
 }
 
 /// The user went to another window while something was dragged: the designed panel takes any drop, and
@@ -289,6 +292,7 @@ void RunObjectTree() {
                 IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
                 events.control.panelName = names::kPropertyWindow;
                 return;
+            case key::kF1: ShowIntroductionHelp(); continue;
             case kF2: ActivateWorkWindow(); return;
             case kF3:
                 if (SwitchToToolbarPanel()) return;
@@ -340,6 +344,8 @@ void SyncPanelInTree(const Name& panel, TreeSync sync) {
         }
         description = *text;
     } else {
+        // The header is the work window's panel's; the tree's requests select their own window again.
+        SelectWorkWindow();
         FetchPanelDefinition();
         description = editor.panel.text(runtime::PanelText::Description);
     }

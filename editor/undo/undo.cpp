@@ -18,6 +18,8 @@ namespace {
 
 /// A panel of this size or more is not copied.
 constexpr std::size_t kUndoRoom = 32000;
+/// The owner of a panel that no window shows.
+constexpr runtime::WindowId kNoWindow = 0;
 
 struct UndoCopy {
     /// The panel's definition as the runtime holds it, with its working header values; empty for none.
@@ -26,8 +28,14 @@ struct UndoCopy {
     std::int16_t row = 0;
     std::int16_t column = 0;
     /// The panel's menu, which the editor keeps beside the panel until it is saved.
-    std::unique_ptr<DesignedMenu> menu;
+    std::shared_ptr<const DesignedMenu> menu;
 } held;
+
+/// What was held before a provisional snapshot, with the mark as it was.
+struct Earlier {
+    UndoCopy copy;
+    bool modified = false;
+} earlier;
 
 bool IsDesignedPanelEdited() {
     const EditorState& editor = Editor();
@@ -49,25 +57,26 @@ void TakeUndoSnapshot() {
     held.definition.assign(body->begin(), body->end());
     held.row = editor.designedSettings.row;
     held.column = editor.designedSettings.column;
-    held.menu = std::make_unique<DesignedMenu>(PanelMenu());
+    held.menu = std::make_shared<const DesignedMenu>(PanelMenu());
 }
 
 void UndoLastChange() {
     EditorState& editor = Editor();
     if (!editor.modified || held.definition.empty() || !IsDesignedPanelEdited()) return;
+
+    // The copy is made before the present panel goes, and belongs to no window until then: with no room
+    // for it, the work and the copy both stay as they are.
+    SelectWorkWindow();
+    const runtime::Panel panel = runtime::CreatePanel(editor.editedPanel, held.definition);
+    if (!panel) return;
+    panel.head().object.ownerId = kNoWindow;
     const UndoCopy restoring = std::move(held);
     held = {};
     TakeUndoSnapshot();
 
     SelectWorkWindow();
     IssueWithName(FunctionCode::RemovePanel, editor.editedPanel);
-    const runtime::Panel panel = runtime::CreatePanel(editor.editedPanel, restoring.definition);
-    if (!panel) {
-        // No room for the copy: the present state, copied just now, comes back instead.
-        const runtime::Panel present = runtime::CreatePanel(editor.editedPanel, held.definition);
-        if (present) runtime::MakeWindowPanel(present);
-        return;
-    }
+    panel.head().object.ownerId = runtime::CurrentWindow().id();
     runtime::MakeWindowPanel(panel);
     editor.designedSettings.row = restoring.row;
     editor.designedSettings.column = restoring.column;
@@ -81,8 +90,20 @@ void UndoLastChange() {
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 }
 
+void TakeProvisionalSnapshot() {
+    earlier = {held, Editor().modified};
+    TakeUndoSnapshot();
+}
+
+void WithdrawProvisionalSnapshot() {
+    held = std::move(earlier.copy);
+    Editor().modified = earlier.modified;
+    earlier = {};
+}
+
 void ForgetUndoSnapshot() {
     held = {};
+    earlier = {};
 }
 
 }  // namespace editor

@@ -9,6 +9,12 @@ namespace editor {
 /// copy of it. A panel too large for the undo buffer keeps none, and the next undo does nothing.
 void TakeUndoSnapshot();
 
+/// For a command that finds out only as it goes whether it changes the panel: takes the snapshot before it,
+/// and `WithdrawProvisionalSnapshot`, when the command changed nothing, gives back the copy and the mark
+/// that were held before, so that an undo still takes back the last change.
+void TakeProvisionalSnapshot();
+void WithdrawProvisionalSnapshot();
+
 /// Puts the last copy back. Nothing when the work is unchanged or no copy is held.
 void UndoLastChange();
 

@@ -3,8 +3,10 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/toolbar/edited_panel.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/windows/main_window.h"
+#include "editor/windows/rulers.h"
 
 namespace editor {
 namespace {
@@ -234,6 +236,7 @@ void OpenPaneWindows() {
     Issue(FunctionCode::DisplayWindow);
 
     OpenWorkWindow(ownerId);
+    if (ShowsRulers()) ShowRulers(ownerId);
 
     WindowBlock splitter = ChildWindow(names::kSplitter, screenId, {0, designWidth, kSplitterWidth, height});
     splitter.definition.style = WindowStyle::VerticalSplitter;
@@ -263,6 +266,10 @@ void OpenPaneWindows() {
 void LayoutPropertyPanes() {
     const WindowBlock main = FetchWindow(names::kMainWindow);
     if (main.definition.show == runtime::ShowMode::Minimised) return;
+    // Each window is selected to be placed; the one that was current is current again afterwards, for the
+    // wait that goes on in it.
+    WindowBlock current;
+    const bool hasCurrent = Call(FunctionCode::GetWindowDef, current) == Result::Ok;
     const std::int16_t top = EditorLayout().screenRow;
     const std::int16_t width = main.state.width;
     const std::int16_t height = static_cast<std::int16_t>(main.state.height - top);
@@ -290,6 +297,7 @@ void LayoutPropertyPanes() {
               {static_cast<std::int16_t>(height - properties), paneColumn, pane, properties});
     PlacePaneCaption(paneColumn, pane);
     ShowPanelName();
+    if (hasCurrent) IssueWithName(FunctionCode::SelectWindow, current.definition.name);
 }
 
 void DragSplitter(const Name& splitter) {
@@ -341,14 +349,22 @@ void SelectWorkWindow() {
     IssueWithName(FunctionCode::SelectWindow, Editor().workWindow);
 }
 
-void RedisplayWorkPanel() {
-    EditorState& editor = Editor();
+void RefreshDesignSurface(runtime::CaptureRequest capture) {
+    const EditorState& editor = Editor();
     EventBlock once;
-    once.record.cursorMode = {runtime::CursorMode::NoField};
+    once.record.cursorMode = {runtime::CursorMode::StartAtCell, runtime::CursorMode::NoField};
+    once.record.cursorRow = editor.cursorRow;
+    once.record.cursorColumn = editor.cursorColumn;
     once.control.panelName = editor.editedPanel;
+    once.control.capture = capture;
+    AdjustCaptureLetter(once);
     once.control.wait = runtime::WaitMode::NoInput;
     SelectWorkWindow();
     Issue(FunctionCode::GetInput, once);
+}
+
+void RedisplayWorkPanel() {
+    RefreshDesignSurface(runtime::CaptureRequest::Release);
 }
 
 void ShowScreenCaption(std::string_view text) {

@@ -30,7 +30,12 @@ void ActivateMainWindow();
 void ActivateWorkWindow();
 void SelectWorkWindow();
 
-/// Redisplays the edited panel in the work window once, without waiting for input.
+/// Redisplays the edited panel in the work window once, without waiting for input, with the design cursor
+/// where it stands and the mouse captured as `capture` asks (as the surface would leave it for the
+/// toolbar when one is edited). The event block is left as it was.
+void RefreshDesignSurface(runtime::CaptureRequest capture);
+
+/// The same, letting go of the mouse.
 void RedisplayWorkPanel();
 
 /// Sets the caption over the design area, led by a blank.

@@ -15,6 +15,7 @@
 #include "editor/objects/object_commands.h"
 #include "editor/objecttext/field_values.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/options/key_names.h"
 #include "editor/options/option_commands.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/propertypickers/image_sources.h"
@@ -102,15 +103,6 @@ bool WorksOnEditedPanel(std::int16_t id) {
     return (id >= 41 && id <= 51) || std::ranges::find(kOnEdited, id) != std::end(kOnEdited);
 }
 
-/// Without a toolbar it says so; with one, the toolbar is edited.
-void ToolbarOptions() {
-    if (!HasToolbar()) {
-        EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
-        return;
-    }
-    static_cast<void>(SwitchEditedPanel(EditedKind::Toolbar, true));
-}
-
 /// Carries out a menu command. Commands that this editor does not have yet change nothing.
 MainWindowTurn RunMenuCommand(MenuCommand command) {
     if (!WorksOnEditedPanel(static_cast<std::int16_t>(command)))
@@ -120,7 +112,6 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             CreateToolbarCommand(AfterCreating::EditToolbar);
             return MainWindowTurn::Continue;
         case MenuCommand::RemoveToolbar: RemoveToolbar(); return MainWindowTurn::Continue;
-        case MenuCommand::ToolbarOptions: ToolbarOptions(); return MainWindowTurn::Continue;
         case MenuCommand::NewPanel:
             if (ConfirmExitPanel() == DialogEnd::Accepted) NewOrOpenPanel(PanelChoice::New);
             return MainWindowTurn::Continue;
@@ -145,7 +136,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
         case MenuCommand::Generate: GenerateCommand(); return MainWindowTurn::Continue;
-        case MenuCommand::TabOrder: PickTabOrder(); return MainWindowTurn::Continue;
+        case MenuCommand::TabOrder: PickTabOrder(TabOrderStart::Menu); return MainWindowTurn::Continue;
         case MenuCommand::EditMenu: static_cast<void>(EditPanelMenu()); return MainWindowTurn::Continue;
         case MenuCommand::PickImageSource: PickImageSourceCommand(); return MainWindowTurn::Continue;
         case MenuCommand::Exit:
@@ -165,13 +156,38 @@ MainWindowTurn TurnFor(CallerMatch match) {
     return match == CallerMatch::Plain ? MainWindowTurn::CallerEntry : MainWindowTurn::CallerEntryAfterAction;
 }
 
-/// After an entry with 1000 added: where the design cursor stands.
-void ReportCursorToCaller() {
-    const EditorState& editor = Editor();
-    CallerOutput output = editor.caller.output();
-    output.row = editor.events.record.cursorRow;
-    output.column = editor.events.record.cursorColumn;
-    editor.caller.setOutput(output);
+/// The font and colour tools only move the design cursor to the cell that the event reports.
+constexpr KeyCode kFontTool = 520, kColourTool = 526;
+constexpr KeyCode kTabOrderTool = 524;
+
+/// Carries out a tool that works on the surface. False for a code that is no tool of these.
+bool RunSurfaceTool(KeyCode tool) {
+    EditorState& editor = Editor();
+    switch (tool) {
+        case kMenuTool:
+            static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+            static_cast<void>(EditPanelMenu());
+            return true;
+        case kToolbarTool:
+            static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+            CreateToolbarCommand(AfterCreating::EditToolbar);
+            return true;
+        case kFontTool:
+        case kColourTool:
+            editor.cursorRow = editor.events.record.cursorRow;
+            editor.cursorColumn = editor.events.record.cursorColumn;
+            return true;
+        case kTabOrderTool: PickTabOrder(TabOrderStart::Tool); return true;
+        default: return RunObjectTool(tool);
+    }
+}
+
+/// Hands control to the program for an entry of its lists, after the editor's own action for an entry
+/// with 1000 added.
+MainWindowTurn HandOverToCaller(CallerMatch match, KeyCode key, std::int16_t menuId) {
+    if (Editor().events.control.panelName != Editor().editedPanel) ActivateWorkWindow();
+    ReportObjectToCaller(key, menuId);
+    return TurnFor(match);
 }
 
 }  // namespace
@@ -252,35 +268,24 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
     }
     if (events.record.key == event::kMenuSelected) {
         const auto command = static_cast<MenuCommand>(events.record.eventValue);
-        const CallerMatch match = MatchCallerMenu(events.record.eventValue);
-        if (match == CallerMatch::Plain) {
-            ActivateWorkWindow();
-            return MainWindowTurn::CallerEntry;
-        }
+        const std::int16_t menuId = events.record.eventValue;
+        const CallerMatch match = MatchCallerMenu(menuId);
+        if (match == CallerMatch::Plain) return HandOverToCaller(match, event::kMenuSelected, menuId);
+        // A command works in the work window, wherever it was chosen, and the event loop goes on there.
+        if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
         const MainWindowTurn turn = RunMenuCommand(command);
         if (match == CallerMatch::None || turn == MainWindowTurn::Exit) return turn;
-        ReportCursorToCaller();
-        return TurnFor(match);
+        return HandOverToCaller(match, event::kMenuSelected, menuId);
     }
     if (key > kLastKeyBeforeTools) {
         const CallerMatch match = MatchCallerKey(key);
-        if (key == kMenuTool || key == kToolbarTool || match == CallerMatch::Plain)
+        if (match == CallerMatch::Plain) {
             static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
-        if (key == kMenuTool && match != CallerMatch::Plain) {
-            static_cast<void>(EditPanelMenu());
-            if (match == CallerMatch::None) return MainWindowTurn::Continue;
+            return HandOverToCaller(match, key, 0);
         }
-        if (key == kToolbarTool && match != CallerMatch::Plain) {
-            CreateToolbarCommand(AfterCreating::EditToolbar);
-            if (match == CallerMatch::None) return MainWindowTurn::Continue;
-        }
-        if (match == CallerMatch::None) {
-            if (!RunObjectTool(key)) return std::nullopt;
-            return MainWindowTurn::Continue;
-        }
-        ActivateWorkWindow();
-        if (match == CallerMatch::AfterAction) ReportCursorToCaller();
-        return TurnFor(match);
+        if (!RunSurfaceTool(key)) return std::nullopt;
+        if (match == CallerMatch::None) return MainWindowTurn::Continue;
+        return HandOverToCaller(match, key, 0);
     }
     return std::nullopt;
 }
@@ -319,6 +324,77 @@ void ChooseOptionTool(std::int16_t tool, bool textEdited) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+/// Waits for the next event in the main window, and notes whether the object text was edited. False when
+/// another window is current: the wait then answers nothing, and the event before it is not carried out
+/// again.
+bool WaitInMainWindow(bool& textEdited) {
+    EditorState& editor = Editor();
+    EventBlock& events = editor.events;
+    events.control.panelName = names::kMainWindow;
+    events.control.modified = runtime::YesNo::Default;
+    if (Call(FunctionCode::GetInput, events) != Result::Ok) return false;
+    KeepSelectionOnlyFor(events.record);
+    textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
+    if (StepsOptionTool(events.record)) {
+        const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
+        events.record.key =
+            static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
+    }
+    return true;
+}
+
+/// The object text line's part that shows a button's key.
+constexpr runtime::FieldId kFormatPart = 29;
+
+/// F2 in the format part, on a push button or an image: the next key that the user presses is the one the
+/// field returns. It is applied with the line, as a key typed there would be. False for any other field.
+bool CaptureFieldKey(const runtime::ConverseRecord& record) {
+    const std::int16_t current = Editor().currentObject;
+    if (record.ended.id != kFormatPart || current <= 0) return false;
+    FieldBlock field(current);
+    SelectWorkWindow();
+    if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) return false;
+    const runtime::ControlType type = field.attributes.controlType;
+    if (type != runtime::ControlType::PushButton && type != runtime::ControlType::Image) return false;
+    RedisplayWorkPanel();
+    ActivateMainWindow();
+    CaptureKeyCode(names::kMainWindow, kFormatPart, common::AsChars(common::BytesOf(ObjectTextLine())),
+                   offsetof(MainWindowValues, format));
+    Issue(FunctionCode::DisplayWindow);
+    PrepareMainEvents();
+    Editor().events.record.next = {.id = kFormatPart};
+    return true;
+}
+
+enum class ToolStep { NotTaken, WaitAgain, Done };
+struct ToolOutcome {
+    ToolStep step;
+    MainWindowTurn turn = MainWindowTurn::Continue;
+};
+
+/// The option tools and the values tool, which work from the main window, unless the program takes them
+/// over in place of the editor.
+ToolOutcome RunMainWindowTool(KeyCode key, bool& textEdited) {
+    const CallerMatch match = MatchCallerKey(key);
+    if (match == CallerMatch::Plain || (!IsOptionTool(key) && key != kFieldValuesTool))
+        return {ToolStep::NotTaken};
+    if (IsOptionTool(key)) {
+        ChooseOptionTool(key, textEdited);
+        textEdited = false;
+        PrepareMainEvents();
+        if (match == CallerMatch::None) return {ToolStep::WaitAgain};
+    } else {
+        // The values of the current field.
+        if (textEdited)
+            ApplyEditedLine();
+        else
+            ActivateWorkWindow();
+        static_cast<void>(EditFieldValues());
+        if (match == CallerMatch::None) return {ToolStep::Done};
+    }
+    return {ToolStep::Done, HandOverToCaller(match, key, 0)};
+}
+
 }  // namespace
 
 MainWindowTurn MainWindowCommands() {
@@ -327,15 +403,9 @@ MainWindowTurn MainWindowCommands() {
     PrepareMainEvents();
     bool textEdited = false;
     for (;;) {
-        events.control.panelName = names::kMainWindow;
-        events.control.modified = runtime::YesNo::Default;
-        Issue(FunctionCode::GetInput, events);
-        KeepSelectionOnlyFor(events.record);
-        textEdited = textEdited || events.control.modified == runtime::YesNo::Yes;
-        if (StepsOptionTool(events.record)) {
-            const bool back = events.record.key == key::kControlLeft || events.record.key == kControlP;
-            events.record.key =
-                static_cast<KeyCode>(NextOptionTool(static_cast<OptionTool>(editor.currentOptionTool), back));
+        if (!WaitInMainWindow(textEdited)) {
+            ActivateWorkWindow();
+            return MainWindowTurn::Continue;
         }
         switch (events.record.key) {
             case event::kMouseClick:
@@ -350,26 +420,22 @@ MainWindowTurn MainWindowCommands() {
                 }
                 return MainWindowTurn::Continue;
             case key::kEnter:
-                if (textEdited) ApplyEditedLine();
+                // The line is applied in the work window, where the user goes on either way.
+                if (textEdited)
+                    ApplyEditedLine();
+                else
+                    ActivateWorkWindow();
                 return MainWindowTurn::Continue;
             default: break;
         }
         const KeyCode key = events.record.key;
-        if (IsOptionTool(key) && MatchCallerKey(key) == CallerMatch::None) {
-            ChooseOptionTool(key, textEdited);
-            textEdited = false;
-            PrepareMainEvents();
+        if (key == key::kF2) {
+            textEdited = CaptureFieldKey(events.record) || textEdited;
             continue;
         }
-        if (key == kFieldValuesTool && MatchCallerKey(key) == CallerMatch::None) {
-            // The values of the current field.
-            if (textEdited)
-                ApplyEditedLine();
-            else
-                ActivateWorkWindow();
-            static_cast<void>(EditFieldValues());
-            return MainWindowTurn::Continue;
-        }
+        const ToolOutcome tool = RunMainWindowTool(key, textEdited);
+        if (tool.step == ToolStep::WaitAgain) continue;
+        if (tool.step == ToolStep::Done) return tool.turn;
         const bool isCommand =
             key == event::kCloseRequest || key == event::kMenuSelected || key > kLastKeyBeforeTools;
         if (isCommand && textEdited) {

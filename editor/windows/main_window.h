@@ -20,7 +20,7 @@ struct WindowLayout {
     std::int16_t workHeight;
 };
 
-/// That of a text logo, which is the one that this editor shows.
+/// One for every logo: the main window's panel takes the 16 rows above the screen area, whatever the logo.
 const WindowLayout& EditorLayout();
 
 /// Shows the logo in a window of its own, which stays open until the start-up closes it.

@@ -7,20 +7,12 @@
        WORKING-STORAGE SECTION.
        COPY "function-codes.cpy".
        COPY "GREET.cpy".
-       01  FILE-BLOCK.
-           05  FILE-RESULT         PIC S9(4) COMP-5.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 10.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 0.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 2.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
-           05  FILE-ACCESS         PIC X VALUE LOW-VALUE.
-           05  FILE-LOCKING        PIC X VALUE LOW-VALUE.
-           05  FILE-NAME           PIC X(80) VALUE "first.pan".
+       COPY "file-block.cpy".
        01  SESSION-RESULT          PIC S9(4) COMP-5.
        01  SAID                    PIC 99.
 
        PROCEDURE DIVISION.
+           MOVE "first.pan" TO FILE-NAME
            CALL "pld" USING FC-OPEN-FILE FILE-BLOCK
            IF FILE-RESULT NOT = 0
                DISPLAY "first.pan cannot be opened." UPON SYSERR

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "tests/support/child_process.h"
+#include "tests/support/input.h"
 #include "tests/support/require.h"
 #include "tests/support/screen_photo.h"
 #include "tests/support/user.h"
@@ -22,21 +23,8 @@ constexpr std::array<const char*, 3> kOrderLines[] = {
     {"Workbench", "1", "1249"},
 };
 
-/// In whichever program is in front.
-HWND Focus() {
-    GUITHREADINFO info{.cbSize = sizeof info};
-    return ::GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
-}
-
-bool IsControl(HWND window) {
-    return window != nullptr && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
-}
-
-/// Presses a key that leads to another control, and waits until it has.
 void MoveOn(int key = VK_TAB) {
-    const HWND left = Focus();
-    PressKeys({key});
-    Require(WaitUntil([left] { return Focus() != left && IsControl(Focus()); }), "reach the next field");
+    Require(MoveFocusOn(key), "reach the next field");
 }
 
 void Fill(std::string_view text) {
@@ -89,8 +77,8 @@ HWND FindControl(HWND window, std::string_view text) {
 
 int main() {
     const ChildProcess program("orders.exe");
-    Require(WaitUntil([] { return IsControl(Focus()); }), "find the program's window");
-    const HWND window = ::GetParent(Focus());
+    Require(WaitUntil([] { return IsControl(FocusedWindow()); }), "find the program's window");
+    const HWND window = ::GetParent(FocusedWindow());
 
     TypeOrder();
     PressKeys({VK_RETURN});

@@ -9,16 +9,7 @@
        WORKING-STORAGE SECTION.
        COPY "function-codes.cpy".
        COPY "ORDER.cpy".
-       01  FILE-BLOCK.
-           05  FILE-RESULT         PIC S9(4) COMP-5.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 10.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 0.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 2.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
-           05  FILE-ACCESS         PIC X VALUE LOW-VALUE.
-           05  FILE-LOCKING        PIC X VALUE LOW-VALUE.
-           05  FILE-NAME           PIC X(80) VALUE "orders.pan".
+       COPY "file-block.cpy".
        01  SESSION-RESULT          PIC S9(4) COMP-5.
        01  CLIPBOARD-BLOCK.
            05  CLIPBOARD-RESULT    PIC S9(4) COMP-5.
@@ -71,6 +62,7 @@
        OPEN-PANEL.
            MOVE LOW-VALUES TO ORDER-VALUES
            ACCEPT DELIVERY FROM DATE YYYYMMDD
+           MOVE "orders.pan" TO FILE-NAME
            CALL "pld" USING FC-OPEN-FILE FILE-BLOCK
            SET ORDER-OPEN-WINDOW ORDER-OPEN-ONLY TO TRUE
            PERFORM CONVERSE

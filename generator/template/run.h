@@ -11,29 +11,80 @@
 
 namespace generator {
 
-/// The macros that the machinery itself knows by number; value macros are numbered in the dispatch.
+/// The macros by their numbers. The loops and the record macros are numbered by `LoopKind` and `RecordKind`.
 namespace macro {
+// Targets, blocks and lines.
 inline constexpr int kOpenTarget = 0;
+inline constexpr int kOpenNewTarget = 29;
 inline constexpr int kEndOfLoop = 8;
+inline constexpr int kCondition = 27;
+inline constexpr int kEndOfBlock = 28;
+inline constexpr int kElse = 31;
+inline constexpr int kAssignVariable = 50;
+inline constexpr int kRepeatBlock = 51;
+inline constexpr int kLeave = 52;
+inline constexpr int kEndOfRepeat = 53;
+inline constexpr int kToolbarBlock = 60;
+inline constexpr int kEndOfToolbar = 61;
+inline constexpr int kShowProgress = 20;
+inline constexpr int kLiteralFormsOff = 100;
+
+// What only a loop's body knows.
 inline constexpr int kRepeatFirst = 11;
 inline constexpr int kRepeatElse = 12;
-inline constexpr int kOccurrences = 13;
 inline constexpr int kRepeatOccurrence = 14;
 inline constexpr int kRepeatNothing = 15;
 inline constexpr int kRepeatEnd = 16;
 inline constexpr int kFirstItemOnly = 21;
 inline constexpr int kIfGap = 23;
 inline constexpr int kGapEnd = 25;
-inline constexpr int kEndOfBlock = 28;
-inline constexpr int kOpenNewTarget = 29;
-inline constexpr int kElse = 31;
-inline constexpr int kRepeatBlock = 51;
-inline constexpr int kLeave = 52;
-inline constexpr int kEndOfRepeat = 53;
-inline constexpr int kEndOfToolbar = 61;
+
+// Values.
+inline constexpr int kPanelName = 1;
+inline constexpr int kPanelProgramLength = 2;
+inline constexpr int kPanelProgramCount = 3;
+inline constexpr int kFieldDataName = 9;
+inline constexpr int kProgramPicture = 10;
+inline constexpr int kOccurrences = 13;
+inline constexpr int kFieldId = 17;
+inline constexpr int kPanelFileName = 22;
+inline constexpr int kGap = 24;
+inline constexpr int kDollar = 36;
+inline constexpr int kForegroundName = 58;
+inline constexpr int kBackgroundName = 59;
+inline constexpr int kDecimalCharacter = 87;
+inline constexpr int kShownValue = 90;
+inline constexpr int kGroupDataName = 98;
+inline constexpr int kCloseParenthesis = 102;
 inline constexpr int kFirstVariable = 40;
 inline constexpr int kFirstLaterVariable = 70;
+
+// The layout grid.
+inline constexpr int kGridColumnWidth = 92;
+inline constexpr int kGridRowHeight = 93;
+inline constexpr int kGridColumnSpan = 94;
+inline constexpr int kGridRowSpan = 95;
+inline constexpr int kGridFirstColumn = 96;
+inline constexpr int kGridEmptyColumns = 99;
+/// The variable that numbers the grid column of `kGridColumnWidth`.
 inline constexpr int kGridColumnVariable = 70;
+
+// Modifiers, which change the value of the operand macro behind them.
+inline constexpr int kTenths = 35;
+inline constexpr int kPlusOne = 37;
+inline constexpr int kCellWidths = 38;
+inline constexpr int kCellHeights = 39;
+inline constexpr int kAmpersands = 55;
+inline constexpr int kColorAttribute = 80;
+inline constexpr int kForegroundAttribute = 81;
+inline constexpr int kBackgroundAttribute = 82;
+inline constexpr int kRowFromOne = 83;
+inline constexpr int kColumnFromOne = 84;
+inline constexpr int kWidthInCells = 85;
+inline constexpr int kHeightInCells = 86;
+inline constexpr int kColumnFromNought = 88;
+inline constexpr int kRowFromNought = 89;
+inline constexpr int kWithoutTildes = 97;
 }  // namespace macro
 
 inline constexpr std::size_t kMacroLength = 4;
@@ -60,15 +111,11 @@ inline std::size_t VariableIndex(int number) {
 }
 
 inline std::optional<RecordKind> RecordOf(int number) {
-    switch (number) {
-        case 26: return RecordKind::Field;
-        case 30: return RecordKind::Group;
-        case 32: return RecordKind::Panel;
-        case 34: return RecordKind::Static;
-        case 54: return RecordKind::Menu;
-        case 101: return RecordKind::Font;
-        default: return std::nullopt;
+    for (const RecordKind kind : {RecordKind::Field, RecordKind::Group, RecordKind::Panel, RecordKind::Static,
+                                  RecordKind::Menu, RecordKind::Font}) {
+        if (number == static_cast<int>(kind)) return kind;
     }
+    return std::nullopt;
 }
 
 inline bool IsOperand(int number) {
@@ -76,37 +123,33 @@ inline bool IsOperand(int number) {
 }
 
 inline bool IsModifier(int number) {
+    using namespace macro;
     switch (number) {
-        case 35:
-        case 37:
-        case 38:
-        case 39:
-        case 55:
-        case 80:
-        case 81:
-        case 82:
-        case 83:
-        case 84:
-        case 85:
-        case 86:
-        case 88:
-        case 89:
-        case 97: return true;
+        case kTenths:
+        case kPlusOne:
+        case kCellWidths:
+        case kCellHeights:
+        case kAmpersands:
+        case kColorAttribute:
+        case kForegroundAttribute:
+        case kBackgroundAttribute:
+        case kRowFromOne:
+        case kColumnFromOne:
+        case kWidthInCells:
+        case kHeightInCells:
+        case kColumnFromNought:
+        case kRowFromNought:
+        case kWithoutTildes: return true;
         default: return false;
     }
 }
 
 inline std::optional<LoopKind> LoopOf(int number) {
-    switch (number) {
-        case 7: return LoopKind::ProgramOffsets;
-        case 18: return LoopKind::ProgramNumbers;
-        case 19: return LoopKind::RecordOrder;
-        case 56: return LoopKind::TabOrder;
-        case 91: return LoopKind::Layout;
-        case 33: return LoopKind::Statics;
-        case 57: return LoopKind::Groups;
-        default: return std::nullopt;
+    for (const LoopKind kind : {LoopKind::ProgramOffsets, LoopKind::ProgramNumbers, LoopKind::RecordOrder,
+                                LoopKind::TabOrder, LoopKind::Layout, LoopKind::Statics, LoopKind::Groups}) {
+        if (number == static_cast<int>(kind)) return kind;
     }
+    return std::nullopt;
 }
 
 inline bool IsLineEnd(char character) {
@@ -154,6 +197,12 @@ private:
     std::optional<int> recordOperand(const RecordBytes& record, std::string_view line, std::size_t& position);
     RecordBytes recordFor(RecordKind kind);
 
+    /// How a scan of a macro's arguments takes a macro among them that writes nothing.
+    enum class EmptyMacro { EndsScan, Skipped };
+    /// Adds the line's characters from the position to `text` up to one that `ends`, which is left unread,
+    /// with macros expanded. False when a macro that wrote nothing ended the scan.
+    bool collectArgument(std::string_view line, std::size_t& position, std::string& text, bool (*ends)(char),
+                         bool output, EmptyMacro empty);
     int condition(std::string_view line, std::size_t& position, bool output);
     int assignVariable(std::string_view line, std::size_t& position, bool output);
     int modifier(int number, std::string_view line, std::size_t& position);

@@ -5,6 +5,14 @@
 #include "generator/template/run.h"
 
 namespace generator {
+namespace {
+
+/// A block that holds such a line leaves out the fields that share a place in the program's area.
+constexpr std::string_view kGapLineStart = "$023";
+/// What the first item of a loop writes for `macro::kFirstItemOnly`.
+constexpr std::string_view kFirstItemMark = "    ";
+
+}  // namespace
 
 int Run::run(const std::string& templateName) {
     templateName_ = templateName;
@@ -91,10 +99,10 @@ int Run::expand(std::string_view line, std::size_t& position, bool output) {
     switch (number) {
         case macro::kOpenTarget:
         case macro::kOpenNewTarget: return openTarget(number, line, position, output);
-        case 27: return condition(line, position, output);
-        case 50: return assignVariable(line, position, output);
+        case macro::kCondition: return condition(line, position, output);
+        case macro::kAssignVariable: return assignVariable(line, position, output);
         case macro::kRepeatBlock: return repeatBlock(output);
-        case 60: return toolbarBlock(output);
+        case macro::kToolbarBlock: return toolbarBlock(output);
         default: break;
     }
     const int written = valueMacro(number, output);
@@ -113,7 +121,7 @@ int Run::openTarget(int number, std::string_view line, std::size_t& position, bo
             name += line[position++];
             continue;
         }
-        const bool isPanelFileName = MacroNumberAt(line, position) == 22;
+        const bool isPanelFileName = MacroNumberAt(line, position) == macro::kPanelFileName;
         const std::optional<std::string> text = expandAside(line, position, false);
         if (!text) break;
         // Only the template itself may name directories: not what a panel's texts bring.
@@ -169,7 +177,7 @@ int Run::copyBlock(int endMacro) {
             return -1;
         }
         (void)file->write(*line);
-        if (line->starts_with("$023")) gapMode_ = true;
+        if (line->starts_with(kGapLineStart)) gapMode_ = true;
         const int leading = LeadingMacro(*line);
         if (endMacro == macro::kEndOfRepeat && leading == macro::kRepeatBlock) {
             ++depth;
@@ -353,7 +361,7 @@ Run::BodyLine Run::replayLine(std::string_view line, bool output, const BodyPlac
         if (number == macro::kFirstItemOnly) {
             if (!place.isFirstItem) return BodyLine::Dropped;
             position += kMacroLength;
-            (void)write("    ");
+            (void)write(kFirstItemMark);
             continue;
         }
         const LoopMacro steering =

@@ -16,28 +16,45 @@ std::string TwoDigits(long long value) {
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
+/// The letters that name the views of a record: its header of part lengths, its numbers, its letters, and
+/// its texts, each of which is named by a second letter from 'A' on.
+enum class View : char { Lengths = 'L', Numbers = 'N', Letters = 'C', Texts = 'V' };
+constexpr char kFirstTextLetter = 'A';
+/// The length of a record macro that reads a 16-bit word.
+constexpr char kWordLength = 'N';
+
+/// The words of a record's header of part lengths: its own length, then those of its parts, the texts'
+/// one by one from `kFirstTextLength`.
+enum LengthWord : std::size_t {
+    kHeaderLength = 0,
+    kNumbersLength = 1,
+    kLettersLength = 2,
+    kFirstTextLength = 4
+};
+
 /// The views of a record as macros address them.
 class RecordViews {
 public:
     explicit RecordViews(const RecordBytes& bytes) : bytes_(bytes) {}
 
-    bool hasNumbers() const { return word(1) > 0; }
+    bool hasNumbers() const { return word(kNumbersLength) > 0; }
 
-    /// Where a view starts in the record; the text items are asked for by their letter.
-    std::size_t viewStart(char view, int item) const {
-        const std::size_t numbers = word(0);
-        const std::size_t letters = numbers + word(1);
-        const std::size_t texts = letters + word(2);
+    /// Where a view starts in the record; the text items are asked for by their place, from 0.
+    std::size_t viewStart(View view, int item) const {
+        const std::size_t numbers = word(kHeaderLength);
+        const std::size_t letters = numbers + word(kNumbersLength);
+        const std::size_t texts = letters + word(kLettersLength);
         switch (view) {
-            case 'L': return 0;
-            case 'N': return numbers;
-            case 'C': return letters;
-            default: break;
+            case View::Lengths: return 0;
+            case View::Numbers: return numbers;
+            case View::Letters: return letters;
+            case View::Texts: break;
         }
+        // A text beyond those that the header counts begins where the last counted one ends.
         std::size_t start = texts;
-        const std::size_t counted = word(0) / 2;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(item) && 4 + k < counted; ++k)
-            start += word(4 + k);
+        const std::size_t counted = word(kHeaderLength) / 2;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(item) && kFirstTextLength + k < counted; ++k)
+            start += word(kFirstTextLength + k);
         return start;
     }
 
@@ -60,7 +77,35 @@ private:
     const RecordBytes& bytes_;
 };
 
+/// Marks the mnemonic letter of a caption, as the panel language writes it.
+constexpr char kMnemonicMark = '~';
+
 enum class Operator { None, Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
+
+bool IsOperatorCharacter(char character) {
+    return character == '=' || character == '!' || character == '<' || character == '>';
+}
+
+bool IsClosingParenthesis(char character) {
+    return character == ')';
+}
+
+/// An assigned operand ends at ")" or with its line.
+bool EndsOperand(char character) {
+    return IsClosingParenthesis(character) || IsLineEnd(character);
+}
+
+/// The operator at the position, which is one of its characters, and the position behind it.
+Operator TakeOperator(std::string_view line, std::size_t& position) {
+    if (position >= line.size()) return Operator::None;
+    const char first = line[position++];
+    if (first == '=') return Operator::Equal;
+    if (first == '!') return Operator::NotEqual;
+    const bool orEqual = position < line.size() && line[position] == '=';
+    if (orEqual) ++position;
+    if (first == '<') return orEqual ? Operator::LessOrEqual : Operator::Less;
+    return orEqual ? Operator::GreaterOrEqual : Operator::Greater;
+}
 
 /// Numbers are compared as numbers; other texts as texts padded with blanks to the same length.
 bool Holds(Operator op, const std::string& left, const std::string& right) {
@@ -136,14 +181,14 @@ int Run::writeGridMacro(int number, const PanelFacts& panel) {
     if (!grid_.isBuilt() && !buildGrid()) return kFailed;
     const auto writeNumber = [this](int value) { return write(NumberText(value)); };
     switch (number) {
-        case 92: {
+        case macro::kGridColumnWidth: {
             const std::string& variable = memory_.variables[VariableIndex(macro::kGridColumnVariable)];
             return writeNumber(grid_.columnWidth(ReadDigits(variable), panel.gridCellWidth));
         }
-        case 93: return writeNumber(cell_.rowHeight);
-        case 94: return writeNumber(cell_.columnSpan);
-        case 95: return writeNumber(cell_.rowSpan);
-        case 96: return writeNumber(cell_.firstColumn);
+        case macro::kGridRowHeight: return writeNumber(cell_.rowHeight);
+        case macro::kGridColumnSpan: return writeNumber(cell_.columnSpan);
+        case macro::kGridRowSpan: return writeNumber(cell_.rowSpan);
+        case macro::kGridFirstColumn: return writeNumber(cell_.firstColumn);
         default: return writeNumber(cell_.emptyColumnsBefore);
     }
 }
@@ -154,35 +199,36 @@ int Run::valueMacro(int number, bool output) {
     const bool inField = !staticItem_;
     const auto writeNumber = [this](int value) { return write(NumberText(value)); };
     const auto writeText = [this](std::string_view text) { return text.empty() ? kDropLine : write(text); };
+    using namespace macro;
     switch (number) {
-        case 1: return writeText(panel.name);
-        case 2: return writeNumber(panel.programLength);
-        case 3: return writeNumber(panel.programCount);
-        case 9: return inField ? writeDataName(model_.fieldDataName()) : write(" ");
-        case 10: return inField ? writeProgramPicture(output) : kDropLine;
-        case macro::kOccurrences: {
+        case kPanelName: return writeText(panel.name);
+        case kPanelProgramLength: return writeNumber(panel.programLength);
+        case kPanelProgramCount: return writeNumber(panel.programCount);
+        case kFieldDataName: return inField ? writeDataName(model_.fieldDataName()) : write(" ");
+        case kProgramPicture: return inField ? writeProgramPicture(output) : kDropLine;
+        case kOccurrences: {
             if (!inField) return kDropLine;
             const std::optional<RepeatFacts> repeat = model_.repeatGroup();
             return writeNumber(repeat ? repeat->occurrences : 1);
         }
-        case 17: return inField ? writeNumber(model_.fieldId()) : kDropLine;
-        case 20: host_.showProgress(targetShown_, lineCount_); return kDropLine;
-        case 22: return writeText(settings_.panelFileName);
-        case 24: return writeNumber(gap_);
-        case 36: return write("$");
-        case 58:
-        case 59: return write(colorName(number == 59));
-        case 87: return write(settings_.decimalComma ? "," : ".");
-        case 90: return inField ? writeShownValue() : kDropLine;
-        case 92:
-        case 93:
-        case 94:
-        case 95:
-        case 96:
-        case 99: return writeGridMacro(number, panel);
-        case 98: return inField ? writeDataName(model_.groupDataName()) : kDropLine;
-        case 100: memory_.literalFormsOff = true; return kDropLine;
-        case 102: return write(")");
+        case kFieldId: return inField ? writeNumber(model_.fieldId()) : kDropLine;
+        case kShowProgress: host_.showProgress(targetShown_, lineCount_); return kDropLine;
+        case kPanelFileName: return writeText(settings_.panelFileName);
+        case kGap: return writeNumber(gap_);
+        case kDollar: return write("$");
+        case kForegroundName:
+        case kBackgroundName: return write(colorName(number == kBackgroundName));
+        case kDecimalCharacter: return write(settings_.decimalComma ? "," : ".");
+        case kShownValue: return inField ? writeShownValue() : kDropLine;
+        case kGridColumnWidth:
+        case kGridRowHeight:
+        case kGridColumnSpan:
+        case kGridRowSpan:
+        case kGridFirstColumn:
+        case kGridEmptyColumns: return writeGridMacro(number, panel);
+        case kGroupDataName: return inField ? writeDataName(model_.groupDataName()) : kDropLine;
+        case kLiteralFormsOff: memory_.literalFormsOff = true; return kDropLine;
+        case kCloseParenthesis: return write(")");
         default: break;
     }
     if (IsVariable(number)) return writeText(memory_.variables[VariableIndex(number)]);
@@ -234,15 +280,15 @@ std::optional<int> Run::recordOperand(const RecordBytes& record, std::string_vie
 std::optional<std::string> Run::recordText(const RecordBytes& record, std::string_view line,
                                            std::size_t& position) {
     if (position >= line.size()) return std::nullopt;
-    const char view = line[position++];
+    const auto view = static_cast<View>(line[position++]);
     int item = 0;
-    if (view == 'V' && position < line.size()) item = line[position++] - 'A';
+    if (view == View::Texts && position < line.size()) item = line[position++] - kFirstTextLetter;
     const std::optional<int> offset = recordOperand(record, line, position);
     if (position >= line.size() || line[position] != '(') return std::nullopt;
     ++position;
     std::optional<int> length;
     bool wordLength = false;
-    if (position < line.size() && line[position] == 'N') {
+    if (position < line.size() && line[position] == kWordLength) {
         wordLength = true;
         ++position;
     } else {
@@ -258,16 +304,16 @@ std::optional<std::string> Run::recordText(const RecordBytes& record, std::strin
     const std::size_t start = views.viewStart(view, item) + static_cast<std::size_t>(std::max(0, *offset));
     const bool literalForms = !memory_.literalFormsOff;
     switch (view) {
-        case 'N':
-        case 'L': {
+        case View::Numbers:
+        case View::Lengths: {
             if (!wordLength && *length != 2) return "0";
             const std::optional<std::int16_t> word = views.wordAt(start);
             return word ? std::optional(NumberText(*word)) : std::nullopt;
         }
-        case 'C':
+        case View::Letters:
             if (wordLength) return std::nullopt;
             return CharacterItemText(views.range(start, *length), literalForms);
-        case 'V': {
+        case View::Texts: {
             if (wordLength) {
                 const std::optional<std::int16_t> word = views.wordAt(start);
                 return word ? std::optional(NumberText(*word)) : std::nullopt;
@@ -278,50 +324,35 @@ std::optional<std::string> Run::recordText(const RecordBytes& record, std::strin
     }
 }
 
+bool Run::collectArgument(std::string_view line, std::size_t& position, std::string& text, bool (*ends)(char),
+                          bool output, EmptyMacro empty) {
+    while (position < line.size() && !ends(line[position])) {
+        if (line[position] != '$') {
+            text += line[position++];
+            continue;
+        }
+        if (const std::optional<std::string> expanded = expandAside(line, position, output))
+            text += *expanded;
+        else if (empty == EmptyMacro::EndsScan)
+            return false;
+    }
+    return true;
+}
+
 int Run::condition(std::string_view line, std::size_t& position, bool output) {
-    Operator op = Operator::None;
+    // The operator is found only among the template's own characters, not in what macros write.
+    // A macro that writes nothing ends the scan: on the left, before any operator; on the right, the text
+    // so far is compared.
     std::string left;
     std::string right;
-    bool stopped = false;
-    // The operator is found only among the template's own characters.
-    while (position < line.size() && !stopped && op == Operator::None) {
-        const char character = line[position];
-        if (character == '$') {
-            const std::optional<std::string> text = expandAside(line, position, false);
-            if (text)
-                left += *text;
-            else
-                stopped = true;
-            continue;
-        }
-        ++position;
-        switch (character) {
-            case '=': op = Operator::Equal; break;
-            case '!': op = Operator::NotEqual; break;
-            case '<': op = Operator::Less; break;
-            case '>': op = Operator::Greater; break;
-            default: left += character;
-        }
-        if ((op == Operator::Less || op == Operator::Greater) && position < line.size() &&
-            line[position] == '=') {
-            op = op == Operator::Less ? Operator::LessOrEqual : Operator::GreaterOrEqual;
-            ++position;
-        }
+    const bool leftComplete =
+        collectArgument(line, position, left, IsOperatorCharacter, false, EmptyMacro::EndsScan);
+    const Operator op = leftComplete ? TakeOperator(line, position) : Operator::None;
+    if (op != Operator::None) {
+        while (position < line.size() && line[position] != '(') ++position;
+        if (position < line.size()) ++position;
+        (void)collectArgument(line, position, right, IsClosingParenthesis, false, EmptyMacro::EndsScan);
     }
-    while (!stopped && position < line.size() && line[position] != '(') ++position;
-    if (position < line.size()) ++position;
-    while (!stopped && position < line.size() && line[position] != ')') {
-        if (line[position] == '$') {
-            const std::optional<std::string> text = expandAside(line, position, false);
-            if (text)
-                right += *text;
-            else
-                stopped = true;
-            continue;
-        }
-        right += line[position++];
-    }
-
     const bool holds = op != Operator::None && !right.empty() && Holds(op, left, right);
     const int mode = !output ? 0 : holds ? 1 : 2;
     return processLines(mode) < 0 ? kFailed : kDropLine;
@@ -344,13 +375,7 @@ int Run::assignVariable(std::string_view line, std::size_t& position, bool outpu
     while (position < line.size() && line[position] != '(') ++position;
     if (position < line.size()) ++position;
     std::string operand;
-    while (position < line.size() && line[position] != ')' && !IsLineEnd(line[position])) {
-        if (line[position] == '$') {
-            if (const std::optional<std::string> text = expandAside(line, position, true)) operand += *text;
-            continue;
-        }
-        operand += line[position++];
-    }
+    (void)collectArgument(line, position, operand, EndsOperand, true, EmptyMacro::Skipped);
 
     const int a = ReadDigits(variable);
     const int b = ReadDigits(operand);
@@ -395,29 +420,31 @@ std::string Run::modified(int number, const std::string& operand) {
         const long long q = (v / 10) >> d;
         return NumberText(static_cast<int>(q)) + point + TwoDigits(((v - ((q * 10) << d)) * 10) >> d);
     };
+    using namespace macro;
     switch (number) {
-        case 35: return NumberText(static_cast<int>(v / 10)) + point + NumberText(static_cast<int>(v % 10));
-        case 37: return NumberText(static_cast<int>(v + 1));
-        case 38: return NumberText(static_cast<int>(panel.cellWidth * v / 10));
-        case 39: return NumberText(static_cast<int>(panel.cellHeight * v / 10));
-        case 55: {
+        case kTenths:
+            return NumberText(static_cast<int>(v / 10)) + point + NumberText(static_cast<int>(v % 10));
+        case kPlusOne: return NumberText(static_cast<int>(v + 1));
+        case kCellWidths: return NumberText(static_cast<int>(panel.cellWidth * v / 10));
+        case kCellHeights: return NumberText(static_cast<int>(panel.cellHeight * v / 10));
+        case kAmpersands: {
             std::string text = operand;
-            std::ranges::replace(text, '~', '&');
+            std::ranges::replace(text, kMnemonicMark, '&');
             return text;
         }
-        case 83: return divided(panel.heightDivision, true);
-        case 84: return divided(panel.widthDivision, true);
-        case 85: return sized(panel.widthDivision);
-        case 86: return sized(panel.heightDivision);
-        case 88: return divided(panel.widthDivision, false);
-        case 89: return divided(panel.heightDivision, false);
-        case 97: {
+        case kRowFromOne: return divided(panel.heightDivision, true);
+        case kColumnFromOne: return divided(panel.widthDivision, true);
+        case kWidthInCells: return sized(panel.widthDivision);
+        case kHeightInCells: return sized(panel.heightDivision);
+        case kColumnFromNought: return divided(panel.widthDivision, false);
+        case kRowFromNought: return divided(panel.heightDivision, false);
+        case kWithoutTildes: {
             std::string text;
             bool leading = true;
             for (const char character : operand) {
                 if (leading && static_cast<unsigned char>(character) <= ' ') continue;
                 leading = false;
-                if (character != '~') text += character;
+                if (character != kMnemonicMark) text += character;
             }
             return text;
         }
@@ -439,9 +466,9 @@ std::string Run::colorName(bool background) {
 int Run::colorAttribute(int number, int color) {
     if (color < 10) return 0;
     int sum = 0;
-    const std::optional<int> own = model_.paletteIndex(color, number == 82);
+    const std::optional<int> own = model_.paletteIndex(color, number == macro::kBackgroundAttribute);
     if (own) sum += (*own % 8) + 1 + (*own < 8 ? 2048 : 4096);
-    if (number == 80) {
+    if (number == macro::kColorAttribute) {
         if (const std::optional<int> back = model_.paletteIndex(color, true))
             sum += ((*back % 8) + 1) * 32 + (*back < 8 ? 65536 : 131072);
     }

@@ -22,9 +22,6 @@ using runtime::FunctionCode;
 
 constexpr std::string_view kNotice = "Form printer of the panel kit. All rights reserved.";
 constexpr std::size_t kVersionRun = 21;
-constexpr char kEditorRuntime = 'p';
-constexpr char kStandAloneRuntime = 'k';
-constexpr char kMethodLetter = 'n';
 
 struct EntryState {
     bool redirect = false;
@@ -71,10 +68,10 @@ int About(AboutBlock& block) {
 
 int Initialise(const InitBlock& block) {
     std::string_view library;
-    if (block.runtime == kEditorRuntime) library = "pld.dll";
-    if (block.runtime == kStandAloneRuntime) library = "kv3.dll";
+    if (block.runtime == kEditorLetter) library = "pld.dll";
+    if (block.runtime == kStandAloneLetter) library = "kv3.dll";
     const int bound = BindRuntime(library);
-    if (block.method == kMethodLetter) SetMethodMode();
+    if (block.method == kRuntimePaints) SetMethodMode();
     if (bound != 0) return 1;
     if (block.panelFile[0] == '\0') return 0;
     return OpenPanelFile({block.panelFile, sizeof block.panelFile});

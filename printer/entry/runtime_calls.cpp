@@ -68,7 +68,7 @@ int GetFontDefinition(FontBlock& font) {
     if (font.id > 0) return CallRuntime(FunctionCode::GetFontDef, &font);
     font.width = 8;
     font.height = 16;
-    font.weight = 'b';
+    font.weight = FontBlock::kBold;
     std::fill(std::begin(font.face), std::end(font.face), '\0');
     std::memcpy(font.face, "Arial", 5);
     return 0;
@@ -87,8 +87,7 @@ int NextFieldDefinition(FieldBlock& field, Iteration iteration) {
         field.header = FieldBlock::kRestartHeader;
         field.returnCode = kRestartWord;
     } else {
-        std::copy(FieldBlock::kRestartHeader.begin() + 3, FieldBlock::kRestartHeader.end(),
-                  field.header.begin() + 3);
+        field.offerTextArea();
     }
     return CallRuntime(FunctionCode::GetNextFieldDef, &field);
 }
@@ -99,7 +98,7 @@ int NextStaticDefinition(StaticBlock& item, Iteration iteration) {
         item.header = StaticBlock::kRestartHeader;
         item.returnCode = kRestartWord;
     } else {
-        item.header[3] = StaticBlock::kTextLength;
+        item.textArea() = StaticBlock::kTextLength;
         item.textLength() = 0;
     }
     return CallRuntime(FunctionCode::GetNextStaticDef, &item);
@@ -110,17 +109,13 @@ int NextGroupDefinition(GroupBlock& group, Iteration iteration) {
         group.header = GroupBlock::kRestartHeader;
         group.returnCode = kRestartWord;
     } else {
-        group.header[3] = GroupBlock::kRestartHeader[3];
+        group.nameArea() = sizeof group.name;
     }
     return CallRuntime(FunctionCode::GetNextGroupDef, &group);
 }
 
 void CloseRuntimeFile() {
     Short(FunctionCode::CloseFile);
-}
-
-void EndRuntimeSession() {
-    Short(FunctionCode::EndSession);
 }
 
 }  // namespace printer

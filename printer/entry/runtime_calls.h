@@ -30,6 +30,5 @@ int NextStaticDefinition(StaticBlock& item, Iteration iteration);
 int NextGroupDefinition(GroupBlock& group, Iteration iteration);
 
 void CloseRuntimeFile();
-void EndRuntimeSession();
 
 }  // namespace printer

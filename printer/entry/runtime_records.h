@@ -2,6 +2,7 @@
 // runtime lays them out. Only what the printer reads or sets is named.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -84,6 +85,8 @@ struct GroupBlock {
     char border;
     std::uint8_t carried3;
     char name[20];
+
+    std::uint16_t& nameArea() { return header[3]; }
 };
 static_assert(sizeof(GroupBlock) == 2 + 8 + 12 + 48 + 20);
 
@@ -120,7 +123,9 @@ struct StaticBlock {
     char type;
     char text[kTextLength];
 
+    std::uint16_t& textArea() { return header[3]; }
     std::uint16_t& textLength() { return header[4]; }
+    std::uint16_t textLength() const { return header[4]; }
 };
 static_assert(sizeof(StaticBlock) == 2 + 10 + 12 + 2 + 80);
 
@@ -128,6 +133,8 @@ struct FieldBlock {
     static constexpr std::size_t kTextArea = 2000;
     static constexpr LengthHeader<12> kRestartHeader{24, 44, 74, kTextArea, 0, 0, 0, 0, 0, 0, 0, 0};
     enum Text { Picture, Caption, Value };
+    /// The header's word of the text area, which the lengths of the texts follow.
+    static constexpr std::size_t kTextAreaWord = 3;
 
     std::int16_t returnCode;
     LengthHeader<12> header;  // Words 4 on are the lengths of the texts.
@@ -158,11 +165,19 @@ struct FieldBlock {
     char border;
     std::uint8_t carried9;
     char texts[kTextArea];
+
+    /// For the next field: the whole text area offered again, and no texts in it.
+    void offerTextArea() {
+        std::copy(kRestartHeader.begin() + kTextAreaWord, kRestartHeader.end(),
+                  header.begin() + kTextAreaWord);
+    }
 };
 static_assert(sizeof(FieldBlock) == 2 + 24 + 44 + 74 + 2000);
 
 struct FontBlock {
     static constexpr LengthHeader<4> kHeader{8, 10, 6, 30};
+    static constexpr char kFixedPitch = 'f';
+    static constexpr char kBold = 'b';
 
     std::int16_t returnCode;
     LengthHeader<4> header;
@@ -170,8 +185,8 @@ struct FontBlock {
     std::int16_t width;  // In pixels of the screen.
     std::int16_t height;
     std::uint8_t carried1[4];
-    char pitch;   // 'f' fixed.
-    char weight;  // 'b' bold.
+    char pitch;
+    char weight;
     char italic;  // 'y' for each of these.
     char strikeout;
     char underline;
@@ -204,10 +219,12 @@ inline constexpr Rgb kNoBackground{255, 255, 255};
 /// The block of `open-file`, with room for the name only.
 struct FileBlock {
     static constexpr LengthHeader<5> kHeader{10, 0, 2, 80, 80};
+    static constexpr char kWritable = 'w';
 
     std::int16_t returnCode;
     LengthHeader<5> header;
-    char letters[2];
+    char access;  // `kWritable`, or 0 for reading only.
+    char locking;
     char name[80];
     char carried[80];
 };
@@ -224,6 +241,8 @@ struct PreviewWindowBlock {
     runtime::WindowState state;
     runtime::WindowDefinition definition;
     char title[kTitleLength];
+
+    std::uint16_t& titleLength() { return header[4]; }
 };
 static_assert(offsetof(PreviewWindowBlock, definition) == 54);
 static_assert(offsetof(PreviewWindowBlock, title) == 92);

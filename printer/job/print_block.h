@@ -64,10 +64,12 @@ inline constexpr std::size_t kPrinterListLength = 800;
 struct InitBlock {
     std::int16_t returnCode;
     char runtime;  // 'p' the editor's library, 'k' the stand-alone one, any other the built-in one.
-    char method;   // 'n' has the runtime paint the panels.
+    char method;   // `kRuntimePaints`, or any other letter.
     char panelFile[80];
 };
 static_assert(sizeof(InitBlock) == 84);
+/// The method letter that has the runtime paint the panels.
+inline constexpr char kRuntimePaints = 'n';
 
 struct AboutBlock {
     std::int16_t returnCode;

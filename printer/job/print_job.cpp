@@ -192,26 +192,32 @@ DeviceModeBytes MergeWithDriver(const std::string& device, DeviceModeBytes built
     return checked < 0 ? built : driver;
 }
 
+/// The units of the block's margins and paper sizes.
+constexpr int kThousandthsOfAnInch = 1000;
+constexpr int kTenthsOfAMillimetrePerInch = 254;
+
 void ApplyMargins(PrintBlock& block, HDC context) {
     const int ppiX = ::GetDeviceCaps(context, LOGPIXELSX);
     const int ppiY = ::GetDeviceCaps(context, LOGPIXELSY);
     POINT offset{};
     if (block.leftMargin != 0 && ppiX > 0) {
         const int physical = ::GetDeviceCaps(context, PHYSICALOFFSETX);
-        offset.x = std::max(block.leftMargin * ppiX / 1000 - physical, 0);
-        Log("Minimum left margin = " + std::to_string(physical * 1000 / ppiX));
+        offset.x = std::max(block.leftMargin * ppiX / kThousandthsOfAnInch - physical, 0);
+        Log("Minimum left margin = " + std::to_string(physical * kThousandthsOfAnInch / ppiX));
     }
     if (block.topMargin != 0 && ppiY > 0) {
         const int physical = ::GetDeviceCaps(context, PHYSICALOFFSETY);
-        offset.y = std::max(block.topMargin * ppiY / 1000 - physical, 0);
-        Log("Minimum top margin = " + std::to_string(physical * 1000 / ppiY));
+        offset.y = std::max(block.topMargin * ppiY / kThousandthsOfAnInch - physical, 0);
+        Log("Minimum top margin = " + std::to_string(physical * kThousandthsOfAnInch / ppiY));
     }
     if (offset.x != 0 || offset.y != 0) ::SetViewportOrgEx(context, offset.x, offset.y, nullptr);
     if (block.paperLength == kAskPrintableSize && ppiY > 0) {
-        block.paperLength = static_cast<std::int16_t>(::GetDeviceCaps(context, VERTRES) * 254 / ppiY);
+        block.paperLength =
+            static_cast<std::int16_t>(::GetDeviceCaps(context, VERTRES) * kTenthsOfAMillimetrePerInch / ppiY);
     }
     if (block.paperWidth == kAskPrintableSize && ppiX > 0) {
-        block.paperWidth = static_cast<std::int16_t>(::GetDeviceCaps(context, HORZRES) * 254 / ppiX);
+        block.paperWidth =
+            static_cast<std::int16_t>(::GetDeviceCaps(context, HORZRES) * kTenthsOfAMillimetrePerInch / ppiX);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "printer/preview/preview.h"
 #include "printer/settings/step_log.h"
 #include "runtime/core/converse/converse_block.h"
+#include "runtime/core/records/letters.h"
 #include "runtime/core/seams/display/painting_calls.h"
 #include "runtime/fields/values/field_values.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 using runtime::ConverseArea;
 
-constexpr char kSharesThePage = 'n';
 constexpr std::int16_t kStartedPageOrigin = 6;
 constexpr std::size_t kImageNameLength = 8;
 
@@ -33,8 +33,7 @@ struct PageRequest {
     explicit PageRequest(void* address) : block(address) {
         const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
         if (control.size() >= sizeof(Name)) panelName = common::Load<Name>(control);
-        sharesThePage = control.size() > offsetof(runtime::PanelControlRecord, wait) &&
-                        control[offsetof(runtime::PanelControlRecord, wait)] == kSharesThePage;
+        sharesThePage = SharesThePage(block);
     }
 
     common::Bytes area(ConverseArea which) const { return runtime::AreaOf(block, which); }
@@ -108,7 +107,9 @@ PageResult PrintStatics(const PageContext& page, std::int16_t panelFont) {
         item.type = 0;
         if (NextStaticDefinition(item, step) != 0) break;
         FontBlock font{};
-        font.id = (item.fontId == 0 || item.fontId == -1) && panelFont > 0 ? panelFont : item.fontId;
+        font.id = (item.fontId == 0 || item.fontId == runtime::kFixedPitchFont) && panelFont > 0
+                      ? panelFont
+                      : item.fontId;
         if (GetFontDefinition(font) != 0) return PageResult::NoStaticFont;
         if (!PrintStatic(page, item, font)) return PageResult::StaticFailed;
     }
@@ -147,7 +148,9 @@ PageResult PrintFields(const PageContext& page, std::int16_t panelFont) {
             continue;
         }
         FontBlock font{};
-        font.id = field.fontId == 0 || (field.fontId == -1 && panelFont > 0) ? panelFont : field.fontId;
+        font.id = field.fontId == 0 || (field.fontId == runtime::kFixedPitchFont && panelFont > 0)
+                      ? panelFont
+                      : field.fontId;
         if (GetFontDefinition(font) != 0) return PageResult::NoFieldFont;
         if (field.repeatId > 0 &&
             std::ranges::find(framedRepeatGroups, field.repeatId) == framedRepeatGroups.end()) {
@@ -179,9 +182,12 @@ PageResult PaintThroughRuntime(const PageRequest& request, HDC printer, HDC disp
     if (pageWasOpen) {
         paint.carried = kStartedPageOrigin;
         const common::Bytes position = request.area(ConverseArea::Position);
-        common::CopyClipped(
-            common::Bytes(reinterpret_cast<std::uint8_t*>(&paint.hasOrigin), 3 * sizeof(std::int16_t)),
-            position);
+        // The block's position, as the runtime's converse takes it, is the origin that the paint takes.
+        static_assert(sizeof(runtime::ConversePosition) ==
+                      sizeof paint - offsetof(runtime::display::PaintBlock, hasOrigin));
+        common::CopyClipped(common::Bytes(reinterpret_cast<std::uint8_t*>(&paint.hasOrigin),
+                                          sizeof(runtime::ConversePosition)),
+                            position);
     }
     CallRuntime(runtime::FunctionCode::PaintPanel, &paint);
     return PageResult::Printed;
@@ -201,8 +207,8 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
         .display = display.get(),
         .scale = {.pixelsPerInchX = ::GetDeviceCaps(printer, LOGPIXELSX),
                   .pixelsPerInchY = ::GetDeviceCaps(printer, LOGPIXELSY),
-                  .cellWidth = header.cellWidth > 0 ? header.cellWidth : 8,
-                  .cellHeight = header.cellHeight > 0 ? header.cellHeight : 16,
+                  .cellWidth = header.cellWidth > 0 ? header.cellWidth : runtime::kDefaultCellWidth,
+                  .cellHeight = header.cellHeight > 0 ? header.cellHeight : runtime::kDefaultCellHeight,
                   .pixelMode = header.pixelMode == kPixelMode},
         .values = request.area(ConverseArea::Values),
         .states = request.area(ConverseArea::States),
@@ -217,18 +223,40 @@ PageResult PrintPanel(const PageRequest& request, HDC printer, bool pageWasOpen)
     return PrintFields(page, header.fontId);
 }
 
+/// With a page range, whether the page lies outside it. The first page after it is marked for the program.
+bool OutsidePageRange(const PageRequest& request) {
+    if (!IsExtendedJob() || JobCopy().pageRange != kYes) return false;
+    const int number = TakePageNumber(!request.sharesThePage);
+    if (number < JobCopy().firstPage) return true;
+    if (number <= JobCopy().lastPage) return false;
+    request.markAfterRange();
+    return true;
+}
+
+PageResult EndThePage(HDC printer, const KeptOrigin& origin) {
+    if (::EndPage(printer) <= 0) {
+        Log("EndPage returned " + HexNumber(::GetLastError()));
+        SetPageOpen(false);
+        return PageResult::CannotEndPage;
+    }
+    origin.restore();
+    Log("Memory Free - EndPage done");
+    SetPageOpen(false);
+    return PageResult::Printed;
+}
+
 }  // namespace
+
+bool SharesThePage(runtime::ParameterBlock converse) {
+    const common::Bytes control = runtime::AreaOf(converse, ConverseArea::Control);
+    constexpr std::size_t kWaitAt = offsetof(runtime::PanelControlRecord, wait);
+    return control.size() > kWaitAt &&
+           control[kWaitAt] == static_cast<std::uint8_t>(runtime::WaitMode::NoInput);
+}
 
 PageResult PrintPageDirectly(void* converseBlock) {
     const PageRequest request(converseBlock);
-    if (IsExtendedJob() && JobCopy().pageRange == kYes) {
-        const int number = TakePageNumber(!request.sharesThePage);
-        if (number < JobCopy().firstPage) return PageResult::Printed;
-        if (number > JobCopy().lastPage) {
-            request.markAfterRange();
-            return PageResult::Printed;
-        }
-    }
+    if (OutsidePageRange(request)) return PageResult::Printed;
     const HDC printer = PrinterContext();
     if (!printer) return PageResult::CannotStart;
     const KeptOrigin origin(printer);
@@ -251,15 +279,7 @@ PageResult PrintPageDirectly(void* converseBlock) {
 
     const PageResult result = PrintPanel(request, printer, pageWasOpen);
     if (result != PageResult::Printed || request.sharesThePage) return result;
-    if (::EndPage(printer) <= 0) {
-        Log("EndPage returned " + HexNumber(::GetLastError()));
-        SetPageOpen(false);
-        return PageResult::CannotEndPage;
-    }
-    origin.restore();
-    Log("Memory Free - EndPage done");
-    SetPageOpen(false);
-    return PageResult::Printed;
+    return EndThePage(printer, origin);
 }
 
 PageResult PrintPage(void* converseBlock) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "runtime/core/calls/parameter_block.h"
+
 namespace printer {
 
 enum class PageResult : std::int16_t {
@@ -22,6 +24,9 @@ enum class PageResult : std::int16_t {
 
 /// The first word of the converse record after a page that lies beyond the range asked for.
 inline constexpr std::int16_t kAfterPageRange = -21;
+
+/// Whether the block's panel shares its page with the panels after it: its wait letter only displays it.
+bool SharesThePage(runtime::ParameterBlock converse);
 
 /// Code 1. The block is the one that `converse-panel` takes.
 PageResult PrintPage(void* converseBlock);

@@ -12,13 +12,13 @@
 #include "printer/settings/printer_options.h"
 #include "runtime/core/base/code_page.h"
 #include "runtime/core/base/overpunch.h"
+#include "runtime/core/records/letters.h"
 
 namespace printer {
 namespace {
 
 constexpr std::size_t kLongestPicture = 50;
 constexpr std::uint8_t kNoValueMark = 0xFF;
-constexpr char kMnemonicMark = '~';
 constexpr char kSecureMark = '*';
 /// The text of a check box or radio button begins this far right of its mark.
 constexpr int kMarkGap = 20;
@@ -52,8 +52,8 @@ public:
         logical.lfItalic = record.italic == kYes;
         logical.lfUnderline = record.underline == kYes;
         logical.lfStrikeOut = record.strikeout == kYes;
-        logical.lfWeight = record.weight == 'b' ? FW_BOLD : FW_NORMAL;
-        logical.lfPitchAndFamily = record.pitch == 'f' ? FIXED_PITCH : VARIABLE_PITCH;
+        logical.lfWeight = record.weight == FontBlock::kBold ? FW_BOLD : FW_NORMAL;
+        logical.lfPitchAndFamily = record.pitch == FontBlock::kFixedPitch ? FIXED_PITCH : VARIABLE_PITCH;
         font_ = common::Font(::CreateFontIndirectA(&logical));
         if (!font_) return;
         selection_ = common::Select(page.printer, font_.get());
@@ -210,7 +210,7 @@ bool PrintStatic(const PageContext& page, const StaticBlock& item, const FontBlo
         }
         return true;
     }
-    const std::size_t length = std::min<std::size_t>(item.header[4], StaticBlock::kTextLength);
+    const std::size_t length = std::min<std::size_t>(item.textLength(), StaticBlock::kTextLength);
     std::string text(item.text, length);
     if (CurrentPrinterOptions().oemTexts) text = runtime::OemToAnsiText(text);
     DrawItem(page, font, box, text, {.kind = ItemKind::Static, .color = item.color});
@@ -233,7 +233,8 @@ bool PrintField(const PageContext& page, const FieldBlock& field, const FontBloc
         if (IsSecure(field, page.states)) text = Masked(std::move(text));
     } else {
         text = FieldTextOf(field, FieldBlock::Caption);
-        if (const std::size_t mark = text.find(kMnemonicMark); mark != std::string::npos) text.erase(mark, 1);
+        if (const std::size_t mark = text.find(runtime::kMnemonicMark); mark != std::string::npos)
+            text.erase(mark, 1);
         look.checked = IsChecked(field, page.values);
     }
     const Box box = ScaleItem(page.scale, {field.column, field.row, field.width, field.height});

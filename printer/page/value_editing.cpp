@@ -69,7 +69,7 @@ private:
         } else if (IsDataPosition(position)) {
             if (next_ >= value_.size()) return false;
             putDigit(position, value_[next_++]);
-        } else if (state_ != 'y' || digitWritten_) {
+        } else if (state_ != kSuppressing || digitWritten_) {
             out_ += position;
         }
         return true;
@@ -86,10 +86,10 @@ private:
     }
 
     void putDigit(char position, char digit) {
-        if (IsSuppressingDigit(position) && state_ != 'n') state_ = 'y';
+        if (IsSuppressingDigit(position) && state_ != kNotSuppressing) state_ = kSuppressing;
         const bool zero = digit == '0' || digit == ' ';
-        if (state_ == 'y' && !zero) state_ = 'n';
-        if (state_ == 'y' && zero && !decimalSeen_) return;
+        if (state_ == kSuppressing && !zero) state_ = kNotSuppressing;
+        if (state_ == kSuppressing && zero && !decimalSeen_) return;
         putShown(digit);
     }
 
@@ -102,7 +102,7 @@ private:
     std::string finished() {
         const std::size_t first = out_.find_first_not_of(' ');
         const bool significant = first != std::string::npos && out_[first] >= '1' && out_[first] <= '9';
-        if (state_ == 'y' && !significant) return " ";
+        if (state_ == kSuppressing && !significant) return " ";
         if (out_ == "-" || out_ == "+") return " ";
         if (out_.size() > kLongestEditedNumber) out_.resize(kLongestEditedNumber);
         return out_;

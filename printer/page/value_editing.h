@@ -6,9 +6,14 @@
 
 namespace printer {
 
+/// The zero-suppression letters of a field: leading zeros are suppressed from the start, or not.
+inline constexpr char kSuppressing = 'y';
+inline constexpr char kNotSuppressing = 'n';
+
 struct NumberEditing {
     std::string_view picture;  ///< Counts such as "9(3)" are allowed.
-    /// The field's zero-suppression letter: 'y' suppresses leading zeros from the start, 'n' never.
+    /// The field's zero-suppression letter: `kSuppressing`, `kNotSuppressing` (never), or another, which
+    /// begins to suppress at the first suppressing digit position.
     char suppression = 0;
     /// Swaps the roles of "." and ",", in the picture too.
     bool decimalComma = false;

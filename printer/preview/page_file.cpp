@@ -10,11 +10,10 @@
 #include <span>
 
 #include "common/bytes.h"
+#include "printer/preview/numbered_file.h"
 
 namespace printer {
 namespace {
-
-constexpr int kNameNumbers = 1000;
 
 /// The header that a stored block carries: its own length, then one length for each stored area.
 using StoredHeader = std::array<std::uint16_t, 1 + kStoredAreas>;
@@ -51,15 +50,10 @@ std::size_t StoredLengthAt(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::optional<PageFile> PageFile::Create() {
-    for (int number = 0; number < kNameNumbers; ++number) {
-        char name[16];
-        std::snprintf(name, sizeof name, "VMTPVW.%03d", number);
-        const HANDLE file = ::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_TEMPORARY, nullptr);
-        if (file != INVALID_HANDLE_VALUE) return PageFile(common::KernelHandle(file), name);
-        if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS) return {};
-    }
-    return {};
+    std::optional<NumberedFile> file =
+        CreateNumberedFile("VMTPVW", GENERIC_READ | GENERIC_WRITE, FILE_ATTRIBUTE_TEMPORARY);
+    if (!file) return std::nullopt;
+    return PageFile(std::move(file->handle), std::move(file->name));
 }
 
 PageFile::PageFile(PageFile&& other) noexcept

@@ -26,11 +26,8 @@ namespace {
 
 using runtime::ConverseArea;
 
-constexpr char kSharesThePage = 'n';
 /// A wait letter that the runtime knows only as one that waits for input: the window takes the focus.
 constexpr auto kWaitTakingFocus = static_cast<runtime::WaitMode>('2');
-constexpr std::int16_t kToolbarEvent = -15;
-constexpr std::size_t kLongestSearch = 80;
 
 enum class Mode {
     Normal,
@@ -170,6 +167,25 @@ bool AskToCancel() {
     return Ask(PreviewText::CancelQuestion, PreviewText::CancelTitle, MB_YESNO) == IDYES;
 }
 
+struct PageMatch {
+    int page;
+    FoundCell cell;
+};
+
+/// Draws the pages from `start` on in a hidden window, up to the first that holds the text searched for.
+std::optional<PageMatch> FindFrom(const Session& session, int start) {
+    const SearchWindow window;
+    for (int page = start; window.opened() && page <= session.pages.pageCount(); ++page) {
+        // On a later page any match is the next.
+        if (page != start) SetFoundPosition(std::nullopt);
+        StoredPage blocks = session.pages.read(page);
+        BeginSearchPass();
+        window.draw(blocks);
+        if (const std::optional<FoundCell> found = SearchPassCandidate()) return PageMatch{page, *found};
+    }
+    return std::nullopt;
+}
+
 /// Searches the pages from the current one for the text of the find dialog, and makes the page of the
 /// first match after the one found before the current one. Answers whether the page is to be shown again.
 bool Search(Session& session) {
@@ -183,25 +199,12 @@ bool Search(Session& session) {
     if (common::Trimmed(text).empty()) return false;
 
     StartSearch(text);
-    const int start = session.current;
-    std::optional<FoundCell> found;
-    int page = start;
-    {
-        const SearchWindow window;
-        for (; window.opened() && page <= session.pages.pageCount() && !found; ++page) {
-            // On a later page any match is the next.
-            if (page != start) SetFoundPosition(std::nullopt);
-            StoredPage blocks = session.pages.read(page);
-            BeginSearchPass();
-            window.draw(blocks);
-            found = SearchPassCandidate();
-        }
-    }
+    const std::optional<PageMatch> match = FindFrom(session, session.current);
     session.window->activate();
-    if (found) {
-        SetFoundPosition(found);
+    if (match) {
+        SetFoundPosition(match->cell);
         SetFindState(FindState::Found);
-        session.current = page - 1;
+        session.current = match->page;
         return true;
     }
     SetFoundPosition(std::nullopt);
@@ -210,7 +213,6 @@ bool Search(Session& session) {
     const PreviewTexts& texts = session.texts;
     ::MessageBoxA(::GetActiveWindow(), texts[PreviewText::NotFound].c_str(),
                   texts[PreviewText::WindowTitle].c_str(), MB_OK | MB_TASKMODAL);
-    session.current = start;
     return true;
 }
 
@@ -259,17 +261,10 @@ void ShowPage(Session& session, int shown, StoredPage& page, bool prepare) {
     }
 }
 
-void SetDisplayLetter(std::vector<std::uint8_t>& block, runtime::DisplayOption letter) {
-    const common::Bytes options =
-        runtime::AreaOf(runtime::ParameterBlock(block.data()), ConverseArea::Options);
-    if (options.size() > offsetof(runtime::ConverseOptions, display))
-        options[offsetof(runtime::ConverseOptions, display)] = static_cast<std::uint8_t>(letter);
-}
-
 /// The command that the user gave with a key, a menu item, a button or by closing the window.
 std::optional<PreviewCommand> CommandOfInput(const PreviewWindow::Input& input) {
     if (input.key == runtime::event::kCloseRequest) return PreviewCommand::ExitPreview;
-    if (input.key == runtime::event::kMenuSelected || input.key == kToolbarEvent)
+    if (input.key == runtime::event::kMenuSelected || input.key == runtime::event::kToolbarKey)
         return CommandOf(input.item);
     return CommandOf(input.key);
 }
@@ -358,7 +353,10 @@ Answer RunLoop(bool fromPageCall) {
             window.converse(page.back(), static_cast<char>(runtime::WaitMode::NoInput));
             return Answer::GoesOn;
         }
-        if (keepShown && first) SetDisplayLetter(page.back(), runtime::DisplayOption::NoDisplay);
+        if (keepShown && first)
+            SetConverseOption(runtime::ParameterBlock(page.back().data()),
+                              offsetof(runtime::ConverseOptions, display),
+                              static_cast<char>(runtime::DisplayOption::NoDisplay));
         const std::optional<PreviewWindow::Input> input =
             window.converse(page.back(), static_cast<char>(WaitModeFor(session)));
         // The page stays stored.
@@ -400,33 +398,51 @@ bool IsPreviewOn() {
 
 namespace {
 
-PageResult TakePage(void* converseBlock) {
-    const runtime::ParameterBlock block(converseBlock);
-    if (!state.session && !BuildSession()) return PageResult::NotStored;
-    Session& session = *state.session;
-
+/// Stores the block as the next panel of the page, or as the first of a new one. With snapshots the stored
+/// block names the copy kept of the panel, and the caller's keeps its own name.
+bool StorePanel(Session& session, runtime::ParameterBlock block, bool startsPage, bool sharesThePage) {
     const common::Bytes control = runtime::AreaOf(block, ConverseArea::Control);
-    const bool sharesThePage = control.size() > offsetof(runtime::PanelControlRecord, wait) &&
-                               control[offsetof(runtime::PanelControlRecord, wait)] == kSharesThePage;
-    const bool startsPage = session.pages.lastPageComplete();
-    SetControlByte(block, offsetof(runtime::PanelControlRecord, capture),
-                   static_cast<char>(runtime::CaptureRequest::FieldsDisplayOnly));
-    const common::Bytes options = runtime::AreaOf(block, ConverseArea::Options);
-    if (!options.empty())
-        options[0] = startsPage ? static_cast<std::uint8_t>(runtime::OpenOption::TakeOverWindow) : 0;
-    // The stored block names the copy; the caller's gets its own name back.
-    const common::Bytes name = common::Slice(control, 0, sizeof(runtime::Name));
-    const runtime::Name own =
-        name.size() == sizeof(runtime::Name) ? common::Load<runtime::Name>(name) : runtime::Name();
-    if (session.snapshots && name.size() == sizeof(runtime::Name)) {
+    const common::Bytes name =
+        common::Slice(control, offsetof(runtime::PanelControlRecord, panelName), sizeof(runtime::Name));
+    const bool named = name.size() == sizeof(runtime::Name);
+    const runtime::Name own = named ? common::Load<runtime::Name>(name) : runtime::Name();
+    if (session.snapshots && named) {
         const int page = session.pages.pageCount() + (startsPage ? 1 : 0);
         const int panel = startsPage ? 1 : session.pages.panelsOfLastPage() + 1;
         if (const std::optional<runtime::Name> copy = session.snapshots->keep(own, page, panel))
             common::Store(name, 0, *copy);
     }
     const bool stored = session.pages.append(block, !sharesThePage);
-    if (name.size() == sizeof(runtime::Name)) common::Store(name, 0, own);
-    if (!stored) return PageResult::NotStored;
+    if (named) common::Store(name, 0, own);
+    return stored;
+}
+
+/// How the user left the pages, in the first word of the page's record, for the program.
+void TellProgram(runtime::ParameterBlock block, Answer answer) {
+    switch (answer) {
+        case Answer::GoesOn:
+            if (state.session && state.session->mode == Mode::Cancelled)
+                SetFirstRecordWord(block, kPrintCancelled);
+            break;
+        case Answer::NotPrinted: SetFirstRecordWord(block, kPreviewNotPrinted); break;
+        case Answer::StoppedAtRange: SetFirstRecordWord(block, kAfterPageRange); break;
+        case Answer::Printed: break;
+    }
+}
+
+PageResult TakePage(void* converseBlock) {
+    const runtime::ParameterBlock block(converseBlock);
+    if (!state.session && !BuildSession()) return PageResult::NotStored;
+    Session& session = *state.session;
+
+    const bool sharesThePage = SharesThePage(block);
+    const bool startsPage = session.pages.lastPageComplete();
+    SetControlByte(block, offsetof(runtime::PanelControlRecord, capture),
+                   static_cast<char>(runtime::CaptureRequest::FieldsDisplayOnly));
+    SetConverseOption(
+        block, offsetof(runtime::ConverseOptions, open),
+        static_cast<char>(startsPage ? runtime::OpenOption::TakeOverWindow : runtime::OpenOption::None));
+    if (!StorePanel(session, block, startsPage, sharesThePage)) return PageResult::NotStored;
 
     switch (session.mode) {
         case Mode::Collecting:
@@ -447,15 +463,7 @@ PageResult TakePage(void* converseBlock) {
         session.window->activate();
         session.current = session.pages.pageCount();
     }
-    switch (RunLoop(true)) {
-        case Answer::GoesOn:
-            if (state.session && state.session->mode == Mode::Cancelled)
-                SetFirstRecordWord(block, kPrintCancelled);
-            break;
-        case Answer::NotPrinted: SetFirstRecordWord(block, kPreviewNotPrinted); break;
-        case Answer::StoppedAtRange: SetFirstRecordWord(block, kAfterPageRange); break;
-        case Answer::Printed: break;
-    }
+    TellProgram(block, RunLoop(true));
     return PageResult::Printed;
 }
 

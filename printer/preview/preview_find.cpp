@@ -5,8 +5,6 @@
 namespace printer {
 namespace {
 
-constexpr std::size_t kLongestSearch = 80;
-
 struct {
     FindState find = FindState::None;
     std::string text;

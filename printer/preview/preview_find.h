@@ -2,6 +2,7 @@
 // under way, the first that holds the text, on either side of the statics and fields, is the candidate.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ struct FoundCell {
 };
 
 enum class FindState { None, Requested, Searching, Found };
+
+/// The longest text that the find dialog gives; a longer one is cut.
+inline constexpr std::size_t kLongestSearch = 80;
 
 FindState CurrentFindState();
 void SetFindState(FindState find);

@@ -17,7 +17,6 @@ using runtime::MenuItemKind;
 constexpr std::int16_t kFileMenu = 1;
 constexpr std::int16_t kViewMenu = 2;
 constexpr std::int16_t kEditMenu = 3;
-constexpr runtime::KeyCode kF3 = 317;
 constexpr runtime::KeyCode kCtrlPageDown = 374;
 constexpr runtime::KeyCode kCtrlPageUp = 388;
 
@@ -39,7 +38,7 @@ constexpr std::array kItems{
     ItemSpec{Id(PreviewCommand::CancelPrint), kFileMenu, MenuItemKind::Plain, 0, PreviewText::CancelPrint},
     ItemSpec{Id(PreviewCommand::ExitPreview), kFileMenu, MenuItemKind::Plain, 0, PreviewText::ExitPreview},
     ItemSpec{kEditMenu, 0, MenuItemKind::Submenu, 0, PreviewText::EditMenu},
-    ItemSpec{Id(PreviewCommand::Find), kEditMenu, MenuItemKind::Plain, kF3, PreviewText::Find},
+    ItemSpec{Id(PreviewCommand::Find), kEditMenu, MenuItemKind::Plain, runtime::key::kF3, PreviewText::Find},
     ItemSpec{kViewMenu, 0, MenuItemKind::Submenu, 0, PreviewText::ViewMenu},
     ItemSpec{Id(PreviewCommand::NextPage), kViewMenu, MenuItemKind::Plain, kCtrlPageDown,
              PreviewText::NextPage},

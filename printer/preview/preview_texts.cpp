@@ -6,6 +6,7 @@
 #include "common/padded_text.h"
 #include "runtime/core/base/file_layer.h"
 #include "runtime/core/base/options.h"
+#include "runtime/core/records/letters.h"
 
 namespace printer {
 namespace {
@@ -99,7 +100,7 @@ const std::string& PreviewTexts::operator[](PreviewText number) const {
 
 std::string TipOf(std::string_view text) {
     std::string tip(text.substr(0, text.find("  ")));
-    std::erase(tip, '~');
+    std::erase(tip, runtime::kMnemonicMark);
     return tip;
 }
 

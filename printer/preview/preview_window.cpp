@@ -1,7 +1,5 @@
 #include "printer/preview/preview_window.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -25,7 +23,8 @@ namespace {
 using runtime::ConverseArea;
 using runtime::FunctionCode;
 
-constexpr char kWindowName[] = "$$VMTPVW";
+/// The hidden window in which a search draws the pages.
+constexpr char kHiddenWindowName[] = "$$VMTHID";
 constexpr std::int16_t kWidth = 78;
 constexpr std::int16_t kHeight = 24;
 constexpr std::int16_t kVirtualWidth = 132;
@@ -42,7 +41,7 @@ common::ByteBuffer OpeningBlock(const PreviewTexts& texts) {
                                      .hasCaption = true,
                                      .hasMenu = runtime::kHasMenu,
                                      .toolbarHeight = kToolbarHeight};
-    runtime::WindowDefinition definition{.name = runtime::Name(kWindowName),
+    runtime::WindowDefinition definition{.name = runtime::Name(kPreviewWindowName),
                                          .style = runtime::WindowStyle::MainWindow};
     if (texts.maximised) definition.show = runtime::ShowMode::Maximised;
     definition.options.set(runtime::WindowOption::Use3DEffects);
@@ -51,6 +50,11 @@ common::ByteBuffer OpeningBlock(const PreviewTexts& texts) {
 }
 
 }  // namespace
+
+void SetConverseOption(runtime::ParameterBlock converse, std::size_t offset, char letter) {
+    const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
+    if (options.size() > offset) options[offset] = static_cast<std::uint8_t>(letter);
+}
 
 bool ActivateRuntimeWindow(const char* name) {
     runtime::NameBlock block{.name = runtime::Name(name)};
@@ -78,11 +82,11 @@ PreviewWindow::PreviewWindow(const PreviewTexts& texts) {
 }
 
 PreviewWindow::~PreviewWindow() {
-    if (opened_ && ActivateRuntimeWindow(kWindowName)) CloseCurrentRuntimeWindow();
+    if (opened_ && ActivateRuntimeWindow(kPreviewWindowName)) CloseCurrentRuntimeWindow();
 }
 
 void PreviewWindow::activate() const {
-    if (opened_) ActivateRuntimeWindow(kWindowName);
+    if (opened_) ActivateRuntimeWindow(kPreviewWindowName);
 }
 
 namespace {
@@ -151,14 +155,13 @@ void PreviewWindow::prepare(std::vector<std::uint8_t>& firstPanel) const {
     if (!opened_) return;
     runtime::ShortBlock cleared{};
     CallRuntime(FunctionCode::ClearWindow, &cleared);
-    if (::GetEnvironmentVariableA("XXA", nullptr, 0) != 0) return;
     PreviewWindowBlock window{.header = PreviewWindowBlock::kHeader};
-    window.definition.name = runtime::Name(kWindowName);
+    window.definition.name = runtime::Name(kPreviewWindowName);
     if (CallRuntime(FunctionCode::GetWindowDef, &window) != 0) return;
     const std::optional<PanelSectionBlock> panel = LoadedPanelHeader(PanelNameOf(firstPanel));
     if (!panel) return;
     FitWindowToPanel(window, *panel);
-    window.header[4] = static_cast<std::uint16_t>(
+    window.titleLength() = static_cast<std::uint16_t>(
         common::UpToNul(std::string_view(window.title, sizeof window.title)).size());
     CallRuntime(FunctionCode::SetWindowDef, &window);
 }
@@ -193,12 +196,11 @@ std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uin
     }
     control[offsetof(runtime::PanelControlRecord, wait)] = static_cast<std::uint8_t>(waitLetter);
     // The pages show no caret.
-    if (!::GetEnvironmentVariableA("XXF", nullptr, 0))
-        control[offsetof(runtime::PanelControlRecord, cursorShape)] =
-            static_cast<std::uint8_t>(runtime::CursorShape::None);
+    control[offsetof(runtime::PanelControlRecord, cursorShape)] =
+        static_cast<std::uint8_t>(runtime::CursorShape::None);
     // Taking the window over would give it the panel's title, and scroll it back to its origin.
-    const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
-    if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
+    SetConverseOption(converse, offsetof(runtime::ConverseOptions, open),
+                      static_cast<char>(runtime::OpenOption::None));
 
     // The cursor is kept in cells of the window; the record counts from the panel's origin.
     const common::Bytes position = runtime::AreaOf(converse, ConverseArea::Position);
@@ -206,8 +208,7 @@ std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uin
     if (position.size() >= sizeof origin) origin = common::Load<runtime::ConversePosition>(position);
     const bool placed = origin.mode == runtime::OriginMode::Set;
     auto asked = common::Load<runtime::ConverseRecord>(record);
-    if (!::GetEnvironmentVariableA("XXG", nullptr, 0))
-        asked.cursorMode = common::Flags{runtime::CursorMode::StartAtCell};
+    asked.cursorMode = common::Flags{runtime::CursorMode::StartAtCell};
     asked.cursorRow = static_cast<std::int16_t>(cursorRow_ - (placed ? origin.row : 0));
     asked.cursorColumn = static_cast<std::int16_t>(cursorColumn_ - (placed ? origin.column : 0));
     common::Store(record, 0, asked);
@@ -224,7 +225,7 @@ std::optional<PreviewWindow::Input> PreviewWindow::converse(std::vector<std::uin
 void PreviewWindow::reveal(int row, int column) {
     if (!opened_ || !IsBuiltInRuntimeBound()) return;
     const runtime::Window window = runtime::CurrentWindow();
-    if (!window || window.definition().name != runtime::Name(kWindowName)) return;
+    if (!window || window.definition().name != runtime::Name(kPreviewWindowName)) return;
     cursorRow_ = row;
     cursorColumn_ = column;
     runtime::WindowState& shown = window.state();
@@ -244,7 +245,7 @@ void PreviewWindow::reveal(int row, int column) {
 
 SearchWindow::SearchWindow() {
     const runtime::WindowState state{.width = kVirtualWidth, .height = kVirtualHeight};
-    const runtime::WindowDefinition definition{.name = runtime::Name("$$VMTHID"),
+    const runtime::WindowDefinition definition{.name = runtime::Name(kHiddenWindowName),
                                                .style = runtime::WindowStyle::MainWindow,
                                                .show = runtime::ShowMode::Hidden};
     common::ByteBuffer window =
@@ -253,7 +254,7 @@ SearchWindow::SearchWindow() {
 }
 
 SearchWindow::~SearchWindow() {
-    if (opened_ && ActivateRuntimeWindow("$$VMTHID")) CloseCurrentRuntimeWindow();
+    if (opened_ && ActivateRuntimeWindow(kHiddenWindowName)) CloseCurrentRuntimeWindow();
 }
 
 void SearchWindow::draw(std::vector<std::vector<std::uint8_t>>& page) const {
@@ -267,8 +268,8 @@ void SearchWindow::draw(std::vector<std::vector<std::uint8_t>>& page) const {
         if (control.size() <= kWaitAt) continue;
         // Drawn, and any input waiting handled, without taking the keys from the find dialog.
         control[kWaitAt] = static_cast<std::uint8_t>(runtime::WaitMode::PollUnfocused);
-        const common::Bytes options = runtime::AreaOf(converse, ConverseArea::Options);
-        if (!options.empty()) options[0] = static_cast<std::uint8_t>(runtime::OpenOption::None);
+        SetConverseOption(converse, offsetof(runtime::ConverseOptions, open),
+                          static_cast<char>(runtime::OpenOption::None));
         CallRuntime(FunctionCode::ConversePanel, panel.data());
     }
 }

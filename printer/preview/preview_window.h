@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "printer/preview/preview_texts.h"
+#include "runtime/core/calls/parameter_block.h"
 
 namespace printer {
+
+/// The name of the preview's window, by which the runtime's drawing knows it too.
+inline constexpr char kPreviewWindowName[] = "$$VMTPVW";
 
 class PreviewWindow {
 public:
@@ -77,5 +81,9 @@ bool ActivateRuntimeWindow(const char* name);
 
 /// Closes the runtime's current window.
 void CloseCurrentRuntimeWindow();
+
+/// Sets one letter of a converse block's `ConverseOptions`, at its offset there, when the block's area
+/// reaches it.
+void SetConverseOption(runtime::ParameterBlock converse, std::size_t offset, char letter);
 
 }  // namespace printer

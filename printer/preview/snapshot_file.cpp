@@ -8,11 +8,11 @@
 #include "printer/entry/binding.h"
 #include "printer/entry/runtime_calls.h"
 #include "printer/entry/runtime_records.h"
+#include "printer/preview/numbered_file.h"
 
 namespace printer {
 namespace {
 
-constexpr int kNameNumbers = 1000;
 constexpr int kLargestShortNumber = 999;
 
 struct {
@@ -24,7 +24,7 @@ struct {
 FileBlock FileBlockFor(const std::string& name) {
     FileBlock file{};
     file.header = FileBlock::kHeader;
-    file.letters[0] = 'w';
+    file.access = FileBlock::kWritable;
     std::copy_n(name.begin(), std::min(name.size(), sizeof file.name), file.name);
     return file;
 }
@@ -42,20 +42,13 @@ runtime::Name SnapshotName(int page, int panel, int& beyondCount) {
 }
 
 std::optional<SnapshotFile> SnapshotFile::Create() {
-    for (int number = 0; number < kNameNumbers; ++number) {
-        char name[16];
-        std::snprintf(name, sizeof name, "VMTPAN.%03d", number);
-        // Claimed here, so that the runtime's creating it empties no file of anyone else's.
-        const HANDLE file =
-            ::CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(file);
-            state.beyond = 0;
-            return SnapshotFile(name);
-        }
-        if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS) return {};
-    }
-    return {};
+    // Claimed here, so that the runtime's creating it empties no file of anyone else's; closed at once,
+    // since the runtime opens it itself.
+    std::optional<NumberedFile> file = CreateNumberedFile("VMTPAN", GENERIC_WRITE, FILE_ATTRIBUTE_NORMAL);
+    if (!file) return std::nullopt;
+    file->handle.reset();
+    state.beyond = 0;
+    return SnapshotFile(std::move(file->name));
 }
 
 SnapshotFile::SnapshotFile(SnapshotFile&& other) noexcept

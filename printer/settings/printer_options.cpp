@@ -1,6 +1,7 @@
 #include "printer/settings/printer_options.h"
 
 #include "common/padded_text.h"
+#include "printer/entry/binding.h"
 #include "printer/settings/preview_flags.h"
 #include "runtime/core/base/file_layer.h"
 #include "runtime/core/base/options.h"
@@ -8,8 +9,6 @@
 namespace printer {
 namespace {
 
-constexpr char kStandAloneRuntime = 'k';
-constexpr char kEditorRuntime = 'p';
 constexpr char kOn = '1';
 
 struct OptionsState {
@@ -69,7 +68,7 @@ PrinterOptions RuntimeOptions(char runtimeLetter) {
     options.stepLog = letter("?LOG") == kOn;
     options.methodMode = letter("?MTH") == kOn;
     if (const auto preview = runtime::GetOption("?PVW")) options.preview = PreviewFlagsOf(NumberIn(*preview));
-    if (runtimeLetter == kEditorRuntime) runtime::CloseOptionFile();
+    if (runtimeLetter == kEditorLetter) runtime::CloseOptionFile();
     return options;
 }
 
@@ -104,8 +103,8 @@ std::uint8_t PreviewFlagsOf(int number) {
 const PrinterOptions& ReadPrinterOptions(char runtimeLetter) {
     if (!state.read) {
         state.read = true;
-        state.options = runtimeLetter == kStandAloneRuntime ? ParseOptionsFile(ReadOptionsFile())
-                                                            : RuntimeOptions(runtimeLetter);
+        state.options = runtimeLetter == kStandAloneLetter ? ParseOptionsFile(ReadOptionsFile())
+                                                           : RuntimeOptions(runtimeLetter);
     }
     return state.options;
 }

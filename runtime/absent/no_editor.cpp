@@ -8,6 +8,14 @@ Result RunPanelEditor(ParameterBlock) {
     return Result::Failed;
 }
 
+bool IsEditorBuild() {
+    return false;
+}
+
+Window SplitterNeighbourOf(Window) {
+    return {};
+}
+
 const ColorSpec* PreviewColorHook(PreviewColorPart) {
     return nullptr;
 }

@@ -4,17 +4,6 @@
 
 namespace runtime::hooks {
 
-/// False also in the editor's library: it is the one library that shows panels in real windows, and
-/// programs and tests rely on the plain behaviour there (translation by "?IBM", scaling to the design
-/// screen, F10 as a key). The editor's own dialogs need none of the differences.
-bool IsEditorBuild() {
-    return false;
-}
-
-bool IsMessageLineRedirected() {
-    return false;
-}
-
 void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
 void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength>) {}
 
@@ -24,19 +13,5 @@ void WindowMessageHook() {}
 void ControlSetupHook() {}
 void MediaShutdownHook() {}
 void PoolsFreedHook() {}
-
-PaneSpan ArmPanelSplitter(Window, int, int height) {
-    return {.top = 0, .height = height, .neighbour = {}};
-}
-
-void BeginSplitterDrag(int) {}
-
-PanePoint ClampSplitterPoint(int y, const PaneSpan&, bool) {
-    return {.y = y, .inNeighbour = false};
-}
-
-bool EndSplitterDrag(const Point*) {
-    return false;
-}
 
 }  // namespace runtime::hooks

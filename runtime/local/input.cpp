@@ -1,3 +1,4 @@
+// Nothing is dragged on a screen without windows, nor does a tab control take the focus.
 #include "runtime/core/seams/display/input.h"
 
 namespace runtime::display {
@@ -9,6 +10,10 @@ std::optional<DroppedFrame> TakeDroppedFrame() {
 }
 
 void HideDragFrame() {}
+
+std::optional<int> TakeSplitterDrop() {
+    return std::nullopt;
+}
 
 bool ShowItemFrame(const DroppedFrame&) {
     return false;

@@ -8,6 +8,7 @@
 #include "runtime/core/seams/display/requests.h"
 #include "runtime/window/base/system_windows.h"
 #include "runtime/window/frames/host_window.h"
+#include "runtime/window/labels/label_windows.h"
 
 namespace runtime::display {
 namespace {
@@ -110,6 +111,7 @@ int ShowWarningOverChild(const char* text, const char* title, UINT buttons) {
 }  // namespace
 
 void RuntimeMessageBox(const std::string& text, const std::string& title) {
+    LetGoOfPressedLabel();
     const bool isQuestion = text.starts_with(kQuestionMark) && title.starts_with(kQuestionMark);
     const std::size_t start = isQuestion ? 1 : 0;
     const auto show = CurrentWindow().state().parentId != 0 ? ShowWarningOverChild : ShowWarning;

@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "tests/support/input.h"
 #include "tests/support/require.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
@@ -25,6 +28,42 @@ inline HWND DesignSurfaceIn(HWND main) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+/// The editor's main window, whatever file it names.
+inline HWND EditorMainWindow() {
+    HWND found = nullptr;
+    ::EnumWindows(
+        [](HWND window, LPARAM context) WINAPI -> BOOL {
+            DWORD process = 0;
+            ::GetWindowThreadProcessId(window, &process);
+            if (process != ::GetCurrentProcessId() || !support::TextOf(window).starts_with("PLD - "))
+                return TRUE;
+            *reinterpret_cast<HWND*>(context) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+/// The middle of one of the main window's tools, on the screen, by the name it shows ("Text", "Entry" ...).
+/// The tools are pictures of the main window's panel, of 2 by 4 pixels to a cell, not windows of their own.
+inline POINT ToolPoint(std::string_view tool) {
+    struct Tool {
+        std::string_view name;
+        int column;
+    };
+    constexpr Tool kTools[] = {{"Text", 2},    {"Entry", 26},  {"Edit", 50},    {"Button", 74},
+                               {"Radio", 98},  {"Check", 122}, {"Combo", 146},  {"List", 170},
+                               {"Image", 194}, {"Group", 218}, {"Repeat", 242}, {"Menu", 266},
+                               {"Delete", 290}};
+    constexpr int kCellWidth = 2, kCellHeight = 4, kRow = 1, kHalfWidth = 10, kHalfHeight = 3;
+    const auto* found = std::ranges::find(kTools, tool, &Tool::name);
+    support::Require(found != std::end(kTools), "know the tool " + std::string(tool));
+    const HWND main = EditorMainWindow();
+    support::Require(main != nullptr, "see the editor's main window");
+    return support::ScreenPoint(main, (found->column + kHalfWidth) * kCellWidth,
+                                (kRow + kHalfHeight) * kCellHeight);
 }
 
 /// A command of the editor's main menu, chosen with the keyboard: the menu's letter, then the item's, in

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
+#include "tests/support/input.h"
 
 namespace editor {
 namespace {
@@ -79,32 +82,38 @@ TEST_F(EditorSession, LoadsTheStoredPanelThatTheProgramNamesAndSavesItUnderItsNa
 
 TEST_F(EditorSession, SavesTheChangedPanelIntoItsOwnFileBeforeTheProgramNamesAnother) {
     ShipEditorPanels();
-    EditorCall first;
-    first.setFile("first.pan");
-    first.name.modified = 'y';
-    first.name.returnAfterLoad = 'n';
-    const EditorAnswer loaded = run(first, [&] { user.answerMessageBox("Open file", IDYES); });
-    EXPECT_EQ(loaded.result, 0);
-    EXPECT_EQ(loaded.output.key, 0);
+    // The other file with a panel of it, and the other file alone.
+    for (const char* panel : {"INVOICE", ""}) {
+        SCOPED_TRACE(panel);
+        ::DeleteFileA("first.pan");
+        ::DeleteFileA("second.pan");
+        EditorCall first;
+        first.setFile("first.pan");
+        first.name.modified = 'y';
+        first.name.returnAfterLoad = 'n';
+        const EditorAnswer loaded = run(first, [&] { user.answerMessageBox("Open file", IDYES); });
+        EXPECT_EQ(loaded.result, 0);
+        EXPECT_EQ(loaded.output.key, 0);
 
-    EditorCall second;
-    second.setFile("second.pan");
-    second.name.panel = Name("INVOICE");
-    second.name.returnAfterLoad = 'n';
-    run(second, [&] {
-        user.answerMessageBox("Exit current panel", IDYES);
-        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
-                         "see the panel name dialog");
-        user.type("orders\r");
-        user.answerMessageBox("Open file", IDYES);
-    });
-    EXPECT_NE(WindowTitled("PLD - second.pan"), nullptr);
+        EditorCall second;
+        second.setFile("second.pan");
+        second.name.panel = Name(panel);
+        second.name.returnAfterLoad = 'n';
+        run(second, [&] {
+            user.answerMessageBox("Exit current panel", IDYES);
+            support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                             "see the panel name dialog");
+            user.type("orders\r");
+            user.answerMessageBox("Open file", IDYES);
+        });
+        EXPECT_NE(WindowTitled("PLD - second.pan"), nullptr);
 
-    EditorCall exit;
-    exit.name.exit = 'y';
-    run(exit, [] {});
-    EXPECT_EQ(support::ReadStoredFile("first.pan").members.count("ORDERS"), 1u);
-    EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
+        EditorCall exit;
+        exit.name.exit = 'y';
+        run(exit, [] {});
+        EXPECT_EQ(support::ReadStoredFile("first.pan").members.count("ORDERS"), 1u);
+        EXPECT_EQ(support::ReadStoredFile("second.pan").members.count("ORDERS"), 0u);
+    }
 }
 
 TEST_F(EditorSession, AsksBeforeItCreatesAFileWhoseNameHasNoExtension) {
@@ -182,6 +191,39 @@ TEST_F(EditorSession, TellsTheProgramWhenItAsksToListTheCurrentObjectItself) {
     EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
 }
 
+TEST_F(EditorSession, TellsTheProgramOfEachNewCurrentObjectAndOfEscOnTheSurface) {
+    ShipEditorPanels();
+    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.setKeys({kObjectChangeEvent});
+    ASSERT_EQ(run(call, [] {}).output.key, kObjectChangeEvent);
+    // The next calls go on with the panel that is loaded.
+    call.name.panel = Name("");
+
+    constexpr std::int16_t kAmountField = 5;
+    const auto surfaceCell = [&](int row, int column) {
+        const HWND surface = DesignSurfaceIn(waitForMainWindow("PLD - designs.pan"));
+        return support::ScreenPoint(surface, column * 8 + 4, row * 16 + 8);
+    };
+    // A click makes the field current: the program lists it.
+    const EditorAnswer clicked = run(call, [&] { user.click(surfaceCell(1, 13)); });
+    EXPECT_EQ(clicked.output.key, kObjectChangeEvent);
+    EXPECT_EQ(clicked.output.objectCode, kAmountField);
+    // Esc hands the current object over again, wherever the design cursor stands.
+    const EditorAnswer escaped = run(call, [&] {
+        waitForMainWindow("PLD - designs.pan");
+        user.press({VK_ESCAPE});
+    });
+    EXPECT_EQ(escaped.output.key, kObjectChangeEvent);
+    EXPECT_EQ(escaped.output.objectCode, kAmountField);
+
+    EditorCall exit;
+    exit.name.exit = 'y';
+    EXPECT_EQ(run(exit, [] {}).output.menuId, kExitCommand);
+}
+
 TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) {
     ShipEditorPanels();
     // In the main window's client area: the splitter begins 340 pixels from the left, 64 below the top.
@@ -195,7 +237,6 @@ TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) 
         ::ClientToScreen(main, &to);
         user.drag(from, to);
         EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "SysTreeView32"; }));
-        support::SaveScreenshot(main, "wider-panes.bmp");
         support::SaveScreenshot(main, "wider-panes.bmp");
         user.clickCloseBox(main);
     });
@@ -218,7 +259,7 @@ TEST_F(EditorSession, HandsReturnKeysAndMenuIdsToTheProgramAndStaysOpenUntilTheE
     call.setMenus({kExitCommand});
     const EditorAnswer tool = run(call, [&] {
         waitForMainWindow("PLD - no file");
-        user.click(support::WindowTitled("Text"));
+        user.click(ToolPoint("Text"));
     });
     EXPECT_EQ(tool.result, 0);
     EXPECT_EQ(tool.output.key, kTextTool);

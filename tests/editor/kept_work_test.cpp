@@ -13,6 +13,8 @@ namespace editor {
 namespace {
 
 constexpr std::string_view kFile = "designs.pan";
+/// The system's class of message boxes.
+constexpr const char* kDialogClass = "#32770";
 
 std::string BytesOfFile(std::string_view path) {
     std::ifstream file{std::string(path), std::ios::binary};
@@ -100,6 +102,26 @@ TEST_F(KeepingWork, OpensAReadOnlyFileToLookAndSaysThatNothingCanBeSavedOrDelete
     });
 
     EXPECT_EQ(answer.output.menuId, kExitCommand);
+    EXPECT_EQ(BytesOfFile(kFile), before);
+}
+
+TEST_F(KeepingWork, AskedOnceADeleteThatFailsKeepsThePanel) {
+    // The file has no panel of this name to delete: the editor starts one afresh under it.
+    EditorCall call = changedOrders();
+    call.name.panel = Name("NOTHERE");
+    const std::string before = BytesOfFile(kFile);
+
+    run(call, [&] {
+        awaitEditor();
+        deletePanel();
+        EXPECT_EQ(user.answerMessageBox("Delete"), "The panel could not be deleted");
+        // Were the delete carried out again, its question would keep the runtime from waiting for input.
+        user.waitUntilIdle();
+        EXPECT_EQ(::FindWindowA(kDialogClass, "Delete"), nullptr) << "the delete is not asked again";
+        EXPECT_NE(captionNaming("NOTHERE"), nullptr) << "still the panel edited";
+        exitLettingWorkGo();
+    });
+
     EXPECT_EQ(BytesOfFile(kFile), before);
 }
 

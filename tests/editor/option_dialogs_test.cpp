@@ -58,6 +58,14 @@ std::string_view BytesOf(const T& value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
+/// A block that asks for a panel's whole header.
+std::string PanelHeaderBlock(const Name& panel) {
+    constexpr std::uint16_t kRoom = 3000;
+    return BlockOf(
+        {24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0, 0, 0, 0},
+        kRoom + 200, BytesOf(panel), sizeof(runtime::PanelGeometry));
+}
+
 /// Everything of the panel OPTIONS that another library reads back, by the object it belongs to, less the
 /// words that the runtime keeps for itself and those that saving numbers afresh (places in the program's
 /// areas, field and tab order).
@@ -67,10 +75,7 @@ public:
         EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
         EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
         const Name panel("OPTIONS");
-        read("panel", FunctionCode::GetPanelDef,
-             BlockOf({24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0,
-                      0, 0, 0, 0},
-                     kRoom + 200, BytesOf(panel), sizeof(runtime::PanelGeometry)));
+        read("panel", FunctionCode::GetPanelDef, PanelHeaderBlock(panel));
         for (const runtime::FieldId id : {5, 8, 10, 11}) readField(id);
         const std::int16_t staticPlace[] = {0, 1, 2};
         read("static", FunctionCode::GetStaticDef,
@@ -235,9 +240,21 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
             user.press({VK_SHIFT, VK_END});
             user.type("amount help");
         });
+        // The offset is fixed: ticking its flag shows it as 00000 and lets it be typed.
+        changeDialog('O', 'a', "Data options", [&](HWND) {
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("00120");
+        });
         // A panel without a colour or a font of its own gets none by ticking them: they are chosen with F2
         // and F3.
         changeDialog('P', 'a', "Appearance", [&](HWND) {
+            // No title, from the first field on.
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.press({VK_DELETE});
             for (int field = 1; field < 4; ++field) user.press({VK_TAB});
             user.press({VK_SPACE});
             user.press({VK_TAB});
@@ -265,6 +282,20 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     const auto attributes = common::Load<runtime::FieldAttributes>(common::AsBytes(amount), kAttributes);
     EXPECT_EQ(attributes.color, 1);
     EXPECT_EQ(layout.fontId, -1);
+    EXPECT_TRUE(attributes.programData.has(runtime::ProgramData::FixedOffset));
+    {
+        // As saved, which the records above leave out.
+        ShippedRuntime reader("kv3local");
+        ASSERT_EQ(support::OpenPanelFile(reader, "options.pan"), 0);
+        ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+        const runtime::FieldId id = 5;
+        std::string field = BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), 3000,
+                                     0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                    3200, BytesOf(id));
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, field.data()), 0);
+        EXPECT_EQ(common::Load<runtime::FieldLayout>(common::AsBytes(field), kLayout).head.programOffset,
+                  120);
+    }
     std::size_t textAt = kAttributes + sizeof(runtime::FieldAttributes);
     for (std::size_t text = 0; text < static_cast<std::size_t>(runtime::FieldText::HelpKeyword); ++text)
         textAt += common::Load<std::uint16_t>(common::AsBytes(amount), 10 + 2 * text);
@@ -278,6 +309,10 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
                           kPanelProperties = kPanelGeometry + sizeof(runtime::PanelGeometry);
     const std::string& panel = stored.at("panel");
     EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).fontId, 0);
+    // All of the title goes, the characters beyond those shown too, and the window has no title rows.
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).titleRows, 0);
+    const auto title = static_cast<std::size_t>(runtime::PanelText::Title);
+    EXPECT_EQ(common::Load<std::uint16_t>(common::AsBytes(panel), 10 + 2 * title), 0);
     EXPECT_EQ(common::Load<runtime::PanelProperties>(common::AsBytes(panel), kPanelProperties).color, 0);
 
     // Behind the return code and the 6 part lengths of a group.
@@ -303,9 +338,7 @@ SizedPanel ReadSizedPanel(const std::string& file) {
     EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
     constexpr std::uint16_t kRoom = 3000;
     const Name name("SIZED");
-    std::string panel = BlockOf(
-        {24, sizeof(runtime::PanelGeometry), sizeof(runtime::PanelProperties), kRoom, 0, 0, 0, 0, 0, 0, 0, 0},
-        kRoom + 200, BytesOf(name), sizeof(runtime::PanelGeometry));
+    std::string panel = PanelHeaderBlock(name);
     EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, panel.data()), 0);
     const runtime::FieldId id = 5;
     std::string field = BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes), kRoom, 0,
@@ -345,6 +378,149 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     EXPECT_EQ(after.field.head.row, before.field.head.row);
     EXPECT_EQ(after.field.head.column, before.field.head.column);
     EXPECT_EQ(after.field.width, before.field.width);
+}
+
+/// The key codes of the control keys of a panel's header block.
+std::vector<std::int16_t> ControlKeysIn(const std::string& header) {
+    // Behind the return code and the 12 part lengths, of which the last 8 are those of the texts.
+    constexpr std::size_t kTexts = 26 + sizeof(runtime::PanelGeometry) + sizeof(runtime::PanelProperties);
+    const auto lengthOf = [&](std::size_t text) {
+        return common::Load<std::uint16_t>(common::AsBytes(header), 10 + 2 * text);
+    };
+    std::size_t at = kTexts;
+    const auto keys = static_cast<std::size_t>(runtime::PanelText::ControlKeys);
+    for (std::size_t text = 0; text < keys; ++text) at += lengthOf(text);
+    std::vector<std::int16_t> codes(lengthOf(keys) / 2);
+    std::memcpy(codes.data(), header.data() + at, codes.size() * 2);
+    return codes;
+}
+
+TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
+    edit([] {});
+    const std::vector<std::int16_t> before =
+        ControlKeysIn(StoredRecords("options.pan").records().at("panel"));
+    ASSERT_GT(before.size(), 20u);
+    edit([&] {
+        changeDialog('P', 'o', "Control keys", [&](HWND dialog) {
+            // Six rows down with the scroll bar, then the key of the first row shown is marked.
+            HWND bar = nullptr;
+            for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+                 child = ::GetWindow(child, GW_HWNDNEXT)) {
+                char name[32]{};
+                ::GetClassNameA(child, name, sizeof name);
+                if (std::string_view(name) == "ScrollBar") bar = child;
+            }
+            support::Require(bar != nullptr, "see the scroll bar of the keys");
+            const RECT place = support::ScreenRectOf(bar);
+            const POINT down{(place.left + place.right) / 2, place.bottom - (place.right - place.left) / 2};
+            for (int row = 0; row < 6; ++row) user.click(down);
+            std::vector<HWND> fields = support::EditControlsOf(dialog);
+            support::Require(!fields.empty(), "see the keys");
+            std::ranges::sort(fields, {}, [](HWND field) {
+                const RECT at = support::ScreenRectOf(field);
+                return std::pair(at.left, at.top);
+            });
+            user.click(fields.front());
+            user.waitUntilIdle();
+            support::SaveScreenshot(dialog, "keys.bmp");
+            user.press({VK_F3});
+            // The row under it emptied: the rows behind it close up.
+            user.click(fields[1]);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("   ");
+        });
+    });
+    std::vector<std::int16_t> expected = before;
+    expected[6] = static_cast<std::int16_t>(-expected[6]);
+    expected.erase(expected.begin() + 7);
+    EXPECT_EQ(ControlKeysIn(StoredRecords("options.pan").records().at("panel")), expected);
+}
+
+/// The dialog's combo boxes, from the top down.
+std::vector<HWND> CombosOf(HWND dialog) {
+    std::vector<HWND> combos;
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM found) WINAPI -> BOOL {
+            char name[32]{};
+            ::GetClassNameA(child, name, sizeof name);
+            if (std::string_view(name) == "ComboBox")
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&combos));
+    std::ranges::sort(combos, {}, [](HWND combo) { return support::ScreenRectOf(combo).top; });
+    return combos;
+}
+
+TEST_F(OptionDialogs, SizingToWholeFontCellsAcrossRescalesEveryObjectToThem) {
+    call.name.panel = Name("SIZED");
+    const SizedPanel before = ReadSizedPanel("options.pan");
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+            const std::vector<HWND> combos = CombosOf(dialog);
+            support::Require(combos.size() == 2, "see the two divisions of the sizing dialog");
+            user.click(combos.front());
+            user.press({VK_HOME});
+            user.press({VK_RETURN});
+        });
+    });
+    // From cells of 2 pixels across to undivided ones of 8; down they stay quarters of 4 pixels.
+    const SizedPanel after = ReadSizedPanel("options.pan");
+    EXPECT_EQ(after.geometry.cellWidth, 8);
+    EXPECT_EQ(after.geometry.cellHeight, 4);
+    EXPECT_EQ(after.field.head.column, before.field.head.column * 2 / 8);
+    EXPECT_EQ(after.field.width, before.field.width * 2 / 8);
+    EXPECT_EQ(after.field.head.row, before.field.head.row);
+    EXPECT_EQ(after.field.height, before.field.height);
+}
+
+/// The headers of the panel TOOLED and of its toolbar, as another library reads them back.
+std::map<std::string, std::string> StoredToolbarHeaders(const std::string& file) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
+    std::map<std::string, std::string> headers;
+    for (const char* name : {"TOOLED", "$tbar001"}) {
+        EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name(name)), 0) << name;
+        std::string block = PanelHeaderBlock(Name(name));
+        EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, block.data()), 0) << name;
+        headers[name] = block;
+    }
+    return headers;
+}
+
+TEST_F(OptionDialogs, ToolbarOptionsAcceptedUntouchedChangeNothingThatIsSaved) {
+    call.name.panel = Name("TOOLED");
+    edit([] {});
+    const auto saved = StoredToolbarHeaders("options.pan");
+    edit([&] { acceptDialog('T', 'o', "Toolbar options"); });
+    const auto after = StoredToolbarHeaders("options.pan");
+    for (const auto& [panel, header] : saved) {
+        SCOPED_TRACE(panel);
+        EXPECT_EQ(Differences(header, after.at(panel)), "");
+    }
+}
+
+TEST_F(OptionDialogs, ToolbarOptionsTakeTheColourAndFontAwayFromTheToolbarOnly) {
+    call.name.panel = Name("TOOLED");
+    edit([&] {
+        changeDialog('T', 'o', "Toolbar options", [&](HWND) {
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+    });
+    const auto stored = StoredToolbarHeaders("options.pan");
+    // Behind the return code and the 12 part lengths of a panel.
+    constexpr std::size_t kGeometry = 26, kProperties = kGeometry + sizeof(runtime::PanelGeometry);
+    const auto toolbar = common::AsBytes(stored.at("$tbar001"));
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(toolbar, kProperties).color, 0);
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(toolbar, kGeometry).fontId, 0);
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(toolbar, kGeometry).cellWidth, 1);
+    const auto panel = common::AsBytes(stored.at("TOOLED"));
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(panel, kProperties).toolbar, Name("$tbar001"));
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(panel, kGeometry).cellWidth, 8);
 }
 
 }  // namespace

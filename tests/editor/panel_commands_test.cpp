@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/stored_panels.h"
+#include "tests/support/files.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/input.h"
 
 namespace editor {
@@ -71,6 +75,82 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
     EXPECT_EQ(field.textLengths()[static_cast<std::size_t>(runtime::FieldText::Value)], 0)
         << "what was typed in the run is not kept";
+}
+
+TEST_F(PanelCommands, TestRunOfAPanelWithoutReturnKeysStaysOpenUnderItsTitleCutToTheWindows) {
+    ShipEditorPanels();
+    std::string title;
+    for (int tens = 0; tens < 15; ++tens) title += "Title " + std::to_string(tens) + "...";
+    title.resize(150, '.');
+    StoredPanelWriter file;
+    ASSERT_NO_FATAL_FAILURE(file.start(
+        "designs.pan", Name("TITLED"),
+        {.width = 40, .height = 10, .titleRows = 1, .cellWidth = kCellWidth, .cellHeight = kCellHeight},
+        title));
+    ASSERT_NO_FATAL_FAILURE(file.finish());
+
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("TITLED");
+    std::string shownTitle;
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        user.press({VK_CONTROL, 'T'});
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the panel run");
+        shownTitle = support::TextOf(shown);
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the run end");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(shownTitle, title.substr(0, WindowBlock::kTitleRoom));
+}
+
+std::atomic<int> helpShown = 0;
+
+BOOL WINAPI CountHelp(HWND, LPCSTR, UINT command, ULONG_PTR) {
+    if (command != HELP_QUIT) ++helpShown;
+    return TRUE;
+}
+
+TEST_F(PanelCommands, TestRunShowsNoHelpForThePanelsHelpKey) {
+    ShipEditorPanels();
+    // The file that the panel's help key would otherwise open: the editor's, whose panels came first.
+    support::PutFile("pld.hlp", "help");
+    StoredPanelWriter file;
+    ASSERT_NO_FATAL_FAILURE(file.start("designs.pan", Name("HELPED"),
+                                       {.width = 40,
+                                        .height = 10,
+                                        .helpKey = runtime::key::kF1,
+                                        .cellWidth = kCellWidth,
+                                        .cellHeight = kCellHeight}));
+    ASSERT_NO_FATAL_FAILURE(file.finish());
+    const support::ImportPatch patch(library.module(), "WinHelpA", CountHelp);
+
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("HELPED");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        user.press({VK_CONTROL, 'T'});
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the panel run");
+        user.press({VK_F1});
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the run end");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(helpShown, 0);
 }
 
 TEST_F(PanelCommands, DeletingAPanelTakesItsMenuButLeavesItsToolbarAndStartsANewPanel) {

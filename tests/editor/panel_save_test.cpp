@@ -23,7 +23,7 @@ BOOL WINAPI RefuseFirstWrites(HANDLE file, LPCVOID data, DWORD length, LPDWORD w
 
 /// Gives the new panel a menu of the two lines that the menu editor offers.
 void AddMenu(support::User& user) {
-    user.click(WindowTitled("Menu"));
+    user.click(ToolPoint("Menu"));
     HWND dialog = nullptr;
     support::Require(support::WaitUntil([&] {
                          dialog = WindowTitled("Menu");
@@ -61,20 +61,36 @@ TEST_F(EditorSession, SavesNoPanelWhoseMenuCouldNotBeWrittenAndSaysSo) {
     EXPECT_EQ(stored.members.count("$menu001"), 0u);
 }
 
-TEST_F(EditorSession, SaysWhyNothingIsSavedWhenNoFileIsOpen) {
+TEST_F(EditorSession, WithNoFileOpenTheSaveAsksForTheFileToSaveInto) {
     ShipEditorPanels();
+    // The editor's own file list, which the test can answer as it would the system's dialog.
+    library.setOptions("PLDCDB=1");
     EditorCall call;
     call.name.modified = 'y';
     const EditorAnswer answer = run(call, [&] {
         const HWND main = waitForMainWindow("PLD - no file");
-        user.clickCloseBox(main);
-        user.answerMessageBox("Exit current panel", IDYES);
-        EXPECT_EQ(user.answerMessageBox("Save panel"), "No panel file is open: open or create one first");
-        // The exit waits for the work to be saved or let go.
-        user.clickCloseBox(main);
-        user.answerMessageBox("Exit current panel", IDNO);
+        const auto exitSaving = [&] {
+            user.clickCloseBox(main);
+            user.answerMessageBox("Exit current panel", IDYES);
+            support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),
+                             "see the file list");
+        };
+        // Esc in the file list saves nothing, and the exit waits for the work to be saved or let go.
+        exitSaving();
+        user.press({VK_ESCAPE});
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") == nullptr; }),
+                         "see the file list closed");
+        exitSaving();
+        user.type("new.pan\r");
+        EXPECT_EQ(user.answerMessageBox("Open file", IDYES), "File does not exist - create it?");
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("orders\r");
     });
     EXPECT_EQ(answer.output.menuId, kExitCommand);
+    const support::StoredFile stored = support::ReadStoredFile("new.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(stored.members.count("ORDERS"), 1u);
 }
 
 }  // namespace

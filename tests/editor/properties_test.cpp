@@ -257,6 +257,83 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
     EXPECT_EQ(field.layout.head.column, 12);
 }
 
+TEST_F(PropertyListSession, TheObjectTextLineStaysInUseWhileTheMainWindowIsResized) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        const HWND name = linePart(kObjectName);
+        user.click(name);
+        RECT frame{};
+        ::GetWindowRect(mainWindow, &frame);
+        user.drag({frame.right - 3, frame.bottom - 3}, {frame.right + 40, frame.bottom + 30});
+        support::Require(support::WaitUntil([&] {
+                             RECT now{};
+                             ::GetWindowRect(mainWindow, &now);
+                             return now.right > frame.right;
+                         }),
+                         "see the main window resized");
+        user.waitUntilIdle();
+        EXPECT_EQ(user.focus(), name);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("TOTAL");
+        user.press({VK_RETURN});
+    });
+    EXPECT_EQ(StoredPanel("designs.pan").field(kAmount).attributes.name.trimmed(), "TOTAL");
+}
+
+TEST_F(PropertyListSession, APictureThatTheFieldCannotTakeIsRefusedWithAMessage) {
+    // A combo box, which takes letters only, and an entry field whose texts leave no room for a picture.
+    constexpr std::size_t kFullTexts = FieldWorkBlock::kTextRoom - 4;
+    StoredPanelWriter file;
+    ASSERT_NO_FATAL_FAILURE(file.start("designs.pan", Name("FORMATS"), 40, 8));
+    FieldWorkBlock combo;
+    combo.layout.head = {.id = 1, .row = 1, .column = 2};
+    combo.layout.width = 100;
+    combo.layout.maximumLength = combo.layout.programLength = 5;
+    combo.attributes.controlType = runtime::ControlType::ComboBox;
+    ASSERT_NO_FATAL_FAILURE(file.addField(combo));
+    FieldWorkBlock full;
+    full.layout.head = {.id = 2, .row = 3, .column = 2};
+    full.layout.width = 100;
+    full.layout.maximumLength = full.layout.programLength = 5;
+    // The picture before the caption is empty.
+    full.textLengths()[static_cast<std::size_t>(runtime::FieldText::Caption)] = kFullTexts;
+    std::fill_n(full.texts.begin(), kFullTexts, 'c');
+    full.lengths[3] = kFullTexts;
+    ASSERT_NO_FATAL_FAILURE(file.addField(full));
+    ASSERT_NO_FATAL_FAILURE(file.finish());
+    call.name.panel = Name("FORMATS");
+
+    const struct {
+        int row;
+        const char* picture;
+        const char* title;
+        const char* message;
+    } kCases[] = {
+        {1, "ZZ9", "Combobox or listbox", "Non-alphanumeric format will be ignored"},
+        {3, "XXXXX", "Object text", "The picture does not fit the field"},
+    };
+    edit(AtExit::Save, [&] {
+        for (const auto& [row, picture, title, message] : kCases) {
+            SCOPED_TRACE(picture);
+            // To the field with the design cursor, from an empty cell beside it.
+            clickCell(row, 0);
+            user.press({VK_RIGHT});
+            user.press({VK_RIGHT});
+            Retype(user, linePart(kObjectFormat), picture);
+            user.press({VK_RETURN});
+            EXPECT_EQ(user.answerMessageBox(title), message);
+        }
+    });
+
+    const std::string stored = support::ReadStoredFile("designs.pan").members.at("FORMATS");
+    EXPECT_NE(stored.find("XXX"), std::string::npos) << "the combo box takes letters";
+    EXPECT_EQ(stored.find("ZZ9"), std::string::npos);
+    EXPECT_EQ(stored.find("XXXXX"), std::string::npos) << "the full field keeps no picture";
+    EXPECT_NE(stored.find(std::string(kFullTexts, 'c')), std::string::npos) << "and its caption";
+}
+
 TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupItsRowsAndValues) {
     edit(AtExit::Save, [&] {
         clickCell(3, 15);

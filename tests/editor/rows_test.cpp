@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,11 @@
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/object_tree.h"
 #include "tests/editor/property_rows.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
 #include "tests/support/user.h"
@@ -227,6 +231,71 @@ TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) 
     const StoredField amount = SavedOrders("designs.pan").field(5);
     EXPECT_EQ(amount.attributes.color, 11);
     EXPECT_EQ(amount.layout.fontId, 1);
+}
+
+/// The help topics that the editor asked the system's help for, by keyword.
+struct AskedHelp {
+    std::mutex guard;
+    std::vector<std::string> keywords;
+} askedHelp;
+
+BOOL WINAPI RecordHelp(HWND, LPCSTR, UINT command, ULONG_PTR data) {
+    const std::scoped_lock lock(askedHelp.guard);
+    askedHelp.keywords.emplace_back(command == HELP_KEY ? reinterpret_cast<const char*>(data) : "");
+    return TRUE;
+}
+
+TEST_F(PropertyRowSession, F1ShowsTheIntroductionOrThePropertiesOfTheListedObjectsKind) {
+    constexpr std::string_view kIntroduction = "chapter b1 - an introduction to the cobol kv3 panel editor";
+    constexpr std::size_t kTitleRow = 3;
+    const support::ImportPatch help(library.module(), "WinHelpA", RecordHelp);
+    // Help is asked for only where the editor's help file is.
+    std::ofstream("pld.hlp").put(' ');
+    const auto pressF1For = [&](std::string_view topic) {
+        const std::size_t before = [] {
+            const std::scoped_lock lock(askedHelp.guard);
+            return askedHelp.keywords.size();
+        }();
+        user.press({VK_F1});
+        const bool asked = support::WaitUntil([&] {
+            const std::scoped_lock lock(askedHelp.guard);
+            return askedHelp.keywords.size() > before;
+        });
+        const std::scoped_lock lock(askedHelp.guard);
+        EXPECT_TRUE(asked && askedHelp.keywords.size() == before + 1 && askedHelp.keywords.back() == topic)
+            << "F1 for " << topic << " asked " << askedHelp.keywords.size() - before << " topics, the last "
+            << (askedHelp.keywords.empty() ? "" : askedHelp.keywords.back());
+    };
+    edit([&] {
+        expectListed({"Panel", "ORDERS", "", "Orders"});
+        clickCell(6, 30);
+        pressF1For(kIntroduction);
+        // F2 goes to the object tree.
+        user.press({VK_F2});
+        support::Require(support::WaitUntil([&] { return user.focus() == ObjectTreeIn(mainWindow); }),
+                         "see the object tree take the keys");
+        pressF1For(kIntroduction);
+
+        // The wide field over the panel's title: help, and the typing goes on.
+        const std::size_t cellsShown = shownValues().size();
+        user.click(valueCell(1));
+        user.click(valueCell(kTitleRow));
+        support::Require(support::WaitUntil([&] { return shownValues().size() == cellsShown + 1; }),
+                         "see the wide field");
+        pressF1For("chapter e5 - panel properties");
+        user.press({VK_END});
+        user.type(" due");
+        user.press({VK_RETURN});
+        expectListed({"Panel", "ORDERS", "", "Orders due"});
+
+        // In the list itself, for the field under the design cursor.
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        user.click(valueCell(1));
+        pressF1For("chapter e6 - field properties");
+        support::SaveScreenshot(mainWindow, "help-asked.bmp");
+    });
+    EXPECT_EQ(SavedOrders("designs.pan").header().text(runtime::PanelText::Title), "Orders due");
 }
 
 }  // namespace

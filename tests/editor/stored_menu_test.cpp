@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/menus/menu_editor.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -74,7 +75,7 @@ protected:
         call.name.panel = Name("ORDERS");
         run(call, [&] {
             const HWND main = waitForMainWindow("PLD - designs.pan");
-            user.click(WindowTitled("Menu"));
+            user.click(ToolPoint("Menu"));
             HWND dialog = nullptr;
             const bool shown = support::WaitUntil([&] {
                 dialog = WindowTitled("Menu");
@@ -132,7 +133,7 @@ TEST_F(StoredMenu, OfMoreItemsThanTheEditorShowsIsNotOpened) {
     call.name.panel = Name("ORDERS");
     run(call, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        user.click(WindowTitled("Menu"));
+        user.click(ToolPoint("Menu"));
         EXPECT_EQ(user.answerMessageBox("Menu"), "The menu has more items than the menu editor can show");
         user.clickCloseBox(main);
     });

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
@@ -32,17 +33,32 @@ inline std::string MemberIdText(std::span<const runtime::FieldId> members) {
     return {reinterpret_cast<const char*>(members.data()), members.size_bytes()};
 }
 
+/// The area behind a repeat group's member ids: a count and a length for each member, then the values.
+inline std::string MemberArea(const std::vector<runtime::FieldId>& ids,
+                              const std::vector<std::int16_t>& counts,
+                              const std::vector<std::int16_t>& lengths, std::string_view values) {
+    std::string area;
+    for (const auto* list : {&ids, &counts, &lengths})
+        area.append(reinterpret_cast<const char*>(list->data()), list->size() * sizeof(std::int16_t));
+    return area.append(values);
+}
+
 /// A new panel file of one panel, written object by object. Each step asserts, so a test calls the
 /// function that writes its file within `ASSERT_NO_FATAL_FAILURE`.
 class StoredPanelWriter {
 public:
-    /// Starts FILE afresh with PANEL, of the size and cells that GEOMETRY gives.
-    void start(const std::string& file, const Name& panel, const runtime::PanelGeometry& geometry) {
+    /// Starts FILE afresh with PANEL, of the size and cells that GEOMETRY gives, and the title TITLE.
+    void start(const std::string& file, const Name& panel, const runtime::PanelGeometry& geometry,
+               std::string_view title = {}) {
         ASSERT_EQ(support::CreatePanelFile(writer_, file), 0);
         PanelBlock header;
-        header.lengths[3] = 0;
         header.properties.name = panel;
         header.geometry = geometry;
+        // The description before it is empty.
+        header.textLengths[static_cast<std::size_t>(runtime::PanelText::Title)] =
+            static_cast<std::uint16_t>(title.size());
+        std::ranges::copy(title, header.texts.begin());
+        header.lengths[3] = static_cast<std::uint16_t>(title.size());
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetPanelDef, &header), 0);
     }
     /// Starts FILE afresh with PANEL, of WIDTH by HEIGHT cells of a new panel's size.
@@ -64,10 +80,19 @@ public:
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
     }
 
+    /// FIELD as laid out, lettered and with its texts.
+    void addField(FieldWorkBlock field) {
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
+    }
+
     /// GROUP as laid out and lettered, with these ids as its members.
-    void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {}) {
+    void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {},
+                  std::string_view title = {}) {
         std::memcpy(group.texts.data(), members.data(), members.size_bytes());
-        group.lengths[3] = group.lengths[4] = static_cast<std::uint16_t>(members.size_bytes());
+        std::ranges::copy(title, group.texts.begin() + static_cast<std::ptrdiff_t>(members.size_bytes()));
+        group.lengths[4] = static_cast<std::uint16_t>(members.size_bytes());
+        group.lengths[5] = static_cast<std::uint16_t>(title.size());
+        group.lengths[3] = static_cast<std::uint16_t>(group.lengths[4] + group.lengths[5]);
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetGroupDef, &group), 0);
     }
 

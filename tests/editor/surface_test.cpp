@@ -355,15 +355,6 @@ TEST_F(DesignSurface, DragsResizesSelectsAlignsAndPastesIntoAPanelOfOtherCellsTh
     EXPECT_EQ(text.layout.height, 8);
 }
 
-/// The area behind a repeat group's member ids: a count and a length for each member, then the values.
-std::string MemberArea(const std::vector<runtime::FieldId>& ids, const std::vector<std::int16_t>& counts,
-                       const std::vector<std::int16_t>& lengths, std::string_view values) {
-    std::string area;
-    for (const auto* list : {&ids, &counts, &lengths})
-        area.append(reinterpret_cast<const char*>(list->data()), list->size() * sizeof(std::int16_t));
-    return area.append(values);
-}
-
 /// A panel of two fields of three characters side by side on row 2.
 void StartRowOfTwoFields(StoredPanelWriter& writer, const Name& panel) {
     ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", panel, 40, 12));
@@ -696,14 +687,14 @@ TEST_F(DesignSurface, InsertsAndDeletesWhereTheUserClicksAfterChoosingATool) {
         user.click(cell(1, 1));
         // A field begins there already: nothing is inserted. One cell to the right is another place.
         for (const int column : {6, 6, 7}) {
-            user.click(WindowTitled("Entry"));
+            user.click(ToolPoint("Entry"));
             user.click(cell(4, column));
         }
         for (const int row : {7, 9}) {
-            user.click(WindowTitled("Text"));
+            user.click(ToolPoint("Text"));
             user.click(cell(row, 3));
         }
-        user.click(WindowTitled("Delete"));
+        user.click(ToolPoint("Delete"));
         user.click(cell(9, 3));
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);

@@ -131,7 +131,7 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
         user.press({VK_F3});
-        user.click(WindowTitled("Button"));
+        user.click(ToolPoint("Button"));
         user.click(support::ScreenPoint(bar, 40, 8));
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
@@ -145,6 +145,45 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
     ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
     auto none = ObjectToFetch<FieldWorkBlock>(1);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
+}
+
+TEST_F(Toolbar, TheLineUnderItIsDraggedFromTheTopRowOfTheDesignSurface) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    RECT before{};
+    RECT after{};
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(ScreenCell(surface, 1, 1, 8, 16));
+        ChooseMenu(user, 'T', 'c');
+        user.press({VK_F3});
+        // On the surface, which holds the mouse while it is over it or over the toolbar.
+        user.click(ScreenCell(surface, 5, 5, 8, 16));
+        before = support::ScreenRectOf(surface);
+        const POINT grip = support::ScreenPoint(surface, 100, 0);
+        // In steps of 4 pixels: 14 pixels down move the line by 12.
+        user.drag(grip, {grip.x + 30, grip.y + 14});
+        support::Require(support::WaitUntil([&] { return support::ScreenRectOf(surface).top != before.top; }),
+                         "see the surface move down");
+        after = support::ScreenRectOf(surface);
+        support::SaveScreenshot(main, "toolbar-line.bmp");
+        SaveNewPanel(user, "orders");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(after.top - before.top, 12);
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
+    PanelHeaderBlock header{.properties{.name = Name("$tbar001")}};
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+    EXPECT_EQ(header.geometry.height, 32 + 12);
+    StaticWorkBlock line;
+    line.clearTexts();
+    line.layout.row = 32 + 12 - 1;
+    EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &line), 0) << "the separator at the new last row";
 }
 
 TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {

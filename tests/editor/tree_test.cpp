@@ -9,6 +9,8 @@
 
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
+#include "tests/editor/design_surface.h"
+#include "tests/editor/editor_session.h"
 #include "tests/editor/object_tree.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
@@ -78,11 +80,13 @@ protected:
     }
 
     /// Runs the editor on designs.pan while `actions` run, with its main window and its filled tree.
-    void edit(const std::function<void(HWND main, HWND tree)>& actions, const std::string& panel = "") {
+    void edit(const std::function<void(HWND main, HWND tree)>& actions, const std::string& panel = "",
+              std::uint8_t treeOptions = 0) {
         WriteDesigns();
         EditorFileCall call;
         common::CopyPadded(call.fileName, "designs.pan");
         call.name.panel = Name(panel);
+        call.name.treeOptions = treeOptions;
         const std::string designed = panel.empty() ? "$temppan" : panel;
         user.during([&] { library.call(FunctionCode::RunPanelEditor, &call); },
                     [&] {
@@ -110,6 +114,13 @@ TEST_F(ObjectTree, ListsThePanelsOfTheFileWithTheirWholeDescriptionsAndTheUnname
     });
     EXPECT_EQ(outline, "INVOICE [Invoices], ORDERS [" + kLongDescription + "], $temppan [No description]")
         << "menus and toolbars are left out, and the description is whole";
+}
+
+TEST_F(ObjectTree, ListsOnlyTheDesignedPanelWhenTheProgramSaysSo) {
+    std::string outline;
+    edit([&](HWND, HWND tree) { outline = Outline(tree); }, "ORDERS",
+         static_cast<std::uint8_t>(TreeOption::NoFilePanels));
+    EXPECT_EQ(outline, "ORDERS [" + kLongDescription + "]");
 }
 
 TEST_F(ObjectTree, OpeningAPanelItemListsItsObjectsUnderTheirHeadings) {
@@ -160,6 +171,48 @@ TEST_F(ObjectTree, ListsWhatIsInsertedAndDeletedOnTheSurfaceWhileThePanelIsOpenI
                                "Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, FIELD-ID-5, ITEM], " + others);
     EXPECT_EQ(outlines[2], kLongDescription + ", Static text [Customer, Text], " +
                                "Fields [CUSTOMER, FIELD-ID-2, FIELD-ID-3, ITEM], " + others);
+}
+
+HTREEITEM ChildItem(HWND tree, HTREEITEM parent, const std::string& text) {
+    for (HTREEITEM item = TreeView_GetChild(tree, parent); item != nullptr;
+         item = TreeView_GetNextSibling(tree, item))
+        if (ItemText(tree, item) == text) return item;
+    return nullptr;
+}
+
+TEST_F(ObjectTree, AFieldChosenInTheTreeIsTheOneThatTheObjectTextLineThenEdits) {
+    edit(
+        [&](HWND main, HWND tree) {
+            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            support::Require(
+                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                "see the panel opened in the tree");
+            const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
+            const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
+            TreeView_Expand(tree, fields, TVE_EXPAND);
+            TreeView_EnsureVisible(tree, second);
+            user.waitUntilIdle();
+            user.click(PointOf(tree, second));
+            user.waitUntilIdle();
+            POINT namePart{20, 44};
+            ::ClientToScreen(main, &namePart);
+            user.click(namePart);
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("CHOSEN\r");
+            user.waitUntilIdle();
+            user.press({VK_CONTROL, 'S'});
+            user.waitUntilIdle();
+        },
+        "ORDERS");
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    for (const auto& [id, name] : {std::pair{1, "CUSTOMER"}, {2, "CHOSEN"}}) {
+        SCOPED_TRACE(id);
+        auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+        EXPECT_EQ(field.attributes.name.trimmed(), name);
+    }
 }
 
 TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
@@ -248,7 +301,7 @@ TEST(EditorMenus, ANestedMenuAddedToANewPanelIsSavedUnderAFreeNameThatThePanelNa
                     support::Require(support::WaitUntil(
                                          [&] { return (main = WindowTitled("PLD - menus.pan")) != nullptr; }),
                                      "see the editor");
-                    user.click(WindowTitled("Menu"));
+                    user.click(ToolPoint("Menu"));
                     HWND dialog = nullptr;
                     support::Require(support::WaitUntil([&] {
                                          dialog = WindowTitled("Menu");
@@ -280,6 +333,7 @@ TEST(EditorMenus, ANestedMenuAddedToANewPanelIsSavedUnderAFreeNameThatThePanelNa
     EXPECT_EQ(StoredMenuItem(menu, "~Recent"), "22 under 21");
     ASSERT_EQ(stored.members.count("ORDERS"), 1u);
     EXPECT_NE(stored.members.at("ORDERS").find("$menu001"), std::string::npos) << "the panel names its menu";
+    EXPECT_NE(StoredGeometry("menus.pan", Name("ORDERS")).menuRows, 0) << "and shows it as its menu bar";
 }
 
 }  // namespace

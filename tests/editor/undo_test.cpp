@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "editor/calls/blocks.h"
@@ -125,12 +126,44 @@ TEST_F(Undoing, AMoveOfASelectionThatHoldsNothingLeavesTheChangeBeforeItToBeUndo
     EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
 }
 
+TEST_F(Undoing, AnInsertDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItToBeUndone) {
+    const struct {
+        const char* command;
+        std::function<void()> act;
+    } kCases[] = {
+        {"a text inserted where one begins", [&] { insertTextAt(3, 1); }},
+        {"the object at an empty cell deleted",
+         [&] {
+             clickCell(6, 20);
+             ChooseMenu(user, 'E', 'o');
+         }},
+        {"an empty clipboard pasted", [&] { ChooseMenu(user, 'E', 'p'); }},
+    };
+    for (const auto& [command, act] : kCases) {
+        SCOPED_TRACE(command);
+        CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
+        run(callFor("INVOICE"), [&] {
+            main = waitForMainWindow("PLD - designs.pan");
+            insertTextAt(1, 1);
+            insertTextAt(3, 1);
+            act();
+            user.waitUntilIdle();
+            ChooseMenu(user, 'E', 'u');
+            user.press({VK_CONTROL, 'S'});
+            user.clickCloseBox(main);
+        });
+        const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+        EXPECT_EQ(stored.flaws, "");
+        EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1) << "the second text is taken back";
+    }
+}
+
 TEST_F(Undoing, TakesBackAnEditOfThePanelsMenu) {
     const std::string menuBefore = support::ReadStoredFile("designs.pan").members.at("MAINMENU");
     run(callFor("ORDERS"), [&] {
         main = waitForMainWindow("PLD - designs.pan");
         clickCell(9, 30);
-        user.click(WindowTitled("Menu"));
+        user.click(ToolPoint("Menu"));
         HWND dialog = nullptr;
         support::Require(support::WaitUntil([&] {
                              dialog = WindowTitled("Menu");

@@ -13,15 +13,6 @@ namespace {
 
 using namespace support;
 
-HWND Focus() {
-    GUITHREADINFO info{.cbSize = sizeof info};
-    return ::GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
-}
-
-bool IsControl(HWND window) {
-    return window != nullptr && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
-}
-
 /// Whether a control of the window begins with the text.
 bool ShowsText(HWND window, const std::string& text) {
     for (HWND control = ::GetTopWindow(window); control != nullptr;
@@ -38,12 +29,10 @@ TEST(FirstPanel, GreetsThePersonAsOftenAsAsked) {
     HWND window = nullptr;
     // Another process's window.
     ASSERT_TRUE(WaitUntil([&] { return (window = ::FindWindowA(nullptr, "First panel")) != nullptr; }));
-    ASSERT_TRUE(WaitUntil([&] { return IsControl(Focus()); }));
+    ASSERT_TRUE(WaitUntil([&] { return IsControl(FocusedWindow()); }));
 
     TypeText("Ada");
-    const HWND name = Focus();
-    PressKeys({VK_TAB});
-    ASSERT_TRUE(WaitUntil([&] { return Focus() != name && IsControl(Focus()); }));
+    ASSERT_TRUE(MoveFocusOn());
     TypeText("3");
     PressKeys({VK_RETURN});
     EXPECT_TRUE(WaitUntil([&] { return ShowsText(window, "Hello, Ada! Hello, Ada! Hello, Ada!"); }));

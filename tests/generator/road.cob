@@ -7,22 +7,14 @@
        WORKING-STORAGE SECTION.
        COPY "function-codes.cpy".
        COPY "ROAD.cpy".
-       01  FILE-BLOCK.
-           05  FILE-RESULT         PIC S9(4) COMP-5.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 10.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 0.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 2.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
-           05  FILLER              PIC S9(4) COMP-5 VALUE 80.
-           05  FILLER              PIC X VALUE LOW-VALUE.
-           05  FILLER              PIC X VALUE LOW-VALUE.
-           05  FILLER              PIC X(80) VALUE "road.pan".
+       COPY "file-block.cpy".
        01  SESSION-RESULT          PIC S9(4) COMP-5.
        01  SHOWN-AMOUNT            PIC -ZZ9.99.
        01  RESULT                  PIC 9 VALUE 0.
 
        PROCEDURE DIVISION.
            MOVE LOW-VALUES TO ROAD-VALUES
+           MOVE "road.pan" TO FILE-NAME
            CALL "pld" USING FC-OPEN-FILE FILE-BLOCK
            SET ROAD-OPEN-WINDOW TO TRUE
            CALL "pld" USING FC-CONVERSE-PANEL ROAD-BLOCK

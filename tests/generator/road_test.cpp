@@ -13,37 +13,21 @@ namespace {
 
 using namespace support;
 
-HWND Focus() {
-    GUITHREADINFO info{.cbSize = sizeof info};
-    return ::GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
-}
-
-bool IsControl(HWND window) {
-    return window != nullptr && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
-}
-
-/// Presses a key that leads to another control, and waits until it has.
-void MoveOn(int key = VK_TAB) {
-    const HWND left = Focus();
-    PressKeys({key});
-    ASSERT_TRUE(WaitUntil([left] { return Focus() != left && IsControl(Focus()); })) << "key " << key;
-}
-
 void Fill(std::string_view text) {
     TypeText(text);
-    MoveOn();
+    ASSERT_TRUE(MoveFocusOn()) << "after " << text;
 }
 
 TEST(GeneratedCopybook, TypedValuesArriveInTheirItems) {
     PutFile("road.pan", FileContents(BuildPath("tests/generator/road.pan")));
     const ChildProcess program("road.exe");
-    ASSERT_TRUE(WaitUntil([] { return IsControl(Focus()); }));
+    ASSERT_TRUE(WaitUntil([] { return IsControl(FocusedWindow()); }));
     Fill("Harbour Joinery");
     Fill("12.5-");
     Fill("15.01.2027");
     // From "Road" to "Air".
-    MoveOn(VK_RIGHT);
-    MoveOn();
+    ASSERT_TRUE(MoveFocusOn(VK_RIGHT));
+    ASSERT_TRUE(MoveFocusOn());
     Fill("Nut");
     Fill("3");
     Fill("Bolt");

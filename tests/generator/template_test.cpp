@@ -144,10 +144,23 @@ TEST_F(Generating, ConditionsCompareAsTextsOrNumbers) {
         std::string condition;
         bool holds;
     } cases[] = {
-        {"$001=(MAIN)", true}, {"$001=(MAI)", false}, {"$001!(MAI)", true}, {"$040<(9)", false},
-        {"$040>=(10)", true},  {"$040<=(-3)", false}, {"AB<(ABC)", true},   {"B<(ABC)", false},
-        {"AB>(AB )", false},   {"AB=()", false},      {"-4<(-3)", true},    {"$041=($041)", false},
+        {"$001=(MAIN)", true},
+        {"$001=(MAI)", false},
+        {"$001!(MAI)", true},
+        {"$040<(9)", false},
+        {"$040>=(10)", true},
+        {"$040<=(-3)", false},
+        {"AB<(ABC)", true},
+        {"B<(ABC)", false},
+        {"AB>(AB )", false},
+        {"AB=()", false},
+        {"-4<(-3)", true},
+        {"$041=($041)", false},
         {"$002>($040)", true},
+        // A macro that writes nothing ends the scan: before the operator, the condition is false; after
+        // it, the right text so far is compared.
+        {"$041AB=(AB)", false},
+        {"AB=(AB$041C)", true},
     };
     memory.variables[0] = "10";
     for (const auto& [condition, holds] : cases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/gdi_handles.h"
+#include "tests/support/bitmap_file.h"
 #include "tests/support/files.h"
 #include "tests/support/shipped_library.h"
 
@@ -44,24 +45,7 @@ private:
 };
 
 std::string RedBitmap(int width, int height) {
-    const int row = (width * 3 + 3) / 4 * 4;
-    std::string file("BM");
-    const auto put32 = [&file](std::uint32_t value) {
-        file.append(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto put16 = [&file](std::uint16_t value) {
-        file.append(reinterpret_cast<const char*>(&value), 2);
-    };
-    put32(54 + row * height), put32(0), put32(54);
-    put32(40), put32(width), put32(height), put16(1), put16(24), put32(0), put32(row * height);
-    put32(0), put32(0), put32(0), put32(0);
-    for (int y = 0; y < height; ++y) {
-        std::string line;
-        for (int x = 0; x < width; ++x) line += std::string("\x00\x00\xFF", 3);
-        line.resize(row, '\0');
-        file += line;
-    }
-    return file;
+    return SolidBitmapFile(width, height, 0xFF, 0, 0);
 }
 
 int OpenForReading(const std::string& name) {

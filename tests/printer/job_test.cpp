@@ -271,7 +271,7 @@ TEST(Entry, AnswersTheCodesItKnowsAndReportsOthers) {
     printer::AboutBlock about{.quiet = 'n'};
     std::memset(about.version, 'x', sizeof about.version);
     EXPECT_EQ(printer.call(PrinterCode::About, &about), 0);
-    EXPECT_TRUE(std::string_view(about.version).starts_with("4.0.52 ")) << about.version;
+    EXPECT_TRUE(std::string_view(about.version).starts_with("4.0.75 ")) << about.version;
 
     runtime::ShortBlock redirect{};
     EXPECT_EQ(printer.call(PrinterCode::EnterRedirectMode, &redirect), 0) << "nothing built in is bound";

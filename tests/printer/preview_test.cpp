@@ -495,7 +495,8 @@ TEST_F(Preview, CopiesOfThePanelsShowEachPageAsItWasPrinted) {
             runtime::MakeDefinitionBlock(common::BytesOf(size), common::BytesOf(window), {""});
         EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::OpenWindow), opened.data()),
                   0);
-        printer::FileBlock file{.header = printer::FileBlock::kHeader, .letters = {'w', 0}};
+        printer::FileBlock file{.header = printer::FileBlock::kHeader,
+                                .access = printer::FileBlock::kWritable};
         std::memcpy(file.name, "sheets.pan", 10);
         EXPECT_EQ(printer.call(static_cast<std::int16_t>(runtime::FunctionCode::OpenFile), &file), 0);
         runtime::NameBlock sheet{.name = runtime::Name("SHEET")};

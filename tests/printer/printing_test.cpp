@@ -11,6 +11,7 @@
 #include "tests/printer/support/postscript.h"
 #include "tests/runtime/support/linked_runtime.h"
 #include "tests/runtime/support/panel_source.h"
+#include "tests/support/bitmap_file.h"
 #include "tests/support/files.h"
 #include "tests/support/message_box.h"
 
@@ -120,19 +121,7 @@ void ExpectTheInvoicesDrawings(const Picture& page) {
 }
 
 void PutLogo() {
-    // Two by two pixels of 24 bits: a file header, an information header and two padded rows.
-    std::string file("BM", 2);
-    const auto put32 = [&file](std::uint32_t value) {
-        file.append(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto put16 = [&file](std::uint16_t value) {
-        file.append(reinterpret_cast<const char*>(&value), 2);
-    };
-    put32(70), put32(0), put32(54);
-    put32(40), put32(2), put32(2), put16(1), put16(24), put32(0), put32(16), put32(0), put32(0), put32(0),
-        put32(0);
-    for (int row = 0; row < 2; ++row) file += std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8);
-    PutFile("LOGO.bmp", file);
+    PutFile("LOGO.bmp", SolidBitmapFile(2, 2, 0xFF, 0, 0));
 }
 
 void CopyBuilt(const std::string& from, const std::string& to) {

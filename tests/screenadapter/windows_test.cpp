@@ -11,6 +11,7 @@
 #include "runtime/core/store/panels/scratch_file.h"
 #include "screenadapter/cell_attribute.h"
 #include "screenadapter/levels.h"
+#include "screenadapter/menu_states.h"
 #include "screenadapter/messages.h"
 #include "screenadapter/panel_fitting.h"
 #include "screenadapter/screen_tables.h"

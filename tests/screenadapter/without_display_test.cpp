@@ -39,18 +39,52 @@ protected:
     const support::ShippedRuntime library{"kv3local"};
 };
 
+/// An item for every parameter that the adapter reads or writes, in the program's storage.
+struct EveryItem {
+    /// Names the screen and gives every item; a presented screen also gets the flag text.
+    void giveTo(AdapterCall& call, bool presents) {
+        call.screen("ORDR")
+            .give(Parameter::Values, values.data())
+            .give(Parameter::Attributes, attributes.data())
+            .give(Parameter::Types, types.data())
+            .give(Parameter::CursorField, &cursorField)
+            .give(Parameter::CursorOffset, &offset)
+            .give(Parameter::Location, location)
+            .give(Parameter::ControlKeys, controlKeys)
+            .give(Parameter::ReturnKey, &key)
+            .give(Parameter::TableIndex, &tableIndex)
+            .give(Parameter::PanelFile, file.data())
+            .give(Parameter::ScreenDescription, descriptions.data())
+            .give(Parameter::CursorDescription, descriptions.data())
+            .give(Parameter::FieldDescription, descriptions.data())
+            .give(Parameter::MessageNumber, &message)
+            .give(Parameter::RepeatTable, tables.data())
+            .give(Parameter::Title, title.data())
+            .give(Parameter::CancelKeys, cancelKeys)
+            .give(Parameter::VirtualSize, virtualSize)
+            .give(Parameter::SelectArea, types.data())
+            .give(Parameter::ScrollBlock, scroll.data())
+            .give(Parameter::NameArea, name.data())
+            .give(Parameter::CurrentValue, value.data())
+            .give(Parameter::MessageRequest, &request);
+        if (presents) call.give(Parameter::Processing, flags.data());
+    }
+
+    std::int16_t cursorField = 3, offset = 85, key = -1, tableIndex = 0, message = 7;
+    std::int16_t controlKeys[2] = {316, 0}, cancelKeys[2] = {27, 0};
+    std::int16_t location[2] = {2, 4}, virtualSize[2] = {80, 30};
+    std::string values = std::string(40, 'v'), types = std::string(10, '\0'),
+                attributes = std::string(10, '\0'), file = "order.pan" + std::string(71, ' '), flags = "I";
+    std::string descriptions = std::string(200, '\0'), tables = std::string(400, '\0'), title = "*Orders",
+                name = std::string(6, '\0');
+    std::array<std::uint8_t, 36> scroll{};
+    std::string value = std::string(10, 'c');
+    MessageRequest request{{'z', 'z', 'z', 'm'}, 3, -1, {}};
+};
+
 TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
     library.setOptions("KV3QSA=y");
-    std::int16_t cursorField = 3, offset = 85, key = -1, tableIndex = 0, message = 7;
-    std::int16_t controlKeys[] = {316, 0}, cancelKeys[] = {27, 0};
-    std::int16_t location[] = {2, 4}, virtualSize[] = {80, 30};
-    std::string values(40, 'v'), types(10, '\0'), attributes(10, '\0'),
-        file("order.pan" + std::string(71, ' ')), flags("I");
-    std::string descriptions(200, '\0'), tables(400, '\0'), title("*Orders"), name(6, '\0');
-    std::array<std::uint8_t, 36> scroll{};
-    std::string value(10, 'c');
-    MessageRequest request{{'z', 'z', 'z', 'm'}, 3, -1, {}};
-
+    EveryItem items;
     const struct {
         const char* command;
         bool allParameters;
@@ -67,40 +101,14 @@ TEST_F(WithoutDisplay, EveryCommandRunsWithAndWithoutItsParameters) {
         SCOPED_TRACE(std::string(command) + (allParameters ? " with all" : " alone"));
         AdapterCall call;
         call.command(command);
-        if (allParameters) {
-            call.screen("ORDR")
-                .give(Parameter::Values, values.data())
-                .give(Parameter::Attributes, attributes.data())
-                .give(Parameter::Types, types.data())
-                .give(Parameter::CursorField, &cursorField)
-                .give(Parameter::CursorOffset, &offset)
-                .give(Parameter::Location, location)
-                .give(Parameter::ControlKeys, controlKeys)
-                .give(Parameter::ReturnKey, &key)
-                .give(Parameter::TableIndex, &tableIndex)
-                .give(Parameter::PanelFile, file.data())
-                .give(Parameter::ScreenDescription, descriptions.data())
-                .give(Parameter::CursorDescription, descriptions.data())
-                .give(Parameter::FieldDescription, descriptions.data())
-                .give(Parameter::MessageNumber, &message)
-                .give(Parameter::RepeatTable, tables.data())
-                .give(Parameter::Title, title.data())
-                .give(Parameter::CancelKeys, cancelKeys)
-                .give(Parameter::VirtualSize, virtualSize)
-                .give(Parameter::SelectArea, types.data())
-                .give(Parameter::ScrollBlock, scroll.data())
-                .give(Parameter::NameArea, name.data())
-                .give(Parameter::CurrentValue, value.data())
-                .give(Parameter::MessageRequest, &request);
-            if (std::string(command).starts_with("pr")) call.give(Parameter::Processing, flags.data());
-        }
+        if (allParameters) items.giveTo(call, std::string(command).starts_with("pr"));
         EXPECT_EQ(run(call), after);
     }
     // Nothing was conversed, so the key is the one that no conversation gave.
-    EXPECT_EQ(key, 0);
-    EXPECT_EQ(values, std::string(40, 'v'));
-    EXPECT_EQ(value, std::string(10, 'c'));
-    EXPECT_EQ(request.length, -1) << "a request is answered only without a screen";
+    EXPECT_EQ(items.key, 0);
+    EXPECT_EQ(items.values, std::string(40, 'v'));
+    EXPECT_EQ(items.value, std::string(10, 'c'));
+    EXPECT_EQ(items.request.length, -1) << "a request is answered only without a screen";
 
     const std::string log = support::FileContents("qsa.dbg");
     EXPECT_NE(log.find("parms=ABCDEFGHIJMOQSUWXY[dejklm"), std::string::npos) << log;
@@ -119,6 +127,28 @@ TEST_F(WithoutDisplay, LevelsBeyondTheTableAreIgnored) {
     const std::string log = support::FileContents("qsa.dbg");
     EXPECT_NE(log.find("ignoring sav"), std::string::npos);
     EXPECT_NE(log.find("ignoring res"), std::string::npos);
+}
+
+TEST_F(WithoutDisplay, ANewScreenWithLetterOneClosesEveryLevelAboveTheFirst) {
+    library.setOptions("KV3QSA=yy");
+    AdapterCall first;
+    ASSERT_EQ(run(first.command("co ").screen("ORDR")), "co ");
+    constexpr int kLevelsAbove = 5;
+    for (int level = 0; level < kLevelsAbove; ++level) {
+        ASSERT_EQ(run("sav"), "sav");
+        AdapterCall screen;
+        ASSERT_EQ(run(screen.command("co ").screen("LVL" + std::to_string(level))), "co ");
+    }
+    // No window holds the new screen's panel, so each level above the first goes in turn.
+    AdapterCall news;
+    ASSERT_EQ(run(news.command("co ").screen("NEWS")), "co ");
+
+    const std::string log = support::FileContents("qsa.dbg");
+    int closed = 0;
+    for (std::size_t at = log.find("generating res"); at != std::string::npos;
+         at = log.find("generating res", at + 1))
+        ++closed;
+    EXPECT_EQ(closed, kLevelsAbove);
 }
 
 TEST_F(WithoutDisplay, AMessageComesFromTheMessageFile) {

@@ -19,6 +19,20 @@ void SendKey(int key, DWORD flags) {
                   0);
 }
 
+/// A character that no key of the keyboard makes comes as the system's packet of one character.
+void TypeCharacter(char character) {
+    wchar_t wide = 0;
+    ::MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1);
+    std::array<INPUT, 2> strokes{};
+    for (INPUT& stroke : strokes) {
+        stroke.type = INPUT_KEYBOARD;
+        stroke.ki.wScan = wide;
+        stroke.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    strokes[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    ::SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+}
+
 }  // namespace
 
 POINT ScreenPoint(HWND window, int x, int y) {
@@ -66,14 +80,32 @@ void PressKeys(std::initializer_list<int> keys) {
 
 void TypeText(std::string_view text) {
     constexpr int kNeedsShift = 0x100;
+    constexpr SHORT kNoKey = -1;
     for (const char character : text) {
         const SHORT key = ::VkKeyScanA(character);
-        if (key & kNeedsShift) {
+        if (key == kNoKey) {
+            TypeCharacter(character);
+        } else if (key & kNeedsShift) {
             PressKeys({VK_SHIFT, LOBYTE(key)});
         } else {
             PressKeys({LOBYTE(key)});
         }
     }
+}
+
+HWND FocusedWindow() {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return ::GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
+}
+
+bool IsControl(HWND window) {
+    return window != nullptr && (::GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0;
+}
+
+bool MoveFocusOn(int key) {
+    const HWND left = FocusedWindow();
+    PressKeys({key});
+    return WaitUntil([left] { return FocusedWindow() != left && IsControl(FocusedWindow()); });
 }
 
 void PumpMessages() {

@@ -28,8 +28,18 @@ void Click(POINT onScreen, MouseButton button = MouseButton::Left);
 /// Presses the virtual keys in order and releases them in reverse: `PressKeys({VK_SHIFT, VK_TAB})`.
 void PressKeys(std::initializer_list<int> keys);
 
-/// Types characters that the keyboard has, with Shift where they need it.
+/// Types characters, with Shift where they need it. One that no key makes comes as a packet of one
+/// character, as from an input method.
 void TypeText(std::string_view text);
+
+/// The window with the keyboard focus, in whichever program is in front.
+HWND FocusedWindow();
+
+/// Whether the window is a control: a child of another window.
+bool IsControl(HWND window);
+
+/// Presses a key that leads to another control, and answers whether the focus reached one in time.
+[[nodiscard]] bool MoveFocusOn(int key = VK_TAB);
 
 /// Dispatches this thread's messages, paints and due timers included, until none is waiting.
 void PumpMessages();

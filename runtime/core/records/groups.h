@@ -112,6 +112,32 @@ inline constexpr std::size_t kGroupTitleText = 1;
 /// The one text is the members' ids. Initial values or a file's name may follow it.
 inline constexpr RecordShape kRepeatGroupShape{HeaderSize(1), sizeof(RepeatLayout), sizeof(RepeatAttributes)};
 
+/// The initial values that may follow a repeat group's member list: two more lists of that size, with
+/// the count of each member's values and their length, and then each member's values in turn.
+class RepeatInitialValues {
+public:
+    /// `variable` begins with the member list, which is `memberListLength` bytes long.
+    RepeatInitialValues(common::Bytes variable, std::size_t memberListLength)
+        : variable_(variable), listLength_(memberListLength) {}
+
+    /// The value of the member at `member` in row `row`, both counted from 0. Empty where it has none.
+    std::string_view valueOf(int member, int row) const {
+        const WordList counts(common::Slice(variable_, listLength_, listLength_));
+        const WordList lengths(common::Slice(variable_, 2 * listLength_, listLength_));
+        if (member < 0 || row < 0 || row >= counts[member]) return {};
+
+        const std::size_t length = common::AsLength(lengths[member]);
+        std::size_t offset = 3 * listLength_ + row * length;
+        for (int before = 0; before < member; ++before)
+            offset += common::AsLength(counts[before] * lengths[before]);
+        return common::AsText(common::Slice(variable_, offset, length));
+    }
+
+private:
+    common::Bytes variable_;
+    std::size_t listLength_;
+};
+
 /// Names a group of either kind in a loaded panel, or nothing. It may be kept; what it answers is good
 /// until something is resized.
 template <Section Home, typename Layout, typename Attributes>

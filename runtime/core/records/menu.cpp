@@ -3,8 +3,8 @@
 namespace runtime {
 
 MenuItemState MenuItem::state() const {
-    constexpr std::uint8_t kLetterBits = 0x7F;
-    return static_cast<MenuItemState>(common::Load<MenuItemLetters>(letterBytes()).state & kLetterBits);
+    const std::uint8_t letter = common::Load<MenuItemLetters>(letterBytes()).state;
+    return static_cast<MenuItemState>(letter & ~kMenuStateMark);
 }
 
 MenuItemShape ItemShapeOf(Record menu) {
@@ -27,7 +27,7 @@ Region Menu::region() const {
     return {object_,
             sizeof(MenuHead),
             object_.bytes().size() - sizeof(MenuHead),
-            {offsetof(MenuHead, memberLength)}};
+            {offsetof(MenuHead, member.length)}};
 }
 
 std::vector<Menu> MenusOf(Window window) {

@@ -18,15 +18,24 @@ enum class MenuItemKind : char {
 
 enum class MenuItemState : std::uint8_t { Normal = 0, Greyed = 'g', Checked = 'c' };
 
+/// A bit that may be added to a menu item's state letter. The state is read past it; the screen adapter
+/// keeps a mark of its own there.
+inline constexpr std::uint8_t kMenuStateMark = 0x80;
+
 inline constexpr std::int16_t kPanelHelpMenuItem = 998;
 inline constexpr std::int16_t kHelpContentsMenuItem = 999;
 
 #pragma pack(push, 1)
 
+/// How a menu's member of a panel file begins.
+struct MenuMemberHead {
+    std::uint16_t length;
+    std::int16_t mark;  // `kMenuMemberMark`, where a panel's member has its section count.
+};
+
 struct MenuHead {
     ObjectHead object;
-    std::uint16_t memberLength;
-    std::int16_t memberMark;
+    MenuMemberHead member;
 };
 static_assert(sizeof(MenuHead) == 18);
 

@@ -9,6 +9,15 @@ namespace runtime {
 
 enum class StaticType : std::uint8_t { Text = 0, AlignedText = 'a', MultiLineText = 'm', Line = 'l' };
 
+/// The one character of a line static, in code page 437. These four are drawn as lines that fill the
+/// static; any other is drawn as it is, in one cell.
+enum class LineCharacter : std::uint8_t {
+    Vertical = 0xB3,
+    DoubleVertical = 0xBA,
+    Horizontal = 0xC4,
+    DoubleHorizontal = 0xCD,
+};
+
 enum class StaticFlag : std::uint8_t {
     Line3D = 0x01,
     /// The text is sent to the printer as it is, and not shown.

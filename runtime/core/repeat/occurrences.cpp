@@ -150,22 +150,11 @@ std::uint8_t OccurrenceAttribute(Field field, AttributeKind kind, std::optional<
 }
 
 std::string_view GetRepeatInitialValue(Field field) {
-    // The member ids, their counts of values and the lengths of those are three lists of one size.
     const RepeatGroup group = TableOf(field);
-    const common::Bytes table = group.record().part(Part::Variable);
-    const std::size_t listSize = group.record().extraWord(kMemberListText);
-    const WordList counts(common::Slice(table, listSize, listSize));
-    const WordList lengths(common::Slice(table, 2 * listSize, listSize));
-
-    const int member = group.memberIds().placeOf(field.base().id()) - 1;
-    const int row = TableOccurrenceOf(field) - 1;
-    if (member < 0 || row < 0 || row >= counts[member] || RowFileNameOf(group)) return {};
-
-    const std::size_t length = common::AsLength(lengths[member]);
-    std::size_t offset = 3 * listSize + row * length;
-    for (int before = 0; before < member; ++before)
-        offset += common::AsLength(counts[before] * lengths[before]);
-    return common::AsText(common::Slice(table, offset, length));
+    if (RowFileNameOf(group)) return {};
+    const Record record = group.record();
+    const RepeatInitialValues values(record.part(Part::Variable), record.extraWord(kMemberListText));
+    return values.valueOf(group.memberIds().placeOf(field.base().id()) - 1, TableOccurrenceOf(field) - 1);
 }
 
 }  // namespace runtime

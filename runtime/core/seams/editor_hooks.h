@@ -15,8 +15,9 @@ namespace runtime::hooks {
 /// Serves `run-panel-editor`: `Failed`, or the editor's result.
 Result RunPanelEditor(ParameterBlock block);
 
-/// False; true makes the runtime show panels as they are stored: not scaled, not translated, and
-/// with printer escapes as text.
+/// False; in the editor's library, true while the editor is at work. It makes the runtime show panels
+/// as they are stored: not scaled, not translated, with printer escapes as text, F10 for the menu bar and
+/// the program's "?SAV" mode laid aside.
 bool IsEditorBuild();
 
 enum class PreviewColorPart : char { Foreground = 'f', Background = 'b' };
@@ -26,9 +27,6 @@ const ColorSpec* PreviewColorHook(PreviewColorPart part);
 
 /// Nothing, or the font record being previewed as font -2.
 Record PreviewFontHook();
-
-/// False in every library: the message line is drawn in the panel's own window.
-bool IsMessageLineRedirected();
 
 /// The hooks below are called after an item is stored, or before it is deleted.
 enum class TreeChange { Changed = 0, Added = 1, Deleted = 100 };
@@ -77,32 +75,7 @@ void PoolsFreedHook();
 /// handled; else the system's default handling follows.
 bool OnMciNotify(std::uintptr_t first, std::intptr_t second);
 
-struct Point {
-    int x;
-    int y;
-};
-
-/// The rows of pixels, from the top of a child window's client area, over which its mouse capture reaches.
-struct PaneSpan {
-    int top;
-    int height;
-    /// The pane above or below that they take in, if any.
-    Window neighbour;
-};
-
-struct PanePoint {
-    int y;
-    bool inNeighbour;
-};
-
-/// Just the pane's own rows; or with those of a neighbour, whose border may then be dragged. `top` is the
-/// pane's within its parent.
-PaneSpan ArmPanelSplitter(Window pane, int top, int height);
-/// The button has gone down outside the rows of the pane that holds the capture.
-void BeginSplitterDrag(int y);
-/// `y` itself, or where the button counts in the pane or its neighbour. A release stays in the pane.
-PanePoint ClampSplitterPoint(int y, const PaneSpan& span, bool isRelease);
-/// False, or true when a drag was under way. Ends it at `drop`; null only asks.
-bool EndSplitterDrag(const Point* drop);
+/// Nothing, or the pane above or below `pane` whose border with it the mouse may drag from inside it.
+Window SplitterNeighbourOf(Window pane);
 
 }  // namespace runtime::hooks

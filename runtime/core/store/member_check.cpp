@@ -74,12 +74,10 @@ bool IsSoundPanel(common::Bytes member) {
 }
 
 bool IsSoundMenu(common::Bytes member) {
-    constexpr std::size_t kRecordStart = sizeof(MenuHead) - sizeof(ObjectHead);
     constexpr RecordShape kLeastMenu{HeaderSize(0), sizeof(MenuNumbers), sizeof(MenuLetters)};
-    const WordList start(member);
-    const auto length = static_cast<std::uint16_t>(start[0]);
-    return start[1] == kMenuMemberMark && length <= member.size() &&
-           IsSoundRecord(Record(common::Slice(member.first(length), kRecordStart)), kLeastMenu);
+    const auto head = common::Load<MenuMemberHead>(member);
+    return head.mark == kMenuMemberMark && head.length <= member.size() &&
+           IsSoundRecord(Record(common::Slice(member.first(head.length), sizeof head)), kLeastMenu);
 }
 
 }  // namespace runtime

@@ -39,12 +39,10 @@ Menu MenuForMember(Window window, const Name& name, std::size_t memberLength) {
 Menu MenuForRecord(Window window, const Name& name, RecordShape shape) {
     if (const Menu menu = FindMenu(window, name)) return menu.region().growRecord(0, shape) ? menu : Menu();
 
-    const std::size_t memberLength =
-        sizeof(MenuHead) - sizeof(ObjectHead) + shape.recordLength() + kMenuTailSize;
+    const std::size_t memberLength = sizeof(MenuMemberHead) + shape.recordLength() + kMenuTailSize;
     const Menu menu = AppendMenuObject(window, name, memberLength);
     if (!menu) return {};
-    menu.head().memberLength = memberLength;
-    menu.head().memberMark = kMenuMemberMark;
+    menu.head().member = {.length = static_cast<std::uint16_t>(memberLength), .mark = kMenuMemberMark};
     FormatRecord(menu.region().bytes(), shape);
     return menu;
 }

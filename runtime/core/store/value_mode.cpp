@@ -8,6 +8,8 @@
 namespace runtime {
 namespace {
 
+/// The program's mode. While the editor is at work its own calls have none, and the program's waits for
+/// the editor to hand control back.
 struct ValueModeState {
     std::optional<common::Flags<ValueFlag>> mode;
 } state;
@@ -23,11 +25,12 @@ common::Flags<ValueFlag> ModeFromOptions() {
 }  // namespace
 
 common::Flags<ValueFlag> ValueMode() {
+    if (hooks::IsEditorBuild()) return {};
     return state.mode.value_or(common::Flags<ValueFlag>{});
 }
 
 void SetValueMode(common::Flags<ValueFlag> mode) {
-    state.mode = mode;
+    if (!hooks::IsEditorBuild()) state.mode = mode;
 }
 
 void LoadValueMode() {

@@ -21,7 +21,6 @@ namespace {
 /// What the fields of the panel that is being displayed have asked for.
 struct Requests {
     bool imagePainting = false;
-    bool fullRedraw = false;
 } state;
 
 bool HidesItsItems(Panel panel) {
@@ -127,10 +126,6 @@ void DisplayPanel(Panel panel) {
     const display::HeldWindowDC held;
     if (panel.owner().definition().panelListChanged) panel.properties().redrawInFull = true;
     DrawPanel(panel);
-    if (state.fullRedraw) {
-        panel.properties().redrawInFull = true;
-        DrawPanel(panel);
-    }
     RedrawHighlight(panel);
     panel.properties().redrawInFull = false;
     state = outer;
@@ -153,10 +148,6 @@ void RedisplayWindow(Window window) {
 
 void RequestImagePainting() {
     state.imagePainting = true;
-}
-
-void RequestFullRedraw() {
-    state.fullRedraw = true;
 }
 
 Result OnDisplayPanel(ParameterBlock block) {

@@ -15,9 +15,6 @@ void RedisplayWindow(Window window);
 /// For a field that is being displayed: have the panel's images painted when all fields are done.
 void RequestImagePainting();
 
-/// Likewise: have the whole panel drawn once more.
-void RequestFullRedraw();
-
 /// `NameBlock`: draws the panel on top of the window's others, and makes it the window's panel.
 Result OnDisplayPanel(ParameterBlock block);
 

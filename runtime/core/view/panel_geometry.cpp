@@ -2,17 +2,13 @@
 
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
+#include "runtime/core/records/static_item.h"
 
 namespace runtime {
 namespace {
 
 constexpr int kPixelsPerInch = 96;
 constexpr int kHundredths = 100;
-
-constexpr std::uint8_t kSingleVerticalLine = 0xB3;
-constexpr std::uint8_t kDoubleVerticalLine = 0xBA;
-constexpr std::uint8_t kSingleHorizontalLine = 0xC4;
-constexpr std::uint8_t kDoubleHorizontalLine = 0xCD;
 
 display::PixelArea WholeAreaOf(Panel panel) {
     const PanelGeometry geometry = panel.geometry();
@@ -52,11 +48,11 @@ ColorNumber GetFocusColor(ColorNumber color) {
 }
 
 void DrawLineCells(display::CellArea area, std::uint8_t character, ColorNumber color, bool in3D) {
-    switch (character) {
-        case kSingleVerticalLine:
-        case kDoubleVerticalLine: return display::DrawVerticalLine(area, color, in3D);
-        case kSingleHorizontalLine:
-        case kDoubleHorizontalLine: return display::DrawHorizontalLine(area, color, in3D);
+    switch (static_cast<LineCharacter>(character)) {
+        case LineCharacter::Vertical:
+        case LineCharacter::DoubleVertical: return display::DrawVerticalLine(area, color, in3D);
+        case LineCharacter::Horizontal:
+        case LineCharacter::DoubleHorizontal: return display::DrawHorizontalLine(area, color, in3D);
         default: return display::DrawBoxCharacter(area.row, area.column, character, color);
     }
 }

@@ -5,9 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "common/padded_text.h"
 #include "runtime/fields/pictures/field_format.h"
 
 namespace runtime {
+
+/// Whether a character of a date's picture stands for a digit of the year. Either case counts.
+constexpr bool IsYearSymbol(char character) {
+    return common::UpperCaseChar(character) == 'Y';
+}
 
 class DateLayout {
 public:

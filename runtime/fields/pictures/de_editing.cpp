@@ -116,7 +116,7 @@ private:
             const bool fits = character == ' ' || (isData ? common::IsDigit(character) : character == symbol);
             if (!fits) refuse(InputError::InvalidDate);
             if (isData) value[date.storedIndex(position)] = takeCharacter(character, symbol);
-            if (common::UpperCaseChar(symbol) == 'Y' && character != ' ') typedYear += character;
+            if (IsYearSymbol(symbol) && character != ' ') typedYear += character;
         }
         if (format_.centuryPivot) date.expandCentury(value, typedYear, *format_.centuryPivot);
         if (!date.isValid(value)) refuse(InputError::InvalidDate);

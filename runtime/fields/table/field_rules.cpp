@@ -1,16 +1,13 @@
 #include "runtime/fields/table/field_rules.h"
 
 #include "runtime/core/base/national_options.h"
+#include "runtime/fields/pictures/dates.h"
 
 namespace runtime {
 namespace {
 
 bool PanelShiftsNumerics(Field field) {
     return field.panel().properties().shiftNumerics == YesNo::Yes;
-}
-
-bool IsYearLetter(char letter) {
-    return common::UpperCaseChar(letter) == 'Y';
 }
 
 }  // namespace
@@ -36,8 +33,8 @@ void BlankFourDigitYear(std::span<char> text, std::string_view picture, std::siz
     constexpr int kYearDigits = 4;
     if (!National().centuryPivot || position >= picture.size()) return;
     const bool startsYear =
-        IsYearLetter(picture[position]) && (position == 0 || !IsYearLetter(picture[position - 1]));
-    if (startsYear && std::ranges::count_if(picture, IsYearLetter) == kYearDigits) {
+        IsYearSymbol(picture[position]) && (position == 0 || !IsYearSymbol(picture[position - 1]));
+    if (startsYear && std::ranges::count_if(picture, IsYearSymbol) == kYearDigits) {
         std::ranges::fill(common::Slice(text, position, kYearDigits), ' ');
     }
 }

@@ -9,11 +9,6 @@ namespace runtime {
 /// none, or when the name begins with a blank.
 Field FindFieldByName(Panel panel, const DataName& name);
 
-/// The id under which the field's value entries are kept.
-inline FieldId BaseFieldId(Field field) {
-    return field.base().id();
-}
-
 /// Like `FieldsOf`, with the occurrence copies whose base field is gone. Those have only their heads.
 std::vector<Field> AllFieldRecordsOf(Panel panel);
 

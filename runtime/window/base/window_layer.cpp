@@ -8,6 +8,7 @@
 #include "runtime/core/seams/editor_hooks.h"
 #include "runtime/core/seams/printer_services.h"
 #include "runtime/core/store/panel_files.h"
+#include "runtime/window/base/optional_library.h"
 #include "runtime/window/frames/panel_procedure.h"
 #include "runtime/window/frames/splitter.h"
 #include "runtime/window/labels/label_windows.h"
@@ -103,7 +104,7 @@ bool InitWindowLayer() {
     if (std::exchange(state.started, true)) return false;
     RegisterClasses();
     hooks::ClassesRegisteredHook();
-    if (IsBeforeWindows4()) state.library3D = common::Library(::LoadLibraryA("ctl3d32.dll"));
+    if (IsBeforeWindows4()) state.library3D = LoadOptionalLibrary("ctl3d32.dll");
     Call3DLibrary("Ctl3dRegister", ModuleHandle());
     state.editOptions = ReadEditOptions();
     if (const std::optional<std::string> limit = GetOption("?CHK")) state.idlePassLimit = ParseNumber(*limit);

@@ -35,8 +35,9 @@ int NumberOption(std::string_view name) {
     return ParseNumber(GetOption(name).value_or(""));
 }
 
+/// The editor shows panels as they are stored, so the design screen is the program's alone.
 void ReadScreens() {
-    if (std::exchange(state.screensRead, true) || hooks::IsEditorBuild()) return;
+    if (hooks::IsEditorBuild() || std::exchange(state.screensRead, true)) return;
     const SIZE design{NumberOption("?OWD"), NumberOption("?OHT")};
     if (design.cx <= 0 || design.cy <= 0) return;
     const common::WindowDC screen = common::BorrowDC(nullptr);
@@ -46,7 +47,7 @@ void ReadScreens() {
 }
 
 Screens ScreensInForce() {
-    return IsPaintingOnDevice() ? Screens() : state.screens;
+    return IsPaintingOnDevice() || hooks::IsEditorBuild() ? Screens() : state.screens;
 }
 
 bool IsStockFont(CellUnits units) {
@@ -91,7 +92,7 @@ ThreeDLook GetThreeDLook() {
 
 bool HasDesignScreen() {
     const auto [design, real] = state.screens;
-    return design.cx != real.cx || design.cy != real.cy;
+    return (design.cx != real.cx || design.cy != real.cy) && !hooks::IsEditorBuild();
 }
 
 bool IsScaledToScreen() {
@@ -119,6 +120,7 @@ int ScaleToDesignY(int pixels) {
 }
 
 SIZE ScaleFontCell(SIZE cell) {
+    if (!HasDesignScreen()) return cell;
     const auto [design, real] = state.screens;
     return {ScaleNumber(cell.cx, real.cx, design.cx), ScaleNumber(cell.cy, real.cy, design.cy)};
 }

@@ -131,7 +131,7 @@ void ShowNewWindow(Window window) {
 
 bool CreatePanelWindow(Window window) {
     const bool isFirst = InitWindowLayer();
-    EndHint(true);
+    EndHintAndRest();
     // A page has no frame, menu or status bar of its own.
     if (IsTabPage(window)) return CreateTabPage(window);
     const HWND handle = CreateSystemWindow(window);

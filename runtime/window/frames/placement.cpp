@@ -7,6 +7,7 @@
 #include "runtime/window/drawing/surface.h"
 #include "runtime/window/frames/frame_style.h"
 #include "runtime/window/frames/host_window.h"
+#include "runtime/window/mouse/capture.h"
 
 namespace runtime::display {
 namespace {
@@ -104,6 +105,7 @@ void Place(Window window, Placing placing) {
     const SIZE shown = CellsCovering(window, ClientSizeOf(handle));
     window.state().width = shown.cx;
     window.state().height = shown.cy;
+    FollowCaptureWindow(window);
 }
 
 }  // namespace

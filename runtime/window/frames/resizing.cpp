@@ -12,6 +12,7 @@
 #include "runtime/window/frames/placement.h"
 #include "runtime/window/input/message_step.h"
 #include "runtime/window/input/window_switch.h"
+#include "runtime/window/mouse/capture.h"
 
 namespace runtime::display {
 namespace {
@@ -162,6 +163,7 @@ void OnPanelSize(HWND handle, WPARAM how) {
         FollowShowState(window, how == SIZE_MAXIMIZED, isCurrent);
         FollowSize(window);
     }
+    FollowCaptureWindow(window);
     if (!FitsItsChildren(window)) ReportResize(window, isCurrent);
     FinishChange(window);
 }
@@ -170,6 +172,7 @@ void OnPanelMove(HWND handle, POINT corner) {
     const Window window = WindowOf(handle);
     if (!window || CurrentWindowHandle() == nullptr || IsBeingPlaced()) return;
     if (!FitsItsChildren(window.parent())) StoreCorner(window, corner);
+    FollowCaptureWindow(window);
     ReportResize(window, window == CurrentWindow());
     FinishChange(window);
 }

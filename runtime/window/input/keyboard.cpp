@@ -54,7 +54,7 @@ constexpr FunctionKeyRun kFunctionKeys[] = {
 
 struct KeyboardState {
     bool helpRequestExpected = false;
-    std::optional<bool> f10IsKey;
+    std::optional<bool> f10Option;
 } state;
 
 KeyCode CodeIn(std::span<const NamedKey> keys, WPARAM virtualKey, bool control) {
@@ -72,9 +72,10 @@ KeyCode TranslateCharKey(std::uint8_t character, LPARAM keyData) {
     return character;
 }
 
+/// In the editor F10 always goes to the menu bar.
 bool IsF10AKey() {
-    if (!state.f10IsKey) state.f10IsKey = !hooks::IsEditorBuild() && IsOptionOn("?F10");
-    return *state.f10IsKey;
+    if (!state.f10Option) state.f10Option = IsOptionOn("?F10");
+    return *state.f10Option && !hooks::IsEditorBuild();
 }
 
 }  // namespace

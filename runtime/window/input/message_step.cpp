@@ -39,9 +39,10 @@ void RouteKey(MSG& message, const FieldContext& context) {
     if (context.window == nullptr) return;
     if (TabControlHoldsFocus()) {
         // The tab control keeps the keys that move between its tabs; the panel takes the others, as it would
-        // if it had the focus itself.
+        // if it had the focus itself. The editor's panels let their fields' rules decide even for those.
         const bool isKey = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
-        if (!isKey || message.wParam == VK_LEFT || message.wParam == VK_RIGHT) return;
+        const bool movesBetweenTabs = message.wParam == VK_LEFT || message.wParam == VK_RIGHT;
+        if (!isKey || (movesBetweenTabs && !hooks::IsEditorBuild())) return;
         if (context.kind != ControlType::Drawn && !IsTakenByPanel(message, context)) return;
     } else if (!IsTakenByPanel(message, context)) {
         return;

@@ -442,8 +442,19 @@ bool LabelHoldsMouse(Field field) {
     return label != nullptr && ::GetCapture() == label;
 }
 
+void LetGoOfPressedLabel() {
+    if (state.pressed != nullptr) ImageButtonAction(nullptr, ButtonAction::Left);
+}
+
 void EndHint(bool releaseMouse) {
     EndTrackedHint(releaseMouse ? HintAction::End : HintAction::EndKeepingMouse);
+}
+
+void EndHintAndRest() {
+    if (state.hintLabel == nullptr || !IsHintTracked()) return;
+    const HWND label = state.hintLabel;
+    EndHint(true);
+    ImageButtonAction(label, ButtonAction::Cancel);
 }
 
 int GetHintDelay() {

@@ -19,8 +19,16 @@ bool IsLabelDrawing();
 /// Whether the label holds the mouse, as it does while it is pressed or a hint waits.
 bool LabelHoldsMouse(Field field);
 
+/// Draws an image button that the mouse holds down as released, as if the mouse had left it, so that what
+/// comes between the press and its release (a message box) leaves no button looking pressed.
+void LetGoOfPressedLabel();
+
 /// Ends the hint that is shown or waited for. `releaseMouse` also gives the mouse back.
 void EndHint(bool releaseMouse);
+
+/// Ends the hint as `EndHint(true)` does, and lets the label rest again, since the mouse that it held no
+/// longer tells it when it is left.
+void EndHintAndRest();
 
 /// Option "?HIN": how long the mouse rests before the hint shows, in milliseconds.
 int GetHintDelay();

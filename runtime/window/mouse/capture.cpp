@@ -7,6 +7,7 @@
 #include "runtime/window/base/window_context.h"
 #include "runtime/window/drawing/surface.h"
 #include "runtime/window/input/keyboard.h"
+#include "runtime/window/mouse/pane_splitter.h"
 
 namespace runtime::display {
 namespace {
@@ -18,7 +19,7 @@ struct CaptureState {
     /// Of the rows that the window shows whole. A scroll bar may leave part of one more row below them.
     int rowsHeight = 0;
     /// In the editor this may reach over a neighbouring pane.
-    hooks::PaneSpan span{};
+    PaneSpan span{};
     /// Clicks in this window count as inside.
     Window second;
     /// While reporting, only a drag that began inside scrolls the window.
@@ -44,11 +45,8 @@ void ComputeCaptureArea(Window window) {
     const RECT client = ClientRectOf(handle);
     state.width = WidthOf(client);
     state.rowsHeight = RowsToPixels(window.state().height);
-    state.span = {.top = 0, .height = HeightOf(client), .neighbour = {}};
-    if (window.state().parentId != 0) {
-        state.span =
-            hooks::ArmPanelSplitter(window, WindowRectIn(handle, ::GetParent(handle)).top, state.span.height);
-    }
+    state.span = {.top = 0, .height = HeightOf(client), .neighbour = nullptr};
+    if (window.state().parentId != 0) state.span = ArmPaneSplitter(window, state.span.height);
 }
 
 /// A release below the window's rows counts on the last of them, never on a row that the panel lacks.
@@ -75,7 +73,7 @@ void ResumeOver(HWND window) {
     if (window == HandleOf(state.second)) {
         ::SetCapture(window);
         Mouse().captureMode = CaptureMode::Held;
-    } else if (window == CaptureHandle() || window == HandleOf(state.span.neighbour) ||
+    } else if (window == CaptureHandle() || window == state.span.neighbour ||
                ::IsChild(CaptureHandle(), window)) {
         HoldIfMouseIsInside();
     }
@@ -103,15 +101,12 @@ void ScrollTowards(POINT point) {
 
 void NotePress(POINT point) {
     state.pressedInside = IsInCaptureArea(point);
-    if (point.y < 0 || point.y >= RowsToPixels(CurrentWindow().state().height))
-        hooks::BeginSplitterDrag(point.y);
 }
 
-MouseSpot RouteBetweenPanes(MouseSpot spot, ButtonPhase phase) {
+MouseSpot RouteBetweenPanes(MouseSpot spot) {
     if (!state.span.neighbour) return spot;
-    const hooks::PanePoint routed =
-        hooks::ClampSplitterPoint(spot.point.y, state.span, phase == ButtonPhase::Release);
-    return {routed.inNeighbour ? HandleOf(state.span.neighbour) : spot.window, {spot.point.x, routed.y}};
+    const PanePoint routed = RoutePanePoint(spot.point.y, false);
+    return {routed.inNeighbour ? state.span.neighbour : spot.window, {spot.point.x, routed.y}};
 }
 
 std::optional<MouseSpot> SpotInSecondWindow(MouseSpot spot) {
@@ -147,6 +142,12 @@ void SuspendMouseCapture() {
     Mouse().captureMode = CaptureMode::Suspended;
 }
 
+void FollowCaptureWindow(Window window) {
+    if (Mouse().captureMode == CaptureMode::None || Mouse().captureWindow != window) return;
+    const WindowContext context(window);
+    ComputeCaptureArea(window);
+}
+
 bool IsInCaptureArea(POINT point) {
     const RECT area{0, state.span.top, state.width, state.span.top + state.span.height};
     return ::PtInRect(&area, point);
@@ -155,7 +156,13 @@ bool IsInCaptureArea(POINT point) {
 std::optional<MouseSpot> RouteCapturedButton(MouseSpot spot, ButtonPhase phase) {
     if (phase == ButtonPhase::Press) NotePress(spot.point);
     if (spot.window != CaptureHandle()) return spot;
-    if (IsInCaptureArea(spot.point)) return RouteBetweenPanes(spot, phase);
+    if (phase == ButtonPhase::Press) BeginPaneSplitterDrag(spot.point.y);
+    if (IsPaneSplitterDragging()) {
+        // The line is let go wherever the button comes up; the pane hears of a click on its first row.
+        if (phase == ButtonPhase::Release) EndPaneSplitterDrag();
+        return MouseSpot{spot.window, {std::clamp<LONG>(spot.point.x, 0, std::max(state.width - 1, 0)), 0}};
+    }
+    if (IsInCaptureArea(spot.point)) return RouteBetweenPanes(spot);
 
     if (const auto inSecond = SpotInSecondWindow(spot); inSecond && IsReporting()) return inSecond;
     if (phase != ButtonPhase::Release) return spot;
@@ -165,13 +172,14 @@ std::optional<MouseSpot> RouteCapturedButton(MouseSpot spot, ButtonPhase phase) 
 
 void TrackCapturedMouse(MouseSpot spot, bool buttonDown) {
     if (Mouse().captureMode == CaptureMode::Suspended) return ResumeOver(spot.window);
+    if (spot.window == CaptureHandle() && state.span.neighbour) TrackPaneSplitter(spot.point.y);
     if (!Mouse().isHeld() || (IsReporting() && !state.pressedInside)) return;
 
     if (spot.window == HandleOf(state.second)) {
         if (!IsInClientArea(spot)) SuspendMouseCapture();
     } else if (!IsInCaptureArea(spot.point)) {
-        const bool dragsSplitter = hooks::EndSplitterDrag(nullptr);
-        buttonDown && !dragsSplitter ? ScrollTowards(spot.point) : SuspendMouseCapture();
+        if (IsPaneSplitterDragging()) return;
+        buttonDown ? ScrollTowards(spot.point) : SuspendMouseCapture();
     }
 }
 

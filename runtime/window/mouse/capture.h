@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "runtime/core/records/window.h"
+
 namespace runtime::display {
 
 enum class ButtonPhase { Press, Release, DoubleClick };
@@ -19,6 +21,9 @@ struct MouseSpot {
 void SuspendMouseCapture();
 
 bool IsInCaptureArea(POINT point);
+
+/// The window has been sized or moved: a capture that it holds takes in its client area as it is now.
+void FollowCaptureWindow(Window window);
 
 /// Where the left button counts while the capture is held. Nothing when it is released outside and the
 /// conversation wants to hear of that.

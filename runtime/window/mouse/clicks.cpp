@@ -16,6 +16,7 @@
 #include "runtime/window/input/field_choice.h"
 #include "runtime/window/labels/label_windows.h"
 #include "runtime/window/mouse/drag_frame.h"
+#include "runtime/window/mouse/pane_splitter.h"
 
 namespace runtime::display {
 namespace {
@@ -108,7 +109,9 @@ void OnPanelLeftButton(HWND handle, POINT point, ButtonPhase phase) {
     }
     const InputWindow window(spot->window);
     if (!window) return;
-    if (phase == ButtonPhase::Press && spot->window == CurrentWindowHandle()) BeginFrameDrag(spot->point);
+    // The line between two panes is no frame of an item, nor a selection.
+    if (phase == ButtonPhase::Press && spot->window == CurrentWindowHandle() && !IsPaneSplitterDragging())
+        BeginFrameDrag(spot->point);
     window.markSwitch();
     CloseComboDropDown();
     if (ShowsPanel()) ClickPanel(window, spot->point, phase);
@@ -136,7 +139,8 @@ bool OnPanelMouseMove(HWND window, WPARAM keys, POINT point) {
     if ((keys & MK_LBUTTON) == 0) state.leftButtonDown = false;
     EndHint(false);
     TrackCapturedMouse({window, point}, state.leftButtonDown);
-    if (window == CurrentWindowHandle()) TrackFrameDrag(point, state.leftButtonDown);
+    if (window == CurrentWindowHandle() && !IsPaneSplitterDragging())
+        TrackFrameDrag(point, state.leftButtonDown);
     return RestoreProgramCursor();
 }
 

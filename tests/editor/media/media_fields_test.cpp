@@ -32,6 +32,8 @@ struct MciCommand {
 struct StandIn {
     std::vector<MciCommand> commands;
     MCIDEVICEID lastDevice = 0;
+    /// The window that a video is shown in, when a test gives one.
+    HWND videoWindow = nullptr;
 
     std::vector<MciCommand> taken(UINT message) const {
         std::vector<MciCommand> found;
@@ -55,6 +57,11 @@ MCIERROR WINAPI SendToStandIn(MCIDEVICEID device, UINT message, DWORD_PTR flags,
         command.element = open->lpstrElementName;
         if ((flags & MCI_OPEN_ALIAS) != 0) command.alias = open->lpstrAlias;
         open->wDeviceID = ++Mci().lastDevice;
+    }
+    if (message == MCI_STATUS) {
+        auto* status = reinterpret_cast<MCI_STATUS_PARMS*>(parameters);
+        if (status->dwItem == MCI_ANIM_STATUS_HWND)
+            status->dwReturn = reinterpret_cast<DWORD_PTR>(Mci().videoWindow);
     }
     Mci().commands.push_back(command);
     return 0;
@@ -172,6 +179,24 @@ end
     }
     EXPECT_EQ(Mci().taken(MCI_OPEN).size(), 2u) << "a stored sound does not start";
     EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 3u) << "the video plays again";
+}
+
+TEST_F(MediaFields, AVideoSizedToAFieldOfNoHeightIsOneLineHigh) {
+    ShownPanel form(R"(
+panel FITTED size=30x6 title=Fitted window=dialog keys=Enter
+  image 1,1 name=FILM type=video value="--------film.avi" size=8x0 fit=image
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    Mci().videoWindow =
+        ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 1, 1, form.window(), nullptr, nullptr, nullptr);
+    form.display();
+    RECT video{};
+    ::GetWindowRect(Mci().videoWindow, &video);
+    const auto window = form.windowRecord();
+    EXPECT_EQ(video.right - video.left, 8 * window.state.cellWidth);
+    EXPECT_EQ(video.bottom - video.top, window.state.cellHeight);
+    ::DestroyWindow(Mci().videoWindow);
 }
 
 std::string VideoPanels() {

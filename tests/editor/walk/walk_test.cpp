@@ -11,21 +11,25 @@
 #include <vector>
 
 #include "common/padded_text.h"
+#include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
 #include "editor/entry/call_block.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
 #include "editor/properties/property_window.h"
 #include "editor/properties/row_store.h"
 #include "editor/properties/value_lists.h"
+#include "editor/windows/editor_windows.h"
 #include "runtime/core/calls/dispatcher.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "runtime/core/seams/build_traits.h"
+#include "tests/editor/walk/linked_editor.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
 #include "tests/support/runtime_client.h"
@@ -190,25 +194,7 @@ std::set<std::string> Dependents(const std::string& kind, const std::string& lab
 
 class RowWalk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ::SetEnvironmentVariableA("PLDDBG", "0");
-        ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE));
-        ASSERT_TRUE(
-            ::CopyFileA(support::BuildPath("tests/designs/designs.pan").c_str(), "designs.pan", FALSE));
-#pragma pack(push, 1)
-        struct {
-            std::int16_t returnCode = 0;
-            std::uint16_t lengths[7]{14, sizeof(CallerOutput), sizeof(CallerNameArea), 0, 0, 0, 40};
-            CallerOutput output{};
-            CallerNameArea name{
-                .panel = Name("ORDERS"), .modified = ' ', .returnAfterLoad = 'n', .exit = ' '};
-            char file[40]{};
-        } call;
-#pragma pack(pop)
-        common::CopyPadded(call.file, "designs.pan");
-        const std::int16_t code = static_cast<std::int16_t>(FunctionCode::RunPanelEditor);
-        ASSERT_EQ(runtime::DispatchFunction(&code, &call), 0);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartLinkedEditor(Name("ORDERS"))); }
 
     /// The static "Customer" is found at the cell given.
     SavedPlaces savedPlaces(std::int16_t staticRow, std::int16_t staticColumn) {
@@ -373,9 +359,23 @@ TEST_F(RowWalk, HalvedCellsKeepEveryObjectWhereItIsOnTheScreen) {
     while (row < shown.tableRows && std::string_view(shown.table[row].label) != "Cell width") ++row;
     ASSERT_LT(row, shown.tableRows);
     ASSERT_EQ(NumberIn(std::string_view(shown.values->rows[row].value.data(), 2)), 8);
+    const WindowBlock windowBefore = FetchWindow(names::kWorkWindow);
     common::CopyPadded(shown.values->rows[row].value, "4");
     ApplyPropertyRow(row, {});
     ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+
+    // The work window shows as much of the design area in its new cells (the frame laid out again fits it
+    // to the area), its virtual size is the same in pixels, and the panel came back into it.
+    const WindowBlock window = FetchWindow(names::kWorkWindow);
+    EXPECT_EQ(window.state.cellWidth, 4);
+    EXPECT_EQ(window.state.cellHeight, windowBefore.state.cellHeight);
+    EXPECT_GE(window.state.width, 2 * windowBefore.state.width);
+    EXPECT_GE(window.state.height, windowBefore.state.height);
+    EXPECT_EQ(window.state.virtualWidth, 2 * windowBefore.state.virtualWidth);
+    EXPECT_EQ(window.state.virtualHeight, windowBefore.state.virtualHeight);
+    EXPECT_EQ(window.definition.panelName, Name("ORDERS"));
+    EXPECT_NE(CallWithName(FunctionCode::SelectWindow, names::kScratchWindow), Result::Ok)
+        << "the scratch window is closed again";
 
     // From 8 pixels across to 4: every column and width doubles, rows and heights stay as they were.
     const SavedPlaces after = savedPlaces(1, 4);
@@ -395,6 +395,43 @@ TEST_F(RowWalk, HalvedCellsKeepEveryObjectWhereItIsOnTheScreen) {
     EXPECT_EQ(after.items.column, 2 * before.items.column);
     EXPECT_EQ(after.items.width, 2 * before.items.width);
     EXPECT_EQ(after.items.height, before.items.height);
+}
+
+TEST_F(RowWalk, GrownCellsKeepStaticsThatComeToBeginInOneCell) {
+    // Beside "Customer" (which has an id) and beside each other: twice as wide cells put each pair into
+    // one cell.
+    for (const auto& [row, column] : {std::pair<std::int16_t, std::int16_t>{1, 3}, {6, 40}, {6, 41}})
+        ASSERT_TRUE(InsertObject(InsertKind::Static, row, column)) << row << "," << column;
+    MakeObjectCurrent({.code = kPanelObject});
+    const PropertyRowsShown& shown = ShownProperties();
+    std::size_t row = 0;
+    while (row < shown.tableRows && std::string_view(shown.table[row].label) != "Cell width") ++row;
+    ASSERT_LT(row, shown.tableRows);
+    common::CopyPadded(shown.values->rows[row].value, "16");
+    ApplyPropertyRow(row, {});
+    ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+
+    ASSERT_TRUE(::CopyFileA("designs.pan", "saved.pan", FALSE));
+    support::ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "saved.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    // The later of the two goes on to the next cell of the row.
+    const struct {
+        std::int16_t id, row, column;
+        std::string_view text;
+    } kExpected[] = {{1, 1, 1, "Customer"}, {0, 1, 2, "Text"}, {0, 6, 20, "Text"}, {0, 6, 21, "Text"}};
+    for (const auto& expected : kExpected) {
+        SCOPED_TRACE(std::to_string(expected.row) + "," + std::to_string(expected.column));
+        std::string key;
+        for (const std::int16_t word : {std::int16_t{0}, expected.row, expected.column})
+            key.append(reinterpret_cast<const char*>(&word), 2);
+        const SavedRecord found = ReadRecord(reader, FunctionCode::GetStaticDef, 1, 12, 4, key);
+        const auto layout = LayoutOf<runtime::StaticLayout>(found);
+        EXPECT_EQ(layout.id, expected.id);
+        EXPECT_EQ(layout.row, expected.row);
+        EXPECT_EQ(layout.column, expected.column);
+        EXPECT_EQ(found.texts.front(), expected.text);
+    }
 }
 
 }  // namespace

@@ -109,33 +109,4 @@ void SetMouseCapture(CaptureMode mode, Window) {
     Mouse().captureWindow = CurrentWindow();
 }
 
-void TrackItemDrag(bool) {}
-
-// Nothing is dragged on a scripted screen.
-std::optional<DroppedFrame> TakeDroppedFrame() {
-    return std::nullopt;
-}
-
-void HideDragFrame() {}
-
-bool ShowItemFrame(const DroppedFrame&) {
-    return false;
-}
-
-bool KeyMoveItemFrame(KeyCode) {
-    return false;
-}
-
-bool OpenKeyedSelection(int, int) {
-    return false;
-}
-
-bool DropKeyedFrame() {
-    return false;
-}
-
-TabControlStop CheckTabControlStop(bool) {
-    return TabControlStop::None;
-}
-
 }  // namespace runtime::display

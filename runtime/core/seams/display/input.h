@@ -50,6 +50,10 @@ std::optional<DroppedFrame> TakeDroppedFrame();
 /// Takes the frame that is shown, if any, off the window.
 void HideDragFrame();
 
+/// The pixels by which the line between two panes was dragged from inside one of them, down being more,
+/// once the button has come up; nothing when it was not dragged since this was asked.
+std::optional<int> TakeSplitterDrop();
+
 /// Shows the frame of an item (`item`, `groupId` and the static's cell as `DroppedFrame` names them) for
 /// the keyboard to move and resize. False when items cannot be picked here.
 bool ShowItemFrame(const DroppedFrame& item);

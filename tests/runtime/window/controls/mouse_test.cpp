@@ -51,6 +51,19 @@ TEST(MouseCapture, ReportsAReleaseOutsideUntilItIsGivenUp) {
     EXPECT_EQ(::GetCapture(), nullptr);
 }
 
+TEST(MouseCapture, TakesInWhatTheWindowGainsWhenItGrows) {
+    ShownPanel form(Form(""));
+    form.control.mouseReporting = MouseReporting::On;
+    form.control.capture = CaptureRequest::ReportOutside;
+    EXPECT_EQ(form.converse([&] { form.user.click(form.cell(5, 5)); }), event::kMouseClick);
+
+    const RECT frame = ScreenRectOf(form.frame());
+    ::MoveWindow(form.frame(), frame.left, frame.top, frame.right - frame.left + 200,
+                 frame.bottom - frame.top, TRUE);
+    EXPECT_EQ(form.converse([&] { form.user.click(form.cell(5, 70)); }), event::kMouseClick);
+    EXPECT_EQ(+form.record.cursorColumn, 70);
+}
+
 TEST(MouseCapture, FollowsTheMouseAndScrollsTowardsADragOutside) {
     ShownPanel form("panel TALL size=30x8 virtual-size=30x11 row=20 column=40 window=main keys=Enter\nend");
     form.control.mouseReporting = MouseReporting::On;

@@ -6,6 +6,7 @@
 #include "tests/support/files.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/input.h"
+#include "tests/support/panel_file_client.h"
 #include "tests/support/wait.h"
 
 namespace runtime {
@@ -263,6 +264,36 @@ end)");
     EXPECT_EQ(key, key::kF1 + 1);
 }
 
+TEST(LabelWindows, APressedButtonRisesBeforeTheRuntimeShowsAMessage) {
+    ::SetEnvironmentVariableA("PLDDBG", nullptr);  // A panel shown before in this process turned it off.
+    const support::ShippedRuntime library("pld");
+    library.call(FunctionCode::NoOperation);  // Settles that failures prompt.
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter
+  image 0,0 type=button usage=windowed item-length=20 size=4x2 value="--------strip.bmp 3/008" key=F5
+end)");
+    form.display();
+    const HWND label = form.controlOf(1);
+    const auto face = [&] { return Bounds(Picture::ofClient(label), kBlue, {0, 0, 32, 32}); };
+    form.control.wait = WaitMode::TimeoutPerWait;
+    form.control.timeoutSeconds = 1;
+    EXPECT_EQ(form.converse([&] {
+        form.user.act([&] {
+            MoveMouse(CenterOf(label));
+            PressMouse();
+        });
+    }),
+              event::kTimeout);
+    EXPECT_EQ(face(), "13,9 to 21,25") << "held down";
+
+    form.user.during([&] { support::OpenPanelFile(library, "missing.pan"); },
+                     [&] {
+                         EXPECT_EQ(face(), "12,8 to 20,24");
+                         form.user.answerMessageBox(support::TextOf(form.user.activeWindow()), IDNO);
+                     });
+    form.user.act([] { ReleaseMouse(); });
+}
+
 TEST(LabelWindows, RestAgainWhenTheMouseLeavesThemInAWindowThatIsNoLongerConversed) {
     WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
     ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
@@ -288,6 +319,29 @@ end)",
         form.user.act([&] { MoveMouse({CenterOf(label).x + 100, CenterOf(label).y + 100}); });
         form.user.press({VK_RETURN});
     });
+    EXPECT_TRUE(Picture::ofClient(label) == resting);
+}
+
+TEST(LabelWindows, RestAgainWhenAWindowIsMadeWhileTheMouseRestsOnThem) {
+    WriteFile("strip.bmp", StripFile({kRed, kGreen, kBlue, kYellow}));
+    ShownPanel form(R"(panel P size=20x4 keys=Enter window=main
+  image 0,0 type=button usage=windowed border=dynamic item-length=20 size=4x2 value="--------strip.bmp 3/008"
+end
+panel Q size=20x4 row=10 column=300 keys=Enter window=unowned-dialog
+  entry 1,1 length=4
+end)",
+                    "PLDHIN=0");
+    MoveMouse({::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
+    form.display();
+    const HWND label = form.controlOf(1);
+    const Picture resting = Picture::ofClient(label);
+    form.converse([&] {
+        form.user.act([&] { MoveMouse(CenterOf(label)); });
+        EXPECT_TRUE(WaitUntil([&] { return !(Picture::ofClient(label) == resting); })) << "raised";
+        form.user.press({VK_RETURN});
+    });
+    // The new window ends the hover, with the mouse still on the label.
+    form.open("Q");
     EXPECT_TRUE(Picture::ofClient(label) == resting);
 }
 

@@ -1,6 +1,7 @@
+#include "runtime/core/calls/dispatcher.h"
+
 #include <mutex>
 
-#include "runtime/core/calls/dispatcher.h"
 #include "runtime/core/seams/display/session_end.h"
 
 namespace runtime {
