@@ -280,9 +280,14 @@ void QueueKey(runtime::KeyCode key) {
     Issue(FunctionCode::QueueKeys, queue);
 }
 
+/// The key that ended the wait: leaving the overlay reports the key that left it behind -4.
+runtime::KeyCode KeyPressed(const EventBlock& events) {
+    return events.record.key == event::kRawKey ? events.record.eventValue : events.record.key;
+}
+
 /// Where the list goes on after the edit.
 CellEditing Finish(EventBlock& events, std::size_t row) {
-    const runtime::KeyCode key = events.record.key;
+    const runtime::KeyCode key = KeyPressed(events);
     const auto occurrence = static_cast<std::int16_t>(row + 1);
     if (key == event::kWindowSwitched) return CellEditing::Ended;
     // A click into another row of the list goes there.

@@ -18,6 +18,22 @@ constexpr int kMarginPixels = 20;
 constexpr int kScrollBarPixels = 16;
 constexpr runtime::KeyCode kTenths = 10;
 
+struct PickerPlace {
+    int row;
+    int units;
+};
+
+/// Below the row, or above it, where the whole picker has room; else from the top of the list over the
+/// row, as far as the list has room, so that a picker's fields and buttons are not cut off below. A
+/// list taller than its window scrolls the window to the row, which then stands at its foot.
+PickerPlace PlacePicker(ShownRow row, int heightUnits, int listUnits) {
+    const int rowTop = std::max(std::min(row.place * kUnitsPerListRow, listUnits - kUnitsPerListRow), 0);
+    const int roomBelow = listUnits - rowTop - kUnitsPerListRow;
+    if (heightUnits <= roomBelow) return {rowTop + kUnitsPerListRow, heightUnits};
+    if (heightUnits <= rowTop) return {rowTop - heightUnits, heightUnits};
+    return {0, std::max(std::min(heightUnits, listUnits), int{kUnitsPerListRow})};
+}
+
 }  // namespace
 
 std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cellWidth) {
@@ -33,20 +49,15 @@ std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cel
     cellWidth = std::max<std::int16_t>(opened.state.cellWidth, 1);
     const std::int16_t cellHeight = std::max<std::int16_t>(opened.state.cellHeight, 1);
     const int heightUnits = opened.state.height * cellHeight / kPixelsPerRowUnit;
-    // Below the row, unless it would reach past the properties window and there is room above.
     // What shows of the list is what its frame shows.
     const WindowBlock frame = FetchWindow(names::kPropertyFrame);
     const int shownPixels = std::min(props.state.height * std::max<std::int16_t>(props.state.cellHeight, 1),
                                      frame.state.height * std::max<std::int16_t>(frame.state.cellHeight, 1));
     const int propsUnits = shownPixels / kPixelsPerRowUnit;
-    // On the side with more room, and no taller than that room.
-    const int roomBelow = propsUnits - (row.place + 1) * kUnitsPerListRow;
-    const int roomAbove = row.place * kUnitsPerListRow;
-    const bool upwards = roomBelow < heightUnits && roomAbove > roomBelow;
-    const int units = std::max<int>(std::min(heightUnits, upwards ? roomAbove : roomBelow), kUnitsPerListRow);
-    opened.state.height = static_cast<std::int16_t>(std::max(units * kPixelsPerRowUnit / cellHeight, 1));
-    opened.state.row =
-        static_cast<std::int16_t>(upwards ? roomAbove - units : (row.place + 1) * kUnitsPerListRow);
+    const PickerPlace placed = PlacePicker(row, heightUnits, propsUnits);
+    opened.state.height =
+        static_cast<std::int16_t>(std::max(placed.units * kPixelsPerRowUnit / cellHeight, 1));
+    opened.state.row = static_cast<std::int16_t>(placed.row);
     opened.state.column = 1;
     const int propsPixels = props.state.width * std::max<std::int16_t>(props.state.cellWidth, 1);
     opened.state.width =
@@ -56,22 +67,30 @@ std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cel
     return opened.state.width;
 }
 
-void FitPickerList(std::int16_t width, std::int16_t cellWidth) {
+void FitPickerList(std::int16_t width, std::int16_t cellWidth, PickerColumns columns) {
     RepeatGroupBlock group(1);
     if (Call(FunctionCode::GetRepeatGroupDef, group) != Result::Ok) return;
     const std::size_t members = group.lengths[4] / sizeof(runtime::FieldId);
+    const std::size_t texts = columns == PickerColumns::Two ? 2 : 1;
     if (members == 0) return;
     Issue(FunctionCode::DeleteRepeatGroup, group);
     const auto* ids = reinterpret_cast<const runtime::FieldId*>(group.members.data());
     FieldWorkBlock field;
     const int scrollColumns = kScrollBarPixels / std::max<std::int16_t>(cellWidth, 1);
-    for (std::size_t member = 0; member < std::min<std::size_t>(members, 2); ++member) {
+    // The texts share the width left of the scroll bar, each a column apart.
+    const int textColumns = width - scrollColumns - 1;
+    int column = 0;
+    for (std::size_t member = 0; member < std::min(members, texts + 1); ++member) {
         field.clearTexts();
         field.layout.head.id = ids[member];
         if (Call(FunctionCode::GetFieldDef, field) != Result::Ok) continue;
-        if (member == 0) {
-            const int right = field.layout.head.column + 1;
-            field.layout.width = static_cast<std::int16_t>((width - scrollColumns - right) * kTenths);
+        if (member < texts) {
+            if (member > 0) field.layout.head.column = static_cast<std::int16_t>(column);
+            const int start = field.layout.head.column;
+            const bool isLast = member + 1 == texts;
+            const int end = isLast ? textColumns : start + (textColumns - start) / 2;
+            field.layout.width = static_cast<std::int16_t>((end - start - (isLast ? 0 : 1)) * kTenths);
+            column = end;
         } else {
             field.layout.head.column = static_cast<std::int16_t>(width - scrollColumns - 1);
         }

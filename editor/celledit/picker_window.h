@@ -22,9 +22,12 @@ struct ShownRow {
 /// parent, and places it at the row. Answers its width in cells; `cellWidth` is set to its cell width.
 std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cellWidth);
 
-/// Widens the first member of the picker's repeat group 1 to the window, and puts the second (its scroll
-/// bar) at the window's right edge.
-void FitPickerList(std::int16_t width, std::int16_t cellWidth);
+/// How many texts a row of a picker's list has before its scroll bar.
+enum class PickerColumns { One, Two };
+
+/// Widens the texts of the picker's repeat group 1 to the window (two share it half and half), and puts
+/// the member after them (its scroll bar) at the window's right edge.
+void FitPickerList(std::int16_t width, std::int16_t cellWidth, PickerColumns columns = PickerColumns::One);
 
 /// Gives the picker's repeat group 1 as many rows as there are items.
 void SetPickerRows(std::int16_t rows);

@@ -5,6 +5,7 @@
 
 #include "common/padded_text.h"
 #include "editor/calls/runtime_calls.h"
+#include "editor/colours/colour_editor.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/control_rows.h"
 #include "editor/properties/object_blocks.h"
@@ -134,18 +135,10 @@ OfferedValues ControlValues(std::size_t row, std::int16_t code, std::string_view
 
 /// The colour dialog: the colour chosen as red + 256 green + 65536 blue, or nothing.
 std::optional<std::int32_t> AskForColor() {
-#pragma pack(push, 1)
-    struct ColorRecord {
-        std::int16_t returnCode = 0;
-        std::uint16_t lengths[4]{sizeof lengths, sizeof number, sizeof colors, sizeof name};
-        std::int16_t number = 0;
-        runtime::ColorPair colors{};
-        std::array<char, 30> name{};
-    } record;
-#pragma pack(pop)
-    record.colors.foreground.kind = static_cast<runtime::ColorKind>('?');
+    ColourRecordBlock record;
+    record.colours.foreground.kind = static_cast<runtime::ColorKind>('?');
     if (Call(FunctionCode::AskForColor, record) != Result::Ok) return std::nullopt;
-    const runtime::ColorSpec& chosen = record.colors.foreground;
+    const runtime::ColorSpec& chosen = record.colours.foreground;
     if (chosen.kind != runtime::ColorKind::Rgb) return std::nullopt;
     return chosen.red + 256 * chosen.green + 65536 * chosen.blue;
 }
@@ -231,7 +224,7 @@ void PickPropertyValue(EventBlock& events, std::size_t row, ShownRow place) {
     ApplyChoice(events, row, offered, chosen);
 }
 
-std::string ActiveXFontText(const FontRecord& font) {
+std::string ActiveXFontText(const FontDialogRecord& font) {
     std::string text =
         "name=" + std::string(common::Trimmed(std::string_view(font.face.data(), font.face.size())));
     text += ";size=" + std::to_string(font.metrics.pointSize) + "000";
@@ -243,7 +236,7 @@ std::string ActiveXFontText(const FontRecord& font) {
 }
 
 void PickActiveXFont(EventBlock& events) {
-    FontRecord font;
+    FontDialogRecord font;
     Issue(FunctionCode::AskForFont, font);
     if (font.metrics.cellHeight == 0) return;
     auto& buffer = ShownProperties().values->longText;

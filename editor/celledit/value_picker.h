@@ -9,6 +9,7 @@
 
 #include "editor/calls/blocks.h"
 #include "editor/celledit/picker_window.h"
+#include "editor/fonts/font_editor.h"
 #include "runtime/core/records/resources.h"
 
 namespace editor {
@@ -20,19 +21,8 @@ void PickPropertyValue(EventBlock& events, std::size_t row, ShownRow place);
 /// that a control's font property takes, and the row is marked changed.
 void PickActiveXFont(EventBlock& events);
 
-#pragma pack(push, 1)
-/// The block of `ask-for-font`.
-struct FontRecord {
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths, sizeof metrics, sizeof style, sizeof face};
-    runtime::FontMetrics metrics{};
-    runtime::FontStyle style{};
-    std::array<char, 80> face{};
-};
-#pragma pack(pop)
-
 /// A font as a control's font property takes it: name=...;size=...;weight=... and the styles it has.
-std::string ActiveXFontText(const FontRecord& font);
+std::string ActiveXFontText(const FontDialogRecord& font);
 
 /// The system colours that a control's colour property may take, by their place in the list from 1.
 struct SystemColorEntry {

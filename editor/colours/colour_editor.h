@@ -31,6 +31,19 @@ struct RgbDialogValues {
 };
 static_assert(sizeof(RgbDialogValues) == 9);
 
+/// A colour record, as the colour codes exchange it: its number, its two parts and its name.
+struct ColourRecordBlock {
+    static constexpr std::size_t kNameRoom = 30;
+
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths, sizeof number, sizeof colours, 0};
+    std::int16_t number = 0;
+    runtime::ColorPair colours{};
+    std::array<char, kNameRoom> name{};
+    std::array<char, 2> unused{};
+};
+static_assert(sizeof(ColourRecordBlock) == 60);
+
 #pragma pack(pop)
 
 /// The rows of the colour list, 60 characters each.

@@ -18,37 +18,16 @@ using runtime::FontMetrics;
 using runtime::FontStyle;
 using runtime::KeyCode;
 
-#pragma pack(push, 1)
-
-/// A font record, as the font codes exchange it.
-struct FontRecordBlock {
-    static constexpr std::size_t kFaceRoom = 30;
-
-    std::int16_t returnCode = 0;
-    std::uint16_t lengths[4]{sizeof lengths, sizeof metrics, sizeof style, kFaceRoom};
-    FontMetrics metrics{};
-    FontStyle style{};
-    std::array<char, kFaceRoom> face{};
-    std::array<char, 2> unused{};
-
-    runtime::Record record() {
-        return runtime::Record(common::Bytes(reinterpret_cast<std::uint8_t*>(lengths), sizeof *this - 2));
-    }
-};
-static_assert(sizeof(FontRecordBlock) == 62);
-
-#pragma pack(pop)
-
 constexpr runtime::FontId kPreviewFont = -2;
 const Name kFontPanel{"$fontpan"};
 
-FontRecordBlock& EditedFont() {
-    static FontRecordBlock record;
+FontListRecord& EditedFont() {
+    static FontListRecord record;
     return record;
 }
 
 void PrepareEditedFont(runtime::FontId id) {
-    FontRecordBlock& record = EditedFont();
+    FontListRecord& record = EditedFont();
     record = {};
     record.metrics.id = id;
 }
@@ -61,7 +40,7 @@ constexpr char kYes = 'y';
 constexpr char kNo = 'n';
 constexpr char kBold = 'b';
 
-FontDialogValues ShownValues(const FontRecordBlock& record, bool isNew) {
+FontDialogValues ShownValues(const FontListRecord& record, bool isNew) {
     FontDialogValues values{};
     std::ranges::fill(common::AsChars(common::BytesOf(values)), ' ');
     if (isNew) {
@@ -87,7 +66,7 @@ std::uint8_t StyleOf(char answer) {
     return answer == kYes ? static_cast<std::uint8_t>(kYes) : 0;
 }
 
-void TakeAnswers(const FontDialogValues& values, FontRecordBlock& record) {
+void TakeAnswers(const FontDialogValues& values, FontListRecord& record) {
     const std::string_view face = common::Trimmed(std::string_view(values.face.data(), values.face.size()));
     common::CopyPadded(record.face, face);
     record.lengths[3] = static_cast<std::uint16_t>(face.size());
@@ -106,7 +85,7 @@ void TakeAnswers(const FontDialogValues& values, FontRecordBlock& record) {
 
 /// The system font that the runtime made for the font being edited goes, and the record forgets it.
 void ForgetSystemFont() {
-    FontRecordBlock& record = EditedFont();
+    FontListRecord& record = EditedFont();
     runtime::display::DeleteFontObject(record.record());
     record.metrics.systemHandle = 0;
 }
@@ -169,7 +148,7 @@ std::size_t ListFontRows(std::vector<runtime::FontId>& ids, runtime::FontId curr
 
 bool EditFont(runtime::FontId& id) {
     PrepareEditedFont(0);
-    FontRecordBlock& record = EditedFont();
+    FontListRecord& record = EditedFont();
     record.style.exactSizeOrCharset = 1;
     bool changed = false;
     const Result systemDialog = id == 0 ? Call(FunctionCode::AskForFont, record) : Result::Failed;
@@ -194,7 +173,7 @@ bool EditFont(runtime::FontId& id) {
 
 void PreviewFont(runtime::FontId id) {
     PrepareEditedFont(id);
-    FontRecordBlock& record = EditedFont();
+    FontListRecord& record = EditedFont();
     if (id > 0) {
         Issue(FunctionCode::GetFontDef, record);
         record.metrics.id = kPreviewFont;
@@ -207,7 +186,7 @@ bool DeleteFontRow(runtime::FontId id) {
     const BoxAnswer answer = EditorMessageBox("Are you sure?", "Delete",
                                               {.icon = BoxIcon::Question, .buttons = BoxButtons::NoYes});
     if (answer != BoxAnswer::Yes) return false;
-    FontRecordBlock record;
+    FontListRecord record;
     record.metrics.id = id;
     if (Call(FunctionCode::DeleteFont, record) != Result::Ok) return false;
     Issue(FunctionCode::SaveFonts);
@@ -215,7 +194,7 @@ bool DeleteFontRow(runtime::FontId id) {
 }
 
 runtime::Record PreviewedFont() {
-    FontRecordBlock& record = EditedFont();
+    FontListRecord& record = EditedFont();
     record.metrics.systemHandle = 0;
     return record.record();
 }

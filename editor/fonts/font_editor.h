@@ -29,6 +29,30 @@ struct FontDialogValues {
 };
 static_assert(sizeof(FontDialogValues) == 100);
 
+/// A font record as the font codes exchange it: its numbers, its style and its face in `FaceRoom`
+/// characters.
+template <std::uint16_t FaceRoom>
+struct FontRecordBlock {
+    std::int16_t returnCode = 0;
+    std::uint16_t lengths[4]{sizeof lengths, sizeof metrics, sizeof style, FaceRoom};
+    runtime::FontMetrics metrics{};
+    runtime::FontStyle style{};
+    std::array<char, FaceRoom> face{};
+
+    /// The record behind the return code, as the runtime reads it.
+    runtime::Record record() {
+        return runtime::Record(
+            common::Bytes(reinterpret_cast<std::uint8_t*>(lengths), sizeof *this - sizeof returnCode));
+    }
+};
+
+/// The fonts of the font list have faces of up to 30 characters.
+using FontListRecord = FontRecordBlock<30>;
+static_assert(sizeof(FontListRecord) == 60);
+/// The system's font dialog gives faces of up to 80.
+using FontDialogRecord = FontRecordBlock<80>;
+static_assert(sizeof(FontDialogRecord) == 110);
+
 #pragma pack(pop)
 
 inline constexpr std::size_t kFontRowLength = 60;

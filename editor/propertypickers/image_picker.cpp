@@ -24,6 +24,9 @@ inline const Name kImagePanel{"$propico"};
 inline const Name kControlListPanel{"$ocxlist"};
 constexpr auto kValue = static_cast<std::size_t>(runtime::FieldText::Value);
 constexpr runtime::FieldId kFileField = 2;
+constexpr runtime::FieldId kBrowseButton = 4;
+constexpr runtime::FieldId kAcceptButton = 5;
+constexpr int kButtonGap = 2;
 constexpr int kTextMargin = 2;
 constexpr std::size_t kFirstNameLength = 8;
 constexpr std::size_t kDefaultSecondEnd = 20;
@@ -139,6 +142,9 @@ void PickIconProperty(EventBlock& events, std::size_t row, ShownRow place) {
     ObjectBlock& block = CurrentObjectBlocks().field;
     PickerFrame frame(events, kImagePanel, place);
     for (const runtime::FieldId field : {2, 3}) frame.widenField(field, kTextMargin);
+    // Its buttons stand at the right, OK last.
+    frame.alignRight(kAcceptButton, kTextMargin);
+    frame.alignRight(kBrowseButton, kTextMargin + kButtonGap + frame.fieldColumns(kAcceptButton));
     static ImagePickerValues values;
     FillImageValues(values, block);
     RegisterPickerValues(values);

@@ -79,6 +79,7 @@ void PickCursorKeys(EventBlock& events, std::size_t row, ShownRow place) {
     common::CopyClipped(common::BytesOf(keys), common::AsBytes(panel.text(runtime::PanelText::CursorKeys)));
 
     PickerFrame frame(events, kCursorKeysPanel, place);
+    FitPickerList(frame.width(), frame.cellWidth(), PickerColumns::Two);
     static CursorKeyValues rows;
     for (auto& each : rows) {
         each.function.fill(' ');
@@ -125,6 +126,7 @@ void PickControlKeys(EventBlock& events, std::size_t row, ShownRow place) {
         keys.push_back(common::Load<runtime::KeyCode>(common::AsBytes(stored), offset));
 
     PickerFrame frame(events, kControlKeysPanel, place);
+    FitPickerList(frame.width(), frame.cellWidth());
     static KeyOrValueRows rows;
     for (auto& each : rows) each.fill(' ');
     for (std::size_t index = 0; index < keys.size(); ++index)

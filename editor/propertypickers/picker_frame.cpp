@@ -1,5 +1,7 @@
 #include "editor/propertypickers/picker_frame.h"
 
+#include <algorithm>
+
 #include "common/padded_text.h"
 #include "editor/calls/runtime_calls.h"
 #include "editor/dialogs/message_box.h"
@@ -23,6 +25,27 @@ void PickerFrame::widenField(runtime::FieldId field, int rightMargin) const {
     if (columns <= 0) return;
     Issue(FunctionCode::DeleteField, block);
     block.layout.width = static_cast<std::int16_t>(columns * runtime::kTenths);
+    Issue(FunctionCode::SetFieldDef, block);
+}
+
+int PickerFrame::fieldColumns(runtime::FieldId field) const {
+    FieldWorkBlock block;
+    block.clearTexts();
+    block.layout.head.id = field;
+    if (Call(FunctionCode::GetFieldDef, block) != Result::Ok) return 0;
+    return (block.layout.width + runtime::kTenths - 1) / runtime::kTenths;
+}
+
+void PickerFrame::alignRight(runtime::FieldId field, int rightMargin) const {
+    const int columns = fieldColumns(field);
+    FieldWorkBlock block;
+    block.clearTexts();
+    block.layout.head.id = field;
+    if (Call(FunctionCode::GetFieldDef, block) != Result::Ok) return;
+    const int column = std::max(width_ - rightMargin - columns, 0);
+    if (column == block.layout.head.column) return;
+    Issue(FunctionCode::DeleteField, block);
+    block.layout.head.column = static_cast<std::int16_t>(column);
     Issue(FunctionCode::SetFieldDef, block);
 }
 

@@ -21,6 +21,11 @@ public:
 
     /// Gives a field of the picker a width up to `rightMargin` columns short of the window's right edge.
     void widenField(runtime::FieldId field, int rightMargin) const;
+    /// Moves a field, such as a button, so that it ends `rightMargin` columns short of the window's right
+    /// edge: the window is as wide as the properties window, which may be narrower than the panel.
+    void alignRight(runtime::FieldId field, int rightMargin) const;
+    /// How many columns a field of the picker takes.
+    int fieldColumns(runtime::FieldId field) const;
 
     /// Displays the window and converses it from the field, at the occurrence.
     void converse(runtime::FieldId field, std::int16_t occurrence = 0);
@@ -29,6 +34,8 @@ public:
     /// Whether the user changed a value of the picker.
     bool modified() const { return modified_; }
     std::int16_t endedOccurrence() const { return events_.record.ended.occurrence; }
+    /// Where the runtime would go on: the row that the key moved to.
+    std::int16_t nextOccurrence() const { return events_.record.next.occurrence; }
 
     /// Closes the window; the properties window, or the one the user went to, is current again.
     void close();

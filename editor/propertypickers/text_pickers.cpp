@@ -37,6 +37,8 @@ constexpr std::size_t kRowWidth = 30;
 constexpr runtime::FieldId kFirstField = 1;
 /// The width that a picker's text leaves to the window's right edge, in columns.
 constexpr int kTextMargin = 2;
+/// The button that accepts a text of several lines, under it.
+constexpr runtime::FieldId kAcceptButton = 2;
 
 std::string_view Shown(std::span<const char> text) {
     return std::string_view(text.data(), text.size());
@@ -100,6 +102,7 @@ void PickListItems(EventBlock& events, std::size_t row, ShownRow place) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     PickerFrame frame(events, kListItemsPanel, place);
     frame.widenField(kFirstField, kTextMargin);
+    frame.alignRight(kAcceptButton, kTextMargin);
     static LongTextValues text;
     // A list without an item length takes the default one.
     const std::size_t itemLength =
@@ -128,6 +131,7 @@ void PickMultiLineValue(EventBlock& events, std::size_t row, ShownRow place) {
     const std::size_t item = Editor().currentObject > 0 ? kValue : 0;
     PickerFrame frame(events, kMultiLinePanel, place);
     frame.widenField(kFirstField, kTextMargin);
+    frame.alignRight(kAcceptButton, kTextMargin);
     static LongTextValues text;
     const std::string_view before = block->text(item);
     common::CopyPadded(text, before.substr(0, text.size()));
@@ -153,28 +157,34 @@ void PickDiscreteValues(EventBlock& events, std::size_t row, ShownRow place) {
     const std::size_t count = std::min(stored.size() / length, kMostValues);
 
     PickerFrame frame(events, kKeysOrValuesPanel, place);
+    FitPickerList(frame.width(), frame.cellWidth());
     static KeyOrValueRows rows;
     for (auto& each : rows) each.fill(' ');
     for (std::size_t index = 0; index < count; ++index)
         common::CopyPadded(rows[index], AsShown(format, stored.substr(index * length, length)));
     RegisterPickerValues(rows);
     std::size_t shown = std::min(count + 1, kMostValues);
+    auto occurrence = static_cast<std::int16_t>(shown);
+    // Every key returns, so that a value typed into the last row makes room for one more at once.
+    events.control.wait = runtime::WaitMode::EveryKeyReturns;
     for (;;) {
         SetPickerRows(static_cast<std::int16_t>(shown));
-        frame.converse(kFirstField, static_cast<std::int16_t>(std::min(count + 1, shown)));
+        frame.converse(kFirstField, occurrence);
         const runtime::KeyCode key = frame.key();
-        // A value in the last row makes room for one more.
-        const bool lastFilled = !common::Trimmed(Shown(rows[shown - 1])).empty();
-        if (key == runtime::key::kDown && lastFilled && shown < kMostValues) {
-            ++shown;
-            continue;
-        }
         if (key == runtime::key::kEnter || key == runtime::key::kEscape ||
             key == runtime::event::kWindowSwitched)
             break;
+        const auto rowsShown = static_cast<std::int16_t>(shown);
+        occurrence = std::clamp<std::int16_t>(frame.nextOccurrence(), 1, rowsShown);
+        if (common::Trimmed(Shown(rows[shown - 1])).empty() || shown == kMostValues) continue;
+        ++shown;
+        // Down from the last row goes on into the new one.
+        if (key == runtime::key::kDown && frame.endedOccurrence() == rowsShown)
+            occurrence = static_cast<std::int16_t>(shown);
     }
+    events.control.wait = runtime::WaitMode::ForInput;
     frame.close();
-    if (!frame.modified()) return;
+    if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
     std::string values;
     for (std::size_t index = 0; index < shown; ++index) {
         const std::string_view typed = common::Trimmed(Shown(rows[index]));

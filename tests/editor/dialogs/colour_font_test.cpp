@@ -16,6 +16,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
+#include "tests/support/picture.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
 
@@ -52,6 +53,12 @@ constexpr runtime::FontId kNewFont = 1;
 void AwaitGone(const std::string& title) {
     support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
                      "see the window " + title + " close");
+}
+
+/// The sample of a colour dialog is drawn in the colour being edited: some of the dialog has it.
+void ExpectSampleShows(HWND dialog, COLORREF colour) {
+    EXPECT_TRUE(support::WaitUntil([&] { return support::Picture::ofClient(dialog).count(colour) > 0; }))
+        << "the sample in " << std::hex << colour;
 }
 
 class ColourAndFontEditors : public ::testing::Test {
@@ -125,6 +132,10 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
                     support::Require(digits.size() == 3, "see the three shares");
                     retype(digits[0], "100");
                     retype(digits[1], "050");
+                    // Leaving a changed share draws the sample in the colour as it now stands: blue is
+                    // still 100.
+                    user.click(digits[2]);
+                    ExpectSampleShows(shares, RGB(255, 127, 255));
                     // Typed last and taken with Enter at once.
                     retype(digits[2], "000");
                     support::SaveScreenshot(shares, "rgb-colour.bmp");
@@ -132,8 +143,10 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
                     AwaitGone("RGB colour");
                     EXPECT_TRUE(support::WaitUntil(
                         [&] { return support::TextOf(fields[2]).starts_with("RGB-specific"); }));
-                    // The sample shows the colour once the dialog waits again.
+                    // The sample shows the colour once the dialog waits again, through the editor's
+                    // preview of colour 6.
                     user.waitUntilIdle();
+                    ExpectSampleShows(dialog, RGB(255, 127, 0));
                     support::SaveScreenshot(dialog, "colour.bmp");
                     user.press({VK_RETURN});
                 });

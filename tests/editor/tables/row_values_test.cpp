@@ -65,7 +65,7 @@ TEST(ControlRows, WriteBackslashesTwiceAndReadThemOnce) {
 }
 
 TEST(ControlRows, GiveFontsAndSystemColoursInTheFormsOfAControl) {
-    FontRecord font;
+    FontDialogRecord font;
     std::ranges::copy(std::string_view("Arial"), font.face.begin());
     font.metrics.pointSize = 120;
     font.style.weight = runtime::Weight::Bold;

@@ -1,0 +1,378 @@
+// The pickers of the property rows, used as a user does: each opened from its row, a value changed and
+// accepted, the same picker opened again and left with Esc, and what was accepted read back from the saved
+// panel.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/records/field_record.h"
+#include "tests/editor/property_rows.h"
+#include "tests/support/picture.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+namespace {
+
+using runtime::FieldText;
+
+/// The values, each in brackets, for a message.
+std::string Joined(const std::vector<std::string>& values) {
+    std::string joined;
+    for (const std::string& each : values) joined += '[' + each + ']';
+    return joined;
+}
+
+class PickerSession : public PropertyRowSession {
+protected:
+    PickerSession() { editPickers(); }
+
+    /// Goes to ROW of the property list from the row of the name NAME, as a user does with the keys, a
+    /// row at a time. A row with a picker shows its button on the way, and the keys go on.
+    void walkTo(std::size_t row, const std::string& name) {
+        user.click(valueCell(1));
+        support::Require(support::TextOf(user.focus()) == name, "stand in the row of the name " + name);
+        for (std::size_t at = 1; at < row; ++at) user.press({VK_DOWN});
+    }
+
+    /// Back up to the top of the list, which the next object's list then starts at.
+    void rewind() {
+        for (int page = 0; page < 5; ++page) user.press({VK_PRIOR});
+    }
+
+    /// Opens the picker of ROW of the field at the cell, whose name is NAME, or of the row under the
+    /// rows that show ABOVE, found by scrolling.
+    void openPicker(POINT cell, const std::string& name, std::size_t row,
+                    const std::vector<std::string>& above = {}) {
+        // The first click from the list makes the surface current, the second makes the field current.
+        clickCell(cell.y, cell.x);
+        clickCell(cell.y, cell.x);
+        if (!above.empty()) {
+            walkTo(1, name);
+            scrollListDown(kFieldPages);
+            return openPickerUnder(above);
+        }
+        walkTo(row, name);
+        user.press({VK_RETURN});
+        waitForPicker();
+    }
+
+    /// Opens the picker of the row shown with a value that begins with VALUE.
+    void openShownPicker(const std::string& value) {
+        std::size_t found = 0;
+        support::Require(
+            support::WaitUntil([&] {
+                const std::vector<std::string> values = shownValues();
+                const auto begins = [&](const std::string& each) { return each.starts_with(value); };
+                found = static_cast<std::size_t>(std::ranges::find_if(values, begins) - values.begin());
+                return found < values.size();
+            }),
+            "see the row of " + value + " in " + Joined(shownValues()));
+        openPickerOf(valueCell(found));
+    }
+
+    /// Opens the picker of the row shown under the rows that show ABOVE.
+    void openPickerUnder(const std::vector<std::string>& above) {
+        std::size_t found = 0;
+        support::Require(support::WaitUntil([&] {
+                             const std::vector<std::string> values = shownValues();
+                             const auto run = std::ranges::search(values, above);
+                             found = static_cast<std::size_t>(run.begin() - values.begin()) + above.size();
+                             return !run.empty() && found < values.size();
+                         }),
+                         "see the row under " + above.back() + " in " + Joined(shownValues()));
+        openPickerOf(valueCell(found));
+    }
+
+    /// Clicks a value cell at its right, where the button of its picker stands while the row is edited.
+    void openPickerOf(HWND cell) {
+        const RECT rect = support::ScreenRectOf(cell);
+        // A cell at the foot of the list may stand half under the window's edge.
+        const LONG foot = support::ScreenRectOf(propertyWindow()).bottom - kFrameBorders;
+        user.click({rect.right - kToTheButton, std::min((rect.top + rect.bottom) / 2, foot)});
+        // When the list has scrolled since, the click only stands in the row, and Enter opens its picker.
+        if (!support::WaitUntil([&] { return picker() != nullptr; })) user.press({VK_RETURN});
+        waitForPicker();
+    }
+
+    /// Scrolls the list down by pages, with clicks in its scroll bar's track where the window shows it.
+    /// The cursor stays where it is, so that no key row on the way takes a key.
+    void scrollListDown(int pages) {
+        const RECT bar =
+            support::ScreenRectOf(::FindWindowExA(propertyWindow(), nullptr, "ScrollBar", nullptr));
+        const RECT shown = support::ScreenRectOf(propertyWindow());
+        for (int page = 0; page < pages; ++page)
+            user.click({(bar.left + bar.right) / 2, std::min(bar.bottom, shown.bottom) - kAboveTheFoot});
+    }
+
+    /// From the foot of the list to where its scroll bar's track is clicked, in pixels.
+    static constexpr LONG kAboveTheFoot = 20;
+    /// From a value cell's right edge to its picker button, in pixels.
+    static constexpr LONG kToTheButton = 6;
+    /// Cells of the list and the text of several lines, as column and row.
+    static constexpr POINT kListCell{4, 6};
+    static constexpr POINT kTextCell{4, 11};
+    static constexpr POINT kNumberCell{31, 1};
+    /// Pages that bring the last rows of a field into view.
+    static constexpr int kFieldPages = 3;
+    /// Pages down from the panel's name that bring its key lists into view; none stops in a key row,
+    /// which would take the key as its own.
+    static constexpr int kPanelPages = 3;
+};
+
+/// Replaces all the text of the edit control that has the focus.
+void Retype(support::User& user, const std::string& text) {
+    user.press({VK_CONTROL, VK_HOME});
+    user.press({VK_CONTROL, VK_SHIFT, VK_END});
+    user.type(text);
+}
+
+constexpr std::size_t kValueRow = 9;
+/// The codes of function keys.
+constexpr runtime::KeyCode kF6 = 320, kF7 = 321, kF8 = 322;
+
+/// A picker that edits a text of a field: what is typed into it, the key that accepts it, and the text it
+/// leaves in the saved field.
+struct TextPickerCase {
+    const char* name;
+    /// A cell of the field on the surface, as column and row.
+    POINT cell;
+    const char* field;
+    runtime::FieldId id;
+    std::size_t row;
+    /// For a row below the field's key row: the values of the rows above it, found after two pages.
+    std::vector<std::string> above;
+    /// Types the new value into the open picker.
+    std::function<void(support::User&)> type;
+    int acceptKey;
+    FieldText saved;
+    std::string expected;
+};
+
+TEST_F(PickerSession, TextPickersStoreWhatIsAcceptedAndEscKeepsWhatWasThere) {
+    const std::vector<TextPickerCase> cases{
+        // The items of a list, one a line, each as long as the list's item length.
+        {"list-items",
+         PickerSession::kListCell,
+         "COLOURS",
+         2,
+         kValueRow,
+         {},
+         [](support::User& typist) { Retype(typist, "red\r\nteal\r\nblue\r\nwhite"); },
+         VK_F9,
+         FieldText::Value,
+         "red  teal blue white"},
+        // A number's values, one a row, as the field shows them; a value in the last row adds a row.
+        {"discrete-values",
+         PickerSession::kNumberCell,
+         "QTY",
+         4,
+         11,
+         {},
+         [](support::User& typist) {
+             typist.type("5");
+             typist.press({VK_DOWN});
+             typist.type("10");
+         },
+         VK_RETURN,
+         FieldText::DiscreteValues,
+         "005010"},
+        // The lowest and the highest value, under "Blank if zero" and "Program data".
+        {"range",
+         PickerSession::kNumberCell,
+         "QTY",
+         4,
+         32,
+         {"No", "x\"00\""},
+         [](support::User& typist) {
+             Retype(typist, "1");
+             typist.press({VK_TAB});
+             Retype(typist, "99");
+         },
+         VK_RETURN,
+         FieldText::Range,
+         "001099"},
+        // A text of several lines, whole.
+        {"multi-line",
+         PickerSession::kTextCell,
+         "NOTES",
+         3,
+         kValueRow,
+         {},
+         [](support::User& typist) { Retype(typist, "Two\r\nlines"); },
+         VK_F9,
+         FieldText::Value,
+         "Two\r\nlines"},
+    };
+    edit([&] {
+        for (const TextPickerCase& each : cases) {
+            SCOPED_TRACE(each.name);
+            openPicker(each.cell, each.field, each.row, each.above);
+            each.type(user);
+            support::SaveScreenshot(mainWindow, std::string(each.name) + ".bmp");
+            user.press({each.acceptKey});
+            waitForPickerToClose();
+            rewind();
+            // Changed again, and left with Esc: what was accepted stays.
+            openPicker(each.cell, each.field, each.row, each.above);
+            user.type("x");
+            user.press({VK_ESCAPE});
+            waitForPickerToClose();
+            rewind();
+        }
+    });
+    SavedOrders saved("pickers.pan", "PICKERS");
+    for (const TextPickerCase& each : cases)
+        EXPECT_EQ(saved.field(each.id).text(each.saved), each.expected) << each.name;
+}
+
+TEST_F(PickerSession, KeyPickersTakeTheKeysPressedAndEscKeepsThem) {
+    constexpr std::string_view kCursorKeys = "331 333 328 336 9 271 0 0 339";
+    edit([&] {
+        walkTo(1, "PICKERS");
+        for (int page = 0; page < kPanelPages; ++page) user.press({VK_NEXT});
+        // A key pressed in a row becomes its key: F5 for "Cursor left", the first row.
+        openShownPicker(std::string(kCursorKeys));
+        user.press({VK_F5});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "319 F5"); }),
+                         "see F5 in the row");
+        support::SaveScreenshot(mainWindow, "cursor-keys.bmp");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        // Esc keeps what was changed: F6 in its place.
+        openShownPicker("319" + std::string(kCursorKeys.substr(3)));
+        user.press({VK_F6});
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+
+        // A key in the last, empty row of the control keys, the next row, adds a row for another.
+        openPickerUnder({"320" + std::string(kCursorKeys.substr(3))});
+        user.press({VK_F7});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "321 F7"); }),
+                         "see F7 in the row");
+        user.press({VK_DOWN});
+        user.press({VK_F8});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "322 F8"); }),
+                         "see F8 in the new row");
+        support::SaveScreenshot(mainWindow, "control-keys.bmp");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const StoredPanelHeader header = SavedOrders("pickers.pan", "PICKERS").header();
+    const std::string cursorKeys = header.text(runtime::PanelText::CursorKeys);
+    ASSERT_GE(cursorKeys.size(), 2u);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys)), kF6);
+    const std::string controlKeys = header.text(runtime::PanelText::ControlKeys);
+    ASSERT_EQ(controlKeys.size(), 4u);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys)), kF7);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys), 2), kF8);
+}
+
+/// Chooses an item of the font and colour lists' pop-up menu, which F2 shows for the row under the cursor.
+void ChooseFromPickerMenu(support::User& user, char mnemonic) {
+    user.press({VK_F2});
+    user.press({mnemonic});
+}
+
+TEST_F(PickerSession, PreviewAndDeleteAColourAndAFontFromTheListsMenu) {
+    // Without the system's dialogs: the editor's own ask for the font.
+    ::SetEnvironmentVariableA("PLDCDB", "1");
+    constexpr std::size_t kFontRow = 13, kColourRow = 14;
+    const auto retype = [&](HWND control, const std::string& text) {
+        user.click(control);
+        Retype(user, text);
+    };
+    const auto previewShows = [&](COLORREF colour) {
+        const HWND preview = support::AwaitWindowTitled("Preview");
+        const bool shown =
+            support::WaitUntil([&] { return support::Picture::ofClient(preview).count(colour) > 0; });
+        support::SaveScreenshot(preview, "preview.bmp");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([] { return WindowTitled("Preview") == nullptr; }),
+                         "see the preview close");
+        return shown;
+    };
+    const auto deleteListed = [&](const std::string& row) {
+        ChooseFromPickerMenu(user, 'D');
+        user.answerMessageBox("Delete", IDYES);
+        waitForPicker();
+        return support::WaitUntil([&] { return !PickerLists(picker(), row); });
+    };
+    edit([&] {
+        openPicker(kNumberCell, "QTY", kColourRow);
+        ChooseFromPickerMenu(user, 'N');
+        const HWND dialog = support::AwaitWindowTitled("Colour");
+        const std::vector<HWND> fields = support::EditControlsOf(dialog);
+        support::Require(fields.size() == 3, "see the colour's three fields");
+        retype(fields[0], "Alert");
+        retype(fields[1], "Yellow");
+        retype(fields[2], "Light magenta");
+        user.press({VK_RETURN});
+        waitForPicker();
+        support::Require(
+            support::WaitUntil([&] { return PickerLists(picker(), "011 Alert/Yellow/Light magenta"); }),
+            "see the new colour listed");
+        // The new colour is the row under the cursor: previewed, then deleted.
+        ChooseFromPickerMenu(user, 'P');
+        EXPECT_TRUE(previewShows(RGB(255, 0, 255))) << "the colour's background in the preview";
+        waitForPicker();
+        EXPECT_TRUE(deleteListed("011 Alert")) << "the colour gone from the list";
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+        rewind();
+
+        openPicker(kNumberCell, "QTY", kFontRow);
+        ChooseFromPickerMenu(user, 'N');
+        const HWND fontDialog = support::AwaitWindowTitled("Font");
+        const std::vector<HWND> fontFields = support::EditControlsOf(fontDialog);
+        support::Require(fontFields.size() == 4, "see the font's four fields");
+        retype(fontFields[0], "Courier New");
+        user.press({VK_RETURN});
+        waitForPicker();
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "001 Courier New"); }),
+                         "see the new font listed");
+        ChooseFromPickerMenu(user, 'P');
+        support::AwaitWindowTitled("Preview");
+        user.press({VK_RETURN});
+        waitForPicker();
+        EXPECT_TRUE(deleteListed("001 Courier New")) << "the font gone from the list";
+        // The font in the deleted one's row is offered, and taken: the panel changes.
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const StoredField qty = SavedOrders("pickers.pan", "PICKERS").field(4);
+    EXPECT_EQ(qty.attributes.color, 0);
+}
+
+TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) {
+    edit([&] {
+        // The control covers its cells: the design cursor goes onto it.
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        support::SaveScreenshot(mainWindow, "image.bmp");
+        // The further names, behind the control's file: its events.
+        user.press({VK_TAB});
+        user.press({VK_END});
+        user.type("/DblClick");
+        // F2 offers the controls of the computer; Esc there keeps the file, and what was typed counts.
+        user.press({VK_F2});
+        const HWND controls = support::AwaitWindowTitled("ActiveX controls");
+        support::SaveScreenshot(controls, "activex-controls.bmp");
+        user.press({VK_ESCAPE});
+        waitForPickerToClose();
+    });
+    const std::string value = SavedOrders("pickers.pan", "PICKERS").field(1).text(FieldText::Value);
+    EXPECT_TRUE(value.starts_with("--------cal.ocx")) << value;
+    EXPECT_NE(value.find("/Click/DblClick"), std::string::npos) << value;
+}
+
+}  // namespace
+}  // namespace editor

@@ -1,0 +1,219 @@
+// A session that edits a panel's property rows as a user does, and reads back what was saved: the
+// property list's cells, the pickers that open over it, and the saved panel as another library finds it.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/field_record.h"
+#include "runtime/core/records/panel_header.h"
+#include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
+#include "tests/support/files.h"
+#include "tests/support/panel_file_client.h"
+#include "tests/support/runtime_client.h"
+#include "tests/support/user.h"
+#include "tests/support/wait.h"
+
+namespace editor {
+
+using StoredField = StoredFieldRecord<600>;
+using StoredPanelHeader = StoredHeaderRecord<600>;
+
+/// A saved panel as another library reads it from the file.
+class SavedOrders {
+public:
+    explicit SavedOrders(const std::string& file, const char* panel = "ORDERS") : panel_(panel) {
+        EXPECT_EQ(support::OpenPanelFile(reader_, file), 0);
+        EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name(panel)), 0);
+    }
+
+    StoredField field(runtime::FieldId id) {
+        StoredField field;
+        field.layout.head.id = id;
+        EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
+        return field;
+    }
+
+    StoredPanelHeader header() {
+        StoredPanelHeader panel;
+        panel.properties.name = Name(panel_);
+        EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
+        return panel;
+    }
+
+private:
+    const char* panel_;
+    ShippedRuntime reader_{"kv3local"};
+};
+
+inline HWND ChildAt(HWND window, POINT client) {
+    ::ClientToScreen(window, &client);
+    return ::WindowFromPoint(client);
+}
+
+inline constexpr LONG kPickerButtonHeight = 24;
+inline constexpr LONG kFrameBorders = 4;
+
+struct PickerSearch {
+    HWND props;
+    RECT area;
+    std::array<char, 64> panelClass;
+    HWND found;
+};
+
+inline BOOL CALLBACK CheckPicker(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<PickerSearch*>(data);
+    std::array<char, 64> name{};
+    ::GetClassNameA(window, name.data(), name.size());
+    const RECT rect = support::ScreenRectOf(window);
+    RECT common{};
+    // Not a frame that holds the properties window, nor the button of a row, which is a window of its own.
+    const bool isFrame = rect.bottom - rect.top >= search.area.bottom - search.area.top - kFrameBorders;
+    const bool isPicker = window != search.props && !isFrame &&
+                          std::string_view(name.data()) == search.panelClass.data() &&
+                          ::IsWindowVisible(window) && ::IntersectRect(&common, &rect, &search.area) &&
+                          rect.right - rect.left <= search.area.right - search.area.left &&
+                          rect.bottom - rect.top > kPickerButtonHeight;
+    if (!isPicker) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+class PropertyRowSession : public ::testing::Test {
+protected:
+    PropertyRowSession() {
+        ::SetEnvironmentVariableA("PLDDBG", "0");
+        support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
+                         "ship pld.pan");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+        CopyBuiltPanelFile("tests/editor/rows_designs.pan", "pickers.pan");
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
+    }
+
+    /// The session edits PICKERS of pickers.pan in place of ORDERS.
+    void editPickers() {
+        call.setFile("pickers.pan");
+        call.name.panel = Name("PICKERS");
+        title = "PLD - pickers.pan";
+    }
+
+    /// Edits ORDERS of designs.pan and saves it when the user is done.
+    void edit(const std::function<void()>& actions) {
+        std::string block = Packed(call);
+        user.during([&] { library.call(FunctionCode::RunPanelEditor, block.data()); },
+                    [&] {
+                        support::Require(
+                            support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                            "see the editor's main window");
+                        actions();
+                        user.clickCloseBox(mainWindow);
+                        user.answerMessageBox("Exit current panel", IDYES);
+                    });
+    }
+
+    HWND workWindow() const { return ChildAt(mainWindow, kInTheDesignArea); }
+    /// Found before any picker covers it.
+    HWND propertyWindow() const {
+        if (props == nullptr) props = ChildAt(mainWindow, kInThePropertyLabels);
+        return props;
+    }
+
+    void clickCell(int row, int column) {
+        POINT point{column * 8 + 4, row * 16 + 8};
+        ::ClientToScreen(workWindow(), &point);
+        user.click(point);
+    }
+
+    /// The edit controls of the property list, from the top; the overlay among them while it is there.
+    std::vector<HWND> cells() const {
+        std::vector<std::pair<std::pair<LONG, LONG>, HWND>> found;
+        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != "Edit" || !::IsWindowVisible(child)) continue;
+            const RECT rect = support::ScreenRectOf(child);
+            found.push_back({{rect.top, rect.left}, child});
+        }
+        std::ranges::sort(found);
+        std::vector<HWND> windows;
+        windows.reserve(found.size());
+        for (const auto& [place, window] : found) windows.push_back(window);
+        return windows;
+    }
+
+    std::vector<std::string> shownValues() const {
+        std::vector<std::string> values;
+        for (HWND cell : cells()) values.push_back(support::TextOf(cell));
+        return values;
+    }
+
+    HWND valueCell(std::size_t row) const {
+        const std::vector<HWND> all = cells();
+        support::Require(row < all.size(), "see row " + std::to_string(row));
+        return all[row];
+    }
+
+    /// A picker's window over the properties window: a panel window as the properties window is.
+    HWND picker() const {
+        PickerSearch search{propertyWindow(), support::ScreenRectOf(propertyWindow()), {}, nullptr};
+        ::GetClassNameA(search.props, search.panelClass.data(), search.panelClass.size());
+        ::EnumChildWindows(mainWindow, CheckPicker, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr)
+            ::EnumThreadWindows(::GetWindowThreadProcessId(mainWindow, nullptr), CheckPicker,
+                                reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    void waitForPicker() {
+        const bool open = support::WaitUntil([&] { return picker() != nullptr; });
+        if (!open) support::SaveScreenshot(mainWindow, "no-picker.bmp");
+        support::Require(open, "see a picker");
+    }
+
+    void waitForPickerToClose() {
+        const bool closed = support::WaitUntil([&] { return picker() == nullptr; });
+        support::Require(closed, "see the picker close");
+    }
+
+    void expectListed(const std::vector<std::string>& first) {
+        const bool shown = support::WaitUntil([&] {
+            const std::vector<std::string> values = shownValues();
+            return values.size() >= first.size() && std::equal(first.begin(), first.end(), values.begin());
+        });
+        std::string seen;
+        for (const std::string& value : shownValues()) seen += '[' + value + ']';
+        EXPECT_TRUE(shown) << "the list shows " << seen;
+    }
+
+    static constexpr POINT kInTheDesignArea{300, 300};
+    static constexpr POINT kInThePropertyLabels{360, 210};
+
+    ShippedRuntime library{"pld"};
+    support::User user{library.module()};
+    EditorCall call;
+    std::string title = "PLD - designs.pan";
+    HWND mainWindow = nullptr;
+    mutable HWND props = nullptr;
+};
+
+/// Whether a row of the picker's list shows the text.
+inline bool PickerLists(HWND picker, std::string_view text) {
+    for (HWND row : support::EditControlsOf(picker))
+        if (support::TextOf(row).starts_with(text)) return true;
+    return false;
+}
+
+}  // namespace editor
