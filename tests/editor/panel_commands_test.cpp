@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
@@ -34,7 +35,41 @@ HWND OtherShownWindow(HWND besides) {
     return search.found;
 }
 
-using PanelCommands = EditorSession;
+class PanelCommands : public EditorSession {
+protected:
+    /// Clicks MAIN's design surface and starts the test run; answers the window that the panel runs in.
+    HWND startTestRun(HWND main) {
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        user.press({VK_CONTROL, 'T'});
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the panel run");
+        return shown;
+    }
+
+    /// Ends the run with Enter, and waits until its window is gone.
+    void endTestRun(HWND shown) {
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the run end");
+    }
+
+    /// Opens PANEL of designs.pan, tries it out with DURING done in its run, and closes the editor.
+    void tryOutStoredPanel(const Name& panel, const std::function<void(HWND shown)>& during) {
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = panel;
+        run(call, [&] {
+            const HWND main = waitForMainWindow("PLD - designs.pan");
+            const HWND shown = startTestRun(main);
+            during(shown);
+            endTestRun(shown);
+            user.clickCloseBox(main);
+        });
+    }
+};
 
 TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWas) {
     ShipEditorPanels();
@@ -51,16 +86,11 @@ TEST_F(PanelCommands, TestRunShowsThePanelInAWindowOfItsOwnSizeAndLeavesItAsItWa
         user.type("e");
         user.waitUntilIdle();
 
-        user.press({VK_CONTROL, 'T'});
-        HWND shown = nullptr;
-        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
-                         "see the panel run");
+        const HWND shown = startTestRun(main);
         ::GetClientRect(shown, &client);
         support::SaveScreenshot(shown, "test-run.bmp");
         user.type("typed");
-        user.press({VK_RETURN});
-        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
-                         "see the run end");
+        endTestRun(shown);
         SaveNewPanel(user, "orders");
         user.clickCloseBox(main);
     });
@@ -89,25 +119,8 @@ TEST_F(PanelCommands, TestRunOfAPanelWithoutReturnKeysStaysOpenUnderItsTitleCutT
         title));
     ASSERT_NO_FATAL_FAILURE(file.finish());
 
-    EditorCall call;
-    call.setFile("designs.pan");
-    call.name.panel = Name("TITLED");
     std::string shownTitle;
-    run(call, [&] {
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = DesignSurfaceIn(main);
-        support::Require(surface != nullptr, "find the design surface");
-        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
-        user.press({VK_CONTROL, 'T'});
-        HWND shown = nullptr;
-        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
-                         "see the panel run");
-        shownTitle = support::TextOf(shown);
-        user.press({VK_RETURN});
-        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
-                         "see the run end");
-        user.clickCloseBox(main);
-    });
+    tryOutStoredPanel(Name("TITLED"), [&](HWND shown) { shownTitle = support::TextOf(shown); });
     EXPECT_EQ(shownTitle, title.substr(0, WindowBlock::kTitleRoom));
 }
 
@@ -132,24 +145,7 @@ TEST_F(PanelCommands, TestRunShowsNoHelpForThePanelsHelpKey) {
     ASSERT_NO_FATAL_FAILURE(file.finish());
     const support::ImportPatch patch(library.module(), "WinHelpA", CountHelp);
 
-    EditorCall call;
-    call.setFile("designs.pan");
-    call.name.panel = Name("HELPED");
-    run(call, [&] {
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = DesignSurfaceIn(main);
-        support::Require(surface != nullptr, "find the design surface");
-        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
-        user.press({VK_CONTROL, 'T'});
-        HWND shown = nullptr;
-        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
-                         "see the panel run");
-        user.press({VK_F1});
-        user.press({VK_RETURN});
-        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
-                         "see the run end");
-        user.clickCloseBox(main);
-    });
+    tryOutStoredPanel(Name("HELPED"), [&](HWND) { user.press({VK_F1}); });
     EXPECT_EQ(helpShown, 0);
 }
 
