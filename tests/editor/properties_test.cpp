@@ -17,6 +17,7 @@
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/property_list_view.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
@@ -145,47 +146,10 @@ protected:
     /// The properties window.
     HWND propertyWindow() const { return WindowAt(mainWindow, kInThePropertyLabels); }
 
-    /// The values that the property list shows, from the top.
-    std::vector<std::string> shownValues() const {
-        std::vector<std::pair<LONG, std::string>> cells;
-        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT)) {
-            std::array<char, 16> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != "Edit" || !::IsWindowVisible(child)) continue;
-            cells.emplace_back(support::ScreenRectOf(child).top, support::TextOf(child));
-        }
-        std::ranges::sort(cells);
-        std::vector<std::string> values;
-        values.reserve(cells.size());
-        for (const auto& [top, text] : cells) values.push_back(text);
-        return values;
-    }
-
-    /// The value cell of a row of the list that is shown.
-    HWND valueCell(std::size_t row) const {
-        std::vector<std::pair<LONG, HWND>> cells;
-        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT)) {
-            std::array<char, 16> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) == "Edit" && ::IsWindowVisible(child))
-                cells.emplace_back(support::ScreenRectOf(child).top, child);
-        }
-        std::ranges::sort(cells);
-        support::Require(row < cells.size(), "see row " + std::to_string(row) + " of the property list");
-        return cells[row].second;
-    }
-
-    /// Waits until the list shows these values in its first rows.
+    std::vector<std::string> shownValues() const { return ShownPropertyValues(propertyWindow()); }
+    HWND valueCell(std::size_t row) const { return PropertyValueCell(propertyWindow(), row); }
     void expectListed(const std::vector<std::string>& first) {
-        const bool shown = support::WaitUntil([&] {
-            const std::vector<std::string> values = shownValues();
-            return values.size() >= first.size() && std::equal(first.begin(), first.end(), values.begin());
-        });
-        std::string seen;
-        for (const std::string& value : shownValues()) seen += '[' + value + ']';
-        EXPECT_TRUE(shown) << "the list shows " << seen;
+        ExpectPropertiesListed(propertyWindow(), first);
     }
 
     /// The control of the object text line that holds the part.

@@ -18,6 +18,7 @@
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/panel_header.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/property_list_view.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
 #include "tests/support/panel_file_client.h"
@@ -136,35 +137,8 @@ protected:
         user.click(point);
     }
 
-    /// The edit controls of the property list, from the top; the overlay among them while it is there.
-    std::vector<HWND> cells() const {
-        std::vector<std::pair<std::pair<LONG, LONG>, HWND>> found;
-        for (HWND child = ::GetWindow(propertyWindow(), GW_CHILD); child != nullptr;
-             child = ::GetWindow(child, GW_HWNDNEXT)) {
-            std::array<char, 16> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != "Edit" || !::IsWindowVisible(child)) continue;
-            const RECT rect = support::ScreenRectOf(child);
-            found.push_back({{rect.top, rect.left}, child});
-        }
-        std::ranges::sort(found);
-        std::vector<HWND> windows;
-        windows.reserve(found.size());
-        for (const auto& [place, window] : found) windows.push_back(window);
-        return windows;
-    }
-
-    std::vector<std::string> shownValues() const {
-        std::vector<std::string> values;
-        for (HWND cell : cells()) values.push_back(support::TextOf(cell));
-        return values;
-    }
-
-    HWND valueCell(std::size_t row) const {
-        const std::vector<HWND> all = cells();
-        support::Require(row < all.size(), "see row " + std::to_string(row));
-        return all[row];
-    }
+    std::vector<std::string> shownValues() const { return ShownPropertyValues(propertyWindow()); }
+    HWND valueCell(std::size_t row) const { return PropertyValueCell(propertyWindow(), row); }
 
     /// A picker's window over the properties window: a panel window as the properties window is.
     HWND picker() const {
@@ -189,13 +163,7 @@ protected:
     }
 
     void expectListed(const std::vector<std::string>& first) {
-        const bool shown = support::WaitUntil([&] {
-            const std::vector<std::string> values = shownValues();
-            return values.size() >= first.size() && std::equal(first.begin(), first.end(), values.begin());
-        });
-        std::string seen;
-        for (const std::string& value : shownValues()) seen += '[' + value + ']';
-        EXPECT_TRUE(shown) << "the list shows " << seen;
+        ExpectPropertiesListed(propertyWindow(), first);
     }
 
     static constexpr POINT kInTheDesignArea{300, 300};
