@@ -215,14 +215,6 @@ void KeepDragFor(const Name& window) {
     if (tree.drag == DragState::Object && !toPanel && !toToolbar) tree.drag = DragState::Nothing;
 }
 
-/// F3 goes to the toolbar, when the panel has one.
-bool SwitchToToolbarPanel() {
-    if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) return false;
-    ActivateWorkWindow();
-    Editor().currentObject = kNoObject;
-    return true;
-}
-
 void PrepareTreeEvents() {
     IssueWithName(FunctionCode::SelectWindow, names::kTreeWindow);
     EventBlock& events = Editor().events;
@@ -302,6 +294,13 @@ void RunObjectTree() {
                 continue;
         }
     }
+}
+
+bool SwitchToToolbarPanel() {
+    if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) return false;
+    ActivateWorkWindow();
+    Editor().currentObject = kNoObject;
+    return true;
 }
 
 void FillPanelList() {
