@@ -245,6 +245,53 @@ TEST_F(ObjectTree, AFieldChosenInTheTreeShowsItsFrameOnTheSurfaceForTheKeysToMov
     EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{2, 13}));
 }
 
+TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFrame) {
+    ShipEditorPanels();
+    WriteDesigns();
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.setKeys({kObjectChangeEvent});
+    ASSERT_EQ(run(call, [] {}).output.key, kObjectChangeEvent);
+    call.name.panel = Name("");
+
+    const EditorAnswer chosen = run(call, [&] {
+        const HWND tree = ObjectTreeIn(waitForMainWindow("PLD - designs.pan"));
+        user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+        support::Require(
+            support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+            "see the panel opened in the tree");
+        const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
+        const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
+        TreeView_Expand(tree, fields, TVE_EXPAND);
+        TreeView_EnsureVisible(tree, second);
+        user.waitUntilIdle();
+        user.click(PointOf(tree, second));
+    });
+    EXPECT_EQ(chosen.output.key, kObjectChangeEvent);
+    EXPECT_EQ(chosen.output.objectCode, 2);
+    // The program's next call finds the frame shown: a column right, and dropped there.
+    run(call, [&] {
+        waitForMainWindow("PLD - designs.pan");
+        user.press({VK_RIGHT});
+        user.press({VK_RETURN});
+    });
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    auto field = ObjectToFetch<FieldWorkBlock>(2);
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{2, 13}));
+}
+
 TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
     std::string afterOpening;
     edit([&](HWND main, HWND tree) {
