@@ -7,6 +7,7 @@
 #include "editor/properties/control_rows.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 
@@ -103,6 +104,9 @@ void PropertyWindowEvents() {
                 events.control.panelName = names::kTreeWindow;
                 return;
             case kF3:
+                if (SwitchToToolbarPanel()) return;
+                PrepareEvents();
+                continue;
             default: PrepareEvents(); continue;
         }
     }

@@ -5,6 +5,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/properties/property_list.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/seams/display/help.h"
@@ -102,7 +103,77 @@ Result LoadTestPanel(const Name& name) {
     return loaded;
 }
 
+/// The window in which the user sizes and places the panel's: resizable, with no title, no scrolling and
+/// nothing beyond what it shows.
+WindowBlock PlacingWindow(const PanelBlock& panel, const PanelSettings& settings) {
+    WindowBlock window = TestWindow(panel, settings);
+    window.setTitle({});
+    window.state.hasCaption = 0;
+    window.state.virtualWidth = window.state.width;
+    window.state.virtualHeight = window.state.height;
+    window.definition.style = WindowStyle::Resizable;
+    window.definition.scrolling = runtime::WindowScrolling::None;
+    window.definition.show = runtime::ShowMode::Normal;
+    return window;
+}
+
+/// Loads the panel as it is into the placing window, where it only shows: its fields take no input.
+Result LoadPlacedPanel(const Name& name) {
+    const Result loaded = CallWithName(FunctionCode::LoadPanel, name);
+    PanelBlock panel;
+    panel.properties.name = name;
+    Issue(FunctionCode::GetPanelDef, panel);
+    panel.properties.flags.set(runtime::PanelFlag::IgnoreEdits, true);
+    KeepRunOpen(panel);
+    Issue(FunctionCode::SetPanelDef, panel);
+    return loaded;
+}
+
+/// The window as the user left it: its whole area is what shows, and its size and place are the panel's.
+void TakePlacedWindow(const Name& name, PanelSettings& settings) {
+    WindowBlock window = FetchWindow(name);
+    window.state.virtualWidth = window.state.width;
+    window.state.virtualHeight = window.state.height;
+    settings.width = window.state.width;
+    settings.height = window.state.height;
+    settings.row = window.state.row;
+    settings.column = window.state.column;
+    Issue(FunctionCode::SetWindowDef, window);
+}
+
 }  // namespace
+
+void PlacePanelWindow() {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    FetchPanelDefinition();
+    PanelBlock designed = editor.panel;
+    ApplyDesignedPanelHeader(designed);
+    WindowBlock window = PlacingWindow(designed, *editor.currentSettings);
+    Issue(FunctionCode::OpenWindow, window);
+    const Result loaded = LoadPlacedPanel(editor.editedPanel);
+    Issue(FunctionCode::DisplayWindow);
+
+    EventBlock placing;
+    placing.control.panelName = editor.editedPanel;
+    placing.control.returnOnResize = 'y';
+    for (;;) {
+        Issue(FunctionCode::GetInput, placing);
+        if (placing.record.key == runtime::event::kWindowResized)
+            TakePlacedWindow(window.definition.name, *editor.currentSettings);
+        else if (placing.record.key != runtime::event::kRawKey)
+            break;
+    }
+
+    if (loaded != Result::Ok) {
+        Issue(FunctionCode::ClearWindow);
+        IssueWithName(FunctionCode::RestorePanel, editor.editedPanel);
+    }
+    IssueWithName(FunctionCode::SelectWindow, window.definition.name);
+    Issue(FunctionCode::CloseWindow);
+    ActivateWorkWindow();
+    if (editor.currentObject == kPanelObject) RefreshPropertyList();
+}
 
 void TestRunPanel() {
     EditorState& editor = Editor();

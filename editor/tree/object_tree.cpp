@@ -152,6 +152,28 @@ void ChooseObject(const ObjectChoice& object, std::int16_t row, std::int16_t col
     MakeObjectCurrent(object);
 }
 
+/// Enter for the design surface's next wait.
+void QueueEnter() {
+#pragma pack(push, 1)
+    struct KeyQueueBlock {
+        runtime::TextBlock head{.returnCode = 0, .length = sizeof(runtime::KeyCode)};
+        runtime::KeyCode key = key::kEnter;
+    } queue;
+#pragma pack(pop)
+    Issue(FunctionCode::QueueKeys, queue);
+}
+
+/// An object chosen in the tree is selected on the design surface as a click would, and Enter shows its
+/// frame there for the keys to move. When the program lists the objects itself, the Enter follows the
+/// event that tells it to.
+void ChooseListedObject(const ObjectChoice& object, std::int16_t row, std::int16_t column) {
+    MarkTreeSelectionPending();
+    // Listed afresh even when it was current already, which is what hands the Enter over.
+    ForgetCurrentObject();
+    ChooseObject(object, row, column);
+    if (!Editor().callerWantsChangeEvents) QueueEnter();
+}
+
 std::int16_t ObjectCodeOf(std::size_t heading, const PanelObjects::Item& item) {
     switch (heading) {
         case 0: return kStaticObject;
@@ -203,7 +225,7 @@ void ApplyTreeAction(TreeAction action) {
         tree.drag = DragState::Object;
         return;
     }
-    ChooseObject(ObjectOfItem(ObjectCodeOf(index, item), item), item.row, item.column);
+    ChooseListedObject(ObjectOfItem(ObjectCodeOf(index, item), item), item.row, item.column);
 }
 
 /// The user went to another window while something was dragged: the designed panel takes any drop, and
@@ -213,14 +235,6 @@ void KeepDragFor(const Name& window) {
     const bool toToolbar = HasToolbar() && window == ToolbarPanelName();
     if (tree.drag == DragState::Panel && !toPanel) tree.drag = DragState::Nothing;
     if (tree.drag == DragState::Object && !toPanel && !toToolbar) tree.drag = DragState::Nothing;
-}
-
-/// F3 goes to the toolbar, when the panel has one.
-bool SwitchToToolbarPanel() {
-    if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) return false;
-    ActivateWorkWindow();
-    Editor().currentObject = kNoObject;
-    return true;
 }
 
 void PrepareTreeEvents() {
@@ -302,6 +316,13 @@ void RunObjectTree() {
                 continue;
         }
     }
+}
+
+bool SwitchToToolbarPanel() {
+    if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) return false;
+    ActivateWorkWindow();
+    Editor().currentObject = kNoObject;
+    return true;
 }
 
 void FillPanelList() {

@@ -13,6 +13,10 @@ namespace editor {
 /// The handler of "$treewin" in the event loop.
 void RunObjectTree();
 
+/// F3 in the tree and the property list: the toolbar becomes the edited panel, its window the active one.
+/// False when the panel has no toolbar, and nothing changes.
+bool SwitchToToolbarPanel();
+
 /// Rebuilds the tree with the panels of the user's panel file, and puts the designed panel's item in place.
 void FillPanelList();
 

@@ -135,6 +135,7 @@ MainWindowTurn RunMenuCommand(MenuCommand command) {
                 SavePanelCommand(command == MenuCommand::SaveAs ? SaveKind::SaveAs : SaveKind::Save));
             return MainWindowTurn::Continue;
         case MenuCommand::TestRun: TestRunPanel(); return MainWindowTurn::Continue;
+        case MenuCommand::PlaceWindow: PlacePanelWindow(); return MainWindowTurn::Continue;
         case MenuCommand::Generate: GenerateCommand(); return MainWindowTurn::Continue;
         case MenuCommand::TabOrder: PickTabOrder(TabOrderStart::Menu); return MainWindowTurn::Continue;
         case MenuCommand::EditMenu: static_cast<void>(EditPanelMenu()); return MainWindowTurn::Continue;

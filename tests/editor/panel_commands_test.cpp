@@ -1,4 +1,4 @@
-// The panel menu's test run, and deleting a panel from the user's file.
+// The panel menu's test run and window placing, and deleting a panel from the user's file.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -122,6 +122,38 @@ TEST_F(PanelCommands, TestRunOfAPanelWithoutReturnKeysStaysOpenUnderItsTitleCutT
     std::string shownTitle;
     tryOutStoredPanel(Name("TITLED"), [&](HWND shown) { shownTitle = support::TextOf(shown); });
     EXPECT_EQ(shownTitle, title.substr(0, WindowBlock::kTitleRoom));
+}
+
+TEST_F(PanelCommands, PlacingTheWindowGivesThePanelTheSizeAndPlaceThatTheUserLeftItIn) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    RECT before{}, after{};
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        ChooseMenu(user, 'P', 'w');
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the window to place");
+        support::SaveScreenshot(shown, "place-window.bmp");
+        before = support::ScreenRectOf(shown);
+        // Its top left corner, 28 cells to the right and 9 down: 50 by 12 cells are left.
+        user.drag({before.left + 1, before.top + 1}, {before.left + 1 + 28 * 8, before.top + 1 + 9 * 16});
+        user.waitUntilIdle();
+        after = support::ScreenRectOf(shown);
+        user.press({VK_ESCAPE});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the window closed");
+        SaveNewPanel(user, "orders");
+        user.clickCloseBox(main);
+    });
+    const runtime::PanelGeometry geometry = StoredGeometry("designs.pan", "ORDERS");
+    EXPECT_EQ(geometry.width, 50);
+    EXPECT_EQ(geometry.height, 12);
+    EXPECT_GT(after.top, before.top) << "the window was moved as well";
+    EXPECT_EQ(geometry.row, 12 + (after.top - before.top) / 4) << "rows of 4 pixels";
+    EXPECT_EQ(geometry.column, 4 + (after.left - before.left) / 2) << "columns of 2 pixels";
 }
 
 std::atomic<int> helpShown = 0;

@@ -147,6 +147,39 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
 }
 
+TEST_F(Toolbar, F3InThePropertyListMakesTheToolbarTheEditedPanel) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(ScreenCell(surface, 1, 1, 8, 16));
+        ChooseMenu(user, 'T', 'c');
+        // Back to the panel, then to the property list, whose F3 brings the toolbar's turn again.
+        user.press({VK_F3});
+        POINT inList{360, 210};
+        ::ClientToScreen(main, &inList);
+        user.click(inList);
+        user.press({VK_F3});
+        user.waitUntilIdle();
+        // The menu's object goes where the design cursor of the edited panel is.
+        ChooseMenu(user, 'I', 'b');
+        SaveNewPanel(user, "orders");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
+    auto button = ObjectToFetch<FieldWorkBlock>(1);
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
+    EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    auto none = ObjectToFetch<FieldWorkBlock>(1);
+    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
+}
+
 TEST_F(Toolbar, TheLineUnderItIsDraggedFromTheTopRowOfTheDesignSurface) {
     ShipEditorPanels();
     EditorCall call;

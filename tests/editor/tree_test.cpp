@@ -9,6 +9,7 @@
 
 #include "editor/entry/call_block.h"
 #include "runtime/core/calls/function_code.h"
+#include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/object_tree.h"
@@ -213,6 +214,82 @@ TEST_F(ObjectTree, AFieldChosenInTheTreeIsTheOneThatTheObjectTextLineThenEdits) 
         ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
         EXPECT_EQ(field.attributes.name.trimmed(), name);
     }
+}
+
+TEST_F(ObjectTree, AFieldChosenInTheTreeShowsItsFrameOnTheSurfaceForTheKeysToMove) {
+    edit(
+        [&](HWND, HWND tree) {
+            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            support::Require(
+                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                "see the panel opened in the tree");
+            const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
+            const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
+            TreeView_Expand(tree, fields, TVE_EXPAND);
+            TreeView_EnsureVisible(tree, second);
+            user.waitUntilIdle();
+            user.click(PointOf(tree, second));
+            user.waitUntilIdle();
+            // The frame is shown: a column right, and dropped there.
+            user.press({VK_RIGHT});
+            user.press({VK_RETURN});
+            user.waitUntilIdle();
+            user.press({VK_CONTROL, 'S'});
+            user.waitUntilIdle();
+        },
+        "ORDERS");
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    auto field = ObjectToFetch<FieldWorkBlock>(2);
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{2, 13}));
+}
+
+TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFrame) {
+    ShipEditorPanels();
+    WriteDesigns();
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.setKeys({kObjectChangeEvent});
+    ASSERT_EQ(run(call, [] {}).output.key, kObjectChangeEvent);
+    call.name.panel = Name("");
+
+    const EditorAnswer chosen = run(call, [&] {
+        const HWND tree = ObjectTreeIn(waitForMainWindow("PLD - designs.pan"));
+        user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+        support::Require(
+            support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+            "see the panel opened in the tree");
+        const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
+        const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
+        TreeView_Expand(tree, fields, TVE_EXPAND);
+        TreeView_EnsureVisible(tree, second);
+        user.waitUntilIdle();
+        user.click(PointOf(tree, second));
+    });
+    EXPECT_EQ(chosen.output.key, kObjectChangeEvent);
+    EXPECT_EQ(chosen.output.objectCode, 2);
+    // The program's next call finds the frame shown: a column right, and dropped there.
+    run(call, [&] {
+        waitForMainWindow("PLD - designs.pan");
+        user.press({VK_RIGHT});
+        user.press({VK_RETURN});
+    });
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    auto field = ObjectToFetch<FieldWorkBlock>(2);
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{2, 13}));
 }
 
 TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
