@@ -6,6 +6,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
+#include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/seams/display/help.h"
@@ -141,10 +142,18 @@ void TakePlacedWindow(const Name& name, PanelSettings& settings) {
     Issue(FunctionCode::SetWindowDef, window);
 }
 
+bool IsPlacedAlike(const PanelSettings& one, const PanelSettings& other) {
+    return one.row == other.row && one.column == other.column && one.width == other.width &&
+           one.height == other.height;
+}
+
 }  // namespace
 
 void PlacePanelWindow() {
     EditorState& editor = Editor();
+    // A new size or place is a change of the panel, to be undone and saved as any other.
+    const PanelSettings before = *editor.currentSettings;
+    TakeProvisionalSnapshot();
     RedisplayWorkPanel();
     FetchPanelDefinition();
     PanelBlock designed = editor.panel;
@@ -172,6 +181,7 @@ void PlacePanelWindow() {
     IssueWithName(FunctionCode::SelectWindow, window.definition.name);
     Issue(FunctionCode::CloseWindow);
     ActivateWorkWindow();
+    if (IsPlacedAlike(before, *editor.currentSettings)) WithdrawProvisionalSnapshot();
     if (editor.currentObject == kPanelObject) RefreshPropertyList();
 }
 

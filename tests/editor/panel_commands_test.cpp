@@ -156,6 +156,36 @@ TEST_F(PanelCommands, PlacingTheWindowGivesThePanelTheSizeAndPlaceThatTheUserLef
     EXPECT_EQ(geometry.column, 4 + (after.left - before.left) / 2) << "columns of 2 pixels";
 }
 
+TEST_F(PanelCommands, AStoredPanelPlacedAnewIsAChangeThatTheExitOffersToSave) {
+    ShipEditorPanels();
+    {
+        // Its library goes before the saved panel is read, which would otherwise find this copy.
+        StoredPanelWriter file;
+        ASSERT_NO_FATAL_FAILURE(file.start("designs.pan", Name("PLACED"), 40, 10));
+        ASSERT_NO_FATAL_FAILURE(file.finish());
+    }
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("PLACED");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        ChooseMenu(user, 'P', 'w');
+        HWND shown = nullptr;
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the window to place");
+        const RECT before = support::ScreenRectOf(shown);
+        // Its top left corner, 10 cells to the right: 30 cells are left.
+        user.drag({before.left + 1, before.top + 1}, {before.left + 1 + 10 * 8, before.top + 1});
+        user.waitUntilIdle();
+        user.press({VK_ESCAPE});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the window closed");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+    });
+    EXPECT_EQ(StoredGeometry("designs.pan", "PLACED").width, 30);
+}
+
 std::atomic<int> helpShown = 0;
 
 BOOL WINAPI CountHelp(HWND, LPCSTR, UINT command, ULONG_PTR) {
