@@ -45,6 +45,9 @@ inline std::string MemberArea(const std::vector<runtime::FieldId>& ids,
 
 /// A new panel file of one panel, written object by object. Each step asserts, so a test calls the
 /// function that writes its file within `ASSERT_NO_FATAL_FAILURE`.
+///
+/// Every `ShippedRuntime` of the process shares one library: while the writer lives, a reader loading the
+/// panel finds the copy that the writer holds, not what the editor saved since. Let the writer go first.
 class StoredPanelWriter {
 public:
     /// Starts FILE afresh with PANEL, of the size and cells that GEOMETRY gives, and the title TITLE.
