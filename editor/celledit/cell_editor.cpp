@@ -257,7 +257,7 @@ void OpenPicker(EventBlock& events, std::size_t row, const CellKind& cell, Shown
     if (cell.isTableRow)
         OpenTablePicker(events, row, cell, place);
     else if (cell.code == kFontPickerCode)
-        PickActiveXFont(events);
+        PickActiveXFont(events, row);
     else
         PickPropertyValue(events, row, place);
     if (events.record.key != event::kWindowSwitched) events.record.key = 0;
