@@ -340,12 +340,14 @@ TEST_F(PickerSession, PreviewAndDeleteAColourAndAFontFromTheListsMenu) {
         user.press({VK_RETURN});
         waitForPicker();
         EXPECT_TRUE(deleteListed("001 Courier New")) << "the font gone from the list";
-        // The font in the deleted one's row is offered, and taken: the panel changes.
+        // The font that now stands in the deleted one's row, the last of the built-in ones, is offered,
+        // and taken: the panel changes.
         user.press({VK_RETURN});
         waitForPickerToClose();
     });
     const StoredField qty = SavedOrders("pickers.pan", "PICKERS").field(4);
-    EXPECT_EQ(qty.attributes.color, 0);
+    EXPECT_EQ(qty.layout.fontId, -7) << "the stock fixed font";
+    EXPECT_EQ(qty.attributes.color, 0) << "the colour list was left with Esc";
 }
 
 TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) {
