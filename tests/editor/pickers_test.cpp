@@ -376,5 +376,28 @@ TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) 
     EXPECT_NE(value.find("/Click/DblClick"), std::string::npos) << value;
 }
 
+TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
+    call.name.panel = Name("LONGOCX");
+    constexpr std::uint16_t kRoom = 4000;
+    const std::string before = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
+    ASSERT_GT(before.size(), 3000u);
+    edit([&] {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        // The control's file, in capitals.
+        user.press({VK_END});
+        for (int letter = 0; letter < 3; ++letter) user.press({VK_BACK});
+        user.type("OCX");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const std::string value = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
+    EXPECT_EQ(value, "--------cal.OCX" + before.substr(15));
+}
+
 }  // namespace
 }  // namespace editor
