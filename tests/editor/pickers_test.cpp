@@ -399,5 +399,24 @@ TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
     EXPECT_EQ(value, "--------cal.OCX" + before.substr(15));
 }
 
+TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
+    constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    constexpr std::size_t kDiscreteValuesRow = 11;
+    call.name.panel = Name("WIDEVALS");
+    edit([&] {
+        openPicker({2, 1}, "WIDE", kDiscreteValuesRow);
+        // The first free row, after the two values.
+        user.type("more");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const auto padded = [](std::string value) {
+        value.resize(40, ' ');
+        return value;
+    };
+    EXPECT_EQ(SavedOrders("pickers.pan", "WIDEVALS").field(1).text(FieldText::DiscreteValues),
+              std::string(kWide) + padded("short") + padded("more"));
+}
+
 }  // namespace
 }  // namespace editor
