@@ -418,5 +418,28 @@ TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
               std::string(kWide) + padded("short") + padded("more"));
 }
 
+TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
+    constexpr std::uint16_t kRoom = 4000;
+    // The wide field edits the first 500 characters of the 3000 that the list holds for it.
+    constexpr std::size_t kEdited = 500, kHeld = 3000;
+    call.name.panel = Name("LONGTEXT");
+    const std::string before = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
+    ASSERT_GT(before.size(), kHeld);
+    edit([&] {
+        clickCell(1, 3);
+        clickCell(1, 3);
+        walkTo(kValueRow, "LONGTXT");
+        // The first character goes.
+        user.press({VK_HOME});
+        user.press({VK_DELETE});
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), before.substr(1, 30)) == 1; }),
+            "see the value's new beginning");
+    });
+    const std::string value = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
+    EXPECT_EQ(value, before.substr(1, kEdited - 1) + " " + before.substr(kEdited));
+}
+
 }  // namespace
 }  // namespace editor
