@@ -223,6 +223,45 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
 }
 
+TEST_F(PropertyRowSession, RefusesAControlRowThatTheFieldHasNoRoomFor) {
+    call.setFile("pickers.pan");
+    call.name.panel = Name("FULLOCX");
+    title = "PLD - pickers.pan";
+    // A field holds 11000 bytes of texts; the control's items leave 4 of them.
+    constexpr std::uint16_t kRoom = 11000;
+    const std::string before =
+        SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value);
+    ASSERT_EQ(before.size(), 10996u);
+    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    std::string editorCall = Packed(call);
+    user.during([&] { library.call(FunctionCode::RunPanelEditor, editorCall.data()); },
+                [&] {
+                    support::Require(
+                        support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                        "see the editor's main window");
+                    clickCell(0, 2);
+                    user.press({VK_DOWN});
+                    expectListed({"Field", "CALENDAR", "i"});
+                    user.click(valueCell(1));
+                    for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+                    support::Require(support::WaitUntil(
+                                         [&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
+                                     "see the control's rows");
+                    // The style: "/Style=1" would pass the field's room.
+                    user.click(valueCell(IndexOf(shownValues(), "C:\\DATA") + 1));
+                    waitForPicker();
+                    user.press({VK_DOWN});
+                    user.press({VK_RETURN});
+                    EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+                    // Nothing changed: the editor closes without asking.
+                    user.clickCloseBox(mainWindow);
+                });
+    EXPECT_EQ(SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value), before);
+    std::array<char, 4096> log{};
+    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+    EXPECT_EQ(std::string(log.data()).find("set Style"), std::string::npos) << "the control keeps its style";
+}
+
 TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDialog) {
     editPickers();
     ::SetEnvironmentVariableA("CONTROL_LOG", "");
