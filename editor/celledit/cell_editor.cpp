@@ -174,7 +174,7 @@ void FillLongText(std::size_t row, const CellKind& cell) {
         }
     }
     common::CopyPadded(buffer, std::string_view(text).substr(0, buffer.size()));
-    HoldLongText(row);
+    HoldLongText(row, text.size() > buffer.size() ? std::string_view(text).substr(buffer.size()) : "");
 }
 
 /// The field laid over the row while its cell is edited: the picker's button, or a wide entry field.
@@ -257,7 +257,7 @@ void OpenPicker(EventBlock& events, std::size_t row, const CellKind& cell, Shown
     if (cell.isTableRow)
         OpenTablePicker(events, row, cell, place);
     else if (cell.code == kFontPickerCode)
-        PickActiveXFont(events);
+        PickActiveXFont(events, row);
     else
         PickPropertyValue(events, row, place);
     if (events.record.key != event::kWindowSwitched) events.record.key = 0;

@@ -235,12 +235,14 @@ std::string ActiveXFontText(const FontDialogRecord& font) {
     return text;
 }
 
-void PickActiveXFont(EventBlock& events) {
+void PickActiveXFont(EventBlock& events, std::size_t row) {
     FontDialogRecord font;
     Issue(FunctionCode::AskForFont, font);
     if (font.metrics.cellHeight == 0) return;
     auto& buffer = ShownProperties().values->longText;
     common::CopyPadded(std::span(buffer).first(CustomControlBlock::kValueLength), ActiveXFontText(font));
+    // The font is longer than the cell: the row is applied from the buffer.
+    HoldLongText(row);
     events.control.modified = runtime::YesNo::Yes;
 }
 

@@ -18,8 +18,8 @@ namespace editor {
 void PickPropertyValue(EventBlock& events, std::size_t row, ShownRow place);
 
 /// Asks for a font with the system's dialog; the one chosen goes into the long-text buffer in the form
-/// that a control's font property takes, and the row is marked changed.
-void PickActiveXFont(EventBlock& events);
+/// that a control's font property takes, held as the row's text, and the row is marked changed.
+void PickActiveXFont(EventBlock& events, std::size_t row);
 
 /// A font as a control's font property takes it: name=...;size=...;weight=... and the styles it has.
 std::string ActiveXFontText(const FontDialogRecord& font);

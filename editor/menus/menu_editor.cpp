@@ -188,6 +188,18 @@ void LoadMenuIntoBlock(const Name& name) {
     SelectWorkWindow();
 }
 
+void ChangePanelMenu(const Name& name) {
+    if (static_cast<unsigned char>(name.whole().front()) <= ' ') {
+        designedMenu.hasMenu = false;
+        return;
+    }
+    if (name != names::kFirstMenu) {
+        LoadMenuIntoBlock(name);
+        return;
+    }
+    if (!designedMenu.hasMenu || designedMenu.block.letters.name != names::kFirstMenu) NewMenuBlock();
+}
+
 bool SavePanelMenu(bool renumber) {
     EditorState& editor = Editor();
     if (!designedMenu.hasMenu) return true;

@@ -52,6 +52,10 @@ std::int16_t EditPanelMenu();
 /// has no menu of that name.
 void LoadMenuIntoBlock(const runtime::Name& name);
 
+/// The panel's menu becomes the one it names now: none for a blank name, a new empty one for "$menu000"
+/// (kept when the panel already has a new one), else the one of that name in the user's file.
+void ChangePanelMenu(const runtime::Name& name);
+
 /// Stores the panel's menu in the user's file under a free name when it is new, on save-as or for a panel
 /// new to the file, and puts that name into the panel header. Nothing for a panel without a menu. False
 /// when the menu could not be written: the header and the menu's name are then left as they were.

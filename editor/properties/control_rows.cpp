@@ -216,12 +216,6 @@ bool ApplyControlProperty(std::size_t row) {
     const std::string name(TextOf(shown.values->rows[row].label));
     const std::string value = EditedValue(row, code);
     SelectWorkWindow();
-    if (code != kEventControlRow && code != kSaveFileRow) {
-        CustomControlBlock block = FreshBlock(Editor().currentObject);
-        common::CopyPadded(block.name, name);
-        common::CopyPadded(block.value, value);
-        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetControlProperty, &block));
-    }
 
     const std::string key = KeyOf(name, code);
     std::string items(ItemsOfField());
@@ -232,8 +226,15 @@ bool ApplyControlProperty(std::size_t row) {
     } else if (code != kSaveFileRow || !value.empty()) {
         items += key + DoubledBackslashes(value);
     }
+    // The control takes the value only when the field can hold it too.
     ObjectBlock& field = CurrentObjectBlocks().field;
     if (!field.setText(kValueItem, items)) return false;
+    if (code != kEventControlRow && code != kSaveFileRow) {
+        CustomControlBlock block = FreshBlock(Editor().currentObject);
+        common::CopyPadded(block.name, name);
+        common::CopyPadded(block.value, value);
+        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetControlProperty, &block));
+    }
     TakeUndoSnapshot();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, field.data()));
     return true;

@@ -40,6 +40,9 @@ struct PropertyList {
     /// Rows whose text a picker has stored in the object.
     std::array<bool, PropertyListArea::kRows> stored{};
     std::optional<std::size_t> longTextRow;
+    /// What the long-text buffer had no room for, and the row's whole text with it.
+    std::string hiddenText;
+    std::string wholeText;
 };
 
 PropertyList& List() {
@@ -315,8 +318,9 @@ bool IsRowStored(std::size_t row) {
     return row < PropertyListArea::kRows && List().stored[row];
 }
 
-void HoldLongText(std::optional<std::size_t> row) {
+void HoldLongText(std::optional<std::size_t> row, std::string_view hidden) {
     List().longTextRow = row;
+    List().hiddenText = row ? hidden : std::string_view();
 }
 
 std::optional<std::size_t> LongTextRow() {
@@ -324,11 +328,14 @@ std::optional<std::size_t> LongTextRow() {
 }
 
 std::string_view RowText(std::size_t row) {
-    const PropertyList& list = List();
+    PropertyList& list = List();
     if (!list.values || row >= PropertyListArea::kRows) return {};
     if (list.longTextRow == row) {
-        const auto& text = list.values->longText;
-        return common::Trimmed(std::string_view(text.data(), text.size()));
+        const std::string_view text(list.values->longText.data(), list.values->longText.size());
+        if (list.hiddenText.empty()) return common::Trimmed(text);
+        // The buffer keeps its blanks before what it could not hold, which stays where it was.
+        list.wholeText = std::string(text) + list.hiddenText;
+        return list.wholeText;
     }
     const auto& cell = list.values->rows[row].value;
     return common::Trimmed(std::string_view(cell.data(), cell.size()));

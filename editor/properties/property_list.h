@@ -87,8 +87,9 @@ const PropertyRowsShown& ShownProperties();
 void MarkRowStored(std::size_t row, bool stored);
 bool IsRowStored(std::size_t row);
 
-/// The row whose whole text the long-text buffer holds while it is edited, or none.
-void HoldLongText(std::optional<std::size_t> row);
+/// The row whose text the long-text buffer holds while it is edited, or none; `hidden` is what the buffer
+/// had no room for, which follows the buffer's text when the row is applied.
+void HoldLongText(std::optional<std::size_t> row, std::string_view hidden = {});
 std::optional<std::size_t> LongTextRow();
 
 /// The text that the list holds for a row: the long-text buffer's, trimmed, when it holds the row's, else

@@ -2,6 +2,7 @@
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/celledit/cell_editor.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/help/help.h"
 #include "editor/properties/control_rows.h"
@@ -66,7 +67,9 @@ void ApplyEditedRow(bool modified) {
     } else if (row < shown.rowCount) {
         if (!modified) return;
         if (!ApplyControlProperty(row)) {
-            // The field keeps its items.
+            // The field keeps its items, and the control its value.
+            EditorMessageBox("The value does not fit the object", "Properties",
+                             {.icon = BoxIcon::Exclamation});
             static_cast<void>(LoadCurrentObject());
         }
         AfterObjectChanged();

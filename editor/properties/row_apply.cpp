@@ -7,6 +7,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/objects/cell_window.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/objecttext/field_format.h"
@@ -69,6 +70,8 @@ bool ApplyPanelRow(const PropertyDescriptor& row, const RowValue& value) {
         if (Is(row, "Menu")) {
             const bool none = static_cast<unsigned char>(panel.properties.menuName.whole().front()) <= ' ';
             panel.geometry.menuRows = none ? 0 : -1;
+            // The menu saved with the panel is the one that it names now.
+            ChangePanelMenu(panel.properties.menuName);
         }
         KeepPanelHeaderValues(panel);
     }

@@ -31,7 +31,6 @@ constexpr int kTextMargin = 2;
 constexpr std::size_t kFirstNameLength = 8;
 constexpr std::size_t kDefaultSecondEnd = 20;
 constexpr std::string_view kNameBar = " | ";
-constexpr std::size_t kLongTextRoom = 3000;
 
 /// Where the second name ends: behind the item length of the field's images.
 std::size_t SecondNameEnd(const runtime::FieldLayout& layout) {
@@ -43,14 +42,15 @@ bool IsMultipleImage(const ObjectBlock& block) {
            FieldLayoutOf(block).itemLength > 0;
 }
 
-/// The picker's areas from the field's value: the head as it stands, the rest from byte 264.
-void FillImageValues(ImagePickerValues& values, const ObjectBlock& block) {
+/// The picker's areas from the field's value: the head as it stands, the rest from byte 264. Answers what
+/// the areas could not show.
+std::string FillImageValues(ImagePickerValues& values, const ObjectBlock& block) {
     std::ranges::fill(common::AsChars(common::BytesOf(values)), ' ');
     const std::string_view value = block.text(kValue);
     const std::size_t end = std::min(SecondNameEnd(FieldLayoutOf(block)), ImagePickerValues::kHeadLength);
     const std::string head(value.substr(0, end));
     common::CopyClipped(common::BytesOf(values), common::AsBytes(head));
-    if (value.size() <= end) return;
+    if (value.size() <= end) return "";
     std::string rest(value.substr(end));
     // Two further images show as one text, "first | second".
     const std::size_t slot = common::AsLength(FieldLayoutOf(block).itemLength);
@@ -58,14 +58,18 @@ void FillImageValues(ImagePickerValues& values, const ObjectBlock& block) {
         !common::Trimmed(rest.substr(slot, slot)).empty())
         rest = std::string(common::Trimmed(rest.substr(0, slot))) + std::string(kNameBar) + rest.substr(slot);
     common::CopyPadded(values.more, std::string_view(rest).substr(0, values.more.size()));
+    return rest.size() > values.more.size() ? rest.substr(values.more.size()) : "";
 }
 
-/// The field's value from the picker's areas: the head, then the rest with a "first | second" split back.
-std::string ImageValueOf(const ImagePickerValues& values, const ObjectBlock& block) {
+/// The field's value from the picker's areas: the head, then the rest with a "first | second" split back,
+/// then what the areas could not show.
+std::string ImageValueOf(const ImagePickerValues& values, const ObjectBlock& block, std::string_view hidden) {
     const std::size_t end = std::min(SecondNameEnd(FieldLayoutOf(block)), ImagePickerValues::kHeadLength);
     const std::string_view all(reinterpret_cast<const char*>(&values), sizeof values);
     std::string value(all.substr(0, end));
-    std::string rest(common::Trimmed(std::string_view(values.more.data(), values.more.size())));
+    const std::string_view shown(values.more.data(), values.more.size());
+    // Before a hidden tail the shown rest keeps its blanks, so that the tail stays where it was.
+    std::string rest(hidden.empty() ? common::Trimmed(shown) : shown);
     const std::size_t slot = common::AsLength(FieldLayoutOf(block).itemLength);
     if (const std::size_t bar = rest.find(kNameBar); IsMultipleImage(block) && bar != std::string::npos) {
         std::string first = rest.substr(0, bar);
@@ -73,6 +77,7 @@ std::string ImageValueOf(const ImagePickerValues& values, const ObjectBlock& blo
         rest = first + rest.substr(bar + kNameBar.size());
     }
     if (!rest.empty()) value += rest;
+    if (!hidden.empty()) return value + std::string(hidden);
     while (value.size() > end && value.back() == ' ') value.pop_back();
     return value;
 }
@@ -146,7 +151,7 @@ void PickIconProperty(EventBlock& events, std::size_t row, ShownRow place) {
     frame.alignRight(kAcceptButton, kTextMargin);
     frame.alignRight(kBrowseButton, kTextMargin + kButtonGap + frame.fieldColumns(kAcceptButton));
     static ImagePickerValues values;
-    FillImageValues(values, block);
+    const std::string hidden = FillImageValues(values, block);
     RegisterPickerValues(values);
     bool chosen = false;
     frame.converse(kFileField);
@@ -159,12 +164,14 @@ void PickIconProperty(EventBlock& events, std::size_t row, ShownRow place) {
     }
     frame.close();
     if (events.record.key == runtime::key::kEscape || (!chosen && !frame.modified())) return;
-    // The long text takes the value whole, for the row to apply.
-    const std::string value = ImageValueOf(values, block);
-    auto& buffer = ShownProperties().values->longText;
-    common::CopyPadded(buffer, std::string_view(value).substr(0, kLongTextRoom));
-    HoldLongText(row);
-    SetChangedValue(events, row, value);
+    // A file chosen anew starts the rest afresh; else what the picker could not show is kept. The value
+    // is stored whole, which the long text of the row could not always hold.
+    const std::string value = ImageValueOf(values, block, chosen ? "" : hidden);
+    if (!block.setText(kValue, value)) {
+        RefusePickedText();
+        return;
+    }
+    MarkStoredText(events, row, block.text(kValue));
 }
 
 void PickImageSourceCommand() {

@@ -18,6 +18,7 @@
 #include "editor/propertypickers/picker_menu.h"
 #include "editor/propertypickers/picker_values.h"
 #include "editor/propertypickers/property_pickers.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/tree/panel_contents.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/resources.h"
@@ -95,8 +96,8 @@ EntryList ListMembers(std::string_view current, bool toolbars) {
     return list;
 }
 
-/// Offers the list; a row other than the present one becomes the row's value.
-void Offer(EventBlock& events, std::size_t row, ShownRow place, const EntryList& list) {
+/// Offers the list; a row other than the present one becomes the row's value, and is answered.
+std::optional<std::string> Offer(EventBlock& events, std::size_t row, ShownRow place, const EntryList& list) {
     PickerFrame frame(events, kEntryListPanel, place);
     FitPickerList(frame.width(), frame.cellWidth());
     static EntryListValues rows;
@@ -110,10 +111,11 @@ void Offer(EventBlock& events, std::size_t row, ShownRow place, const EntryList&
     events.control.mouseReporting = runtime::MouseReporting::Off;
     frame.close();
     const runtime::KeyCode key = frame.key();
-    if (key != runtime::key::kEnter && key != runtime::event::kSelectionChanged) return;
+    if (key != runtime::key::kEnter && key != runtime::event::kSelectionChanged) return std::nullopt;
     const auto chosen = static_cast<std::size_t>(frame.endedOccurrence());
-    if (chosen == 0 || chosen > list.shown.size() || chosen == list.current) return;
+    if (chosen == 0 || chosen > list.shown.size() || chosen == list.current) return std::nullopt;
     SetChangedValue(events, row, list.values[chosen - 1]);
+    return list.values[chosen - 1];
 }
 
 int CurrentNumber(std::size_t row) {
@@ -270,11 +272,14 @@ void PickColorProperty(EventBlock& events, std::size_t row, ShownRow place) {
 }
 
 void PickPanelMenu(EventBlock& events, std::size_t row, ShownRow place) {
-    Offer(events, row, place, ListMembers(CurrentName(row), false));
+    static_cast<void>(Offer(events, row, place, ListMembers(CurrentName(row), false)));
 }
 
 void PickPanelToolbar(EventBlock& events, std::size_t row, ShownRow place) {
-    Offer(events, row, place, ListMembers(CurrentName(row), true));
+    // The toolbar is changed at once, so that the panel is saved with the one chosen.
+    if (const std::optional<std::string> chosen =
+            Offer(events, row, place, ListMembers(CurrentName(row), true)))
+        ChangeToolbar(Name(*chosen));
 }
 
 }  // namespace editor

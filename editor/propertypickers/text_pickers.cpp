@@ -85,6 +85,14 @@ std::string AsStored(const runtime::FieldFormat& format, std::string_view typed,
     return stored;
 }
 
+/// A row's value as it is stored: the value it first showed, whole, while the row still shows it (a row
+/// is narrower than some values); else the text typed, de-edited.
+std::string KeptOrTyped(const runtime::FieldFormat& format, std::string_view typed, std::string_view first,
+                        std::size_t length) {
+    if (!first.empty() && typed == common::Trimmed(AsShown(format, first))) return std::string(first);
+    return AsStored(format, typed, length);
+}
+
 /// Stores the text item, or says that it does not fit; the row shows what it holds.
 void StoreItem(EventBlock& events, std::size_t row, ObjectBlock& block, std::size_t item,
                std::string_view text) {
@@ -188,8 +196,11 @@ void PickDiscreteValues(EventBlock& events, std::size_t row, ShownRow place) {
     std::string values;
     for (std::size_t index = 0; index < shown; ++index) {
         const std::string_view typed = common::Trimmed(Shown(rows[index]));
-        if (!typed.empty()) values += AsStored(format, typed, length);
+        const std::string_view first = index < count ? stored.substr(index * length, length) : "";
+        if (!typed.empty()) values += KeptOrTyped(format, typed, first, length);
     }
+    // The values past the rows, and a last one shorter than the rest, stay as they were.
+    values += stored.substr(count * length);
     StoreItem(events, row, block, kDiscreteValues, values);
 }
 
@@ -213,7 +224,11 @@ void PickRange(EventBlock& events, std::size_t row, ShownRow place) {
     frame.close();
     if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
     std::string range;
-    for (const auto& bound : bounds) range += AsStored(format, common::Trimmed(Shown(bound)), length);
+    for (std::size_t bound = 0; bound < bounds.size(); ++bound) {
+        const std::string_view first =
+            (bound + 1) * length <= stored.size() ? stored.substr(bound * length, length) : "";
+        range += KeptOrTyped(format, common::Trimmed(Shown(bounds[bound])), first, length);
+    }
     StoreItem(events, row, block, kRange, range);
 }
 

@@ -263,6 +263,14 @@ void RemoveToolbar() {
     editor.cursorColumn = 0;
 }
 
+void ChangeToolbar(const Name& name) {
+    ActivateWorkWindow();
+    RemoveToolbar();
+    if (name.isBlank()) return;
+    toolbar.panel = name;
+    CreateToolbar();
+}
+
 void ToolbarSeparator(SeparatorChange change, LineFlags* lineFlags) {
     const EditorState& editor = Editor();
     StaticBlock line;

@@ -39,6 +39,10 @@ void CreateToolbar();
 /// The remove command: the toolbar's windows close, and the panel's header names no toolbar.
 void RemoveToolbar();
 
+/// The panel's toolbar becomes the one named, at once: none for a blank name, a new one for "$tbar000",
+/// else the stored toolbar panel of that name.
+void ChangeToolbar(const Name& name);
+
 /// Closes the toolbar's windows when another panel is loaded.
 void CloseToolbarWindows();
 

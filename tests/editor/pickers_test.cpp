@@ -340,12 +340,14 @@ TEST_F(PickerSession, PreviewAndDeleteAColourAndAFontFromTheListsMenu) {
         user.press({VK_RETURN});
         waitForPicker();
         EXPECT_TRUE(deleteListed("001 Courier New")) << "the font gone from the list";
-        // The font in the deleted one's row is offered, and taken: the panel changes.
+        // The font that now stands in the deleted one's row, the last of the built-in ones, is offered,
+        // and taken: the panel changes.
         user.press({VK_RETURN});
         waitForPickerToClose();
     });
     const StoredField qty = SavedOrders("pickers.pan", "PICKERS").field(4);
-    EXPECT_EQ(qty.attributes.color, 0);
+    EXPECT_EQ(qty.layout.fontId, -7) << "the stock fixed font";
+    EXPECT_EQ(qty.attributes.color, 0) << "the colour list was left with Esc";
 }
 
 TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) {
@@ -372,6 +374,71 @@ TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) 
     const std::string value = SavedOrders("pickers.pan", "PICKERS").field(1).text(FieldText::Value);
     EXPECT_TRUE(value.starts_with("--------cal.ocx")) << value;
     EXPECT_NE(value.find("/Click/DblClick"), std::string::npos) << value;
+}
+
+TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
+    call.name.panel = Name("LONGOCX");
+    constexpr std::uint16_t kRoom = 4000;
+    const std::string before = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
+    ASSERT_GT(before.size(), 3000u);
+    edit([&] {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        // The control's file, in capitals.
+        user.press({VK_END});
+        for (int letter = 0; letter < 3; ++letter) user.press({VK_BACK});
+        user.type("OCX");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const std::string value = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
+    EXPECT_EQ(value, "--------cal.OCX" + before.substr(15));
+}
+
+TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
+    constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    constexpr std::size_t kDiscreteValuesRow = 11;
+    call.name.panel = Name("WIDEVALS");
+    edit([&] {
+        openPicker({2, 1}, "WIDE", kDiscreteValuesRow);
+        // The first free row, after the two values.
+        user.type("more");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const auto padded = [](std::string value) {
+        value.resize(40, ' ');
+        return value;
+    };
+    EXPECT_EQ(SavedOrders("pickers.pan", "WIDEVALS").field(1).text(FieldText::DiscreteValues),
+              std::string(kWide) + padded("short") + padded("more"));
+}
+
+TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
+    constexpr std::uint16_t kRoom = 4000;
+    // The wide field edits the first 500 characters of the 3000 that the list holds for it.
+    constexpr std::size_t kEdited = 500, kHeld = 3000;
+    call.name.panel = Name("LONGTEXT");
+    const std::string before = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
+    ASSERT_GT(before.size(), kHeld);
+    edit([&] {
+        clickCell(1, 3);
+        clickCell(1, 3);
+        walkTo(kValueRow, "LONGTXT");
+        // The first character goes.
+        user.press({VK_HOME});
+        user.press({VK_DELETE});
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), before.substr(1, 30)) == 1; }),
+            "see the value's new beginning");
+    });
+    const std::string value = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
+    EXPECT_EQ(value, before.substr(1, kEdited - 1) + " " + before.substr(kEdited));
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ public:
         EXPECT_EQ(reader_.callWithName(FunctionCode::LoadPanel, Name(panel)), 0);
     }
 
-    StoredField field(runtime::FieldId id) {
-        StoredField field;
+    /// With room for ROOM bytes of the field's texts.
+    template <std::uint16_t Room = StoredField::kTextRoom>
+    StoredFieldRecord<Room> field(runtime::FieldId id) {
+        StoredFieldRecord<Room> field;
         field.layout.head.id = id;
         EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
         return field;

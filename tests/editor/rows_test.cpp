@@ -62,7 +62,7 @@ TEST_F(PropertyRowSession, EditsInPlaceInTheWideFieldAndFromTheValueList) {
     EXPECT_EQ(header.properties.windowStyle, runtime::WindowStyle::Dialog);
 }
 
-TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesAMenu) {
+TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesANewMenuAndToolbar) {
     constexpr std::size_t kMenuRow = 4, kFontRow = 7;
     edit([&] {
         expectListed({"Panel", "ORDERS", "", "Orders"});
@@ -82,13 +82,80 @@ TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesAMenu) {
         user.press({VK_RETURN});
         waitForPickerToClose();
         expectListed({"Panel", "ORDERS", "", "Orders", "$menu000"});
+        // A panel without a toolbar gets a new one.
+        user.click(valueCell(kMenuRow + 1));
+        waitForPicker();
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        expectListed({"Panel", "ORDERS", "", "Orders", "$menu000", "$tbar000"});
     });
     const StoredPanelHeader header = SavedOrders("designs.pan").header();
     EXPECT_EQ(header.geometry.fontId, 0);
-    EXPECT_TRUE(header.properties.menuName.whole().starts_with("$menu"))
-        << header.properties.menuName.whole();
+    // The new menu is saved with the panel, which names it.
+    const std::string menu(header.properties.menuName.trimmed());
+    EXPECT_TRUE(menu.starts_with("$menu") && menu != "$menu000") << menu;
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").members.count(menu), 1u) << menu;
     EXPECT_EQ(header.geometry.menuRows, -1);
+    const std::string toolbar(header.properties.toolbar.trimmed());
+    EXPECT_TRUE(toolbar.starts_with("$tbar") && toolbar != "$tbar000") << toolbar;
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").members.count(toolbar), 1u) << toolbar;
 }
+
+/// A choice in the menu or toolbar picker of MENUS, whose menu is "$menu001" and toolbar "$tbar001", and
+/// what the saved panel names then.
+struct MemberChoice {
+    const char* name;
+    std::size_t row;
+    /// From the present one; "No ..." and "New ..." are the first two rows.
+    std::vector<WORD> keys;
+    std::string menu;
+    std::string toolbar;
+};
+
+class PanelMemberRows : public PropertyRowSession, public ::testing::WithParamInterface<MemberChoice> {};
+
+TEST_P(PanelMemberRows, AreSavedAsChosen) {
+    constexpr std::size_t kMenuRow = 4;
+    const MemberChoice& choice = GetParam();
+    call.setFile("pickers.pan");
+    call.name.panel = Name("MENUS");
+    title = "PLD - pickers.pan";
+    edit([&] {
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar001"});
+        user.click(valueCell(1));
+        user.click(valueCell(choice.row));
+        waitForPicker();
+        for (const WORD key : choice.keys) user.press({key});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const StoredPanelHeader header = SavedOrders("pickers.pan", "MENUS").header();
+    const support::StoredFile stored = support::ReadStoredFile("pickers.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(header.properties.menuName.trimmed(), choice.menu);
+    if (choice.row == kMenuRow) {
+        EXPECT_EQ(header.geometry.menuRows, choice.menu.empty() ? 0 : -1);
+    }
+    EXPECT_EQ(header.properties.toolbar.trimmed(), choice.toolbar);
+    for (const std::string& member : {choice.menu, choice.toolbar}) {
+        if (member.empty()) continue;
+        EXPECT_EQ(stored.members.count(member), 1u) << member << " is in the file";
+    }
+    if (choice.row == kMenuRow && !choice.menu.empty() && choice.menu != "$menu003") {
+        EXPECT_EQ(stored.members.count("$menu003"), 0u) << "a stored menu is saved under its own name";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ChosenInThePicker, PanelMemberRows,
+                         ::testing::Values(MemberChoice{"AnotherMenu", 4, {VK_DOWN}, "$menu002", "$tbar001"},
+                                           MemberChoice{"NoMenu", 4, {VK_UP, VK_UP}, "", "$tbar001"},
+                                           MemberChoice{"NewMenu", 4, {VK_UP}, "$menu003", "$tbar001"},
+                                           MemberChoice{"NoToolbar", 5, {VK_UP, VK_UP}, "$menu001", ""},
+                                           MemberChoice{"NewToolbar", 5, {VK_UP}, "$menu001", "$tbar002"}),
+                         [](const ::testing::TestParamInfo<MemberChoice>& each) {
+                             return std::string(each.param.name);
+                         });
 
 /// Where the cell that shows this value stands among those shown.
 std::size_t IndexOf(const std::vector<std::string>& values, const std::string& value) {
@@ -154,6 +221,87 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     EXPECT_NE(std::string(log.data()).find("set Style=1\n"), std::string::npos) << log.data();
     EXPECT_NE(std::string(log.data()).find("set Path=C:\\NEW\\DIR\n"), std::string::npos) << log.data();
     EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
+}
+
+TEST_F(PropertyRowSession, RefusesAControlRowThatTheFieldHasNoRoomFor) {
+    call.setFile("pickers.pan");
+    call.name.panel = Name("FULLOCX");
+    title = "PLD - pickers.pan";
+    // A field holds 11000 bytes of texts; the control's items leave 4 of them.
+    constexpr std::uint16_t kRoom = 11000;
+    const std::string before =
+        SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value);
+    ASSERT_EQ(before.size(), 10996u);
+    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    std::string editorCall = Packed(call);
+    user.during([&] { library.call(FunctionCode::RunPanelEditor, editorCall.data()); },
+                [&] {
+                    support::Require(
+                        support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                        "see the editor's main window");
+                    clickCell(0, 2);
+                    user.press({VK_DOWN});
+                    expectListed({"Field", "CALENDAR", "i"});
+                    user.click(valueCell(1));
+                    for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+                    support::Require(support::WaitUntil(
+                                         [&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
+                                     "see the control's rows");
+                    // The style: "/Style=1" would pass the field's room.
+                    user.click(valueCell(IndexOf(shownValues(), "C:\\DATA") + 1));
+                    waitForPicker();
+                    user.press({VK_DOWN});
+                    user.press({VK_RETURN});
+                    EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+                    // Nothing changed: the editor closes without asking.
+                    user.clickCloseBox(mainWindow);
+                });
+    EXPECT_EQ(SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value), before);
+    std::array<char, 4096> log{};
+    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+    EXPECT_EQ(std::string(log.data()).find("set Style"), std::string::npos) << "the control keeps its style";
+}
+
+TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDialog) {
+    editPickers();
+    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    const auto fontRow = [&] {
+        const std::vector<std::string> values = shownValues();
+        return std::ranges::find_if(values,
+                                    [](const std::string& value) { return value.starts_with("name="); }) -
+               values.begin();
+    };
+    edit([&] {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        user.click(valueCell(1));
+        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+        support::Require(support::WaitUntil([&] { return fontRow() < std::ssize(shownValues()); }),
+                         "see the control's font");
+        user.click(valueCell(static_cast<std::size_t>(fontRow())));
+        const HWND dialog = support::AwaitWindowTitled("Font");
+        support::Require(support::WaitUntil([&] { return user.activeWindow() == dialog; }),
+                         "see the font dialog take input");
+        user.type("Liberation Mono");
+        user.press({VK_TAB});
+        user.type("Bold");
+        user.press({VK_TAB});
+        user.type("20");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] {
+                             return std::ranges::count(shownValues(), "name=Liberation Mono;size=2000") == 1;
+                         }),
+                         "see the new font in its row");
+    });
+    // The whole font, longer than its row shows.
+    constexpr std::string_view kFont = "name=Liberation Mono;size=200000;weight=900";
+    const std::string items = SavedOrders("pickers.pan", "PICKERS").field(1).text(runtime::FieldText::Value);
+    EXPECT_NE(items.find("/Font=" + std::string(kFont)), std::string::npos) << items;
+    std::array<char, 4096> log{};
+    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+    EXPECT_NE(std::string(log.data()).find("set Font=" + std::string(kFont) + "\n"), std::string::npos)
+        << log.data();
 }
 
 TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {
