@@ -181,19 +181,32 @@ HTREEITEM ChildItem(HWND tree, HTREEITEM parent, const std::string& text) {
     return nullptr;
 }
 
+/// Opens ORDERS in the tree and chooses its second field there.
+void ChooseSecondFieldOfOrders(support::User& user, HWND tree) {
+    user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+    support::Require(support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                     "see the panel opened in the tree");
+    const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
+    const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
+    TreeView_Expand(tree, fields, TVE_EXPAND);
+    TreeView_EnsureVisible(tree, second);
+    user.waitUntilIdle();
+    user.click(PointOf(tree, second));
+}
+
+/// Where the saved ORDERS has its second field.
+runtime::Cell SavedCellOfSecondField() {
+    ShippedRuntime reader("kv3local");
+    LoadStoredPanel(reader, "designs.pan", Name("ORDERS"));
+    auto field = ObjectToFetch<FieldWorkBlock>(2);
+    EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    return runtime::CellOf(field.layout.head);
+}
+
 TEST_F(ObjectTree, AFieldChosenInTheTreeIsTheOneThatTheObjectTextLineThenEdits) {
     edit(
         [&](HWND main, HWND tree) {
-            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
-            support::Require(
-                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
-                "see the panel opened in the tree");
-            const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
-            const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
-            TreeView_Expand(tree, fields, TVE_EXPAND);
-            TreeView_EnsureVisible(tree, second);
-            user.waitUntilIdle();
-            user.click(PointOf(tree, second));
+            ChooseSecondFieldOfOrders(user, tree);
             user.waitUntilIdle();
             POINT namePart{20, 44};
             ::ClientToScreen(main, &namePart);
@@ -219,16 +232,7 @@ TEST_F(ObjectTree, AFieldChosenInTheTreeIsTheOneThatTheObjectTextLineThenEdits) 
 TEST_F(ObjectTree, AFieldChosenInTheTreeShowsItsFrameOnTheSurfaceForTheKeysToMove) {
     edit(
         [&](HWND, HWND tree) {
-            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
-            support::Require(
-                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
-                "see the panel opened in the tree");
-            const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
-            const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
-            TreeView_Expand(tree, fields, TVE_EXPAND);
-            TreeView_EnsureVisible(tree, second);
-            user.waitUntilIdle();
-            user.click(PointOf(tree, second));
+            ChooseSecondFieldOfOrders(user, tree);
             user.waitUntilIdle();
             // The frame is shown: a column right, and dropped there.
             user.press({VK_RIGHT});
@@ -238,11 +242,7 @@ TEST_F(ObjectTree, AFieldChosenInTheTreeShowsItsFrameOnTheSurfaceForTheKeysToMov
             user.waitUntilIdle();
         },
         "ORDERS");
-    ShippedRuntime reader("kv3local");
-    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
-    auto field = ObjectToFetch<FieldWorkBlock>(2);
-    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
-    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{2, 13}));
+    EXPECT_EQ(SavedCellOfSecondField(), (runtime::Cell{2, 13})) << "a column right of where it was";
 }
 
 TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFrame) {
@@ -257,16 +257,7 @@ TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFr
 
     const EditorAnswer chosen = run(call, [&] {
         const HWND tree = ObjectTreeIn(waitForMainWindow("PLD - designs.pan"));
-        user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
-        support::Require(
-            support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
-            "see the panel opened in the tree");
-        const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
-        const HTREEITEM second = ChildItem(tree, fields, "FIELD-ID-2");
-        TreeView_Expand(tree, fields, TVE_EXPAND);
-        TreeView_EnsureVisible(tree, second);
-        user.waitUntilIdle();
-        user.click(PointOf(tree, second));
+        ChooseSecondFieldOfOrders(user, tree);
     });
     EXPECT_EQ(chosen.output.key, kObjectChangeEvent);
     EXPECT_EQ(chosen.output.objectCode, 2);
@@ -285,11 +276,7 @@ TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFr
     EditorCall exit;
     exit.name.exit = 'y';
     run(exit, [] {});
-    ShippedRuntime reader("kv3local");
-    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
-    auto field = ObjectToFetch<FieldWorkBlock>(2);
-    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
-    EXPECT_EQ(runtime::CellOf(field.layout.head), (runtime::Cell{2, 13}));
+    EXPECT_EQ(SavedCellOfSecondField(), (runtime::Cell{2, 13})) << "a column right of where it was";
 }
 
 TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
