@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
 #include "runtime/core/records/cell.h"
@@ -20,7 +22,34 @@ POINT ScreenCell(HWND window, int row, int column, int width, int height) {
     return support::ScreenPoint(window, column * width + width / 2, row * height + height / 2);
 }
 
-using Toolbar = EditorSession;
+class Toolbar : public EditorSession {
+protected:
+    /// Starts a new panel in a new designs.pan; answers the main window, with `surface` found in it.
+    HWND startNewPanel() {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        return main;
+    }
+
+    /// The saved toolbar holds a push button as its first field (in ROW, when one is given), and the panel
+    /// ORDERS no field.
+    static void ExpectAButtonOnTheToolbarOnly(support::ShippedRuntime& reader, std::optional<int> row = {}) {
+        ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
+        auto button = ObjectToFetch<FieldWorkBlock>(1);
+        ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
+        EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
+        if (row) {
+            EXPECT_EQ(button.layout.head.row, *row);
+        }
+        ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+        auto none = ObjectToFetch<FieldWorkBlock>(1);
+        EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
+    }
+
+    HWND surface = nullptr;
+};
 
 /// The stored toolbar: its height, the line at its last row, and an entry field whose area follows the
 /// panel's.
@@ -79,10 +108,7 @@ TEST_F(Toolbar, MadeForANewPanelIsSavedWithItAndComesWithItToAProgram) {
     EditorCall call;
     call.setFile("designs.pan");
     run(call, [&] {
-        user.answerMessageBox("Open file", IDYES);
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = DesignSurfaceIn(main);
-        support::Require(surface != nullptr, "find the design surface");
+        const HWND main = startNewPanel();
         user.click(ScreenCell(surface, 2, 2, 8, 16));
         ChooseMenu(user, 'I', 'e');
 
@@ -121,10 +147,7 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
     EditorCall call;
     call.setFile("designs.pan");
     run(call, [&] {
-        user.answerMessageBox("Open file", IDYES);
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = DesignSurfaceIn(main);
-        support::Require(surface != nullptr, "find the design surface");
+        const HWND main = startNewPanel();
         const POINT corner = support::ScreenPoint(surface, 0, 0);
         user.click(ScreenCell(surface, 1, 1, 8, 16));
         ChooseMenu(user, 'T', 'c');
@@ -137,14 +160,7 @@ TEST_F(Toolbar, TakesTheObjectOfAToolWhenTheUserPicksAPlaceOnItWhileThePanelIsEd
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
-    auto button = ObjectToFetch<FieldWorkBlock>(1);
-    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
-    EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
-    EXPECT_EQ(button.layout.head.row, 8);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
-    auto none = ObjectToFetch<FieldWorkBlock>(1);
-    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
+    ExpectAButtonOnTheToolbarOnly(reader, 8);
 }
 
 TEST_F(Toolbar, F3InThePropertyListMakesTheToolbarTheEditedPanel) {
@@ -152,10 +168,7 @@ TEST_F(Toolbar, F3InThePropertyListMakesTheToolbarTheEditedPanel) {
     EditorCall call;
     call.setFile("designs.pan");
     run(call, [&] {
-        user.answerMessageBox("Open file", IDYES);
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = DesignSurfaceIn(main);
-        support::Require(surface != nullptr, "find the design surface");
+        const HWND main = startNewPanel();
         user.click(ScreenCell(surface, 1, 1, 8, 16));
         ChooseMenu(user, 'T', 'c');
         // Back to the panel, then to the property list, whose F3 brings the toolbar's turn again.
@@ -171,13 +184,7 @@ TEST_F(Toolbar, F3InThePropertyListMakesTheToolbarTheEditedPanel) {
         user.clickCloseBox(main);
     });
     ShippedRuntime reader("kv3local");
-    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
-    auto button = ObjectToFetch<FieldWorkBlock>(1);
-    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &button), 0) << "on the toolbar";
-    EXPECT_EQ(button.attributes.controlType, runtime::ControlType::PushButton);
-    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
-    auto none = ObjectToFetch<FieldWorkBlock>(1);
-    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &none), 0) << "and not on the panel";
+    ExpectAButtonOnTheToolbarOnly(reader);
 }
 
 TEST_F(Toolbar, TheLineUnderItIsDraggedFromTheTopRowOfTheDesignSurface) {
@@ -187,10 +194,7 @@ TEST_F(Toolbar, TheLineUnderItIsDraggedFromTheTopRowOfTheDesignSurface) {
     RECT before{};
     RECT after{};
     run(call, [&] {
-        user.answerMessageBox("Open file", IDYES);
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const HWND surface = DesignSurfaceIn(main);
-        support::Require(surface != nullptr, "find the design surface");
+        const HWND main = startNewPanel();
         user.click(ScreenCell(surface, 1, 1, 8, 16));
         ChooseMenu(user, 'T', 'c');
         user.press({VK_F3});
