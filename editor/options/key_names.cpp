@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
+#include "runtime/core/base/key_codes.h"
 #include "runtime/core/base/number_text.h"
 
 namespace editor {
@@ -49,7 +50,12 @@ struct FunctionKeyRun {
     std::size_t count;
 };
 
-constexpr FunctionKeyRun kFunctionKeys[] = {{315, "", 10}, {340, "+", 10}, {350, "^", 10}, {360, "~", 10}};
+constexpr FunctionKeyRun kFunctionKeys[] = {
+    {runtime::key::kF1, "", 10},
+    {runtime::key::kShiftF1, "+", 10},
+    {runtime::key::kControlF1, "^", 10},
+    {runtime::key::kControlShiftF1, "~", 10},
+};
 
 /// 128 keys, and the end.
 constexpr std::size_t kTableLength = 129;

@@ -17,8 +17,6 @@ using runtime::MenuItemKind;
 constexpr std::int16_t kFileMenu = 1;
 constexpr std::int16_t kViewMenu = 2;
 constexpr std::int16_t kEditMenu = 3;
-constexpr runtime::KeyCode kCtrlPageDown = 374;
-constexpr runtime::KeyCode kCtrlPageUp = 388;
 
 struct ItemSpec {
     std::int16_t id;
@@ -40,9 +38,9 @@ constexpr std::array kItems{
     ItemSpec{kEditMenu, 0, MenuItemKind::Submenu, 0, PreviewText::EditMenu},
     ItemSpec{Id(PreviewCommand::Find), kEditMenu, MenuItemKind::Plain, runtime::key::kF3, PreviewText::Find},
     ItemSpec{kViewMenu, 0, MenuItemKind::Submenu, 0, PreviewText::ViewMenu},
-    ItemSpec{Id(PreviewCommand::NextPage), kViewMenu, MenuItemKind::Plain, kCtrlPageDown,
+    ItemSpec{Id(PreviewCommand::NextPage), kViewMenu, MenuItemKind::Plain, runtime::key::kControlPageDown,
              PreviewText::NextPage},
-    ItemSpec{Id(PreviewCommand::PreviousPage), kViewMenu, MenuItemKind::Plain, kCtrlPageUp,
+    ItemSpec{Id(PreviewCommand::PreviousPage), kViewMenu, MenuItemKind::Plain, runtime::key::kControlPageUp,
              PreviewText::PreviousPage},
     ItemSpec{Id(PreviewCommand::FirstPage), kViewMenu, MenuItemKind::Plain, 0, PreviewText::FirstPage},
     ItemSpec{Id(PreviewCommand::LastPage), kViewMenu, MenuItemKind::Plain, 0, PreviewText::LastPage},

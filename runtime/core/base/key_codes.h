@@ -38,10 +38,26 @@ inline constexpr KeyCode kDown = 336;
 inline constexpr KeyCode kPageDown = 337;
 inline constexpr KeyCode kInsert = 338;
 inline constexpr KeyCode kDelete = 339;
+/// F1 to F10 with Shift, with Ctrl, and with both, each a run of ten codes.
+inline constexpr KeyCode kShiftF1 = 340;
+inline constexpr KeyCode kControlF1 = 350;
+inline constexpr KeyCode kControlShiftF1 = 360;
 inline constexpr KeyCode kControlLeft = 371;
 inline constexpr KeyCode kControlRight = 372;
+inline constexpr KeyCode kControlEnd = 373;
+inline constexpr KeyCode kControlPageDown = 374;
+inline constexpr KeyCode kControlHome = 375;
+inline constexpr KeyCode kControlPageUp = 388;
+/// F11 and F12, plain and with Shift, with Ctrl, and with both, each a run of two codes.
+inline constexpr KeyCode kF11 = 389;
+inline constexpr KeyCode kShiftF11 = 391;
+inline constexpr KeyCode kControlF11 = 393;
+inline constexpr KeyCode kControlShiftF11 = 395;
 inline constexpr KeyCode kControlUp = 397;
 inline constexpr KeyCode kControlDown = 401;
+inline constexpr KeyCode kControlInsert = 402;
+inline constexpr KeyCode kControlDelete = 403;
+inline constexpr KeyCode kControlTab = 404;
 inline constexpr KeyCode kFirstAltDigit = 376;
 inline constexpr KeyCode kLastAltDigit = 385;
 

@@ -23,21 +23,17 @@ struct NamedKey {
 
 /// Plain Tab comes as a character.
 constexpr NamedKey kNamedKeys[] = {
-    {VK_TAB, key::kNone, 404},
-    {VK_ESCAPE, key::kEscape, key::kEscape},
-    {VK_LEFT, key::kLeft, key::kControlLeft},
-    {VK_RIGHT, key::kRight, key::kControlRight},
-    {VK_HOME, key::kHome, 375},
-    {VK_END, key::kEnd, 373},
-    {VK_DELETE, key::kDelete, 403},
-    {VK_INSERT, key::kInsert, 402},
+    {VK_TAB, key::kNone, key::kControlTab},         {VK_ESCAPE, key::kEscape, key::kEscape},
+    {VK_LEFT, key::kLeft, key::kControlLeft},       {VK_RIGHT, key::kRight, key::kControlRight},
+    {VK_HOME, key::kHome, key::kControlHome},       {VK_END, key::kEnd, key::kControlEnd},
+    {VK_DELETE, key::kDelete, key::kControlDelete}, {VK_INSERT, key::kInsert, key::kControlInsert},
 };
 
 constexpr NamedKey kCursorKeys[] = {
     {VK_UP, key::kUp, key::kControlUp},
     {VK_DOWN, key::kDown, key::kControlDown},
-    {VK_PRIOR, key::kPageUp, 388},
-    {VK_NEXT, key::kPageDown, 374},
+    {VK_PRIOR, key::kPageUp, key::kControlPageUp},
+    {VK_NEXT, key::kPageDown, key::kControlPageDown},
 };
 
 /// The codes of the first key of a run: plain, with Shift, with Ctrl, and with both.
@@ -48,8 +44,8 @@ struct FunctionKeyRun {
 };
 
 constexpr FunctionKeyRun kFunctionKeys[] = {
-    {VK_F1, VK_F10, {key::kF1, 340, 350, 360}},
-    {VK_F11, VK_F12, {389, 391, 393, 395}},
+    {VK_F1, VK_F10, {key::kF1, key::kShiftF1, key::kControlF1, key::kControlShiftF1}},
+    {VK_F11, VK_F12, {key::kF11, key::kShiftF11, key::kControlF11, key::kControlShiftF11}},
 };
 
 struct KeyboardState {
