@@ -8,11 +8,12 @@
 
 #include "printer/preview/preview_texts.h"
 #include "runtime/core/calls/parameter_block.h"
+#include "runtime/core/seams/display/drawing.h"
 
 namespace printer {
 
 /// The name of the preview's window, by which the runtime's drawing knows it too.
-inline constexpr char kPreviewWindowName[] = "$$VMTPVW";
+inline constexpr const char* kPreviewWindowName = runtime::display::kPrintPreviewWindowName;
 
 class PreviewWindow {
 public:

@@ -71,9 +71,8 @@ BorderLook LookOf(BorderType style) {
 /// The default frame of group 999 marks the page for its designer.
 bool IsLeftOffPaper(FramedItem item, BorderType style) {
     constexpr int kPageGroupId = 999;
-    constexpr Name kPreviewWindow = "$$VMTPVW";
     if (style != BorderType::GroupDefault || ItemAs<Group>(item).id() != kPageGroupId) return false;
-    return IsPaintingOnDevice() || CurrentWindow().definition().name == kPreviewWindow;
+    return IsPaintingOnDevice() || CurrentWindow().definition().name == Name(kPrintPreviewWindowName);
 }
 
 RECT Inner(RECT rect) {

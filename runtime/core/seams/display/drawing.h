@@ -40,6 +40,10 @@ public:
 /// Whether a panel is being painted onto a caller's device context in place of its window.
 bool IsPaintingOnDevice();
 
+/// The window in which the form printer previews its pages. The default frame of its page group is left
+/// off, as it is on paper.
+inline constexpr char kPrintPreviewWindowName[] = "$$VMTPVW";
+
 void EraseWindowBackground();
 void FillWindowArea(PixelArea area, ColorNumber color);
 void FillCellArea(CellArea area, int rowOffsetInTenths, ColorNumber color);
