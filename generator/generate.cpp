@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/padded_text.h"
 #include "generator/file_storage.h"
 #include "generator/panel_model.h"
 #include "generator/template/text_forms.h"
@@ -44,7 +45,7 @@ std::string& TemplateName() {
 }
 
 void SetTemplateName(std::string_view dialogValue) {
-    state.templateName = std::string(TrimmedText(dialogValue).substr(0, kLongestTemplateName));
+    state.templateName = std::string(common::Trimmed(dialogValue).substr(0, kLongestTemplateName));
 }
 
 std::string ProgressValues(std::string_view target, int lineCount) {

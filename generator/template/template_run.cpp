@@ -2,6 +2,7 @@
 #include <set>
 #include <utility>
 
+#include "common/padded_text.h"
 #include "generator/template/run.h"
 
 namespace generator {
@@ -128,7 +129,7 @@ int Run::openTarget(int number, std::string_view line, std::size_t& position, bo
         if (!isPanelFileName && text->find_first_of("\\/:") != std::string::npos) redirects = true;
         name += *text;
     }
-    name = std::string(TrimmedText(name));
+    name = std::string(common::Trimmed(name));
 
     const bool allowed = !redirects && name.size() <= kLongestTargetName && !name.empty();
     // A name that is refused is not asked about.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/padded_text.h"
+
 namespace generator {
 namespace {
 
@@ -45,7 +47,8 @@ std::string CharacterItemText(std::span<const std::uint8_t> bytes, bool literalF
     if (bytes.size() == 1 && (bytes.front() < 32 || bytes.front() > 126)) {
         return std::string{'X', '\'', kHexDigits[bytes.front() >> 4], kHexDigits[bytes.front() & 0x0f], '\''};
     }
-    const std::string_view text = TrimmedText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    const std::string_view text =
+        common::Trimmed({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     return text.empty() ? std::string(" ") : std::string(text);
 }
 
@@ -58,11 +61,6 @@ int CharacterLiteralCode(std::string_view text) {
     if (text == "SP") return ' ';
     if (text == "LV") return 0;
     return text.empty() ? 0 : static_cast<std::uint8_t>(text.front());
-}
-
-std::string_view TrimmedText(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 }  // namespace generator

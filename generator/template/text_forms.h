@@ -26,7 +26,4 @@ std::string CharacterItemText(std::span<const std::uint8_t> bytes, bool literalF
 /// The code of a character written as a literal: "X'hh'", "SP", "LV" or the character itself.
 int CharacterLiteralCode(std::string_view text);
 
-/// Without trailing blanks and zero bytes.
-std::string_view TrimmedText(std::string_view text);
-
 }  // namespace generator

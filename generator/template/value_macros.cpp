@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/padded_text.h"
 #include "generator/template/run.h"
 
 namespace generator {
@@ -173,7 +174,7 @@ int Run::writeShownValue() {
         kept.resize(shown.size(), ' ');
         shown = kept;
     }
-    const std::string_view trimmed = TrimmedText(shown);
+    const std::string_view trimmed = common::Trimmed(shown);
     return trimmed.empty() ? kDropLine : write(trimmed);
 }
 
