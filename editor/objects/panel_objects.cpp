@@ -361,6 +361,23 @@ ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
     return other.code == kPanelObject || beginsBefore ? ObjectRef{.code = image.id()} : other;
 }
 
+ObjectRef EnclosingGroup(ObjectCode kind, std::int16_t row, std::int16_t column) {
+    const ObjectRef nothing{.code = kPanelObject};
+    if (row < 0 || column < 0) return nothing;
+    // Selects the work window, whose panel the lookups read.
+    static_cast<void>(EditedPanel());
+    const runtime::Cell cell{row, column};
+    if (kind == kGroupObject) {
+        const runtime::Group group = runtime::GroupAtCell(cell, runtime::GroupFilter::All);
+        return group ? ObjectRef{.code = kGroupObject, .groupId = group.id()} : nothing;
+    }
+    if (kind == kRepeatGroupObject) {
+        const runtime::RepeatGroup repeat = runtime::RepeatGroupAtCell(cell);
+        return repeat ? ObjectRef{.code = kRepeatGroupObject, .groupId = repeat.id()} : nothing;
+    }
+    return nothing;
+}
+
 bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
     block = {};
     block.clearTexts();

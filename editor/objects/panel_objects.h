@@ -30,6 +30,10 @@ struct ObjectArea {
 /// it. The one hit test of the surface, the commands and the property list.
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column);
 
+/// The group (KIND `kGroupObject`) or repeat group (`kRepeatGroupObject`) whose area holds the cell, whatever
+/// member lies there; the panel when there is none.
+ObjectRef EnclosingGroup(ObjectCode kind, std::int16_t row, std::int16_t column);
+
 /// The editor's scratch blocks for the objects that its commands fetch, change and store, one of each
 /// kind. The current object's own blocks are those of the property list.
 struct WorkBlocks {

@@ -214,10 +214,10 @@ KeyCode RunFieldOption(std::int16_t command) {
     }
 }
 
-/// The object at the design cursor, if it is of the kind.
+/// The group or repeat group at the design cursor, on a member or beside one, made current.
 bool CursorIsOn(ObjectCode kind) {
     const EditorState& editor = Editor();
-    const ObjectRef object = HitTestObject(editor.cursorRow, editor.cursorColumn);
+    const ObjectRef object = EnclosingGroup(kind, editor.cursorRow, editor.cursorColumn);
     if (object.code != kind) return false;
     MakeObjectCurrent(object);
     return LoadCurrentObject();

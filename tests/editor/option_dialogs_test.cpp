@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/editor/design_surface.h"
@@ -324,6 +325,48 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     // The colour is the current member's, the byte that the new select type reads.
     EXPECT_EQ(group.focusColor, 2);
     EXPECT_EQ(group.color, 0);
+}
+
+/// Whether the stored panel OPTIONS still has the object that the block asks for.
+bool StoredHas(FunctionCode fetch, std::string block) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, "options.pan"), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+    return reader.call(fetch, block.data()) == 0;
+}
+
+TEST_F(OptionDialogs, GroupCommandsTakeTheGroupAroundTheMemberAtTheCursor) {
+    constexpr WPARAM kDeleteGroup = 86, kDeleteRepeatGroup = 87;
+    edit([&] {
+        // On the group's radio button, and on the repeat group's entry field.
+        clickCell(4, 4);
+        acceptDialog('O', 'g', "Group options", VK_ESCAPE);
+        clickCell(8, 3);
+        acceptDialog('O', 'r', "Repeat group options", VK_ESCAPE);
+        // The commands that delete the group at the cursor have no item of the menu bar.
+        for (const auto& [row, column, command] :
+             {std::tuple{4, 4, kDeleteGroup}, {8, 3, kDeleteRepeatGroup}}) {
+            clickCell(row, column);
+            ::PostMessageA(main, WM_COMMAND, command, 0);
+            user.waitUntilIdle();
+        }
+    });
+    const std::int16_t group = 7, repeat = 3;
+    EXPECT_FALSE(StoredHas(FunctionCode::GetGroupDef, BlockOf({12, sizeof(runtime::GroupLayout),
+                                                               sizeof(runtime::GroupAttributes), 400, 0, 0},
+                                                              600, BytesOf(group))));
+    EXPECT_FALSE(
+        StoredHas(FunctionCode::GetRepeatGroupDef,
+                  BlockOf({10, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), 600, 0}, 800,
+                          BytesOf(repeat))));
+    // The members stay.
+    for (const runtime::FieldId id : {8, 10}) {
+        EXPECT_TRUE(StoredHas(FunctionCode::GetFieldDef,
+                              BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes),
+                                       3000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                      3200, BytesOf(id))))
+            << id;
+    }
 }
 
 /// The panel SIZED's geometry and its field's layout, as another library reads them.
