@@ -79,8 +79,9 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
 void DeleteObject(const ObjectRef& object);
 
 /// Gives the object a new place and size, as a frame dropped by the user says. A moved group moves its
-/// members with it; a resized one, and the groups of a moved field, collect their members again.
-void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped);
+/// members with it; a resized one collects them again, and so do the groups that a field leaves or comes
+/// into. False, and nothing done, when the frame lies where the object does, at its size.
+[[nodiscard]] bool ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped);
 
 /// Collects the members of a group or repeat group again from the fields that begin inside it, keeping
 /// each member's initial values of a repeat group with it.

@@ -101,9 +101,12 @@ void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
     EditorState& editor = Editor();
     keyedFrame = false;
     if (dropped.item != 0) {
-        TakeUndoSnapshot();
-        ApplyDroppedFrame(dropped);
-        AfterObjectChanged();
+        // A frame dropped where it was changes nothing, and keeps the undo level for the last change.
+        TakeProvisionalSnapshot();
+        if (ApplyDroppedFrame(dropped))
+            AfterObjectChanged();
+        else
+            WithdrawProvisionalSnapshot();
         return;
     }
     if (dropped.hit == runtime::display::DroppedFrame::kMovedWhole && !selection.isEmpty() &&
