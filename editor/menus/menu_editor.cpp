@@ -90,7 +90,10 @@ std::int16_t RunMenuEditor(bool snapshotFirst) {
         *values = common::Load<MenuEditorValues>(common::BytesOf(dialog->values));
         pressed = dialog->record.key;
         const int occurrence = dialog->record.ended.occurrence;
-        const std::size_t line = occurrence > 0 ? static_cast<std::size_t>(occurrence - 1) : 0;
+        const std::size_t line = static_cast<std::size_t>(std::max(occurrence - 1, 0));
+        // Outside the list, as on the OK and Cancel buttons, the user is on no line; a key pressed on a
+        // button leaves the field that ended before it as it was, but input would go on there.
+        const bool onLine = occurrence > 0 && dialog->record.next.occurrence > 0;
         if (pressed == key::kEscape) break;
         if (pressed == key::kEnter) {
             // Enter outside the list, as on the OK button, finishes; within it, it goes on to the next line.
@@ -104,6 +107,7 @@ std::int16_t RunMenuEditor(bool snapshotFirst) {
                                        .occurrence = static_cast<std::int16_t>(line + 2)};
             continue;
         }
+        if (!onLine) continue;
         if (pressed == kInsertLine) InsertLine(*values, line);
         if (pressed == kDeleteLine) DeleteLine(*values, line);
         if (pressed == kCaptureKey && dialog->record.ended.id == kLineKeyField)

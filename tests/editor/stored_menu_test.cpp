@@ -113,6 +113,35 @@ TEST_F(StoredMenu, IsOpenedForEditingTakesAKeyWithF4AndIsSavedUnderItsOwnName) {
     EXPECT_EQ(ItemWords(stored.members.at("$menu004"), "~Open"), "21 1 320") << "F6 taken with F4";
 }
 
+TEST_F(StoredMenu, TakesTheLineKeysOnTheButtonsAsMeantForNoLine) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(
+        WritePanelWithMenu(Name("$menu001"), {{5, 0, "~Quit"},
+                                              {6, 0, "~Exit"},
+                                              {1, 0, "~File", runtime::MenuItemKind::Submenu},
+                                              {21, 1, "~Open"}}));
+    editMenu([&](HWND dialog) {
+        support::Require(dialog != nullptr, "see the menu editor");
+        // From the first line back to a button, where the keys that delete, mark and insert a line are
+        // pressed.
+        user.press({VK_SHIFT, VK_TAB});
+        for (const int key : {VK_F3, VK_F5, VK_F2}) user.press({key});
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                         "see the menu editor closed");
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    ASSERT_EQ(stored.members.count("$menu001"), 1u);
+    const std::string& menu = stored.members.at("$menu001");
+    for (const auto& [text, words] : {std::pair{"~Quit", "5 0 0"}, {"~Exit", "6 0 0"}, {"~Open", "21 1 0"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ItemWords(menu, text), words);
+        const std::size_t at = menu.find(text);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(menu[at - 2], static_cast<char>(runtime::MenuItemKind::Plain)) << "not marked";
+    }
+}
+
 /// Item n's text is "Mn"; the first twelve are nested each in the one before.
 std::vector<StoredItem> ManyItems(int count) {
     std::vector<StoredItem> items;
