@@ -335,9 +335,8 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
-    // A panel is not written naming a menu that the file lacks.
-    const bool menuWritten = SavePanelMenu(isNew || newToFile);
-    NameToolbarForSave(isNew || newToFile);
+    // A panel is not written naming a menu or a toolbar that the file cannot have.
+    const bool menuWritten = NameToolbarForSave(isNew || newToFile) && SavePanelMenu(isNew || newToFile);
     NumberProgramAreas();
 
     if (!menuWritten || WritePanel(name, isNew) != Written::Yes) {

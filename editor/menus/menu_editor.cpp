@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/commands/member_numbers.h"
 #include "editor/commands/panel_file.h"
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/dialog_values.h"
@@ -122,12 +124,6 @@ std::int16_t RunMenuEditor(bool snapshotFirst) {
     return pressed;
 }
 
-std::string MenuName(int number) {
-    std::string digits = std::to_string(number % 1000);
-    digits.insert(0, 3 - digits.size(), '0');
-    return std::string(kMenuStem) + digits;
-}
-
 }  // namespace
 
 DesignedMenu& PanelMenu() {
@@ -212,11 +208,13 @@ bool SavePanelMenu(bool renumber) {
     const Name before = block.letters.name;
     Name name = before;
     if (name == names::kFirstMenu || renumber) {
-        int number = DigitsOf(name.whole().substr(kMenuStem.size()));
-        runtime::PanelFile* const file = runtime::CurrentPanelFile();
-        do {
-            name = Name(MenuName(++number));
-        } while (file != nullptr && file->has(name) && number < 999);
+        const std::optional<Name> free = FreeMemberName(kMenuStem, name);
+        if (!free) {
+            ReopenEditorPanelFile();
+            EditorMessageBox("The file has no free menu number left", "Save panel", {.icon = BoxIcon::Stop});
+            return false;
+        }
+        name = *free;
         block.letters.name = name;
     }
     WindowBlock scratch;
