@@ -42,7 +42,7 @@ protected:
     /// Runs the editor once more, on the panel that it shows.
     EditorAnswer again(std::initializer_list<std::int16_t> keys, const std::function<void()>& actions) {
         call.setKeys(keys);
-        const EditorAnswer answer = run(call, actions);
+        EditorAnswer answer = run(call, actions);
         call.name.panel = Name("");
         return answer;
     }
