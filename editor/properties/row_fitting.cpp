@@ -33,17 +33,10 @@ std::int16_t CellWidth() {
     return std::max<std::int16_t>(Editor().currentSettings->cellWidth, 1);
 }
 
-/// How far a caption reaches, without the "~" of a mnemonic, in tenths of a cell.
-int CaptionTenths(std::string_view caption, runtime::FontId font) {
-    int width = runtime::display::TextWidthInTenths(caption, font);
-    if (FindMnemonic(caption)) width -= runtime::display::TextWidthInTenths("~", font);
-    return width;
-}
-
 /// A box or a button beside the caption takes this many pixels.
 void WidenFor(runtime::FieldLayout& layout, int boxPixels, std::string_view caption) {
     const int box = boxPixels * runtime::kTenths / CellWidth();
-    const int caption10 = CaptionTenths(caption, layout.fontId);
+    const int caption10 = runtime::display::MeasureTextTenths(caption, layout.fontId);
     if (layout.width - box < caption10) layout.width = static_cast<std::int16_t>(box + caption10);
 }
 

@@ -193,6 +193,28 @@ std::int16_t ToolbarHeight() {
     return HasToolbar() ? toolbar.height : std::int16_t{0};
 }
 
+std::int16_t ToolbarPanelHeight() {
+    WindowBlock scratch;
+    scratch.state = {.width = 80, .height = 25};
+    scratch.definition.name = names::kScratchWindow;
+    scratch.definition.show = runtime::ShowMode::Hidden;
+    if (Call(FunctionCode::OpenWindow, scratch) != Result::Ok) return 0;
+    const Result loaded = CallWithName(FunctionCode::LoadPanel, toolbar.panel);
+    PanelBlock panel;
+    panel.properties.name = toolbar.panel;
+    const bool fetched = (loaded == Result::Ok || loaded == Result::SwappedOut) &&
+                         Call(FunctionCode::GetPanelDef, panel) == Result::Ok;
+    // A panel taken from the toolbar's window goes back there.
+    if (loaded != Result::Ok) {
+        Issue(FunctionCode::ClearWindow);
+        IssueWithName(FunctionCode::RestorePanel, toolbar.panel);
+    }
+    IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
+    Issue(FunctionCode::CloseWindow);
+    SelectWorkWindow();
+    return fetched ? panel.geometry.height : std::int16_t{0};
+}
+
 namespace {
 
 /// The frame of the toolbar area shows all of the toolbar within its owner's border.

@@ -20,6 +20,10 @@ bool HasToolbar();
 /// In pixels; 0 without a toolbar.
 std::int16_t ToolbarHeight();
 
+/// The height of the toolbar's panel as the runtime holds it, loaded into the hidden scratch window: 0 when
+/// it cannot be loaded. The toolbar's own windows are left as they were.
+std::int16_t ToolbarPanelHeight();
+
 /// The rows of the screen window that the toolbar area and the splitter under it take; 0 without one.
 std::int16_t ToolbarAreaRows();
 
