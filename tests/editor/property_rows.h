@@ -48,8 +48,10 @@ public:
         return field;
     }
 
-    StoredPanelHeader header() {
-        StoredPanelHeader panel;
+    /// With room for ROOM bytes of the panel's texts.
+    template <std::uint16_t Room = 600>
+    StoredHeaderRecord<Room> header() {
+        StoredHeaderRecord<Room> panel;
         panel.properties.name = Name(panel_);
         EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
         return panel;
