@@ -124,6 +124,16 @@ bool DeleteUserMember(const Name& name) {
     return deleted;
 }
 
+/// Runs the menu editor from the list, the work window active meanwhile, and makes the list active again.
+/// Answers the editor's last key.
+std::int16_t EditMenuFromPicker(EventBlock& events, MenuStart start) {
+    ActivateWorkWindow();
+    const std::int16_t pressed = EditPanelMenu(start);
+    IssueWithName(FunctionCode::ActivateWindow, kEntryListPanel);
+    events.control.panelName = kEntryListPanel;
+    return pressed;
+}
+
 /// The menus or toolbars in "$propfnt", and what its pop-up menu has done to them.
 class MemberPicker {
 public:
@@ -240,12 +250,9 @@ private:
         return false;
     }
 
-    /// Runs the menu editor from the list, and comes back to it. A menu rebuilt with Enter counts as a
-    /// change whatever row is chosen then.
+    /// A menu rebuilt with Enter counts as a change whatever row is chosen then.
     std::int16_t editMenu(MenuStart start) {
-        ActivateWorkWindow();
-        const std::int16_t pressed = EditPanelMenu(start);
-        IssueWithName(FunctionCode::ActivateWindow, kEntryListPanel);
+        const std::int16_t pressed = EditMenuFromPicker(events_, start);
         if (pressed == key::kEnter) firstChoice_.reset();
         // The panel has the new menu now, which the list shows as its own.
         if (start == MenuStart::New) present_ = names::kFirstMenu;

@@ -16,6 +16,7 @@
 #include "runtime/core/store/panel_files.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/panels/scratch_file.h"
+#include "runtime/core/store/windows/window_list.h"
 #include "runtime/fields/table/program_layout.h"
 
 namespace editor {
@@ -291,12 +292,12 @@ KeptToolbar KeepToolbar() {
     if (!kept.present) return kept;
     kept.name = toolbar.panel;
     kept.settings = Editor().toolbarSettings;
-    IssueWithName(FunctionCode::SelectWindow, names::kToolbarWindow);
-    if (const runtime::Panel panel = runtime::FindPanel(runtime::CurrentWindow(), toolbar.panel)) {
+    // Read where it is, leaving the current window and panel as they are.
+    const runtime::Window window = runtime::FindWindowRecord(names::kToolbarWindow);
+    if (const runtime::Panel panel = window ? runtime::FindPanel(window, toolbar.panel) : runtime::Panel()) {
         if (const std::optional<common::ByteBuffer> body = runtime::ReadPanelBody(panel))
             kept.body.assign(body->begin(), body->end());
     }
-    SelectWorkWindow();
     return kept;
 }
 
