@@ -137,6 +137,12 @@ TEST_F(MemberPickers, TakeBackAToolbarChangedThereWithOneUndo) {
         waitForPickerToClose();
         expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar005"});
         ChooseMenu(user, 'E', 'u');
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar001"});
+        // A second undo brings the change back, and a third takes it back again.
+        ChooseMenu(user, 'E', 'u');
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar005"});
+        ChooseMenu(user, 'E', 'u');
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar001"});
     });
     const StoredPanelHeader header = SavedOrders("pickers.pan", "MENUS").header();
     EXPECT_EQ(header.properties.toolbar.trimmed(), "$tbar001");
