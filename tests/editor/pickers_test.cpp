@@ -276,6 +276,8 @@ TEST_F(PickerSession, ControlKeysThatFillThePanelAreKeptPastTheListAndLeaveNoRoo
     // FULLKEYS: 18 cursor keys and the 1232 control keys 2001 to 3232 fill the panel's texts.
     constexpr std::size_t kKeys = 1232, kLastShown = 199, kHelpKeyRow = 15;
     constexpr runtime::KeyCode kFirstKey = 2001;
+    // The object text line's format part, in the main window's client area.
+    constexpr POINT kObjectFormat{350, 44};
     call.name.panel = Name("FULLKEYS");
     edit([&] {
         // The list shows the first 200 keys, and starts in the last of them, which becomes F7.
@@ -295,6 +297,15 @@ TEST_F(PickerSession, ControlKeysThatFillThePanelAreKeptPastTheListAndLeaveNoRoo
         walkTo(kHelpKeyRow, "GO");
         user.press({VK_F8});
         EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        // So is a key given in the format part of the object text line.
+        const HWND format = ChildAt(mainWindow, kObjectFormat);
+        user.click(format);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("400");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Control keys"),
+                  "The panel's control keys have no room for the button's key");
     });
     SavedOrders saved("pickers.pan", "FULLKEYS");
     EXPECT_EQ(saved.field(1).layout.helpKey, 0) << "the button keeps its key";
