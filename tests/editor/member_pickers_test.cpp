@@ -130,6 +130,19 @@ TEST_F(MemberPickers, EditThePanelsOwnMenuFromThePopUpMenu) {
     EXPECT_NE(stored.members.at("$menu001").find("~Save"), std::string::npos) << "the item saved";
 }
 
+TEST_F(MemberPickers, MakeANewToolbarFromThePopUpMenu) {
+    edit([&] {
+        openOnTheOtherMember(kToolbarRow);
+        user.press({VK_F2});
+        user.press({'N'});
+        waitForPickerToClose();
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar000"});
+    });
+    const std::string toolbar(SavedOrders("pickers.pan", "MENUS").header().properties.toolbar.trimmed());
+    EXPECT_EQ(toolbar, "$tbar002") << "the first free name";
+    EXPECT_EQ(support::ReadStoredFile("pickers.pan").members.count(toolbar), 1u);
+}
+
 TEST_F(MemberPickers, TakeBackAToolbarChangedThereWithOneUndo) {
     edit([&] {
         openOnTheOtherMember(kToolbarRow);
