@@ -307,8 +307,9 @@ void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     if (IsButtonOrImage(FieldAttributesOf(block))) {
         const auto key = static_cast<runtime::KeyCode>(NumberOf(format));
         if (key == layout.helpKey) return;
+        // The button keeps the key that it had when the new one cannot end the conversation.
+        if (!AddPanelControlKey(key)) return RefuseControlKey();
         layout.helpKey = key;
-        AddPanelControlKey(key);
         return;
     }
     std::string picture(format.substr(0, sizeof(MainWindowValues::format)));

@@ -122,7 +122,7 @@ bool FitField(const PropertyDescriptor& row, ObjectBlock& block) {
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
     const bool isButton =
         field.controlType == ControlType::PushButton || field.controlType == ControlType::Image;
-    if (Is(row, "Help key") && isButton) AddPanelControlKey(FieldLayoutOf(block).helpKey);
+    if (Is(row, "Help key") && isButton && !AddPanelControlKey(FieldLayoutOf(block).helpKey)) return false;
     const bool isEntry = field.controlType == ControlType::Drawn || field.controlType == ControlType::Edit;
     if (Is(row, "Format") || (Is(row, "Usage option") && isEntry)) {
         if (!FitFieldToFormat(block)) return false;

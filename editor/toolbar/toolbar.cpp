@@ -14,6 +14,9 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/store/panel_files.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/panels/scratch_file.h"
+#include "runtime/core/store/windows/window_list.h"
 #include "runtime/fields/table/program_layout.h"
 
 namespace editor {
@@ -43,6 +46,14 @@ struct ToolbarState {
     /// In pixels; 0 while the panel has no toolbar.
     std::int16_t height = 0;
 } toolbar;
+
+/// Each toolbar put in place, and each removal, is a generation of its own.
+struct Generations {
+    std::uint32_t present = 0;
+    std::uint32_t last = 0;
+
+    void next() { present = ++last; }
+} generations;
 
 WindowBlock ChildOf(const Name& name, runtime::WindowId parent, std::int16_t row, std::int16_t width,
                     std::int16_t height) {
@@ -255,6 +266,7 @@ void CreateToolbar() {
     if (HasToolbar()) return;
     OpenToolbarWindows(FetchWindow(names::kDesignFrame).state.width);
     LoadToolbarPanel();
+    generations.next();
     LayoutPropertyPanes();
     ActivateWorkWindow();
     NameToolbarInHeader(toolbar.panel);
@@ -271,6 +283,7 @@ void CloseToolbarWindows() {
     }
     editor.toolbarWindowId = 0;
     toolbar = {};
+    generations.next();
     LayoutPropertyPanes();
 }
 
@@ -286,11 +299,62 @@ void RemoveToolbar() {
 }
 
 void ChangeToolbar(const Name& name) {
+    // The copy for undo is of the panel with the toolbar that it had.
+    const UndoStep oneStep;
+    TakeUndoSnapshot();
     ActivateWorkWindow();
     RemoveToolbar();
     if (name.isBlank()) return;
     toolbar.panel = name;
     CreateToolbar();
+}
+
+KeptToolbar KeepToolbar() {
+    KeptToolbar kept{.generation = generations.present, .present = HasToolbar()};
+    if (!kept.present) return kept;
+    kept.name = toolbar.panel;
+    kept.settings = Editor().toolbarSettings;
+    // Read where it is, leaving the current window and panel as they are.
+    const runtime::Window window = runtime::FindWindowRecord(names::kToolbarWindow);
+    if (const runtime::Panel panel = window ? runtime::FindPanel(window, toolbar.panel) : runtime::Panel()) {
+        if (const std::optional<common::ByteBuffer> body = runtime::ReadPanelBody(panel))
+            kept.body.assign(body->begin(), body->end());
+    }
+    return kept;
+}
+
+namespace {
+
+/// The kept toolbar's panel, as it was, in the toolbar's window. False when it cannot be made again.
+bool PlaceKeptToolbar(const KeptToolbar& kept) {
+    if (kept.body.empty()) return false;
+    IssueWithName(FunctionCode::SelectWindow, names::kToolbarWindow);
+    const runtime::Panel panel = runtime::CreatePanel(kept.name, kept.body);
+    if (!panel) return false;
+    panel.head().object.ownerId = runtime::CurrentWindow().id();
+    runtime::MakeWindowPanel(panel);
+    Editor().toolbarSettings = kept.settings;
+    toolbar.height = std::max<std::int16_t>(kept.settings.height, 1);
+    FitToolbarWindow();
+    IssueWithName(FunctionCode::SelectWindow, names::kToolbarWindow);
+    Issue(FunctionCode::DisplayWindow);
+    return true;
+}
+
+}  // namespace
+
+void PutToolbarBack(const KeptToolbar& kept) {
+    if (kept.generation == generations.present) return;
+    CloseToolbarWindows();
+    if (kept.present) {
+        toolbar.panel = kept.name;
+        OpenToolbarWindows(FetchWindow(names::kDesignFrame).state.width);
+        // Else as the file holds it.
+        if (!PlaceKeptToolbar(kept)) LoadToolbarPanel();
+        LayoutPropertyPanes();
+    }
+    generations.present = kept.generation;
+    ActivateWorkWindow();
 }
 
 void ToolbarSeparator(SeparatorChange change, LineFlags* lineFlags) {

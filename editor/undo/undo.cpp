@@ -1,12 +1,14 @@
 #include "editor/undo/undo.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/menus/menu_editor.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
@@ -29,13 +31,22 @@ struct UndoCopy {
     std::int16_t column = 0;
     /// The panel's menu, which the editor keeps beside the panel until it is saved.
     std::shared_ptr<const DesignedMenu> menu;
+    /// The panel's toolbar, put back when another has taken its place since.
+    std::shared_ptr<const KeptToolbar> toolbar;
 } held;
 
 /// What was held before a provisional snapshot, with the mark as it was.
 struct Earlier {
     UndoCopy copy;
     bool modified = false;
+    bool stepTaken = false;
 } earlier;
+
+/// The steps of one change under way, and whether its snapshot is taken.
+struct StepState {
+    int depth = 0;
+    bool taken = false;
+} step;
 
 bool IsDesignedPanelEdited() {
     const EditorState& editor = Editor();
@@ -48,6 +59,7 @@ void TakeUndoSnapshot() {
     EditorState& editor = Editor();
     editor.modified = true;
     if (!IsDesignedPanelEdited()) return;
+    if (step.depth > 0 && std::exchange(step.taken, true)) return;
     SelectWorkWindow();
     held.definition.clear();
     const runtime::Panel panel = runtime::FindPanel(runtime::CurrentWindow(), editor.editedPanel);
@@ -58,6 +70,15 @@ void TakeUndoSnapshot() {
     held.row = editor.designedSettings.row;
     held.column = editor.designedSettings.column;
     held.menu = std::make_shared<const DesignedMenu>(PanelMenu());
+    held.toolbar = std::make_shared<const KeptToolbar>(KeepToolbar());
+}
+
+UndoStep::UndoStep() {
+    ++step.depth;
+}
+
+UndoStep::~UndoStep() {
+    if (--step.depth == 0) step.taken = false;
 }
 
 void UndoLastChange() {
@@ -81,6 +102,7 @@ void UndoLastChange() {
     editor.designedSettings.row = restoring.row;
     editor.designedSettings.column = restoring.column;
     if (restoring.menu) PanelMenu() = *restoring.menu;
+    if (restoring.toolbar) PutToolbarBack(*restoring.toolbar);
     editor.currentObject = kNoObject;
     FetchPanelDefinition();
     FitWorkWindow();
@@ -91,13 +113,14 @@ void UndoLastChange() {
 }
 
 void TakeProvisionalSnapshot() {
-    earlier = {held, Editor().modified};
+    earlier = {held, Editor().modified, step.taken};
     TakeUndoSnapshot();
 }
 
 void WithdrawProvisionalSnapshot() {
     held = std::move(earlier.copy);
     Editor().modified = earlier.modified;
+    step.taken = earlier.stepTaken;
     earlier = {};
 }
 

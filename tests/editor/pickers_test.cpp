@@ -272,6 +272,53 @@ TEST_F(PickerSession, KeyPickersTakeTheKeysPressedAndEscKeepsThem) {
     EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys), 2), kF8);
 }
 
+TEST_F(PickerSession, ControlKeysThatFillThePanelAreKeptPastTheListAndLeaveNoRoomForAButtonsKey) {
+    // FULLKEYS: 18 cursor keys and the 1232 control keys 2001 to 3232 fill the panel's texts.
+    constexpr std::size_t kKeys = 1232, kLastShown = 199, kHelpKeyRow = 15;
+    constexpr runtime::KeyCode kFirstKey = 2001;
+    // The object text line's format part, in the main window's client area.
+    constexpr POINT kObjectFormat{350, 44};
+    call.name.panel = Name("FULLKEYS");
+    edit([&] {
+        // The list shows the first 200 keys, and starts in the last of them, which becomes F7.
+        walkTo(1, "FULLKEYS");
+        for (int page = 0; page < kPanelPages; ++page) user.press({VK_NEXT});
+        openPickerUnder({"331 333 328 336 9 271 0 0 339"});
+        user.press({VK_F7});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "321 F7"); }),
+                         "see F7 in the row");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        rewind();
+        // The button's key has no room among the control keys, which are as full as before: the row is
+        // refused.
+        clickCell(1, 2);
+        clickCell(1, 2);
+        walkTo(kHelpKeyRow, "GO");
+        user.press({VK_F8});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        // So is a key given in the format part of the object text line.
+        const HWND format = ChildAt(mainWindow, kObjectFormat);
+        user.click(format);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("400");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Control keys"),
+                  "The panel's control keys have no room for the button's key");
+    });
+    SavedOrders saved("pickers.pan", "FULLKEYS");
+    EXPECT_EQ(saved.field(1).layout.helpKey, 0) << "the button keeps its key";
+    const std::string controlKeys = saved.header<2500>().text(runtime::PanelText::ControlKeys);
+    ASSERT_EQ(controlKeys.size(), kKeys * 2) << "the keys past the list kept";
+    for (std::size_t index = 0; index < kKeys; ++index) {
+        const runtime::KeyCode expected =
+            index == kLastShown ? kF7 : static_cast<runtime::KeyCode>(kFirstKey + index);
+        ASSERT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys), index * 2), expected)
+            << "key " << index;
+    }
+}
+
 /// Chooses an item of the font and colour lists' pop-up menu, which F2 shows for the row under the cursor.
 void ChooseFromPickerMenu(support::User& user, char mnemonic) {
     user.press({VK_F2});

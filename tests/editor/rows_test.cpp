@@ -77,9 +77,10 @@ TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesANewMenuAndToolbar) {
         user.click(valueCell(kMenuRow));
         waitForPicker();
         support::SaveScreenshot(mainWindow, "menu-list.bmp");
-        // "No menu" is the present value; "New menu" names the editor's new menu.
+        // "No menu" is the present value; "New menu" makes one in the menu editor.
         user.press({VK_DOWN});
         user.press({VK_RETURN});
+        EndMenuEditor(user, AwaitMenuEditor(), true);
         waitForPickerToClose();
         expectListed({"Panel", "ORDERS", "", "Orders", "$menu000"});
         // A panel without a toolbar gets a new one.
@@ -111,6 +112,8 @@ struct MemberChoice {
     std::vector<WORD> keys;
     std::string menu;
     std::string toolbar;
+    /// A menu row other than "No menu" opens the menu editor, which is accepted or left with Esc.
+    enum class MenuEditor { None, Accepted, LeftWithEsc } editor = MenuEditor::None;
 };
 
 class PanelMemberRows : public PropertyRowSession, public ::testing::WithParamInterface<MemberChoice> {};
@@ -121,6 +124,8 @@ TEST_P(PanelMemberRows, AreSavedAsChosen) {
     call.setFile("pickers.pan");
     call.name.panel = Name("MENUS");
     title = "PLD - pickers.pan";
+    // Nothing is changed, and the editor does not ask to save.
+    changesPanel = choice.editor != MemberChoice::MenuEditor::LeftWithEsc;
     edit([&] {
         expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar001"});
         user.click(valueCell(1));
@@ -128,13 +133,22 @@ TEST_P(PanelMemberRows, AreSavedAsChosen) {
         waitForPicker();
         for (const WORD key : choice.keys) user.press({key});
         user.press({VK_RETURN});
+        if (choice.editor != MemberChoice::MenuEditor::None) {
+            EndMenuEditor(user, AwaitMenuEditor(), choice.editor == MemberChoice::MenuEditor::Accepted);
+        }
+        if (choice.editor == MemberChoice::MenuEditor::LeftWithEsc) {
+            // Another menu left so is not taken: the list goes on, and is left as well.
+            waitForPicker();
+            user.press({VK_ESCAPE});
+        }
         waitForPickerToClose();
     });
     const StoredPanelHeader header = SavedOrders("pickers.pan", "MENUS").header();
     const support::StoredFile stored = support::ReadStoredFile("pickers.pan");
     EXPECT_EQ(stored.flaws, "");
     EXPECT_EQ(header.properties.menuName.trimmed(), choice.menu);
-    if (choice.row == kMenuRow) {
+    // As the editor stores it; a panel left unchanged has it as the panel compiler gave it.
+    if (choice.row == kMenuRow && changesPanel) {
         EXPECT_EQ(header.geometry.menuRows, choice.menu.empty() ? 0 : -1);
     }
     EXPECT_EQ(header.properties.toolbar.trimmed(), choice.toolbar);
@@ -147,15 +161,17 @@ TEST_P(PanelMemberRows, AreSavedAsChosen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ChosenInThePicker, PanelMemberRows,
-                         ::testing::Values(MemberChoice{"AnotherMenu", 4, {VK_DOWN}, "$menu002", "$tbar001"},
-                                           MemberChoice{"NoMenu", 4, {VK_UP, VK_UP}, "", "$tbar001"},
-                                           MemberChoice{"NewMenu", 4, {VK_UP}, "$menu003", "$tbar001"},
-                                           MemberChoice{"NoToolbar", 5, {VK_UP, VK_UP}, "$menu001", ""},
-                                           MemberChoice{"NewToolbar", 5, {VK_UP}, "$menu001", "$tbar002"}),
-                         [](const ::testing::TestParamInfo<MemberChoice>& each) {
-                             return std::string(each.param.name);
-                         });
+using Editor = MemberChoice::MenuEditor;
+INSTANTIATE_TEST_SUITE_P(
+    ChosenInThePicker, PanelMemberRows,
+    ::testing::Values(
+        MemberChoice{"AnotherMenu", 4, {VK_DOWN}, "$menu002", "$tbar001", Editor::Accepted},
+        MemberChoice{"AnotherMenuLeftWithEsc", 4, {VK_DOWN}, "$menu001", "$tbar001", Editor::LeftWithEsc},
+        MemberChoice{"NoMenu", 4, {VK_UP, VK_UP}, "", "$tbar001"},
+        MemberChoice{"NewMenu", 4, {VK_UP}, "$menu003", "$tbar001", Editor::Accepted},
+        MemberChoice{"NoToolbar", 5, {VK_UP, VK_UP}, "$menu001", ""},
+        MemberChoice{"NewToolbar", 5, {VK_UP}, "$menu001", "$tbar002"}),
+    [](const ::testing::TestParamInfo<MemberChoice>& each) { return std::string(each.param.name); });
 
 /// Where the cell that shows this value stands among those shown.
 std::size_t IndexOf(const std::vector<std::string>& values, const std::string& value) {
