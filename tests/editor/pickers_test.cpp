@@ -420,8 +420,8 @@ TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
 
 TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
     constexpr std::uint16_t kRoom = 4000;
-    // The wide field edits the first 500 characters of the 3000 that the list holds for it.
-    constexpr std::size_t kEdited = 500, kHeld = 3000;
+    // The wide field edits the beginning of the text, past which the list holds 3000 characters.
+    constexpr std::size_t kHeld = 3000;
     call.name.panel = Name("LONGTEXT");
     const std::string before = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
     ASSERT_GT(before.size(), kHeld);
@@ -438,7 +438,8 @@ TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
             "see the value's new beginning");
     });
     const std::string value = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
-    EXPECT_EQ(value, before.substr(1, kEdited - 1) + " " + before.substr(kEdited));
+    // What the wide field did not show follows at once: nothing moves apart, nothing is lost.
+    EXPECT_EQ(value, before.substr(1));
 }
 
 }  // namespace
