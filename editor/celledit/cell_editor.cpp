@@ -309,14 +309,17 @@ void QueueKey(runtime::KeyCode key) {
     Issue(FunctionCode::QueueKeys, queue);
 }
 
-/// Where the list goes on after the edit.
-CellEditing Finish(EventBlock& events, std::size_t row) {
+/// Whether the wait in the overlay ended with a click into another row of the list.
+bool WentToOtherRow(const EventBlock& events, std::size_t row) {
+    return events.record.next.id == kValueField &&
+           events.record.next.occurrence != static_cast<std::int16_t>(row + 1);
+}
+
+/// Where the list goes on after the edit: in the row that the user went to, else in the row edited.
+CellEditing Finish(EventBlock& events, std::size_t row, bool wentToRow) {
     const runtime::KeyCode key = KeyPressed(events);
     const auto occurrence = static_cast<std::int16_t>(row + 1);
     if (key == event::kWindowSwitched) return CellEditing::Ended;
-    // A click into another row of the list goes there.
-    const bool wentToRow =
-        events.record.next.id == kValueField && events.record.next.occurrence != occurrence;
     if (key == event::kMouseClick || key == event::kScroll || wentToRow) return CellEditing::Ended;
     events.record.next = {.id = kValueField, .occurrence = occurrence};
     if (key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged || key == 0)
@@ -361,6 +364,8 @@ CellEditing EditPropertyCell(EventBlock& events, std::size_t& row) {
     Issue(FunctionCode::DisplayWindow);
     if (cell.picker && EnteredByClick(events) && !scrolled) QueueKey(key::kEnter);
     ConverseOverlay(events);
+    // A picker's own conversation leaves its fields in the event block, which say nothing of the list.
+    const bool wentToRow = WentToOtherRow(events, edited);
     if (cell.picker && events.record.key == key::kEnter) OpenPicker(events, edited, cell, place);
     const runtime::KeyCode key = events.record.key;
     const Name wentTo = key == event::kWindowSwitched ? WindowSwitchedTo() : names::kPropertyWindow;
@@ -370,7 +375,7 @@ CellEditing EditPropertyCell(EventBlock& events, std::size_t& row) {
     events.record.ended.occurrence = static_cast<std::int16_t>(edited + 1);
     row = edited + 1;
     if (key == event::kWindowSwitched) IssueWithName(FunctionCode::SelectWindow, wentTo);
-    return Finish(events, edited);
+    return Finish(events, edited, wentToRow);
 }
 
 void ForgetCellEdit() {
