@@ -320,11 +320,13 @@ CellEditing Finish(EventBlock& events, std::size_t row, bool wentToRow) {
     const runtime::KeyCode key = KeyPressed(events);
     const auto occurrence = static_cast<std::int16_t>(row + 1);
     if (key == event::kWindowSwitched) return CellEditing::Ended;
-    if (key == event::kMouseClick || key == event::kScroll || wentToRow) return CellEditing::Ended;
+    if (key == event::kMouseClick || key == event::kScroll) return CellEditing::Ended;
+    // Enter and Esc stay in the row, wherever the runtime would go on; F2 and F3 leave the list.
+    const bool staysInRow = key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged ||
+                            key == 0 || key == key::kF2 || key == key::kF3;
+    if (wentToRow && !staysInRow) return CellEditing::Ended;
     events.record.next = {.id = kValueField, .occurrence = occurrence};
-    if (key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged || key == 0)
-        return CellEditing::Ended;
-    if (key == key::kF2 || key == key::kF3) return CellEditing::Ended;
+    if (staysInRow) return CellEditing::Ended;
     QueueKey(key);
     return CellEditing::InTheList;
 }
