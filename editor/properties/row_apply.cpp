@@ -139,10 +139,13 @@ bool ApplyFieldRow(const PropertyDescriptor& row, const RowValue& value) {
     const ObjectBlock before = block;
     bool fits = StoreRowValue(row, value, PartsOfBlock(block));
     SelectWorkWindow();
-    if (fits) TakeUndoSnapshot();
+    // Whether the field takes what follows from the row is known only once it has been fitted, which
+    // hands it over: a field put back as it was keeps no undo step.
+    if (fits) TakeProvisionalSnapshot();
     if (fits && !FitField(row, block)) {
         block = before;
         fits = false;
+        WithdrawProvisionalSnapshot();
     }
     SelectWorkWindow();
     Store(FunctionCode::DeleteField, block);

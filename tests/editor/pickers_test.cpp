@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/records/field_record.h"
 #include "tests/editor/property_rows.h"
+#include "tests/support/files.h"
 #include "tests/support/picture.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
@@ -465,10 +468,86 @@ TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
               std::string(kWide) + padded("short") + padded("more"));
 }
 
+TEST_F(PickerSession, DiscreteValuesKeepTheValuesPastTheRowsThatThePickerHas) {
+    constexpr std::size_t kDiscreteValuesRow = 11, kRows = 100, kValues = 105;
+    call.name.panel = Name("MANYVALS");
+    edit([&] {
+        openPicker({2, 1}, "MANY", kDiscreteValuesRow);
+        // The cursor starts in the last row, which shows the hundredth value.
+        Retype(user, "7");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    std::string expected;
+    for (std::size_t value = 1; value <= kValues; ++value) {
+        std::array<char, 4> digits{};
+        std::snprintf(digits.data(), digits.size(), "%03zu", value == kRows ? std::size_t{7} : value);
+        expected += digits.data();
+    }
+    EXPECT_EQ(SavedOrders("pickers.pan", "MANYVALS").field(1).text(FieldText::DiscreteValues), expected);
+}
+
+TEST_F(PickerSession, RangeKeepsABoundWiderThanItsRow) {
+    constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    call.name.panel = Name("WIDEVALS");
+    edit([&] {
+        // Under "Blank if zero" and "Program data".
+        openPicker({2, 3}, "BOUNDS", 0, {"No", "x\"00\""});
+        support::SaveScreenshot(mainWindow, "range.bmp");
+        // Only the upper bound is changed.
+        user.press({VK_TAB});
+        Retype(user, "zzzzzz");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        // The list stays on the row that the picker changed: the focus is on its button.
+        const bool stays = support::WaitUntil([&] {
+            const std::vector<std::string> values = shownValues();
+            const auto range = std::ranges::find_if(
+                values, [&](const std::string& each) { return each.starts_with(kWide.substr(0, 20)); });
+            if (range == values.end()) return false;
+            const RECT cell =
+                support::ScreenRectOf(valueCell(static_cast<std::size_t>(range - values.begin())));
+            const RECT focus = support::ScreenRectOf(user.focus());
+            return focus.top < cell.bottom && focus.bottom > cell.top;
+        });
+        EXPECT_TRUE(stays) << "the list went on in another row";
+    });
+    std::string upper = "zzzzzz";
+    upper.resize(kWide.size(), ' ');
+    EXPECT_EQ(SavedOrders("pickers.pan", "WIDEVALS").field(2).text(FieldText::Range),
+              std::string(kWide) + upper);
+}
+
+TEST_F(PickerSession, ImagePickerTakesAPictureChosenFromTheFiles) {
+    // The editor's own file list, in place of the system's dialog.
+    ::SetEnvironmentVariableA("PLDCDB", "1");
+    support::Require(::CopyFileA(support::BuildPath("dist/401.bmp").c_str(), "new.bmp", FALSE),
+                     "make new.bmp");
+    call.name.panel = Name("BITMAPS");
+    edit([&] {
+        clickCell(1, 3);
+        clickCell(1, 3);
+        expectListed({"Field", "LOGO", "i"});
+        walkTo(kValueRow, "LOGO");
+        user.press({VK_RETURN});
+        waitForPicker();
+        user.press({VK_F2});
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),
+                         "see the file list");
+        support::SaveScreenshot(mainWindow, "image-files.bmp");
+        user.type("new.bmp\r");
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") == nullptr; }),
+                         "see the file list close");
+        waitForPickerToClose();
+    });
+    // The first image's name, blank, then the file in the second's 12 bytes.
+    EXPECT_EQ(SavedOrders("pickers.pan", "BITMAPS").field(1).text(FieldText::Value), "        new.bmp     ");
+}
+
 TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
     constexpr std::uint16_t kRoom = 4000;
-    // The wide field edits the first 500 characters of the 3000 that the list holds for it.
-    constexpr std::size_t kEdited = 500, kHeld = 3000;
+    // The wide field edits the beginning of the text, past which the list holds 3000 characters.
+    constexpr std::size_t kHeld = 3000;
     call.name.panel = Name("LONGTEXT");
     const std::string before = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
     ASSERT_GT(before.size(), kHeld);
@@ -485,7 +564,8 @@ TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
             "see the value's new beginning");
     });
     const std::string value = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
-    EXPECT_EQ(value, before.substr(1, kEdited - 1) + " " + before.substr(kEdited));
+    // What the wide field did not show follows at once: nothing moves apart, nothing is lost.
+    EXPECT_EQ(value, before.substr(1));
 }
 
 }  // namespace
