@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/custom_control.h"
 
@@ -147,6 +148,7 @@ LRESULT TreeControl::notified(const NMHDR& header) {
         case TVN_BEGINDRAGW:
             select(change.itemNew.hItem);
             level_ = parentOf(selected_);
+            dragUnheard_ = true;
             report(TreeEvent::Dragged);
             // The button may be up already when the tree view has only just seen the drag begin.
             if ((::GetKeyState(VK_LBUTTON) & kKeyIsDown) == 0) {
@@ -179,8 +181,13 @@ void TreeControl::endDrag(POINT screen) {
 }
 
 /// A drag ends as a click where the item is dropped, in the window there, when it is one of this thread's
-/// windows outside the tree.
+/// windows outside the tree. A quick drag may be over before the program has taken the report that it
+/// began, and a click posted then would reach the program first: it waits for the program's next request.
 void TreeControl::dropAt(POINT screen) {
+    if (dragUnheard_) {
+        heldDrop_ = screen;
+        return;
+    }
     const HWND target = ::WindowFromPoint(screen);
     if (target == nullptr || target == container_ || ::IsChild(container_, target)) return;
     if (::GetWindowThreadProcessId(target, nullptr) != ::GetCurrentThreadId()) return;
@@ -270,7 +277,13 @@ bool TreeControl::selectPlace(int place) {
     return true;
 }
 
+void TreeControl::heardFromProgram() {
+    dragUnheard_ = false;
+    if (const std::optional<POINT> drop = std::exchange(heldDrop_, std::nullopt)) dropAt(*drop);
+}
+
 void TreeControl::set(TreeControlBlock& block) {
+    heardFromProgram();
     block.returnCode = static_cast<std::int16_t>(TreeAnswer::Done);
     switch (block.request) {
         case TreeRequest::Insert: insert(block); return;
@@ -302,6 +315,7 @@ void TreeControl::set(TreeControlBlock& block) {
 }
 
 void TreeControl::get(TreeControlBlock& block) {
+    heardFromProgram();
     block.returnCode = static_cast<std::int16_t>(TreeAnswer::Done);
     if (selected_ == nullptr) {
         block.returnCode = static_cast<std::int16_t>(TreeAnswer::NoSuchItem);
