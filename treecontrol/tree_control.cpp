@@ -123,11 +123,13 @@ LRESULT TreeControl::notified(const NMHDR& header) {
     switch (header.code) {
         case TVN_SELCHANGEDA:
         case TVN_SELCHANGEDW:
-            // Only what the user chose: the program's own requests never move the tree's selection.
+            // Only what the user did: the program's own requests never move the tree's selection. A click
+            // chooses the item; the arrow keys only walk the tree, and Enter, which the panel takes, chooses
+            // the item that they came to.
             if (selecting_ || (change.action != TVC_BYMOUSE && change.action != TVC_BYKEYBOARD)) return 0;
             selected_ = change.itemNew.hItem;
             level_ = parentOf(selected_);
-            report(TreeEvent::Chosen);
+            if (change.action == TVC_BYMOUSE) report(TreeEvent::Chosen);
             return 0;
         case NM_RETURN:
             if (const HTREEITEM item = TreeView_GetSelection(tree_)) {
