@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/property_rows.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -99,6 +101,33 @@ TEST_F(FilePickers, TheNewFileDialogOpensAFileThatExistsQuestionsANameWithoutExt
     EXPECT_EQ(::GetFileAttributesA("panels"), INVALID_FILE_ATTRIBUTES) << "nothing was created";
     EXPECT_TRUE(opened[2].ends_with("fresh.pan")) << opened[2];
     EXPECT_EQ(support::ReadStoredFile("fresh.pan").flaws, "");
+}
+
+TEST_F(FilePickers, AnImageFieldsFileIsPickedFromTheObjectMenuAndStoredAsItsSecondName) {
+    // The file lies in a directory of the search path, which asks nothing.
+    std::array<char, MAX_PATH> folder{};
+    ::GetCurrentDirectoryA(folder.size(), folder.data());
+    ::SetEnvironmentVariableA("PLDDIR", folder.data());
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.bmp").c_str(), "pic.bmp", FALSE));
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        ChooseMenu(user, 'I', 'i');
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        ChooseMenu(user, 'O', 'f');
+        support::AwaitWindowTitled("Open file");
+        user.type("pic.bmp\r");
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") == nullptr; }),
+                         "see the file list closed");
+        SaveNewPanel(user, "pictured");
+        user.clickCloseBox(main);
+    });
+    ::SetEnvironmentVariableA("PLDDIR", nullptr);
+    const std::string value = SavedOrders("designs.pan", "PICTURED").field(1).text(runtime::FieldText::Value);
+    EXPECT_EQ(value, std::string(8, ' ') + "pic.bmp     ") << "no first name, and the file's in 12 bytes";
 }
 
 }  // namespace
