@@ -385,12 +385,12 @@ ToolOutcome RunMainWindowTool(KeyCode key, bool& textEdited) {
         PrepareMainEvents();
         if (match == CallerMatch::None) return {ToolStep::WaitAgain};
     } else {
-        // The values of the current field.
+        // The values of a field that the user picks.
         if (textEdited)
             ApplyEditedLine();
         else
             ActivateWorkWindow();
-        static_cast<void>(EditFieldValues());
+        static_cast<void>(PickFieldForValues());
         if (match == CallerMatch::None) return {ToolStep::Done};
     }
     return {ToolStep::Done, HandOverToCaller(match, key, 0)};
