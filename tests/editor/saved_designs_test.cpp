@@ -48,6 +48,12 @@ Name StoredMenuName(const Name& panel) {
     return header.properties.menuName;
 }
 
+std::string MemberNames(const support::StoredFile& file) {
+    std::string names;
+    for (const auto& member : file.members) names += member.first + " ";
+    return names;
+}
+
 class SavedDesigns : public EditorSession {
 protected:
     SavedDesigns() {
@@ -104,7 +110,8 @@ TEST_F(SavedDesigns, AFailedSaveLeavesTheFileAsItWas) {
         });
         const support::StoredFile after = support::ReadStoredFile("designs.pan");
         EXPECT_EQ(after.flaws, "");
-        EXPECT_EQ(after.members, before.members) << "no menu written for a panel that was not";
+        EXPECT_EQ(MemberNames(after), MemberNames(before));
+        EXPECT_TRUE(after.members == before.members) << "no menu written for a panel that was not";
     }
 }
 

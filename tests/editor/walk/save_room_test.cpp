@@ -24,7 +24,7 @@ TEST(SaveRoom, WithNoRoomForTheCopyNothingIsWrittenAndTheWorkStays) {
     SelectWorkWindow();
     EXPECT_EQ(runtime::PanelOf(runtime::CurrentWindow()).name(), Name("ORDERS"));
     const support::StoredFile after = support::ReadStoredFile("designs.pan");
-    EXPECT_EQ(after.members, before.members) << "ORDERS is not written as the copy";
+    EXPECT_TRUE(after.members == before.members) << "ORDERS is not written as the copy";
 }
 
 }  // namespace
