@@ -58,11 +58,14 @@ bool IsDesignedPanelEdited() {
 void TakeUndoSnapshot() {
     EditorState& editor = Editor();
     editor.modified = true;
-    // A change of the toolbar is not undone, nor is the panel's change before it: undo then does nothing.
-    held.definition.clear();
-    if (!IsDesignedPanelEdited()) return;
+    if (!IsDesignedPanelEdited()) {
+        // A change of the toolbar is not undone, nor is the panel's change before it: undo then does nothing.
+        held.definition.clear();
+        return;
+    }
     if (step.depth > 0 && std::exchange(step.taken, true)) return;
     SelectWorkWindow();
+    held.definition.clear();
     const runtime::Panel panel = runtime::FindPanel(runtime::CurrentWindow(), editor.editedPanel);
     if (!panel) return;
     const std::optional<common::ByteBuffer> body = runtime::ReadPanelBody(panel);
