@@ -148,18 +148,45 @@ std::optional<std::string> CellFor(const PropertyDescriptor& row,
     return LettersCell(row, bytes);
 }
 
+/// A value of the panel's numbers or letters is set into its own header, which the work window does not show
+/// and which the save writes, whatever the list shows. False for what the runtime sets itself: the name,
+/// by which the editor knows the panel, the texts, and bytes beyond the header's parts.
+bool SetDesignedHeader(const runtime::PropertyDescriptor& descriptor, std::string_view value) {
+    const PropertyPart part = descriptor.name.part;
+    if (part != PropertyPart::Numbers && part != PropertyPart::Letters) return false;
+    const bool isNumber = part == PropertyPart::Numbers;
+    const PropertyFormat format = isNumber ? PropertyFormat::Numbers : descriptor.format;
+    const std::size_t offset = runtime::ParseNumber(descriptor.offset.whole());
+    std::size_t length = isNumber ? sizeof(std::int16_t) : runtime::ParseNumber(descriptor.length.whole());
+    if (runtime::IsRaw(format)) length = std::min(length, value.size());
+    const std::size_t room = isNumber ? sizeof(runtime::PanelGeometry) : sizeof(runtime::PanelProperties);
+    const std::size_t first = isNumber ? 0 : sizeof(runtime::Name);
+    if (length == 0 || offset < first || offset + length > room) return false;
+
+    const runtime::CurrentObjectsKeeper keeper;
+    ChangeDesignedPanelHeader([&](PanelBlock& panel) {
+        const common::Bytes bytes =
+            isNumber ? common::BytesOf(panel.geometry) : common::BytesOf(panel.properties);
+        runtime::PropertyTextToValue(value, bytes.subspan(offset, length), format);
+    });
+    return true;
+}
+
 std::optional<runtime::RecordCopy> designedHeader;
 
 }  // namespace
 
 PropertyVerdict ProgramSetsProperty(runtime::ParameterBlock block) {
     if (!IsDesignedPanelCurrent()) return PropertyVerdict::Set;
-    const PropertyRowsShown& shown = ShownProperties();
-    if (shown.values == nullptr) return PropertyVerdict::Set;
     const auto item =
         common::Load<runtime::PropertyItem>(runtime::AreaOf(block, runtime::PropertyArea::Item));
     const auto descriptor =
         common::Load<runtime::PropertyDescriptor>(runtime::AreaOf(block, runtime::PropertyArea::Descriptor));
+    if (descriptor.name.object == PropertyObject::PanelRecord &&
+        SetDesignedHeader(descriptor, common::AsText(runtime::AreaOf(block, runtime::PropertyArea::Value))))
+        return PropertyVerdict::AppliedByEditor;
+    const PropertyRowsShown& shown = ShownProperties();
+    if (shown.values == nullptr) return PropertyVerdict::Set;
     if (!IsShown(descriptor.name.object, item, shown.objectCode)) return PropertyVerdict::Set;
 
     const std::optional<std::size_t> row =
