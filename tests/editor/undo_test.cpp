@@ -129,7 +129,7 @@ TEST_F(Undoing, AMoveOfASelectionThatHoldsNothingLeavesTheChangeBeforeItToBeUndo
     EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
 }
 
-TEST_F(Undoing, AnInsertDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItToBeUndone) {
+TEST_F(Undoing, AnInsertCutDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItToBeUndone) {
     const struct {
         const char* command;
         std::function<void()> act;
@@ -141,6 +141,16 @@ TEST_F(Undoing, AnInsertDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItTo
              ChooseMenu(user, 'E', 'o');
          }},
         {"an empty clipboard pasted", [&] { ChooseMenu(user, 'E', 'p'); }},
+        {"a frame over empty cells cut",
+         [&] {
+             user.drag(cellPoint(1, 15), cellPoint(3, 20));
+             ChooseMenu(user, 'E', 't');
+         }},
+        {"a frame over empty cells deleted",
+         [&] {
+             user.drag(cellPoint(1, 15), cellPoint(3, 20));
+             ChooseMenu(user, 'E', 'd');
+         }},
     };
     for (const auto& [command, act] : kCases) {
         SCOPED_TRACE(command);
