@@ -1,9 +1,11 @@
-// The editor's clipboard file: where it is kept, and a copy that cannot be whole.
+// The editor's clipboard file and the selections that it takes: where it is kept, a copy that cannot be
+// whole, and the frames drawn with the mouse that select.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
@@ -79,6 +81,44 @@ TEST_F(ClipboardFile, CutOfAGroupWhoseMemberCannotBeFetchedDeletesNothing) {
     FieldWorkBlock field;
     field.layout.head.id = 1;
     EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0) << "and so does its member";
+}
+
+/// How often a text occurs in a member as the file stores it.
+int CountIn(const std::string& member, std::string_view text) {
+    int count = 0;
+    for (std::size_t at = member.find(text); at != std::string::npos; at = member.find(text, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(ClipboardFile, DeletesWhatAFrameDrawnRightOrDownTakesAndNothingAfterADragUpAndLeft) {
+    const struct {
+        const char* drag;
+        int fromRow, fromColumn, toRow, toColumn;
+        int textsLeft;
+    } kCases[] = {
+        {"down and right over the text", 1, 0, 4, 12, 0},
+        {"up and left from the text", 2, 2, 0, 0, 1},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.drag);
+        CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name("INVOICE");
+        run(call, [&] {
+            main = waitForMainWindow("PLD - designs.pan");
+            user.click(cellPoint(2, 2));
+            ChooseMenu(user, 'I', 't');
+            user.drag(cellPoint(each.fromRow, each.fromColumn), cellPoint(each.toRow, each.toColumn));
+            user.waitUntilIdle();
+            ChooseMenu(user, 'E', 'd');
+            user.press({VK_CONTROL, 'S'});
+            user.clickCloseBox(main);
+        });
+        const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+        EXPECT_EQ(stored.flaws, "");
+        EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), each.textsLeft);
+    }
 }
 
 }  // namespace
