@@ -19,6 +19,7 @@
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/number_text.h"
+#include "runtime/core/base/options.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
 
@@ -35,7 +36,6 @@ enum class Tag : char { Static = 's', Field = 'f', Group = 'g', RepeatGroup = 'r
 
 /// Fixed by the width of the number in the file's name.
 constexpr int kMostClipboardFiles = 1000;
-constexpr std::string_view kPrefix = "PLD";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -52,6 +52,8 @@ public:
     }
     void word(std::int16_t value) { bytes(&value, sizeof value); }
     void tag(Tag tag) { bytes(&tag, 1); }
+    /// For a copy that cannot be whole although every byte went out.
+    void fail() { failed_ = true; }
     void record(std::span<const std::uint8_t> record) {
         word(static_cast<std::int16_t>(record.size() + sizeof(std::int16_t)));
         bytes(record.data(), record.size());
@@ -242,10 +244,15 @@ std::int16_t DefaultFieldHeight(const FieldWorkBlock& field) {
     }
 }
 
+/// A member of a group or repeat group. One that cannot be fetched fails the copy: the record before it
+/// counts its members, and a paste would take the records after it for the one missing.
 void WriteField(ClipboardWriter& writer, runtime::FieldId id, const Selection& selection,
                 bool withoutGroups) {
     FieldWorkBlock& field = Objects().field;
-    if (!FetchField(id, field)) return;
+    if (!FetchField(id, field)) {
+        writer.fail();
+        return;
+    }
     field.layout.head.row = static_cast<std::int16_t>(field.layout.head.row - selection.row);
     field.layout.head.column = static_cast<std::int16_t>(field.layout.head.column - selection.column);
     if (withoutGroups) field.layout.groupId = field.layout.repeatId = 0;
@@ -617,10 +624,12 @@ void MakeClipboardFileName() {
     std::error_code error;
     std::string directory = std::filesystem::current_path(error).string();
     if (!directory.empty() && directory.back() != '\\' && directory.back() != '/') directory += '\\';
+    // The library's own prefix, so that each edition keeps to its own files.
+    const std::string prefix = runtime::GetRuntimePrefix();
     for (int number = 0; number < kMostClipboardFiles; ++number) {
         char extension[8];
         std::snprintf(extension, sizeof extension, ".%03d", number);
-        const std::string candidate = directory + std::string(kPrefix) + extension;
+        const std::string candidate = directory + prefix + extension;
         if (!std::filesystem::exists(candidate, error)) {
             fileName = candidate;
             break;
@@ -687,6 +696,10 @@ bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* sp
 
 int ObjectsCopied() {
     return copiedCount;
+}
+
+bool HoldsObjects(const Selection& given) {
+    return !given.isEmpty() && !TakenObjects(given, false).empty();
 }
 
 void DeleteSelection(DeleteMode mode, const Selection& given) {

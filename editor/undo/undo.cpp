@@ -26,9 +26,9 @@ constexpr runtime::WindowId kNoWindow = 0;
 struct UndoCopy {
     /// The panel's definition as the runtime holds it, with its working header values; empty for none.
     std::vector<std::uint8_t> definition;
-    /// Of the designed panel's own header values, which the working ones stand in for.
-    std::int16_t row = 0;
-    std::int16_t column = 0;
+    /// The designed panel's own header values, which the working ones stand in for: its size, place and
+    /// cells among them, which the objects of the copy are laid out in.
+    PanelSettings settings{};
     /// The panel's menu, which the editor keeps beside the panel until it is saved.
     std::shared_ptr<const DesignedMenu> menu;
     /// The panel's toolbar, put back when another has taken its place since.
@@ -71,8 +71,7 @@ void TakeUndoSnapshot() {
     const std::optional<common::ByteBuffer> body = runtime::ReadPanelBody(panel);
     if (!body || body->size() >= kUndoRoom) return;
     held.definition.assign(body->begin(), body->end());
-    held.row = editor.designedSettings.row;
-    held.column = editor.designedSettings.column;
+    held.settings = editor.designedSettings;
     held.menu = std::make_shared<const DesignedMenu>(PanelMenu());
     held.toolbar = std::make_shared<const KeptToolbar>(KeepToolbar());
 }
@@ -103,8 +102,7 @@ void UndoLastChange() {
     IssueWithName(FunctionCode::RemovePanel, editor.editedPanel);
     panel.head().object.ownerId = runtime::CurrentWindow().id();
     runtime::MakeWindowPanel(panel);
-    editor.designedSettings.row = restoring.row;
-    editor.designedSettings.column = restoring.column;
+    editor.designedSettings = restoring.settings;
     if (restoring.menu) PanelMenu() = *restoring.menu;
     if (restoring.toolbar) PutToolbarBack(*restoring.toolbar);
     editor.currentObject = kNoObject;
