@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/custom_control.h"
 
@@ -122,11 +123,13 @@ LRESULT TreeControl::notified(const NMHDR& header) {
     switch (header.code) {
         case TVN_SELCHANGEDA:
         case TVN_SELCHANGEDW:
-            // Only what the user chose: the program's own requests never move the tree's selection.
+            // Only what the user did: the program's own requests never move the tree's selection. A click
+            // chooses the item; the arrow keys only walk the tree, and Enter, which the panel takes, chooses
+            // the item that they came to.
             if (selecting_ || (change.action != TVC_BYMOUSE && change.action != TVC_BYKEYBOARD)) return 0;
             selected_ = change.itemNew.hItem;
             level_ = parentOf(selected_);
-            report(TreeEvent::Chosen);
+            if (change.action == TVC_BYMOUSE) report(TreeEvent::Chosen);
             return 0;
         case NM_RETURN:
             if (const HTREEITEM item = TreeView_GetSelection(tree_)) {
@@ -147,6 +150,7 @@ LRESULT TreeControl::notified(const NMHDR& header) {
         case TVN_BEGINDRAGW:
             select(change.itemNew.hItem);
             level_ = parentOf(selected_);
+            dragUnheard_ = true;
             report(TreeEvent::Dragged);
             // The button may be up already when the tree view has only just seen the drag begin.
             if ((::GetKeyState(VK_LBUTTON) & kKeyIsDown) == 0) {
@@ -179,8 +183,13 @@ void TreeControl::endDrag(POINT screen) {
 }
 
 /// A drag ends as a click where the item is dropped, in the window there, when it is one of this thread's
-/// windows outside the tree.
+/// windows outside the tree. A quick drag may be over before the program has taken the report that it
+/// began, and a click posted then would reach the program first: it waits for the program's next request.
 void TreeControl::dropAt(POINT screen) {
+    if (dragUnheard_) {
+        heldDrop_ = screen;
+        return;
+    }
     const HWND target = ::WindowFromPoint(screen);
     if (target == nullptr || target == container_ || ::IsChild(container_, target)) return;
     if (::GetWindowThreadProcessId(target, nullptr) != ::GetCurrentThreadId()) return;
@@ -270,7 +279,13 @@ bool TreeControl::selectPlace(int place) {
     return true;
 }
 
+void TreeControl::heardFromProgram() {
+    dragUnheard_ = false;
+    if (const std::optional<POINT> drop = std::exchange(heldDrop_, std::nullopt)) dropAt(*drop);
+}
+
 void TreeControl::set(TreeControlBlock& block) {
+    heardFromProgram();
     block.returnCode = static_cast<std::int16_t>(TreeAnswer::Done);
     switch (block.request) {
         case TreeRequest::Insert: insert(block); return;
@@ -302,6 +317,7 @@ void TreeControl::set(TreeControlBlock& block) {
 }
 
 void TreeControl::get(TreeControlBlock& block) {
+    heardFromProgram();
     block.returnCode = static_cast<std::int16_t>(TreeAnswer::Done);
     if (selected_ == nullptr) {
         block.returnCode = static_cast<std::int16_t>(TreeAnswer::NoSuchItem);

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "treecontrol/tree_block.h"
 
@@ -44,6 +45,8 @@ private:
     bool selectPlace(int place);
     void endDrag(POINT screen);
     void dropAt(POINT screen);
+    /// A request of the program's: a drop held for it is let go.
+    void heardFromProgram();
 
     int levelOf(HTREEITEM item) const;
     int placeOf(HTREEITEM item) const;
@@ -61,6 +64,10 @@ private:
     /// Set while the user drags an item out of the tree, and while the control selects one itself.
     bool dragging_ = false;
     bool selecting_ = false;
+    /// From the report of a drag until the program's next request, which shows that it has taken the
+    /// report; a drop in that time waits for it here.
+    bool dragUnheard_ = false;
+    std::optional<POINT> heldDrop_;
 };
 
 }  // namespace treecontrol

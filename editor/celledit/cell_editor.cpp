@@ -31,7 +31,8 @@ constexpr runtime::FieldId kOverlayField = 300;
 /// The button's image, behind the 8 bytes of a first image name.
 constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;
-constexpr std::int16_t kOverlayLength = 500;
+/// What the wide field edits of a long text: as much as a field of one line gives back.
+constexpr std::int16_t kOverlayLength = 499;
 constexpr std::uint16_t kLongTextOffset = 18000;
 constexpr runtime::ColorNumber kOverlayColor = 8;
 constexpr runtime::ColorNumber kOverlayFocusColor = 1;
@@ -174,7 +175,7 @@ void FillLongText(std::size_t row, const CellKind& cell) {
         }
     }
     common::CopyPadded(buffer, std::string_view(text).substr(0, buffer.size()));
-    HoldLongText(row, text.size() > buffer.size() ? std::string_view(text).substr(buffer.size()) : "");
+    HoldLongText(row, text, kOverlayLength);
 }
 
 /// The field laid over the row while its cell is edited: the picker's button, or a wide entry field.
@@ -219,16 +220,44 @@ void RemoveOverlay() {
     Issue(FunctionCode::DeleteField, field);
 }
 
-/// Waits in the overlay; help is shown and the wait goes on.
+/// The key that ended the wait: leaving the overlay reports the key that left it behind -4.
+runtime::KeyCode KeyPressed(const EventBlock& events) {
+    return events.record.key == event::kRawKey ? events.record.eventValue : events.record.key;
+}
+
+/// The keys that end the edit of a cell: those that accept it or leave it, go to another row, or go to
+/// the tree or the toolbar, and every event. Any other key goes on in the cell.
+bool EndsCellEdit(runtime::KeyCode pressed) {
+    switch (pressed) {
+        case key::kEnter:
+        case key::kEscape:
+        case key::kUp:
+        case key::kDown:
+        case key::kPageUp:
+        case key::kPageDown:
+        case key::kF2:
+        case key::kF3: return true;
+        default: return pressed <= 0;
+    }
+}
+
+/// Waits in the overlay until a key ends the edit; help is shown and the wait goes on. A change made on
+/// the way counts, though a later wait starts unchanged.
 void ConverseOverlay(EventBlock& events) {
+    bool changed = false;
     for (;;) {
         events.control.panelName = names::kPropertyWindow;
         events.record.next.id = kOverlayField;
         events.record.next.occurrence = 0;
         Issue(FunctionCode::GetInput, events);
-        if (events.record.key != key::kF1) return;
-        ShowListedObjectHelp();
+        changed = changed || events.control.modified == runtime::YesNo::Yes;
+        const runtime::KeyCode pressed = KeyPressed(events);
+        if (pressed == key::kF1)
+            ShowListedObjectHelp();
+        else if (EndsCellEdit(pressed))
+            break;
     }
+    if (changed) events.control.modified = runtime::YesNo::Yes;
 }
 
 void OpenTablePicker(EventBlock& events, std::size_t row, const CellKind& cell, ShownRow place) {
@@ -280,24 +309,24 @@ void QueueKey(runtime::KeyCode key) {
     Issue(FunctionCode::QueueKeys, queue);
 }
 
-/// The key that ended the wait: leaving the overlay reports the key that left it behind -4.
-runtime::KeyCode KeyPressed(const EventBlock& events) {
-    return events.record.key == event::kRawKey ? events.record.eventValue : events.record.key;
+/// Whether the wait in the overlay ended with a click into another row of the list.
+bool WentToOtherRow(const EventBlock& events, std::size_t row) {
+    return events.record.next.id == kValueField &&
+           events.record.next.occurrence != static_cast<std::int16_t>(row + 1);
 }
 
-/// Where the list goes on after the edit.
-CellEditing Finish(EventBlock& events, std::size_t row) {
+/// Where the list goes on after the edit: in the row that the user went to, else in the row edited.
+CellEditing Finish(EventBlock& events, std::size_t row, bool wentToRow) {
     const runtime::KeyCode key = KeyPressed(events);
     const auto occurrence = static_cast<std::int16_t>(row + 1);
     if (key == event::kWindowSwitched) return CellEditing::Ended;
-    // A click into another row of the list goes there.
-    const bool wentToRow =
-        events.record.next.id == kValueField && events.record.next.occurrence != occurrence;
-    if (key == event::kMouseClick || key == event::kScroll || wentToRow) return CellEditing::Ended;
+    if (key == event::kMouseClick || key == event::kScroll) return CellEditing::Ended;
+    // Enter and Esc stay in the row, wherever the runtime would go on; F2 and F3 leave the list.
+    const bool staysInRow = key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged ||
+                            key == 0 || key == key::kF2 || key == key::kF3;
+    if (wentToRow && !staysInRow) return CellEditing::Ended;
     events.record.next = {.id = kValueField, .occurrence = occurrence};
-    if (key == key::kEnter || key == key::kEscape || key == event::kSelectionChanged || key == 0)
-        return CellEditing::Ended;
-    if (key == key::kF2 || key == key::kF3) return CellEditing::Ended;
+    if (staysInRow) return CellEditing::Ended;
     QueueKey(key);
     return CellEditing::InTheList;
 }
@@ -337,6 +366,8 @@ CellEditing EditPropertyCell(EventBlock& events, std::size_t& row) {
     Issue(FunctionCode::DisplayWindow);
     if (cell.picker && EnteredByClick(events) && !scrolled) QueueKey(key::kEnter);
     ConverseOverlay(events);
+    // A picker's own conversation leaves its fields in the event block, which say nothing of the list.
+    const bool wentToRow = WentToOtherRow(events, edited);
     if (cell.picker && events.record.key == key::kEnter) OpenPicker(events, edited, cell, place);
     const runtime::KeyCode key = events.record.key;
     const Name wentTo = key == event::kWindowSwitched ? WindowSwitchedTo() : names::kPropertyWindow;
@@ -346,7 +377,7 @@ CellEditing EditPropertyCell(EventBlock& events, std::size_t& row) {
     events.record.ended.occurrence = static_cast<std::int16_t>(edited + 1);
     row = edited + 1;
     if (key == event::kWindowSwitched) IssueWithName(FunctionCode::SelectWindow, wentTo);
-    return Finish(events, edited);
+    return Finish(events, edited, wentToRow);
 }
 
 void ForgetCellEdit() {

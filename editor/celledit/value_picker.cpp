@@ -43,14 +43,12 @@ void SetRowValue(std::size_t row, std::string_view value) {
     common::CopyPadded(ShownProperties().values->rows[row].value, value.substr(0, kItemWidth));
 }
 
-/// The cursor starts on the item of the row's present value.
+/// The cursor starts on the item of the row's present value: the last that the value begins with, so
+/// that a value "10" is not taken for an item "1" before it.
 void MarkCurrent(OfferedValues& offered, std::string_view value) {
     for (std::size_t index = 0; index < offered.items.size(); ++index) {
         const std::string_view each = ItemValue(offered.items[index]);
-        if (!each.empty() && value.starts_with(each)) {
-            offered.start = index + 1;
-            return;
-        }
+        if (!each.empty() && value.starts_with(each)) offered.start = index + 1;
     }
 }
 
@@ -143,9 +141,16 @@ std::optional<std::int32_t> AskForColor() {
     return chosen.red + 256 * chosen.green + 65536 * chosen.blue;
 }
 
+/// Whether the list ended on a choice of the user's, and not by a switch to another window.
+bool WasChosen(const EventBlock& events) {
+    return events.record.key == event::kSelectionChanged || events.record.key == runtime::key::kEnter;
+}
+
 void ApplySystemColorChoice(EventBlock& events, std::size_t row, std::size_t chosen, std::size_t started) {
     if (chosen == kOtherSystemColorItem || chosen == 0 || chosen > std::size(kSystemColors)) return;
     if (chosen == kCustomColorItem) {
+        // The colour dialog opens only for the user who chose it.
+        if (!WasChosen(events)) return;
         const std::optional<std::int32_t> color = AskForColor();
         if (!color) return;
         SetRowValue(row, std::to_string(*color));
@@ -168,9 +173,7 @@ void ApplyChoice(EventBlock& events, std::size_t row, const OfferedValues& offer
     const PropertyRowsShown& shown = ShownProperties();
     const bool isTableRow = row < shown.tableRows;
     if (isTableRow && shown.table[row].presentation == Presentation::BitFlags) {
-        const bool picked =
-            events.record.key == event::kSelectionChanged || events.record.key == runtime::key::kEnter;
-        if (!picked || chosen == 0 || chosen > 8) return;
+        if (!WasChosen(events) || chosen == 0 || chosen > 8) return;
         const std::uint8_t bits = HexByteIn(common::Trimmed(RowValueOf(row)));
         SetRowValue(row, runtime::FormatHexLiteral(static_cast<std::uint8_t>(bits ^ (1U << (chosen - 1)))));
         events.control.modified = runtime::YesNo::Yes;

@@ -15,9 +15,11 @@
 #include "editor/entry/editor_state.h"
 #include "editor/objects/cell_scale.h"
 #include "editor/objects/panel_objects.h"
+#include "editor/objecttext/field_format.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/number_text.h"
+#include "runtime/core/base/options.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
 
@@ -34,7 +36,6 @@ enum class Tag : char { Static = 's', Field = 'f', Group = 'g', RepeatGroup = 'r
 
 /// Fixed by the width of the number in the file's name.
 constexpr int kMostClipboardFiles = 1000;
-constexpr std::string_view kPrefix = "PLD";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -51,6 +52,8 @@ public:
     }
     void word(std::int16_t value) { bytes(&value, sizeof value); }
     void tag(Tag tag) { bytes(&tag, 1); }
+    /// For a copy that cannot be whole although every byte went out.
+    void fail() { failed_ = true; }
     void record(std::span<const std::uint8_t> record) {
         word(static_cast<std::int16_t>(record.size() + sizeof(std::int16_t)));
         bytes(record.data(), record.size());
@@ -241,10 +244,15 @@ std::int16_t DefaultFieldHeight(const FieldWorkBlock& field) {
     }
 }
 
+/// A member of a group or repeat group. One that cannot be fetched fails the copy: the record before it
+/// counts its members, and a paste would take the records after it for the one missing.
 void WriteField(ClipboardWriter& writer, runtime::FieldId id, const Selection& selection,
                 bool withoutGroups) {
     FieldWorkBlock& field = Objects().field;
-    if (!FetchField(id, field)) return;
+    if (!FetchField(id, field)) {
+        writer.fail();
+        return;
+    }
     field.layout.head.row = static_cast<std::int16_t>(field.layout.head.row - selection.row);
     field.layout.head.column = static_cast<std::int16_t>(field.layout.head.column - selection.column);
     if (withoutGroups) field.layout.groupId = field.layout.repeatId = 0;
@@ -360,6 +368,8 @@ struct PasteState {
     int placed = 0;
     /// The new id of each group member that had to take one.
     std::map<runtime::FieldId, runtime::FieldId> newIds;
+    /// Whether a button's key found no room among the panel's control keys.
+    bool keysRefused = false;
 };
 
 /// The cell sizes are at least 1. A width comes out at least 1, and so does a height that was not 0.
@@ -436,21 +446,6 @@ void SpaceBorderedObject(PasteState& paste, runtime::BorderType border) {
     if (spec->sideBySide == 'y') ++spec->anchorColumn;
 }
 
-/// Adds a button's key to the panel's control keys, so that it ends the conversation.
-void AddPanelControlKey(KeyCode key) {
-    if (key == 0) return;
-    FetchPanelDefinition();
-    PanelBlock& panel = Editor().panel;
-    const std::string_view text = panel.text(runtime::PanelText::ControlKeys);
-    std::vector<std::int16_t> keys(text.size() / 2);
-    std::memcpy(keys.data(), text.data(), keys.size() * 2);
-    if (std::ranges::find(keys, key) != keys.end()) return;
-    keys.push_back(key);
-    if (!panel.setText(runtime::PanelText::ControlKeys, runtime::WordsAsText(keys))) return;
-    SelectWorkWindow();
-    Issue(FunctionCode::SetPanelDef, panel);
-}
-
 bool FieldExists(runtime::FieldId id) {
     return id > 0 && runtime::Field(EditedPanel(), id);
 }
@@ -479,9 +474,9 @@ runtime::FieldId PasteFieldRecord(PasteState& paste, AlignSpec* spec, int column
     SelectWorkWindow();
     Issue(FunctionCode::SetFieldDef, field);
     const runtime::FieldId id = runtime::CurrentField().id();
-    if (field.attributes.controlType == ControlType::PushButton ||
-        field.attributes.controlType == ControlType::Image)
-        AddPanelControlKey(layout.helpKey);
+    const bool isButton = field.attributes.controlType == ControlType::PushButton ||
+                          field.attributes.controlType == ControlType::Image;
+    if (isButton && !AddPanelControlKey(layout.helpKey)) paste.keysRefused = true;
     if (rebuildsGroup) {
         GroupWorkBlock kept = group;
         Issue(FunctionCode::SetGroupDef, kept);
@@ -629,10 +624,12 @@ void MakeClipboardFileName() {
     std::error_code error;
     std::string directory = std::filesystem::current_path(error).string();
     if (!directory.empty() && directory.back() != '\\' && directory.back() != '/') directory += '\\';
+    // The library's own prefix, so that each edition keeps to its own files.
+    const std::string prefix = runtime::GetRuntimePrefix();
     for (int number = 0; number < kMostClipboardFiles; ++number) {
         char extension[8];
         std::snprintf(extension, sizeof extension, ".%03d", number);
-        const std::string candidate = directory + std::string(kPrefix) + extension;
+        const std::string candidate = directory + prefix + extension;
         if (!std::filesystem::exists(candidate, error)) {
             fileName = candidate;
             break;
@@ -701,6 +698,10 @@ int ObjectsCopied() {
     return copiedCount;
 }
 
+bool HoldsObjects(const Selection& given) {
+    return !given.isEmpty() && !TakenObjects(given, false).empty();
+}
+
 void DeleteSelection(DeleteMode mode, const Selection& given) {
     if (given.isEmpty()) return;
     const bool aligning = mode == DeleteMode::Align;
@@ -747,6 +748,21 @@ void DeleteSelection(DeleteMode mode, const Selection& given) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+namespace {
+
+/// The plain layout: the statics, then the fields, the groups and the repeat groups. False when one
+/// could not be placed, which ends the paste.
+bool PasteBySection(PasteState& paste, ClipboardReader& reader) {
+    for (const Tag section : {Tag::Static, Tag::Field, Tag::Group, Tag::RepeatGroup}) {
+        while (const std::optional<std::vector<std::uint8_t>> record = reader.record()) {
+            if (!PasteOne(paste, reader, section, *record)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection, AlignSpec* spec) {
     File file(fileName.empty() ? nullptr : std::fopen(fileName.c_str(), "rb"));
     if (!file) return 0;
@@ -766,10 +782,9 @@ int PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selec
         // The plain layout's offsets are the paste cell.
         paste.selection.column = column;
         paste.selection.row = row;
-        for (const Tag section : {Tag::Static, Tag::Field, Tag::Group, Tag::RepeatGroup}) {
-            while (const std::optional<std::vector<std::uint8_t>> record = reader.record()) {
-                if (!PasteOne(paste, reader, section, *record)) return paste.placed;
-            }
+        if (!PasteBySection(paste, reader)) {
+            if (paste.keysRefused) RefuseControlKey();
+            return paste.placed;
         }
     } else {
         while (const std::optional<char> tag = reader.tag()) {
@@ -778,6 +793,7 @@ int PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selec
             if (!PasteOne(paste, reader, static_cast<Tag>(*tag), *record)) break;
         }
     }
+    if (paste.keysRefused) RefuseControlKey();
     SelectWorkWindow();
     Issue(FunctionCode::DisplayWindow);
     return paste.placed;

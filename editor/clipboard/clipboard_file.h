@@ -42,8 +42,8 @@ static_assert(sizeof(AlignSpec) == 15);
 
 #pragma pack(pop)
 
-/// Chooses the clipboard file's name, the first of PLD.000, PLD.001... in the current directory that is
-/// free, and claims it by creating it empty.
+/// Chooses the clipboard file's name, the first of the library's prefix with .000, .001... (PLD.000 for
+/// the editor's own) in the current directory that is free, and claims it by creating it empty.
 void MakeClipboardFileName();
 const std::string& ClipboardFileName();
 void ResetClipboardFile();
@@ -57,8 +57,11 @@ enum class ClipboardLayout { Plain, Tagged };
 /// answers true.
 [[nodiscard]] bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec = nullptr);
 
-/// How many objects the last tagged copy wrote.
+/// How many objects the last copy wrote.
 int ObjectsCopied();
+
+/// Whether the selection takes any object at all.
+bool HoldsObjects(const Selection& given);
 
 enum class DeleteMode { Plain, Align };
 void DeleteSelection(DeleteMode mode, const Selection& given);

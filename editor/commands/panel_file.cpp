@@ -1,6 +1,8 @@
 #include "editor/commands/panel_file.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
@@ -15,11 +17,13 @@
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
+#include "editor/tree/panel_contents.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "editor/windows/main_window.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/store/panel_files.h"
+#include "runtime/core/store/panels/panel_store.h"
 #include "runtime/fields/table/program_layout.h"
 
 namespace editor {
@@ -114,6 +118,70 @@ void NumberProgramAreas() {
     runtime::AssignProgramNumbers(panel, 1);
 }
 
+/// A member of the user's file as it was before a save wrote it.
+struct StoredMember {
+    Name name;
+    bool present = false;
+    /// Empty when the member is absent, or is there but cannot be read: it is then left as it is.
+    std::optional<common::ByteBuffer> data;
+};
+
+/// The member as the user's file holds it now.
+StoredMember ReadStoredMember(const Name& name) {
+    StoredMember member{.name = name};
+    runtime::PanelFile* const file =
+        OpenPanelFileForWrite() == FileOpening::Open ? runtime::CurrentPanelFile() : nullptr;
+    if (file != nullptr && file->has(name)) {
+        member.present = true;
+        member.data = file->read(name);
+    }
+    ReopenEditorPanelFile();
+    return member;
+}
+
+/// Puts the members back as they were, the last written first.
+void PutBack(const std::vector<StoredMember>& members) {
+    runtime::PanelFile* const file =
+        OpenPanelFileForWrite() == FileOpening::Open ? runtime::CurrentPanelFile() : nullptr;
+    for (auto member = members.rbegin(); file != nullptr && member != members.rend(); ++member) {
+        if (!member->present)
+            static_cast<void>(file->remove(member->name));
+        else if (member->data)
+            static_cast<void>(file->write(member->name, *member->data));
+    }
+    ReopenEditorPanelFile();
+}
+
+/// Writes the panel's menu and toolbar, and last the panel, which names them: a program never finds the
+/// panel without them. When one of them cannot be written, what was written before it is put back, and the
+/// file holds what it held before the save.
+bool WritePanelWithItsMembers(const Name& name, bool isNew, bool renumber) {
+    EditorState& editor = Editor();
+    std::vector<StoredMember> written;
+    const DesignedMenu& menu = PanelMenu();
+    const StoredMember menuBefore = menu.hasMenu ? ReadStoredMember(menu.block.letters.name) : StoredMember{};
+    // A panel is not written naming a menu or a toolbar that the file cannot have.
+    if (!NameToolbarForSave(renumber) || !SavePanelMenu(renumber)) return false;
+    // A menu given a new number takes one that the file lacks.
+    if (menu.hasMenu)
+        written.push_back(menu.block.letters.name == menuBefore.name
+                              ? menuBefore
+                              : StoredMember{.name = menu.block.letters.name});
+    NumberProgramAreas();
+    if (HasToolbar()) {
+        SelectWorkWindow();
+        FetchPanelDefinition();
+        written.push_back(ReadStoredMember(editor.panel.properties.toolbar));
+        if (!SaveToolbar(renumber)) {
+            PutBack(written);
+            return false;
+        }
+    }
+    if (WritePanel(name, isNew) == Written::Yes) return true;
+    PutBack(written);
+    return false;
+}
+
 }  // namespace
 
 Written WritePanel(const Name& name, bool isNew) {
@@ -124,11 +192,10 @@ Written WritePanel(const Name& name, bool isNew) {
     Issue(FunctionCode::SetPanelDef, editor.panel);
 
     const Name old = editor.editedPanel;
-    if (isNew) {
-        IssueWithName(FunctionCode::CopyPanel, name);
-        editor.editedPanel = name;
-    }
-    const bool opened = OpenPanelFileForWrite() == FileOpening::Open;
+    // Without room for the copy the work panel is still the current one, and is not written in its place.
+    const bool copied = !isNew || runtime::IsLoaded(CallWithName(FunctionCode::CopyPanel, name));
+    if (isNew && copied) editor.editedPanel = name;
+    const bool opened = copied && OpenPanelFileForWrite() == FileOpening::Open;
     SelectWorkWindow();
     const bool written = opened && Call(FunctionCode::WritePanel) == Result::Ok;
     ReopenEditorPanelFile();
@@ -143,7 +210,7 @@ Written WritePanel(const Name& name, bool isNew) {
     if (isNew && !written) {
         // The work panel stays what it was, and nothing in the file has its new name.
         SelectWorkWindow();
-        IssueWithName(FunctionCode::RemovePanel, name);
+        if (copied) IssueWithName(FunctionCode::RemovePanel, name);
         editor.editedPanel = old;
         IssueWithName(FunctionCode::SelectPanel, old);
     }
@@ -287,13 +354,16 @@ void DeletePanel() {
     if (panel != names::kUnnamedPanel) {
         // Whatever is left undone leaves the panel as it is, in the file, the tree and the work window.
         if (!OpenUserFileToWrite(kTitle)) return;
-        // Its toolbar stays in the file: another panel may name it too.
+        // Its toolbar stays in the file: another panel may name it too. So may its menu, which another
+        // panel can take in its properties; it goes only when no other panel of the file names it.
         SelectWorkWindow();
         FetchPanelDefinition();
         const Name menu = editor.panel.properties.menuName;
+        const bool menuKept =
+            menu.isBlank() || menu.whole().front() == '\0' || OtherPanelNamesMenu(menu, panel);
         const bool deleted = CallWithName(FunctionCode::DeleteMember, panel) == Result::Ok;
-        const bool menuDeleted = !deleted || menu.isBlank() || menu.whole().front() == '\0' ||
-                                 CallWithName(FunctionCode::DeleteMember, menu) == Result::Ok;
+        const bool menuDeleted =
+            !deleted || menuKept || CallWithName(FunctionCode::DeleteMember, menu) == Result::Ok;
         ReopenEditorPanelFile();
         if (!deleted) {
             EditorMessageBox("The panel could not be deleted", kTitle, kWarning);
@@ -315,7 +385,9 @@ DialogEnd ConfirmExitPanel() {
     switch (EditorMessageBox("Do you wish to save your work?", "Exit current panel", style)) {
         case BoxAnswer::Yes: return SavePanelCommand(SaveKind::Save);
         case BoxAnswer::Cancel: return DialogEnd::Cancelled;
-        default: editor.modified = false; return DialogEnd::Accepted;
+        // The work is let go, but the mark stays until another panel takes its place: a command that is
+        // then broken off leaves the panel as changed as it was.
+        default: return DialogEnd::Accepted;
     }
 }
 
@@ -335,25 +407,15 @@ DialogEnd SavePanelCommand(SaveKind kind) {
     if (OpenPanelFileForWrite() != FileOpening::Open) return DialogEnd::Cancelled;
     const bool newToFile = !UserFileHas(name);
     ReopenEditorPanelFile();
-    // A panel is not written naming a menu or a toolbar that the file cannot have.
-    const bool menuWritten = NameToolbarForSave(isNew || newToFile) && SavePanelMenu(isNew || newToFile);
-    NumberProgramAreas();
-
-    if (!menuWritten || WritePanel(name, isNew) != Written::Yes) {
+    if (!WritePanelWithItsMembers(name, isNew, isNew || newToFile)) {
         EditorMessageBox("The panel could not be saved", "Save panel", kWarning);
         return DialogEnd::Cancelled;
     }
     if (unnamed) SyncPanelInTree(names::kUnnamedPanel, TreeSync::Drop);
     if (kind == SaveKind::SaveAs && !unnamed) SyncPanelInTree(editor.designedPanel, TreeSync::Closed);
     editor.designedPanel = editor.editedPanel;
-    const bool toolbarWritten = SaveToolbar(isNew || newToFile);
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
     editor.events.control.panelName = editor.editedPanel;
-    // The panel is saved, but the mark stays until its toolbar is too.
-    if (!toolbarWritten) {
-        EditorMessageBox("The toolbar could not be saved", "Save panel", kWarning);
-        return DialogEnd::Cancelled;
-    }
     TakeUndoSnapshot();
     editor.modified = false;
     ShowPanelName();

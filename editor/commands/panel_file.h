@@ -47,7 +47,8 @@ void NewOrOpenPanel(PanelChoice choice);
 /// How a dialog or a question ended: the keys that end them.
 enum class DialogEnd : std::int16_t { Accepted = 0, Cancelled = 27 };
 
-/// Asks whether to save the changed panel before it is left, and saves it if so.
+/// Asks whether to save the changed panel before it is left, and saves it if so. Accepted when the work
+/// may go; the panel stays marked as changed until another one takes its place.
 DialogEnd ConfirmExitPanel();
 
 enum class SaveKind { Save, SaveAs };

@@ -185,18 +185,28 @@ bool StartOrResume() {
 }
 
 /// Makes the program's file and panel the edited ones. The panel being edited belongs to the file that is
-/// open now, so it is offered for saving before the program's file takes that file's place.
-void TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters) {
+/// open now, so it is offered for saving before the program's file takes that file's place. When the user
+/// cancels the question or the save, the work stays as it is, in its own file, and the name area names the
+/// panel that is still edited: false then. A panel of the old file is never left bound to the new one.
+bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, bool resumed) {
     EditorState& editor = Editor();
     const bool switchesPanel = !editor.callerPanel.isBlank();
     const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
-    if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo)
-        static_cast<void>(ConfirmExitPanel());
+    // What is saved or let go is the designed panel, never its toolbar.
+    if (switchesPanel || switchesFile) static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+    if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo &&
+        ConfirmExitPanel() != DialogEnd::Accepted) {
+        caller.setPanelName(editor.designedPanel);
+        return false;
+    }
     if (!editor.callerFileName.empty()) static_cast<void>(MakeUserPanelFile(editor.callerFileName));
     if (switchesPanel && !editor.panelFileName.empty()) {
         editor.editedPanel = editor.callerPanel;
         NewOrOpenPanel(PanelChoice::Named);
+    } else if (switchesFile && resumed) {
+        NewOrOpenPanel(PanelChoice::New);
     }
+    return true;
 }
 
 /// What ended the editor's turn, unless a handler has said so already.
@@ -212,12 +222,14 @@ void ReportEndOfTurn(const CallBlock& caller) {
 Result RunCall(const CallBlock& caller) {
     EditorState& editor = Editor();
     const CallerNameArea letters = caller.nameArea();
+    const bool resumed = editor.running;
     if (!StartOrResume()) return Result::Refused;
-    TakeProgramsPanel(caller, letters);
+    const bool taken = TakeProgramsPanel(caller, letters, resumed);
 
     const bool exits = caller.hasAreas() && letters.exit == kYes;
     if (caller.hasAreas()) {
-        if (letters.modified == kYes) {
+        // The panel kept in place of the program's is as changed as it was.
+        if (letters.modified == kYes && taken) {
             TakeUndoSnapshot();
             editor.currentObject = kPanelObject;
         }

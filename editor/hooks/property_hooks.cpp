@@ -16,6 +16,7 @@
 #include "runtime/core/properties/property_access.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/record_copy.h"
+#include "runtime/core/store/panels/panel_store.h"
 
 namespace editor {
 namespace {
@@ -148,18 +149,85 @@ std::optional<std::string> CellFor(const PropertyDescriptor& row,
     return LettersCell(row, bytes);
 }
 
+constexpr auto kCursorKeysText = static_cast<std::size_t>(runtime::PanelText::CursorKeys);
+
+/// The cursor-key text with the value in it, grown or cut as the runtime would make it.
+std::string WithValue(std::string_view text, const runtime::PropertyDescriptor& descriptor,
+                      std::size_t offset, std::size_t length, std::string_view value) {
+    common::ByteBuffer bytes(text.begin(), text.end());
+    const bool cuts = descriptor.textEnd == runtime::PropertyDescriptor::kCutText;
+    bytes.resize(cuts ? offset + length : std::max(offset + length, bytes.size()));
+    runtime::PropertyTextToValue(value, common::Bytes(bytes).subspan(offset, length), descriptor.format);
+    return {bytes.begin(), bytes.end()};
+}
+
+/// Puts the value into the part of the panel block that the descriptor names: the geometry, the
+/// properties or the cursor-key text.
+void PutHeaderValue(PanelBlock& panel, const runtime::PropertyDescriptor& descriptor, std::size_t offset,
+                    std::size_t length, std::string_view value) {
+    switch (descriptor.name.part) {
+        case PropertyPart::Numbers:
+            runtime::PropertyTextToValue(value, common::BytesOf(panel.geometry).subspan(offset, length),
+                                         PropertyFormat::Numbers);
+            return;
+        case PropertyPart::Letters:
+            runtime::PropertyTextToValue(value, common::BytesOf(panel.properties).subspan(offset, length),
+                                         descriptor.format);
+            return;
+        default: {
+            const std::string keys =
+                WithValue(panel.text(runtime::PanelText::CursorKeys), descriptor, offset, length, value);
+            static_cast<void>(panel.setText(runtime::PanelText::CursorKeys, keys));
+        }
+    }
+}
+
+/// A value of the panel's numbers, letters or cursor keys is set into its own header values, which the
+/// work window does not show and which the save writes, whatever the list shows. False for what the
+/// runtime sets itself: the name, by which the editor knows the panel, the other texts, and bytes beyond
+/// the header's parts.
+bool SetDesignedHeader(const runtime::PropertyDescriptor& descriptor, std::string_view value) {
+    const PropertyPart part = descriptor.name.part;
+    const bool isNumber = part == PropertyPart::Numbers;
+    const bool isKeys = part == PropertyPart::Text && descriptor.name.textIndex() == kCursorKeysText;
+    if (!isNumber && !isKeys && part != PropertyPart::Letters) return false;
+    const PropertyFormat format = isNumber ? PropertyFormat::Numbers : descriptor.format;
+    const std::size_t offset = runtime::ParseNumber(descriptor.offset.whole());
+    std::size_t length = isNumber ? sizeof(std::int16_t) : runtime::ParseNumber(descriptor.length.whole());
+    if (runtime::IsRaw(format)) length = std::min(length, value.size());
+    if (length == 0) return false;
+    if (!isKeys) {
+        const std::size_t room = isNumber ? sizeof(runtime::PanelGeometry) : sizeof(runtime::PanelProperties);
+        const std::size_t first = isNumber ? 0 : sizeof(runtime::Name);
+        if (offset < first || offset + length > room) return false;
+    }
+
+    {
+        const runtime::CurrentObjectsKeeper keeper;
+        ChangeDesignedPanelHeader(
+            [&](PanelBlock& panel) { PutHeaderValue(panel, descriptor, offset, length, value); });
+    }
+    // New cells bring the panel back into the work window anew: that one is the program's current panel.
+    if (!runtime::CurrentPanel())
+        runtime::SelectPanel(runtime::FindPanel(runtime::CurrentWindow(), Editor().designedPanel));
+    return true;
+}
+
 std::optional<runtime::RecordCopy> designedHeader;
 
 }  // namespace
 
 PropertyVerdict ProgramSetsProperty(runtime::ParameterBlock block) {
     if (!IsDesignedPanelCurrent()) return PropertyVerdict::Set;
-    const PropertyRowsShown& shown = ShownProperties();
-    if (shown.values == nullptr) return PropertyVerdict::Set;
     const auto item =
         common::Load<runtime::PropertyItem>(runtime::AreaOf(block, runtime::PropertyArea::Item));
     const auto descriptor =
         common::Load<runtime::PropertyDescriptor>(runtime::AreaOf(block, runtime::PropertyArea::Descriptor));
+    if (descriptor.name.object == PropertyObject::PanelRecord &&
+        SetDesignedHeader(descriptor, common::AsText(runtime::AreaOf(block, runtime::PropertyArea::Value))))
+        return PropertyVerdict::AppliedByEditor;
+    const PropertyRowsShown& shown = ShownProperties();
+    if (shown.values == nullptr) return PropertyVerdict::Set;
     if (!IsShown(descriptor.name.object, item, shown.objectCode)) return PropertyVerdict::Set;
 
     const std::optional<std::size_t> row =
@@ -194,11 +262,23 @@ runtime::Record DesignedHeaderFor(runtime::Record stored) {
     PanelBlock panel;
     panel.geometry = common::Load<runtime::PanelGeometry>(stored.part(runtime::Part::Numbers));
     panel.properties = common::Load<runtime::PanelProperties>(stored.part(runtime::Part::Letters));
+    const bool hasKeys = runtime::TextCountOf(stored.shape()) > kCursorKeysText;
+    const common::Bytes workingKeys = hasKeys ? stored.text(kCursorKeysText) : common::Bytes();
+    static_cast<void>(panel.setText(runtime::PanelText::CursorKeys, common::AsText(workingKeys)));
     ApplyDesignedPanelHeader(panel);
-    designedHeader.emplace(stored);
+    const std::string_view keys = panel.text(runtime::PanelText::CursorKeys);
+
+    // The cursor-key text takes the length of the panel's own list.
+    runtime::RecordShape shape = stored.shape();
+    if (hasKeys) shape.variable += std::max(keys.size(), workingKeys.size()) - workingKeys.size();
+    designedHeader.emplace(stored, shape);
     const runtime::Record copy = designedHeader->record();
     common::CopyClipped(copy.part(runtime::Part::Numbers), common::BytesOf(panel.geometry));
     common::CopyClipped(copy.part(runtime::Part::Letters), common::BytesOf(panel.properties));
+    if (hasKeys) {
+        copy.resizeText(kCursorKeysText, keys.size());
+        common::CopyClipped(copy.text(kCursorKeysText), common::AsBytes(keys));
+    }
     return copy;
 }
 

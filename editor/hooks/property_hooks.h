@@ -1,7 +1,8 @@
 // What a program that sets or reads a property of the designed panel meets while the editor's windows are
 // open: a change goes through the property list when the list shows that object, so that the list, the
-// object text line and the editor's copy of the object never go stale; a read of the panel gives its own
-// header values, not the working ones that lay it out in the work window.
+// object text line and the editor's copy of the object never go stale; a change of the panel's header
+// values is made to its own ones, whatever the list shows, and a read of them gives those, not the working
+// ones that lay it out in the work window.
 #pragma once
 
 #include "runtime/core/seams/editor_hooks.h"

@@ -51,6 +51,32 @@ GLYPHS = {
     " ": ["00000"] * 7,
 }
 
+# Smaller capitals, three dots wide (M and N wider), five high: the names under the tools.
+SMALL_GLYPHS = {
+    "A": ["010", "101", "111", "101", "101"],
+    "B": ["110", "101", "110", "101", "110"],
+    "C": ["011", "100", "100", "100", "011"],
+    "D": ["110", "101", "101", "101", "110"],
+    "E": ["111", "100", "110", "100", "111"],
+    "F": ["111", "100", "110", "100", "100"],
+    "G": ["011", "100", "101", "101", "011"],
+    "H": ["101", "101", "111", "101", "101"],
+    "I": ["111", "010", "010", "010", "111"],
+    "K": ["101", "101", "110", "101", "101"],
+    "L": ["100", "100", "100", "100", "111"],
+    "M": ["10001", "11011", "10101", "10001", "10001"],
+    "N": ["1001", "1101", "1011", "1001", "1001"],
+    "O": ["010", "101", "101", "101", "010"],
+    "P": ["110", "101", "110", "100", "100"],
+    "R": ["110", "101", "110", "101", "101"],
+    "S": ["011", "100", "010", "001", "110"],
+    "T": ["111", "010", "010", "010", "010"],
+    "U": ["101", "101", "101", "101", "111"],
+    "V": ["101", "101", "101", "101", "010"],
+    "X": ["101", "101", "010", "101", "101"],
+    "Y": ["101", "101", "010", "010", "010"],
+}
+
 
 class Picture:
     def __init__(self, width, height, background):
@@ -82,6 +108,18 @@ class Picture:
                         self.fill(x + column * scale, top + row * scale, scale, scale, colour)
             x += 6 * scale
         return x - left - scale
+
+    def small_text(self, left, top, text, colour):
+        """Writes small capitals, one pixel a dot and one apart. Answers the width taken."""
+        x = left
+        for letter in text:
+            glyph = SMALL_GLYPHS[letter]
+            for row, dots in enumerate(glyph):
+                for column, dot in enumerate(dots):
+                    if dot == "1":
+                        self.fill(x + column, top + row, 1, 1, colour)
+            x += len(glyph[0]) + 1
+        return x - left - 1
 
     def save(self, path):
         stride = (self.width * 3 + 3) & ~3
@@ -124,14 +162,14 @@ def draw_logo():
     picture.save(HERE / "pld.bmp")
 
 
-# The tools of the main window, in the order of the strip's cells, each 48 by 28 pixels: a picture over
+# The tools of the main window, in the order of the strip's cells, each 32 by 28 pixels: a picture over
 # the tool's name. A button shows its cell within its frame of 2 pixels: what is drawn keeps to the first
-# 44 columns (36 for the narrower last button) and 24 rows.
-TOOL_WIDTH = 48
+# 28 columns and 24 rows.
+TOOL_WIDTH = 32
 TOOL_HEIGHT = 28
 HIDDEN_COLUMNS = 4
-PICTURE_ROW = 1
-CAPTION_ROW = 16
+PICTURE_ROW = 2
+CAPTION_ROW = 17
 
 
 def field_box(picture, left, top, width, height):
@@ -184,10 +222,10 @@ def draw_check_tool(p, x):
 
 
 def draw_combo_tool(p, x):
-    field_box(p, x - 15, 2, 30, 9)
-    p.fill(x + 7, 3, 7, 7, FACE)
+    field_box(p, x - 13, 2, 26, 9)
+    p.fill(x + 5, 3, 7, 7, FACE)
     for row in range(3):
-        p.fill(x + 8 + row, 5 + row, 5 - 2 * row, 1, INK)
+        p.fill(x + 6 + row, 5 + row, 5 - 2 * row, 1, INK)
 
 
 def draw_list_tool(p, x):
@@ -218,13 +256,83 @@ def draw_repeat_tool(p, x):
 
 
 def draw_menu_tool(p, x):
-    p.fill(x - 15, 0, 30, 4, LIGHT_BLUE)
-    p.fill(x - 13, 1, 7, 1, INK)
-    p.fill(x - 3, 1, 7, 1, INK)
+    p.fill(x - 13, 0, 26, 4, LIGHT_BLUE)
+    p.fill(x - 11, 1, 6, 1, INK)
+    p.fill(x - 3, 1, 6, 1, INK)
     p.fill(x - 4, 4, 16, 8, WHITE)
     p.frame(x - 4, 4, 16, 8, SHADOW)
     p.fill(x - 2, 6, 10, 1, INK)
     p.fill(x - 2, 9, 8, 1, INK)
+
+
+def arrow(p, left, top, direction):
+    """A solid arrow head of three rows (or columns), pointing up, down, left or right."""
+    for step in range(3):
+        if direction == "up":
+            p.fill(left + 2 - step, top + step, 1 + 2 * step, 1, INK)
+        elif direction == "down":
+            p.fill(left + step, top + step, 5 - 2 * step, 1, INK)
+        elif direction == "left":
+            p.fill(left + step, top + 2 - step, 1, 1 + 2 * step, INK)
+        else:
+            p.fill(left + step, top + step, 1, 5 - 2 * step, INK)
+
+
+def draw_vertical_bar_tool(p, x):
+    p.fill(x - 4, 0, 9, 12, FACE)
+    p.frame(x - 4, 0, 9, 12, SHADOW)
+    arrow(p, x - 2, 1, "up")
+    p.fill(x - 3, 5, 7, 3, LIGHT_BLUE)
+    p.frame(x - 3, 5, 7, 3, BLUE)
+    arrow(p, x - 2, 9, "down")
+
+
+def draw_horizontal_bar_tool(p, x):
+    p.fill(x - 12, 2, 24, 9, FACE)
+    p.frame(x - 12, 2, 24, 9, SHADOW)
+    arrow(p, x - 11, 4, "left")
+    p.fill(x - 5, 3, 8, 7, LIGHT_BLUE)
+    p.frame(x - 5, 3, 8, 7, BLUE)
+    arrow(p, x + 8, 4, "right")
+
+
+def draw_toolbar_tool(p, x):
+    p.fill(x - 13, 0, 26, 12, WHITE)
+    p.frame(x - 13, 0, 26, 12, SHADOW)
+    p.fill(x - 12, 1, 24, 2, BLUE)
+    p.fill(x - 12, 3, 24, 5, FACE)
+    for left in (x - 11, x - 5, x + 1):
+        p.fill(left, 4, 5, 3, LIGHT_BLUE)
+        p.frame(left, 4, 5, 3, BLUE)
+    p.fill(x - 12, 8, 24, 1, SHADOW)
+
+
+def draw_tab_order_tool(p, x):
+    # Two fields, numbered one and two, and the way from the first to the second.
+    field_box(p, x - 13, 0, 11, 7)
+    p.fill(x - 8, 1, 1, 5, INK)
+    p.fill(x - 9, 2, 1, 1, INK)
+    field_box(p, x + 2, 5, 11, 7)
+    for column, row in ((6, 6), (7, 6), (8, 7), (7, 8), (6, 9), (6, 10), (7, 10), (8, 10)):
+        p.fill(x + column - 1, row, 1, 1, INK)
+    p.fill(x - 2, 3, 4, 1, BLUE)
+    p.fill(x + 1, 3, 1, 2, BLUE)
+    arrow(p, x - 1, 4, "down")
+
+
+def draw_font_tool(p, x):
+    p.down -= 1
+    p.text(x - 12, 6, "A", 1, INK)
+    p.text(x - 4, 0, "A", 2, BLUE)
+    p.down += 1
+
+
+def draw_colour_tool(p, x):
+    for index, colour in enumerate((RED, GREEN, BLUE, YELLOW)):
+        left = x - 11 + (index % 2) * 11
+        top = (index // 2) * 6
+        p.fill(left, top, 11, 6, colour)
+    p.frame(x - 11, 0, 22, 12, INK)
 
 
 def draw_delete_tool(p, x):
@@ -243,26 +351,29 @@ TOOLS = [
     ("COMBO", draw_combo_tool),
     ("LIST", draw_list_tool),
     ("IMAGE", draw_image_tool),
+    ("VSCROLL", draw_vertical_bar_tool),
+    ("HSCROLL", draw_horizontal_bar_tool),
     ("GROUP", draw_group_tool),
     ("REPEAT", draw_repeat_tool),
     ("MENU", draw_menu_tool),
+    ("TOOLBAR", draw_toolbar_tool),
+    ("TABS", draw_tab_order_tool),
+    ("FONT", draw_font_tool),
+    ("COLOUR", draw_colour_tool),
     ("DELETE", draw_delete_tool),
 ]
-# The last button is narrower: what it shows lies in its first pixels.
-NARROW_TOOL_WIDTH = 40
 
 
 def draw_tools():
     picture = Picture(TOOL_WIDTH * len(TOOLS), TOOL_HEIGHT, FACE)
     for index, (name, draw) in enumerate(TOOLS):
         x = index * TOOL_WIDTH
-        width = NARROW_TOOL_WIDTH if name == "DELETE" else TOOL_WIDTH
-        shown = width - HIDDEN_COLUMNS
+        shown = TOOL_WIDTH - HIDDEN_COLUMNS
         picture.down = PICTURE_ROW
         draw(picture, x + shown // 2)
         picture.down = 0
-        caption = len(name) * 6 - 1
-        picture.text(x + (shown - caption) // 2, CAPTION_ROW, name, 1, INK)
+        caption = sum(len(SMALL_GLYPHS[letter][0]) + 1 for letter in name) - 1
+        picture.small_text(x + (shown - caption) // 2, CAPTION_ROW, name, INK)
     picture.save(HERE / "pldtools.bmp")
 
 

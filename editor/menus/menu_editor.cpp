@@ -136,10 +136,10 @@ void NewMenuBlock() {
     designedMenu.block.letters.name = names::kFirstMenu;
 }
 
-std::int16_t EditPanelMenu() {
+std::int16_t EditPanelMenu(MenuStart start) {
     EditorState& editor = Editor();
     // A new menu changes the panel at once, which then names it; the copy for undo is of the panel before.
-    const bool isNew = !designedMenu.hasMenu;
+    const bool isNew = !designedMenu.hasMenu || start == MenuStart::New;
     if (isNew) {
         TakeUndoSnapshot();
         NewMenuBlock();
@@ -194,6 +194,7 @@ void ChangePanelMenu(const Name& name) {
         return;
     }
     if (name != names::kFirstMenu) {
+        if (designedMenu.hasMenu && designedMenu.block.letters.name == name) return;
         LoadMenuIntoBlock(name);
         return;
     }

@@ -44,16 +44,24 @@ DesignedMenu& PanelMenu();
 /// Starts an empty menu named "$menu000".
 void NewMenuBlock();
 
-/// The menu tool and command: gives the panel a menu when it has none, and edits it. Answers the dialog's
-/// last key.
-std::int16_t EditPanelMenu();
+enum class MenuStart {
+    /// The panel's menu, or a new one when it has none.
+    Present,
+    /// A new menu in place of the one that the panel has.
+    New,
+};
+
+/// The menu tool and command: gives the panel a menu when it has none, or when `start` asks for a new
+/// one, and edits it. Answers the dialog's last key.
+std::int16_t EditPanelMenu(MenuStart start = MenuStart::Present);
 
 /// The menu of a panel loaded from the user's file, for editing; an empty one named "$menu000" when the file
 /// has no menu of that name.
 void LoadMenuIntoBlock(const runtime::Name& name);
 
 /// The panel's menu becomes the one it names now: none for a blank name, a new empty one for "$menu000"
-/// (kept when the panel already has a new one), else the one of that name in the user's file.
+/// (kept when the panel already has a new one), else the one of that name in the user's file (kept, with
+/// its edits, when the panel has that one already).
 void ChangePanelMenu(const runtime::Name& name);
 
 /// Stores the panel's menu in the user's file under a free name when it is new, on save-as or for a panel

@@ -94,20 +94,22 @@ ObjectRef GroupAtCursor(ObjectCode kind) {
 }
 
 /// Cut, copy, delete and align use the selection and leave none. Only what changes the panel takes the undo
-/// snapshot: a copy, an empty selection or a cancelled align keeps the one held for the last change.
+/// snapshot: a copy, a selection that holds no object or a cancelled align keeps the one held for the last
+/// change.
 void EditSelection(std::int16_t command) {
     const Selection selection = SurfaceSelection();
     switch (command) {
         case kCut:
             // Nothing is deleted unless all of it was written.
-            if (!selection.isEmpty() && CopySelection(ClipboardLayout::Plain, selection)) {
+            if (!selection.isEmpty() && CopySelection(ClipboardLayout::Plain, selection) &&
+                ObjectsCopied() > 0) {
                 TakeUndoSnapshot();
                 DeleteSelection(DeleteMode::Plain, selection);
             }
             break;
         case kCopy: static_cast<void>(CopySelection(ClipboardLayout::Plain, selection)); break;
         case kDelete:
-            if (selection.isEmpty()) break;
+            if (!HoldsObjects(selection)) break;
             TakeUndoSnapshot();
             DeleteSelection(DeleteMode::Plain, selection);
             break;

@@ -19,17 +19,24 @@ namespace editor {
 using runtime::ControlType;
 using runtime::FieldText;
 
-/// Puts the key into the panel's control keys, so that the button's key ends the conversation.
-void AddPanelControlKey(runtime::KeyCode key) {
-    if (key == 0) return;
+bool AddPanelControlKey(runtime::KeyCode key) {
+    if (key == 0) return true;
     FetchPanelDefinition();
     PanelBlock& panel = Editor().panel;
     std::string keys(panel.text(runtime::PanelText::ControlKeys));
     for (std::size_t offset = 0; offset + runtime::kWordSize <= keys.size(); offset += runtime::kWordSize) {
-        if (common::Load<runtime::KeyCode>(common::AsBytes(keys), offset) == key) return;
+        if (common::Load<runtime::KeyCode>(common::AsBytes(keys), offset) == key) return true;
     }
     keys += runtime::WordsAsText({key});
-    if (panel.setText(runtime::PanelText::ControlKeys, keys)) Issue(FunctionCode::SetPanelDef, panel);
+    if (!panel.setText(runtime::PanelText::ControlKeys, keys)) return false;
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, panel);
+    return true;
+}
+
+void RefuseControlKey() {
+    EditorMessageBox("The panel's control keys have no room for the button's key", "Control keys",
+                     {.icon = BoxIcon::Exclamation});
 }
 
 bool FitFieldToPicture(ObjectBlock& block) {

@@ -7,8 +7,12 @@
 
 namespace editor {
 
-/// Puts the key into the panel's control keys, so that the button's key ends the conversation.
-void AddPanelControlKey(runtime::KeyCode key);
+/// Puts the key into the panel's control keys, so that the button's key ends the conversation. False, with
+/// the panel as it was, when its texts have no room for another key.
+[[nodiscard]] bool AddPanelControlKey(runtime::KeyCode key);
+
+/// Says that a button's key found no room among the panel's control keys.
+void RefuseControlKey();
 
 /// Stores the field, and gives it the lengths that its picture calls for. A list or combo box takes only
 /// letters, and its picture is made one of them, with a message, when it holds anything else. False when

@@ -6,6 +6,8 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/object_commands.h"
+#include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/undo/undo.h"
@@ -131,6 +133,25 @@ runtime::KeyCode EditFieldValues() {
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
+    return key;
+}
+
+runtime::KeyCode PickFieldForValues() {
+    const std::optional<PickedCell> cell = PickPosition();
+    if (!cell) return 0;
+    const ObjectChoice picked = HitTestObject(cell->row, cell->column);
+    if (picked.code <= 0) return 0;
+    EditorState& editor = Editor();
+    const ObjectChoice before = CurrentObject();
+    const std::int16_t beforeCode = editor.currentObject;
+    MakeObjectCurrent(picked);
+    const runtime::KeyCode key = EditFieldValues();
+    if (beforeCode == kNoObject || before.code == kNoObject) {
+        ForgetCurrentObject();
+        editor.currentObject = beforeCode;
+    } else {
+        MakeObjectCurrent(before);
+    }
     return key;
 }
 

@@ -257,19 +257,12 @@ void RefusePicture() {
     EditorMessageBox("The picture does not fit the field", "Object text", {.icon = BoxIcon::Exclamation});
 }
 
-/// How far a caption widens a button: its width in the field's font, without the "~" of a mnemonic.
-int CaptionTenths(std::string_view caption, runtime::FontId font) {
-    int width = runtime::display::TextWidthInTenths(caption, font);
-    if (FindMnemonic(caption)) width -= runtime::display::TextWidthInTenths("~", font);
-    return width;
-}
-
 /// A box or a button beside the caption takes this many pixels, in tenths of a column.
 void WidenForCaption(runtime::FieldLayout& layout, int boxPixels, std::string_view caption) {
     const std::int16_t cellWidth = Editor().currentSettings->cellWidth;
     if (cellWidth <= 0) return;
     const int box = boxPixels * runtime::kTenths / cellWidth;
-    const int caption10 = CaptionTenths(caption, layout.fontId);
+    const int caption10 = runtime::display::MeasureTextTenths(caption, layout.fontId);
     if (layout.width - box < caption10) layout.width = static_cast<std::int16_t>(box + caption10);
 }
 
@@ -314,8 +307,9 @@ void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     if (IsButtonOrImage(FieldAttributesOf(block))) {
         const auto key = static_cast<runtime::KeyCode>(NumberOf(format));
         if (key == layout.helpKey) return;
+        // The button keeps the key that it had when the new one cannot end the conversation.
+        if (!AddPanelControlKey(key)) return RefuseControlKey();
         layout.helpKey = key;
-        AddPanelControlKey(key);
         return;
     }
     std::string picture(format.substr(0, sizeof(MainWindowValues::format)));

@@ -1,5 +1,6 @@
 #include "editor/properties/control_rows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/padded_text.h"
@@ -42,22 +43,6 @@ std::string_view ItemsOfField() {
     return CurrentObjectBlocks().field.text(kValueItem);
 }
 
-/// A row with its label and the code that says how it is edited; false when the list is full.
-struct RowWriter {
-    std::span<PropertyListArea::RowValues> rows;
-    std::span<std::int16_t> codes;
-    std::size_t added = 0;
-
-    bool add(std::string_view label, std::int16_t code, std::string_view value) {
-        if (added == rows.size() || added == codes.size()) return false;
-        common::CopyPadded(rows[added].label, label);
-        common::CopyPadded(rows[added].value, value.substr(0, kCellWidth));
-        codes[added] = code;
-        ++added;
-        return true;
-    }
-};
-
 std::int16_t CodeOf(const CustomControlBlock& block) {
     const bool isBoolean = block.valueType == CustomControlBlock::kBoolean ||
                            (block.valueType == CustomControlBlock::kReference &&
@@ -67,7 +52,7 @@ std::int16_t CodeOf(const CustomControlBlock& block) {
 
 /// The properties: a control may answer one name twice in a row (reading and writing), which is one
 /// row, readable when either says so. Entries that take parameters make no row.
-void ListProperties(runtime::FieldId field, RowWriter& writer) {
+void ListProperties(runtime::FieldId field, ControlRowWriter& writer) {
     struct Pending {
         std::string name;
         std::int16_t code = 0;
@@ -98,7 +83,7 @@ void ListProperties(runtime::FieldId field, RowWriter& writer) {
     static_cast<void>(complete());
 }
 
-void ListExtendedProperties(runtime::FieldId field, RowWriter& writer) {
+void ListExtendedProperties(runtime::FieldId field, ControlRowWriter& writer) {
     for (std::int16_t index = 0;; ++index) {
         CustomControlBlock block = FreshBlock(field);
         block.request = CustomControlBlock::kNextExtendedProperty;
@@ -109,7 +94,7 @@ void ListExtendedProperties(runtime::FieldId field, RowWriter& writer) {
     }
 }
 
-void ListEvents(runtime::FieldId field, RowWriter& writer) {
+void ListEvents(runtime::FieldId field, ControlRowWriter& writer) {
     const std::string_view items = ItemsOfField();
     for (std::int16_t index = 0;; ++index) {
         CustomControlBlock block = FreshBlock(field);
@@ -141,8 +126,8 @@ std::string SaveFileName() {
 /// The value that an edited row gives: the long text for those edited at length, else the cell.
 std::string EditedValue(std::size_t row, std::int16_t code) {
     const PropertyRowsShown& shown = ShownProperties();
-    const bool atLength =
-        code == kPlainControlRow || code == kSaveFileRow || code == kFontPickerCode || code == kLongTextCode;
+    // The save file is never sent to the control, which takes no more than its 80 characters.
+    const bool atLength = code == kPlainControlRow || code == kFontPickerCode || code == kLongTextCode;
     if (atLength && LongTextRow() == row) {
         const auto& text = shown.values->longText;
         return std::string(common::Trimmed(std::string_view(text.data(), CustomControlBlock::kValueLength)));
@@ -151,6 +136,26 @@ std::string EditedValue(std::size_t row, std::int16_t code) {
 }
 
 }  // namespace
+
+ControlRowWriter::ControlRowWriter(std::span<PropertyListArea::RowValues> rows, std::span<std::int16_t> codes)
+    : rows_(rows.first(std::min(rows.size(), codes.size()))), codes_(codes.first(rows_.size())) {}
+
+bool ControlRowWriter::add(std::string_view label, std::int16_t code, std::string_view value) {
+    return added_ + 1 < rows_.size() && write(label, code, value);
+}
+
+void ControlRowWriter::addSaveFile(std::string_view value) {
+    static_cast<void>(write(kSaveFileName, kSaveFileRow, value));
+}
+
+bool ControlRowWriter::write(std::string_view label, std::int16_t code, std::string_view value) {
+    if (added_ == rows_.size()) return false;
+    common::CopyPadded(rows_[added_].label, label);
+    common::CopyPadded(rows_[added_].value, value.substr(0, kCellWidth));
+    codes_[added_] = code;
+    ++added_;
+    return true;
+}
 
 Result AskControl(CustomControlBlock& block) {
     return runtime::CallFunctionQuiet(FunctionCode::GetControlProperty, &block);
@@ -188,14 +193,14 @@ std::optional<ItemPlace> FindPropertyItem(std::string_view items, std::string_vi
 
 std::size_t ListControlProperties(runtime::FieldId field, std::span<PropertyListArea::RowValues> rows,
                                   std::span<std::int16_t> codes) {
-    RowWriter writer{rows, codes};
+    ControlRowWriter writer(rows, codes);
     SelectWorkWindow();
     ListProperties(field, writer);
     ListExtendedProperties(field, writer);
     ListEvents(field, writer);
-    writer.add(kSaveFileName, kSaveFileRow, SaveFileName());
+    writer.addSaveFile(SaveFileName());
     IssueWithName(FunctionCode::SelectWindow, names::kPropertyWindow);
-    return writer.added;
+    return writer.added();
 }
 
 std::string FetchControlPropertyText(std::size_t row) {

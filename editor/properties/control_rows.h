@@ -74,6 +74,27 @@ inline constexpr std::size_t kMostEnumeratedValues = 20;
 std::size_t ListControlProperties(runtime::FieldId field, std::span<PropertyListArea::RowValues> rows,
                                   std::span<std::int16_t> codes);
 
+/// Writes the rows of a control behind the table's, each with its label, its value as the cell shows it
+/// and the code that says how it is edited. The last free row is kept for the save file's, which is always
+/// listed.
+class ControlRowWriter {
+public:
+    ControlRowWriter(std::span<PropertyListArea::RowValues> rows, std::span<std::int16_t> codes);
+
+    /// False, with nothing written, when no row but the save file's is left.
+    bool add(std::string_view label, std::int16_t code, std::string_view value);
+    /// The row of the save file; nothing when there is no room for a row at all.
+    void addSaveFile(std::string_view value);
+    std::size_t added() const { return added_; }
+
+private:
+    bool write(std::string_view label, std::int16_t code, std::string_view value);
+
+    std::span<PropertyListArea::RowValues> rows_;
+    std::span<std::int16_t> codes_;
+    std::size_t added_ = 0;
+};
+
 /// The whole value of a control row, for editing it at length: the shown value of "sav_file", else what
 /// the control answers, 80 characters.
 std::string FetchControlPropertyText(std::size_t row);

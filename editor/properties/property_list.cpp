@@ -1,5 +1,6 @@
 #include "editor/properties/property_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -40,8 +41,9 @@ struct PropertyList {
     /// Rows whose text a picker has stored in the object.
     std::array<bool, PropertyListArea::kRows> stored{};
     std::optional<std::size_t> longTextRow;
-    /// What the long-text buffer had no room for, and the row's whole text with it.
-    std::string hiddenText;
+    /// The row's whole text, of which the long-text buffer's first bytes are edited, and the text edited.
+    std::string heldText;
+    std::size_t editedLength = PropertyListArea::kLongTextRoom;
     std::string wholeText;
 };
 
@@ -318,9 +320,21 @@ bool IsRowStored(std::size_t row) {
     return row < PropertyListArea::kRows && List().stored[row];
 }
 
-void HoldLongText(std::optional<std::size_t> row, std::string_view hidden) {
-    List().longTextRow = row;
-    List().hiddenText = row ? hidden : std::string_view();
+void HoldLongText(std::optional<std::size_t> row, std::string_view text, std::size_t edited) {
+    PropertyList& list = List();
+    list.longTextRow = row;
+    list.heldText = row ? text : std::string_view();
+    list.editedLength = std::min(edited, PropertyListArea::kLongTextRoom);
+}
+
+std::string JoinedLongText(std::string_view edited, std::string_view before, std::size_t editedLength) {
+    const std::string_view rest = before.substr(std::min(editedLength, before.size()));
+    const std::string_view beginning = before.substr(0, before.size() - rest.size());
+    const std::size_t lastLetter = beginning.find_last_not_of(' ');
+    const std::size_t blanks =
+        lastLetter == std::string_view::npos ? beginning.size() : beginning.size() - lastLetter - 1;
+    return std::string(common::Trimmed(edited.substr(0, editedLength))) + std::string(blanks, ' ') +
+           std::string(rest);
 }
 
 std::optional<std::size_t> LongTextRow() {
@@ -332,9 +346,9 @@ std::string_view RowText(std::size_t row) {
     if (!list.values || row >= PropertyListArea::kRows) return {};
     if (list.longTextRow == row) {
         const std::string_view text(list.values->longText.data(), list.values->longText.size());
-        if (list.hiddenText.empty()) return common::Trimmed(text);
-        // The buffer keeps its blanks before what it could not hold, which stays where it was.
-        list.wholeText = std::string(text) + list.hiddenText;
+        if (list.heldText.size() <= list.editedLength)
+            return common::Trimmed(text.substr(0, list.editedLength));
+        list.wholeText = JoinedLongText(text, list.heldText, list.editedLength);
         return list.wholeText;
     }
     const auto& cell = list.values->rows[row].value;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "editor/calls/blocks.h"
@@ -87,10 +88,15 @@ const PropertyRowsShown& ShownProperties();
 void MarkRowStored(std::size_t row, bool stored);
 bool IsRowStored(std::size_t row);
 
-/// The row whose text the long-text buffer holds while it is edited, or none; `hidden` is what the buffer
-/// had no room for, which follows the buffer's text when the row is applied.
-void HoldLongText(std::optional<std::size_t> row, std::string_view hidden = {});
+/// The row whose text the long-text buffer holds while it is edited, or none. `text` is the row's whole
+/// text, of which the first `edited` bytes of the buffer are edited; what follows them is kept.
+void HoldLongText(std::optional<std::size_t> row, std::string_view text = {},
+                  std::size_t edited = PropertyListArea::kLongTextRoom);
 std::optional<std::size_t> LongTextRow();
+
+/// A text of which only the beginning was edited: the edited beginning, then the blanks that ended the
+/// beginning before, then the rest as it was, so that nothing moves apart or is lost.
+std::string JoinedLongText(std::string_view edited, std::string_view before, std::size_t editedLength);
 
 /// The text that the list holds for a row: the long-text buffer's, trimmed, when it holds the row's, else
 /// the cell's.

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
+#include "editor/calls/blocks.h"
 #include "runtime/core/base/key_codes.h"
 
 namespace editor {
@@ -25,6 +27,11 @@ struct RowInput {
 /// and hands the object to the runtime. Rows that may not be edited change nothing; a value that does not
 /// fit the object is refused with a message, and the object keeps what it had.
 void ApplyPropertyRow(std::size_t row, const RowInput& input = {});
+
+/// Changes the designed panel's header as a program asks, whatever the list shows: `change` is made to the
+/// panel with its own header values, which are kept as changed (the objects rescaled to new cells), and the
+/// work window goes on showing it with the working ones. Takes the undo snapshot.
+void ChangeDesignedPanelHeader(const std::function<void(PanelBlock&)>& change);
 
 /// Applies the row that a conversation of the properties window ended on, when it was changed: a row of
 /// the table, or one of a control's own.

@@ -1,5 +1,7 @@
 // Applying a property row: its value is stored into the current object's block, what depends on it is
 // brought into line, and the object is handed back to the runtime.
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "common/padded_text.h"
@@ -48,6 +50,46 @@ bool Is(const PropertyDescriptor& row, std::string_view label) {
     return std::string_view(row.label) == label;
 }
 
+/// Whether a change of the panel's header from `before` to `after` touches a row that rescales it.
+bool ChangesCells(const PanelBlock& before, const PanelBlock& after) {
+    for (const PropertyDescriptor& row : PanelProperties()) {
+        if (!row.flags.has(PropertyFlag::CellGeometry) || row.isText() || row.isHeading()) continue;
+        const bool isNumber = row.isNumber();
+        const common::ConstBytes was =
+            isNumber ? common::BytesOf(before.geometry) : common::BytesOf(before.properties);
+        const common::ConstBytes is =
+            isNumber ? common::BytesOf(after.geometry) : common::BytesOf(after.properties);
+        const auto place = static_cast<std::size_t>(row.place);
+        const std::size_t width = isNumber ? sizeof(std::int16_t) : static_cast<std::size_t>(row.width);
+        if (place + width > was.size()) continue;
+        if (!std::ranges::equal(was.subspan(place, width), is.subspan(place, width))) return true;
+    }
+    return false;
+}
+
+/// The panel, with its own header values as changed, is kept with them and handed to the runtime with the
+/// working ones. The snapshot is taken of the panel as it was.
+void StoreChangedPanel(PanelBlock& panel, bool cellsChanged, bool menuChanged) {
+    SelectWorkWindow();
+    TakeUndoSnapshot();
+    if (cellsChanged) {
+        ApplyCellGeometry(panel);
+    } else {
+        if (menuChanged) {
+            const bool none = static_cast<unsigned char>(panel.properties.menuName.whole().front()) <= ' ';
+            panel.geometry.menuRows = none ? 0 : -1;
+            // The menu saved with the panel is the one that it names now.
+            ChangePanelMenu(panel.properties.menuName);
+        }
+        KeepPanelHeaderValues(panel);
+    }
+    ApplyWorkPanelHeader(panel);
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, panel);
+    Editor().panel = panel;
+    if (cellsChanged) FitWorkWindowToCells(panel);
+}
+
 /// The panel's rows are stored with its own header values, and kept as those.
 bool ApplyPanelRow(const PropertyDescriptor& row, const RowValue& value) {
     PanelBlock panel = Editor().panel;
@@ -60,26 +102,8 @@ bool ApplyPanelRow(const PropertyDescriptor& row, const RowValue& value) {
                    panel.setText(static_cast<runtime::PanelText>(index), text);
         }};
     if (!StoreRowValue(row, value, parts)) return false;
-    SelectWorkWindow();
-    TakeUndoSnapshot();
-    if (row.flags.has(PropertyFlag::CellGeometry)) {
-        ApplyCellGeometry(panel);
-    } else {
-        if (Is(row, "Title"))
-            panel.geometry.titleRows = panel.text(runtime::PanelText::Title).empty() ? 0 : -1;
-        if (Is(row, "Menu")) {
-            const bool none = static_cast<unsigned char>(panel.properties.menuName.whole().front()) <= ' ';
-            panel.geometry.menuRows = none ? 0 : -1;
-            // The menu saved with the panel is the one that it names now.
-            ChangePanelMenu(panel.properties.menuName);
-        }
-        KeepPanelHeaderValues(panel);
-    }
-    ApplyWorkPanelHeader(panel);
-    SelectWorkWindow();
-    Issue(FunctionCode::SetPanelDef, panel);
-    Editor().panel = panel;
-    if (row.flags.has(PropertyFlag::CellGeometry)) FitWorkWindowToCells(panel);
+    if (Is(row, "Title")) panel.geometry.titleRows = panel.text(runtime::PanelText::Title).empty() ? 0 : -1;
+    StoreChangedPanel(panel, row.flags.has(PropertyFlag::CellGeometry), Is(row, "Menu"));
     if (Is(row, "Description"))
         UpdateTreeItem(false, panel.text(runtime::PanelText::Description), 1, TreeChild::Description);
     return true;
@@ -122,7 +146,7 @@ bool FitField(const PropertyDescriptor& row, ObjectBlock& block) {
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
     const bool isButton =
         field.controlType == ControlType::PushButton || field.controlType == ControlType::Image;
-    if (Is(row, "Help key") && isButton) AddPanelControlKey(FieldLayoutOf(block).helpKey);
+    if (Is(row, "Help key") && isButton && !AddPanelControlKey(FieldLayoutOf(block).helpKey)) return false;
     const bool isEntry = field.controlType == ControlType::Drawn || field.controlType == ControlType::Edit;
     if (Is(row, "Format") || (Is(row, "Usage option") && isEntry)) {
         if (!FitFieldToFormat(block)) return false;
@@ -139,10 +163,13 @@ bool ApplyFieldRow(const PropertyDescriptor& row, const RowValue& value) {
     const ObjectBlock before = block;
     bool fits = StoreRowValue(row, value, PartsOfBlock(block));
     SelectWorkWindow();
-    if (fits) TakeUndoSnapshot();
+    // Whether the field takes what follows from the row is known only once it has been fitted, which
+    // hands it over: a field put back as it was keeps no undo step.
+    if (fits) TakeProvisionalSnapshot();
     if (fits && !FitField(row, block)) {
         block = before;
         fits = false;
+        WithdrawProvisionalSnapshot();
     }
     SelectWorkWindow();
     Store(FunctionCode::DeleteField, block);
@@ -215,6 +242,19 @@ void ApplyPropertyRow(std::size_t row, const RowInput& input) {
     }
     if (!stored) RefuseValue();
     if (code != kPanelObject && code != kStaticObject) static_cast<void>(LoadCurrentObject());
+    AfterObjectChanged();
+}
+
+void ChangeDesignedPanelHeader(const std::function<void(PanelBlock&)>& change) {
+    FetchPanelDefinition();
+    PanelBlock panel = Editor().panel;
+    ApplyDesignedPanelHeader(panel);
+    const PanelBlock before = panel;
+    change(panel);
+    StoreChangedPanel(
+        panel, ChangesCells(before, panel),
+        !std::ranges::equal(before.properties.menuName.whole(), panel.properties.menuName.whole()));
+    if (!LoadCurrentObject()) ForgetCurrentObject();
     AfterObjectChanged();
 }
 

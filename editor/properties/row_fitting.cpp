@@ -33,31 +33,11 @@ std::int16_t CellWidth() {
     return std::max<std::int16_t>(Editor().currentSettings->cellWidth, 1);
 }
 
-/// How far a caption reaches, without the "~" of a mnemonic, in tenths of a cell.
-int CaptionTenths(std::string_view caption, runtime::FontId font) {
-    int width = runtime::display::TextWidthInTenths(caption, font);
-    if (FindMnemonic(caption)) width -= runtime::display::TextWidthInTenths("~", font);
-    return width;
-}
-
 /// A box or a button beside the caption takes this many pixels.
 void WidenFor(runtime::FieldLayout& layout, int boxPixels, std::string_view caption) {
     const int box = boxPixels * runtime::kTenths / CellWidth();
-    const int caption10 = CaptionTenths(caption, layout.fontId);
+    const int caption10 = runtime::display::MeasureTextTenths(caption, layout.fontId);
     if (layout.width - box < caption10) layout.width = static_cast<std::int16_t>(box + caption10);
-}
-
-/// The items of a list, each cut or padded to the new length. An old length of 0 holds no items.
-std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength) {
-    const std::size_t count = oldLength == 0 ? 0 : value.size() / oldLength;
-    std::string items;
-    items.reserve(count * newLength);
-    for (std::size_t item = 0; item < count; ++item) {
-        std::string each(value.substr(item * oldLength, std::min(oldLength, newLength)));
-        each.resize(newLength, ' ');
-        items += each;
-    }
-    return items;
 }
 
 /// A list takes letters only: any other picture becomes as many X as it shows.
@@ -71,8 +51,8 @@ bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed) 
         length = static_cast<std::int16_t>(parsed.expanded.size());
         if (!block.setText(kFormat, std::string(common::AsLength(length), 'X'))) return false;
     }
-    const std::size_t oldLength = common::AsLength(layout.itemLength);
-    const std::string items(ResizedItems(block.text(kValue), oldLength, common::AsLength(length)));
+    const std::string items(
+        ResizedItems(block.text(kValue), ListItemLength(layout), common::AsLength(length)));
     if (!block.setText(kValue, items)) return false;
     layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
     if (!field.programData.has(runtime::ProgramData::FixedLength)) layout.programLength = layout.itemLength;
@@ -80,6 +60,23 @@ bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed) 
 }
 
 }  // namespace
+
+std::size_t ListItemLength(const runtime::FieldLayout& layout) {
+    return layout.itemLength > 0 ? common::AsLength(layout.itemLength) : kDefaultItemLength;
+}
+
+std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength) {
+    if (oldLength == 0) return std::string(value);
+    const std::size_t count = (value.size() + oldLength - 1) / oldLength;
+    std::string items;
+    items.reserve(count * newLength);
+    for (std::size_t item = 0; item < count; ++item) {
+        std::string each(value.substr(item * oldLength, std::min(oldLength, newLength)));
+        each.resize(newLength, ' ');
+        items += each;
+    }
+    return items;
+}
 
 int EntryValueKind(const runtime::FieldAttributes& field) {
     if (field.controlType != ControlType::Drawn && field.controlType != ControlType::Edit) return 0;

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "editor/calls/blocks.h"
 #include "editor/properties/object_blocks.h"
@@ -17,6 +19,14 @@ int EntryValueKind(const runtime::FieldAttributes& field);
 /// An entry field of one line shows a value of at most 512 characters in its picture's form, and is typed
 /// in that form; the value is stored in the runtime's form.
 bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLength);
+
+/// The length of each item of a list field: a list without an item length holds items of the default
+/// length, as the items picker and the object text line show them.
+std::size_t ListItemLength(const runtime::FieldLayout& layout);
+
+/// The items of a list, each cut or padded to the new length; a last part shorter than an item stays an
+/// item of its own.
+std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength);
 
 /// Fits the field's lengths to its picture; a list's items are cut or padded to the new item length.
 /// False, with the field as it was, when the items would not fit its block.

@@ -1,6 +1,7 @@
 #include "editor/properties/row_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "common/padded_text.h"
@@ -11,7 +12,10 @@ namespace editor {
 namespace {
 
 constexpr std::size_t kCellWidth = 30;
-constexpr std::string_view kHexPrefix = "x\"";
+constexpr std::size_t kHexPrefixLength = 2;
+/// A byte takes what is typed as a signed or as an unsigned number.
+constexpr int kLowestByte = -128;
+constexpr int kHighestByte = 255;
 
 /// A text item in the form that its way of showing asks.
 bool StoreText(const PropertyDescriptor& row, const RowValue& value, const ObjectParts& parts) {
@@ -44,10 +48,22 @@ bool StoreText(const PropertyDescriptor& row, const RowValue& value, const Objec
     }
 }
 
-void StoreLetters(const PropertyDescriptor& row, std::string_view text, const ObjectParts& parts) {
+/// The whole number that the text holds, as far as it goes beyond a word.
+std::int32_t WholeNumberIn(std::string_view text) {
+    constexpr std::int32_t kBeyond = 0x10000;
+    std::int32_t number = 0;
+    bool negative = false;
+    for (const char each : text) {
+        if (each == '-') negative = true;
+        if (each >= '0' && each <= '9') number = std::min(number * 10 + (each - '0'), kBeyond);
+    }
+    return negative ? -number : number;
+}
+
+bool StoreLetters(const PropertyDescriptor& row, std::string_view text, const ObjectParts& parts) {
     const common::Bytes field = common::Slice(parts.letters, static_cast<std::size_t>(row.place),
                                               static_cast<std::size_t>(row.width));
-    if (field.empty()) return;
+    if (field.empty()) return true;
     switch (row.presentation) {
         case Presentation::Letters:
         case Presentation::LettersOrDefault:
@@ -58,39 +74,46 @@ void StoreLetters(const PropertyDescriptor& row, std::string_view text, const Ob
                 (row.presentation == Presentation::Letters && row.width == 1 && text.starts_with("No"));
             if (isZero) {
                 field.front() = 0;
-                return;
+                return true;
             }
             std::ranges::fill(field, std::uint8_t{0});
             common::CopyClipped(field, common::AsBytes(text.substr(0, std::min(field.size(), kCellWidth))));
-            return;
+            return true;
         }
         case Presentation::Character:
             field.front() = text.size() <= 1 ? static_cast<std::uint8_t>(text.empty() ? 0 : text.front())
                                              : HexByteIn(text);
-            return;
+            return true;
         case Presentation::ByteNumber:
-        case Presentation::Color: field.front() = static_cast<std::uint8_t>(NumberIn(text)); return;
-        case Presentation::BitFlags: field.front() = HexByteIn(text); return;
-        default: return;
+        case Presentation::Color: {
+            const std::int32_t number = WholeNumberIn(text);
+            if (number < kLowestByte || number > kHighestByte) return false;
+            field.front() = static_cast<std::uint8_t>(number);
+            return true;
+        }
+        case Presentation::BitFlags: field.front() = HexByteIn(text); return true;
+        default: return true;
     }
 }
 
 }  // namespace
 
+std::optional<std::int16_t> WordIn(std::string_view text) {
+    const std::int32_t number = WholeNumberIn(text);
+    if (number < INT16_MIN || number > INT16_MAX) return std::nullopt;
+    return static_cast<std::int16_t>(number);
+}
+
 std::int16_t NumberIn(std::string_view text) {
-    int number = 0;
-    bool negative = false;
-    for (const char each : text) {
-        if (each == '-') negative = true;
-        if (each >= '0' && each <= '9') number = (number * 10 + (each - '0')) % 0x10000;
-    }
-    return static_cast<std::int16_t>(negative ? -number : number);
+    return WordIn(text).value_or(0);
 }
 
 std::uint8_t HexByteIn(std::string_view text) {
-    if (!text.starts_with(kHexPrefix)) return 0;
+    const bool isLiteral =
+        text.size() > kHexPrefixLength && (text[0] == 'x' || text[0] == 'X') && text[1] == '"';
+    if (!isLiteral) return 0;
     unsigned value = 0;
-    if (std::sscanf(std::string(text.substr(kHexPrefix.size())).c_str(), "%2x", &value) != 1) return 0;
+    if (std::sscanf(std::string(text.substr(kHexPrefixLength)).c_str(), "%2x", &value) != 1) return 0;
     return static_cast<std::uint8_t>(value);
 }
 
@@ -99,12 +122,13 @@ bool StoreRowValue(const PropertyDescriptor& row, const RowValue& value, const O
         const auto place = static_cast<std::size_t>(row.place);
         if (!common::Holds(parts.numbers, place, sizeof(std::int16_t))) return true;
         const bool takesKey = row.presentation == Presentation::Key && value.key > 0;
-        common::Store(parts.numbers, place, takesKey ? value.key : NumberIn(value.text));
+        const std::optional<std::int16_t> number = takesKey ? value.key : WordIn(value.text);
+        if (!number) return false;
+        common::Store(parts.numbers, place, *number);
         return true;
     }
     if (row.isText()) return value.textStored || StoreText(row, value, parts);
-    StoreLetters(row, value.text, parts);
-    return true;
+    return StoreLetters(row, value.text, parts);
 }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,13 +36,18 @@ struct RowValue {
     bool textStored = false;
 };
 
-/// A number as the user typed it: its digits, negative when it holds a minus.
+/// A number as the user typed it: its digits, negative when it holds a minus; none when it lies beyond
+/// what a word holds.
+std::optional<std::int16_t> WordIn(std::string_view text);
+
+/// As `WordIn`, and 0 for a number beyond a word.
 std::int16_t NumberIn(std::string_view text);
 
-/// The byte of a literal x"hh"; 0 for anything else.
+/// The byte of a literal x"hh" (or X"hh"); 0 for anything else.
 std::uint8_t HexByteIn(std::string_view text);
 
-/// Stores the value into the parts. False, with nothing changed, when a text does not fit.
+/// Stores the value into the parts. False, with nothing changed, when a text does not fit, or a number
+/// lies beyond its word or byte.
 [[nodiscard]] bool StoreRowValue(const PropertyDescriptor& row, const RowValue& value,
                                  const ObjectParts& parts);
 

@@ -122,8 +122,12 @@ void PickCursorKeys(EventBlock& events, std::size_t row, ShownRow place) {
 void PickControlKeys(EventBlock& events, std::size_t row, ShownRow place) {
     std::vector<runtime::KeyCode> keys;
     const std::string_view stored = Editor().panel.text(runtime::PanelText::ControlKeys);
-    for (std::size_t offset = 0; offset + 2 <= stored.size() && keys.size() < kMostControlKeys; offset += 2)
+    const std::size_t shownBytes =
+        std::min(stored.size() / runtime::kWordSize, kMostControlKeys) * runtime::kWordSize;
+    for (std::size_t offset = 0; offset < shownBytes; offset += runtime::kWordSize)
         keys.push_back(common::Load<runtime::KeyCode>(common::AsBytes(stored), offset));
+    // The keys past those that the list shows follow them as they were.
+    const std::string hidden(stored.substr(shownBytes));
 
     PickerFrame frame(events, kControlKeysPanel, place);
     FitPickerList(frame.width(), frame.cellWidth());
@@ -161,7 +165,8 @@ void PickControlKeys(EventBlock& events, std::size_t row, ShownRow place) {
     if (!changed) return;
     std::erase(keys, runtime::KeyCode{0});
     PanelBlock& panel = Editor().panel;
-    const std::string text = runtime::WordsAsText(std::vector<std::int16_t>(keys.begin(), keys.end()));
+    const std::string text =
+        runtime::WordsAsText(std::vector<std::int16_t>(keys.begin(), keys.end())) + hidden;
     PanelBlock edited = panel;
     if (!edited.setText(runtime::PanelText::ControlKeys, text)) return RefusePickedText();
     panel = edited;

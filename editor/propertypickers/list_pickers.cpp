@@ -1,5 +1,4 @@
-// The pickers that offer a list of entries in "$propfnt": the fonts, the colours, the menus and the
-// toolbars of the user's panel file.
+// The pickers that offer a list of entries in "$propfnt": the fonts and the colours.
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -9,8 +8,6 @@
 #include "common/padded_text.h"
 #include "editor/calls/runtime_calls.h"
 #include "editor/colours/colour_editor.h"
-#include "editor/commands/panel_file.h"
-#include "editor/entry/editor_state.h"
 #include "editor/fonts/font_editor.h"
 #include "editor/properties/property_list.h"
 #include "editor/properties/row_store.h"
@@ -18,114 +15,20 @@
 #include "editor/propertypickers/picker_menu.h"
 #include "editor/propertypickers/picker_values.h"
 #include "editor/propertypickers/property_pickers.h"
-#include "editor/toolbar/toolbar.h"
-#include "editor/tree/panel_contents.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/resources.h"
-#include "runtime/core/store/panel_files.h"
 
 namespace editor {
 namespace {
 
 inline const Name kEntryListPanel{"$propfnt"};
 constexpr runtime::FieldId kFirstField = 1;
-constexpr std::size_t kMostEntries = 200;
 /// The colours up to this number are built in.
 constexpr runtime::ColorNumber kLastBuiltInColour = 10;
-constexpr std::string_view kNoMenu = "No menu";
-constexpr std::string_view kNewMenu = "New menu";
-constexpr std::string_view kNoToolbar = "No toolbar";
-constexpr std::string_view kNewToolbar = "New toolbar";
-constexpr std::string_view kToolbarStem = "$tbar";
-
-/// A list of entries, each with the value that the row takes when it is chosen.
-struct EntryList {
-    std::vector<std::string> shown;
-    std::vector<std::string> values;
-    /// The row of the present value, from 1.
-    std::size_t current = 1;
-
-    void add(std::string text, std::string value) {
-        if (shown.size() == kMostEntries) return;
-        shown.push_back(std::move(text));
-        values.push_back(std::move(value));
-    }
-};
-
-/// The members of the user's panel file that are menus (no panel, no toolbar), or toolbars.
-std::vector<Name> MembersOfUserFile(bool toolbars) {
-    std::vector<Name> members;
-    if (OpenPanelFileForWrite() != FileOpening::Open) {
-        ReopenEditorPanelFile();
-        return members;
-    }
-    runtime::Name name(std::string_view("\0", 1));
-    while (members.size() < kMostEntries) {
-        const std::optional<runtime::Name> next = runtime::NextMemberName(name);
-        if (!next) break;
-        name = *next;
-        const bool isToolbar = name.whole().starts_with(kToolbarStem);
-        if (toolbars) {
-            if (isToolbar) members.push_back(name);
-            continue;
-        }
-        if (isToolbar) continue;
-        const std::optional<common::ByteBuffer> data = runtime::LoadMember(name);
-        if (data && !DescriptionOf(*data)) members.push_back(name);
-    }
-    ReopenEditorPanelFile();
-    return members;
-}
-
-EntryList ListMembers(std::string_view current, bool toolbars) {
-    EntryList list;
-    list.add(std::string(toolbars ? kNoToolbar : kNoMenu), "");
-    list.add(std::string(toolbars ? kNewToolbar : kNewMenu),
-             std::string(toolbars ? names::kWorkToolbar.trimmed() : names::kFirstMenu.trimmed()));
-    const Name work = toolbars ? names::kWorkToolbar : names::kFirstMenu;
-    if (current == work.trimmed()) {
-        list.add(std::string(work.trimmed()), std::string(work.trimmed()));
-        list.current = list.shown.size();
-    }
-    for (const Name& member : MembersOfUserFile(toolbars)) {
-        if (member == work) continue;
-        list.add(std::string(member.trimmed()), std::string(member.trimmed()));
-        if (member.trimmed() == current) list.current = list.shown.size();
-    }
-    if (current.empty()) list.current = 1;
-    return list;
-}
-
-/// Offers the list; a row other than the present one becomes the row's value, and is answered.
-std::optional<std::string> Offer(EventBlock& events, std::size_t row, ShownRow place, const EntryList& list) {
-    PickerFrame frame(events, kEntryListPanel, place);
-    FitPickerList(frame.width(), frame.cellWidth());
-    static EntryListValues rows;
-    for (auto& each : rows) each.fill(' ');
-    for (std::size_t index = 0; index < list.shown.size(); ++index)
-        common::CopyPadded(rows[index], list.shown[index]);
-    RegisterPickerValues(rows);
-    SetPickerRows(static_cast<std::int16_t>(list.shown.size()));
-    events.control.mouseReporting = runtime::MouseReporting::RightButton;
-    frame.converse(kFirstField, static_cast<std::int16_t>(list.current));
-    events.control.mouseReporting = runtime::MouseReporting::Off;
-    frame.close();
-    const runtime::KeyCode key = frame.key();
-    if (key != runtime::key::kEnter && key != runtime::event::kSelectionChanged) return std::nullopt;
-    const auto chosen = static_cast<std::size_t>(frame.endedOccurrence());
-    if (chosen == 0 || chosen > list.shown.size() || chosen == list.current) return std::nullopt;
-    SetChangedValue(events, row, list.values[chosen - 1]);
-    return list.values[chosen - 1];
-}
 
 int CurrentNumber(std::size_t row) {
     const auto& cell = ShownProperties().values->rows[row].value;
     return NumberIn(common::Trimmed(std::string_view(cell.data(), cell.size())));
-}
-
-std::string CurrentName(std::size_t row) {
-    const auto& cell = ShownProperties().values->rows[row].value;
-    return std::string(common::Trimmed(std::string_view(cell.data(), cell.size())));
 }
 
 /// The fonts, as the font editor lists and changes them.
@@ -269,17 +172,6 @@ void PickFontProperty(EventBlock& events, std::size_t row, ShownRow place) {
 
 void PickColorProperty(EventBlock& events, std::size_t row, ShownRow place) {
     OfferEntries<ColourEntries>(events, row, place);
-}
-
-void PickPanelMenu(EventBlock& events, std::size_t row, ShownRow place) {
-    static_cast<void>(Offer(events, row, place, ListMembers(CurrentName(row), false)));
-}
-
-void PickPanelToolbar(EventBlock& events, std::size_t row, ShownRow place) {
-    // The toolbar is changed at once, so that the panel is saved with the one chosen.
-    if (const std::optional<std::string> chosen =
-            Offer(events, row, place, ListMembers(CurrentName(row), true)))
-        ChangeToolbar(Name(*chosen));
 }
 
 }  // namespace editor

@@ -9,6 +9,7 @@
 #include "editor/entry/editor_state.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/properties/property_list.h"
+#include "editor/properties/row_fitting.h"
 #include "editor/propertypickers/list_item_lines.h"
 #include "editor/propertypickers/picker_frame.h"
 #include "editor/propertypickers/picker_values.h"
@@ -112,9 +113,7 @@ void PickListItems(EventBlock& events, std::size_t row, ShownRow place) {
     frame.widenField(kFirstField, kTextMargin);
     frame.alignRight(kAcceptButton, kTextMargin);
     static LongTextValues text;
-    // A list without an item length takes the default one.
-    const std::size_t itemLength =
-        layout.itemLength > 0 ? common::AsLength(layout.itemLength) : kDefaultItemLength;
+    const std::size_t itemLength = ListItemLength(layout);
     const ListItemLines lines = ShowListItems(block.text(kValue), itemLength, text.size());
     common::CopyPadded(text, lines.text);
     RegisterPickerValues(text);

@@ -6,6 +6,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/property_list.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/definition_block.h"
@@ -77,6 +78,8 @@ WindowBlock TestWindow(const PanelBlock& panel, const PanelSettings& settings) {
         window.setTitle(title);
         window.state.hasCaption = panel.geometry.titleRows;
     }
+    // The runtime then makes a parent window, whose top the toolbar takes.
+    if (HasToolbar()) window.state.toolbarHeight = Editor().toolbarSettings.height;
     return window;
 }
 
@@ -102,6 +105,41 @@ Result LoadTestPanel(const Name& name) {
     panel.geometry.column = 0;
     Issue(FunctionCode::SetPanelDef, panel);
     return loaded;
+}
+
+/// What the loads of a run or a placing answered: a panel that the window took from another must be given
+/// back afterwards.
+struct LoadedPanels {
+    Result panel = Result::Ok;
+    Result toolbar = Result::Ok;
+};
+
+/// Loads the toolbar into the parent window of the test window, in the way that `load` loads a panel, and
+/// shows it. Answers what the load did; Ok without a toolbar.
+template <typename Load>
+Result ShowToolbarAbove(Load load) {
+    if (!HasToolbar()) return Result::Ok;
+    EditorState& editor = Editor();
+    Issue(FunctionCode::SelectParentWindow);
+    PanelSettings* const designed = editor.currentSettings;
+    editor.currentSettings = &editor.toolbarSettings;
+    const Result loaded = load(ToolbarPanelName());
+    editor.currentSettings = designed;
+    Issue(FunctionCode::DisplayWindow);
+    Issue(FunctionCode::SelectChildWindow);
+    return loaded;
+}
+
+/// Gives the panel and the toolbar back to the windows that they were taken from, and closes the window.
+void CloseTestWindow(const Name& window, const LoadedPanels& loaded) {
+    const EditorState& editor = Editor();
+    if (loaded.panel != Result::Ok) {
+        Issue(FunctionCode::ClearWindow);
+        IssueWithName(FunctionCode::RestorePanel, editor.editedPanel);
+    }
+    if (loaded.toolbar != Result::Ok) IssueWithName(FunctionCode::RestorePanel, ToolbarPanelName());
+    IssueWithName(FunctionCode::SelectWindow, window);
+    Issue(FunctionCode::CloseWindow);
 }
 
 /// The window in which the user sizes and places the panel's: resizable, with no title, no scrolling and
@@ -131,6 +169,7 @@ Result LoadPlacedPanel(const Name& name) {
 }
 
 /// The window as the user left it: its whole area is what shows, and its size and place are the panel's.
+/// With a toolbar the window lies in a parent window, whose place is the panel's.
 void TakePlacedWindow(const Name& name, PanelSettings& settings) {
     WindowBlock window = FetchWindow(name);
     window.state.virtualWidth = window.state.width;
@@ -140,6 +179,14 @@ void TakePlacedWindow(const Name& name, PanelSettings& settings) {
     settings.row = window.state.row;
     settings.column = window.state.column;
     Issue(FunctionCode::SetWindowDef, window);
+    if (!HasToolbar()) return;
+    // Asked for by its id, with no name.
+    WindowBlock parent;
+    parent.definition.name = Name{};
+    parent.state.id = window.state.parentId;
+    if (Call(FunctionCode::GetWindowDef, parent) != Result::Ok) return;
+    settings.row = parent.state.row;
+    settings.column = parent.state.column;
 }
 
 bool IsPlacedAlike(const PanelSettings& one, const PanelSettings& other) {
@@ -160,7 +207,8 @@ void PlacePanelWindow() {
     ApplyDesignedPanelHeader(designed);
     WindowBlock window = PlacingWindow(designed, *editor.currentSettings);
     Issue(FunctionCode::OpenWindow, window);
-    const Result loaded = LoadPlacedPanel(editor.editedPanel);
+    const LoadedPanels loaded{.panel = LoadPlacedPanel(editor.editedPanel),
+                              .toolbar = ShowToolbarAbove(LoadPlacedPanel)};
     Issue(FunctionCode::DisplayWindow);
 
     EventBlock placing;
@@ -174,12 +222,7 @@ void PlacePanelWindow() {
             break;
     }
 
-    if (loaded != Result::Ok) {
-        Issue(FunctionCode::ClearWindow);
-        IssueWithName(FunctionCode::RestorePanel, editor.editedPanel);
-    }
-    IssueWithName(FunctionCode::SelectWindow, window.definition.name);
-    Issue(FunctionCode::CloseWindow);
+    CloseTestWindow(window.definition.name, loaded);
     ActivateWorkWindow();
     if (IsPlacedAlike(before, *editor.currentSettings)) WithdrawProvisionalSnapshot();
     if (editor.currentObject == kPanelObject) RefreshPropertyList();
@@ -193,7 +236,8 @@ void TestRunPanel() {
     ApplyDesignedPanelHeader(designed);
     WindowBlock window = TestWindow(designed, *editor.currentSettings);
     Issue(FunctionCode::OpenWindow, window);
-    const Result loaded = LoadTestPanel(editor.editedPanel);
+    const LoadedPanels loaded{.panel = LoadTestPanel(editor.editedPanel),
+                              .toolbar = ShowToolbarAbove(LoadTestPanel)};
     Issue(FunctionCode::DisplayWindow);
 
     // The help the panel would ask for is the program's, which the editor's own file is not.
@@ -205,12 +249,7 @@ void TestRunPanel() {
     } while (run.record.key == runtime::event::kRawKey);
     runtime::display::SuppressHelpFile(false);
 
-    if (loaded != Result::Ok) {
-        Issue(FunctionCode::ClearWindow);
-        IssueWithName(FunctionCode::RestorePanel, editor.editedPanel);
-    }
-    IssueWithName(FunctionCode::SelectWindow, window.definition.name);
-    Issue(FunctionCode::CloseWindow);
+    CloseTestWindow(window.definition.name, loaded);
     ActivateWorkWindow();
 }
 

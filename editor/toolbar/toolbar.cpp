@@ -17,6 +17,9 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/store/panel_files.h"
+#include "runtime/core/store/panels/panel_store.h"
+#include "runtime/core/store/panels/scratch_file.h"
+#include "runtime/core/store/windows/window_list.h"
 #include "runtime/fields/table/program_layout.h"
 
 namespace editor {
@@ -46,6 +49,14 @@ struct ToolbarState {
     /// In pixels; 0 while the panel has no toolbar.
     std::int16_t height = 0;
 } toolbar;
+
+/// Each toolbar put in place, and each removal, is a generation of its own.
+struct Generations {
+    std::uint32_t present = 0;
+    std::uint32_t last = 0;
+
+    void next() { present = ++last; }
+} generations;
 
 WindowBlock ChildOf(const Name& name, runtime::WindowId parent, std::int16_t row, std::int16_t width,
                     std::int16_t height) {
@@ -190,6 +201,28 @@ std::int16_t ToolbarHeight() {
     return HasToolbar() ? toolbar.height : std::int16_t{0};
 }
 
+std::int16_t ToolbarPanelHeight() {
+    WindowBlock scratch;
+    scratch.state = {.width = 80, .height = 25};
+    scratch.definition.name = names::kScratchWindow;
+    scratch.definition.show = runtime::ShowMode::Hidden;
+    if (Call(FunctionCode::OpenWindow, scratch) != Result::Ok) return 0;
+    const Result loaded = CallWithName(FunctionCode::LoadPanel, toolbar.panel);
+    PanelBlock panel;
+    panel.properties.name = toolbar.panel;
+    const bool fetched = (loaded == Result::Ok || loaded == Result::SwappedOut) &&
+                         Call(FunctionCode::GetPanelDef, panel) == Result::Ok;
+    // A panel taken from the toolbar's window goes back there.
+    if (loaded != Result::Ok) {
+        Issue(FunctionCode::ClearWindow);
+        IssueWithName(FunctionCode::RestorePanel, toolbar.panel);
+    }
+    IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
+    Issue(FunctionCode::CloseWindow);
+    SelectWorkWindow();
+    return fetched ? panel.geometry.height : std::int16_t{0};
+}
+
 namespace {
 
 /// The frame of the toolbar area shows all of the toolbar within its owner's border.
@@ -230,6 +263,7 @@ void CreateToolbar() {
     if (HasToolbar()) return;
     OpenToolbarWindows(FetchWindow(names::kDesignFrame).state.width);
     LoadToolbarPanel();
+    generations.next();
     LayoutPropertyPanes();
     ActivateWorkWindow();
     NameToolbarInHeader(toolbar.panel);
@@ -246,6 +280,7 @@ void CloseToolbarWindows() {
     }
     editor.toolbarWindowId = 0;
     toolbar = {};
+    generations.next();
     LayoutPropertyPanes();
 }
 
@@ -261,11 +296,62 @@ void RemoveToolbar() {
 }
 
 void ChangeToolbar(const Name& name) {
+    // The copy for undo is of the panel with the toolbar that it had.
+    const UndoStep oneStep;
+    TakeUndoSnapshot();
     ActivateWorkWindow();
     RemoveToolbar();
     if (name.isBlank()) return;
     toolbar.panel = name;
     CreateToolbar();
+}
+
+KeptToolbar KeepToolbar() {
+    KeptToolbar kept{.generation = generations.present, .present = HasToolbar()};
+    if (!kept.present) return kept;
+    kept.name = toolbar.panel;
+    kept.settings = Editor().toolbarSettings;
+    // Read where it is, leaving the current window and panel as they are.
+    const runtime::Window window = runtime::FindWindowRecord(names::kToolbarWindow);
+    if (const runtime::Panel panel = window ? runtime::FindPanel(window, toolbar.panel) : runtime::Panel()) {
+        if (const std::optional<common::ByteBuffer> body = runtime::ReadPanelBody(panel))
+            kept.body.assign(body->begin(), body->end());
+    }
+    return kept;
+}
+
+namespace {
+
+/// The kept toolbar's panel, as it was, in the toolbar's window. False when it cannot be made again.
+bool PlaceKeptToolbar(const KeptToolbar& kept) {
+    if (kept.body.empty()) return false;
+    IssueWithName(FunctionCode::SelectWindow, names::kToolbarWindow);
+    const runtime::Panel panel = runtime::CreatePanel(kept.name, kept.body);
+    if (!panel) return false;
+    panel.head().object.ownerId = runtime::CurrentWindow().id();
+    runtime::MakeWindowPanel(panel);
+    Editor().toolbarSettings = kept.settings;
+    toolbar.height = std::max<std::int16_t>(kept.settings.height, 1);
+    FitToolbarWindow();
+    IssueWithName(FunctionCode::SelectWindow, names::kToolbarWindow);
+    Issue(FunctionCode::DisplayWindow);
+    return true;
+}
+
+}  // namespace
+
+void PutToolbarBack(const KeptToolbar& kept) {
+    if (kept.generation == generations.present) return;
+    CloseToolbarWindows();
+    if (kept.present) {
+        toolbar.panel = kept.name;
+        OpenToolbarWindows(FetchWindow(names::kDesignFrame).state.width);
+        // Else as the file holds it.
+        if (!PlaceKeptToolbar(kept)) LoadToolbarPanel();
+        LayoutPropertyPanes();
+    }
+    generations.present = kept.generation;
+    ActivateWorkWindow();
 }
 
 void ToolbarSeparator(SeparatorChange change, LineFlags* lineFlags) {

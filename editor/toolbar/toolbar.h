@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "editor/calls/blocks.h"
+#include "editor/entry/editor_state.h"
 #include "runtime/core/records/static_item.h"
 
 namespace editor {
@@ -19,6 +21,10 @@ bool HasToolbar();
 
 /// In pixels; 0 without a toolbar.
 std::int16_t ToolbarHeight();
+
+/// The height of the toolbar's panel as the runtime holds it, loaded into the hidden scratch window: 0 when
+/// it cannot be loaded. The toolbar's own windows are left as they were.
+std::int16_t ToolbarPanelHeight();
 
 /// The rows of the screen window that the toolbar area and the splitter under it take; 0 without one.
 std::int16_t ToolbarAreaRows();
@@ -40,8 +46,24 @@ void CreateToolbar();
 void RemoveToolbar();
 
 /// The panel's toolbar becomes the one named, at once: none for a blank name, a new one for "$tbar000",
-/// else the stored toolbar panel of that name.
+/// else the stored toolbar panel of that name. One undo takes the whole change back.
 void ChangeToolbar(const Name& name);
+
+/// The toolbar as a copy kept for undo holds it: which toolbar it is, and its panel as the runtime holds it.
+struct KeptToolbar {
+    /// Tells one toolbar put in place from another, even of the same name.
+    std::uint32_t generation = 0;
+    bool present = false;
+    Name name;
+    std::vector<std::uint8_t> body;
+    PanelSettings settings{};
+};
+
+KeptToolbar KeepToolbar();
+
+/// Puts the kept toolbar, or none, back in place of the present one when another has taken its place
+/// since it was kept. The panel's header is the caller's: it names the kept one already.
+void PutToolbarBack(const KeptToolbar& kept);
 
 /// Closes the toolbar's windows when another panel is loaded.
 void CloseToolbarWindows();

@@ -1,8 +1,11 @@
 #include "editor/tree/panel_contents.h"
 
+#include <cstddef>
+
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel.h"
+#include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/record_chain.h"
 #include "runtime/core/records/static_item.h"
 #include "runtime/core/store/panel_files.h"
@@ -130,6 +133,27 @@ std::vector<ListedPanel> ListPanels(std::size_t limit) {
         panels.push_back({name, *description});
     }
     return panels;
+}
+
+bool OtherPanelNamesMenu(const runtime::Name& menu, const runtime::Name& panel) {
+    if (runtime::CurrentPanelFile() == nullptr) return false;
+    runtime::Name name(std::string_view("\0", 1));
+    while (const std::optional<runtime::Name> next = runtime::NextMemberName(name)) {
+        name = *next;
+        if (name == panel || name == menu) continue;
+        const std::optional<common::ByteBuffer> data = runtime::LoadMember(name);
+        if (!data) continue;
+        const Sections sections = SplitDefinition(*data);
+        if (!sections.valid) continue;
+        const common::Bytes letters =
+            Record(sections.parts[static_cast<std::size_t>(Section::Header)]).part(Part::Letters);
+        constexpr std::size_t kMenuNameEnd =
+            offsetof(runtime::PanelProperties, menuName) + sizeof(runtime::Name);
+        if (letters.size() >= kMenuNameEnd &&
+            common::Load<runtime::Name>(letters, offsetof(runtime::PanelProperties, menuName)) == menu)
+            return true;
+    }
+    return false;
 }
 
 std::optional<common::ByteBuffer> StoredDefinition(const runtime::Name& name) {

@@ -40,6 +40,9 @@ struct ListedPanel {
 /// whole, so that a description is never cut by the length of a listing.
 std::vector<ListedPanel> ListPanels(std::size_t limit);
 
+/// Whether a panel of the current file other than `panel` names `menu` as its menu.
+bool OtherPanelNamesMenu(const runtime::Name& menu, const runtime::Name& panel);
+
 /// The stored definition of a member of the current file; nothing when there is none.
 std::optional<common::ByteBuffer> StoredDefinition(const runtime::Name& name);
 

@@ -15,6 +15,16 @@ void TakeUndoSnapshot();
 void TakeProvisionalSnapshot();
 void WithdrawProvisionalSnapshot();
 
+/// A change made in several steps, such as one chosen in a property picker, is taken back by one undo:
+/// while a step lives, only its first snapshot is taken, and the later ones only mark the work as changed.
+class UndoStep {
+public:
+    UndoStep();
+    ~UndoStep();
+    UndoStep(const UndoStep&) = delete;
+    UndoStep& operator=(const UndoStep&) = delete;
+};
+
 /// Puts the last copy back. Nothing when the work is unchanged or no copy is held.
 void UndoLastChange();
 

@@ -271,7 +271,11 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
         const auto command = static_cast<MenuCommand>(events.record.eventValue);
         const std::int16_t menuId = events.record.eventValue;
         const CallerMatch match = MatchCallerMenu(menuId);
-        if (match == CallerMatch::Plain) return HandOverToCaller(match, event::kMenuSelected, menuId);
+        if (match == CallerMatch::Plain) {
+            // The program meets the panel that the command would have worked on.
+            if (!WorksOnEditedPanel(menuId)) static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
+            return HandOverToCaller(match, event::kMenuSelected, menuId);
+        }
         // A command works in the work window, wherever it was chosen, and the event loop goes on there.
         if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
         const MainWindowTurn turn = RunMenuCommand(command);
@@ -385,12 +389,12 @@ ToolOutcome RunMainWindowTool(KeyCode key, bool& textEdited) {
         PrepareMainEvents();
         if (match == CallerMatch::None) return {ToolStep::WaitAgain};
     } else {
-        // The values of the current field.
+        // The values of a field that the user picks.
         if (textEdited)
             ApplyEditedLine();
         else
             ActivateWorkWindow();
-        static_cast<void>(EditFieldValues());
+        static_cast<void>(PickFieldForValues());
         if (match == CallerMatch::None) return {ToolStep::Done};
     }
     return {ToolStep::Done, HandOverToCaller(match, key, 0)};

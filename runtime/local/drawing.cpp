@@ -21,6 +21,10 @@ int TextWidthInTenths(std::string_view, FontId) {
     return 0;
 }
 
+int MeasureTextTenths(std::string_view, FontId) {
+    return 0;
+}
+
 void DrawVerticalLine(CellArea, ColorNumber, bool) {}
 void DrawHorizontalLine(CellArea, ColorNumber, bool) {}
 void DrawBoxCharacter(int, int, std::uint8_t, ColorNumber) {}

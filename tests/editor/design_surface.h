@@ -47,23 +47,21 @@ inline HWND EditorMainWindow() {
 }
 
 /// The middle of one of the main window's tools, on the screen, by the name it shows ("Text", "Entry" ...).
-/// The tools are pictures of the main window's panel, of 2 by 4 pixels to a cell, not windows of their own.
+/// The tools are pictures of the main window's panel, of 2 by 4 pixels to a cell, not windows of their own,
+/// side by side from its second column, 16 columns each.
 inline POINT ToolPoint(std::string_view tool) {
-    struct Tool {
-        std::string_view name;
-        int column;
-    };
-    constexpr Tool kTools[] = {{"Text", 2},    {"Entry", 26},  {"Edit", 50},    {"Button", 74},
-                               {"Radio", 98},  {"Check", 122}, {"Combo", 146},  {"List", 170},
-                               {"Image", 194}, {"Group", 218}, {"Repeat", 242}, {"Menu", 266},
-                               {"Delete", 290}};
-    constexpr int kCellWidth = 2, kCellHeight = 4, kRow = 1, kHalfWidth = 10, kHalfHeight = 3;
-    const auto* found = std::ranges::find(kTools, tool, &Tool::name);
+    constexpr std::string_view kTools[] = {
+        "Text",    "Entry", "Edit",   "Button", "Radio",   "Check", "Combo", "List",   "Image", "VScroll",
+        "HScroll", "Group", "Repeat", "Menu",   "Toolbar", "Tabs",  "Font",  "Colour", "Delete"};
+    constexpr int kCellWidth = 2, kCellHeight = 4, kRow = 1, kFirstColumn = 2, kToolWidth = 16,
+                  kHalfHeight = 3;
+    const auto* found = std::ranges::find(kTools, tool);
     support::Require(found != std::end(kTools), "know the tool " + std::string(tool));
     const HWND main = EditorMainWindow();
     support::Require(main != nullptr, "see the editor's main window");
-    return support::ScreenPoint(main, (found->column + kHalfWidth) * kCellWidth,
-                                (kRow + kHalfHeight) * kCellHeight);
+    const int column =
+        kFirstColumn + static_cast<int>(found - std::begin(kTools)) * kToolWidth + kToolWidth / 2;
+    return support::ScreenPoint(main, column * kCellWidth, (kRow + kHalfHeight) * kCellHeight);
 }
 
 /// A command of the editor's main menu, chosen with the keyboard: the menu's letter, then the item's, in

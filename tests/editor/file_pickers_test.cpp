@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/property_rows.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -49,6 +55,79 @@ TEST_F(FilePickers, TheNewFileDialogTakesInputAgainAfterTheUserKeepsAnExistingFi
         user.clickCloseBox(main);
     });
     EXPECT_EQ(support::ReadStoredFile("other.pan").flaws, "");
+}
+
+/// The name that the editor's main window shows behind "PLD - ", however much of a path it has.
+std::string OpenFileOfEditor() {
+    const HWND main = EditorMainWindow();
+    return main == nullptr ? "" : support::TextOf(main).substr(std::string_view("PLD - ").size());
+}
+
+TEST_F(FilePickers, TheNewFileDialogOpensAFileThatExistsQuestionsANameWithoutExtensionAndCreatesANewOne) {
+    EditorCall call;
+    call.setFile("designs.pan");
+    std::vector<std::string> opened;
+    std::string question;
+    run(call, [&] {
+        waitForMainWindow("PLD - designs.pan");
+        const auto newFile = [&](const std::string& typed) {
+            ChooseMenu(user, 'F', 'n');
+            support::AwaitWindowTitled("New file");
+            user.type(typed + "\r");
+        };
+        // A name that exists is opened on OK.
+        newFile("other.pan");
+        EXPECT_EQ(user.answerMessageBox("New file", IDOK), "File already exists");
+        user.waitUntilIdle();
+        opened.push_back(OpenFileOfEditor());
+        // A name without an extension is questioned; Cancel creates nothing, and Esc leaves the dialog.
+        newFile("panels");
+        question = user.answerMessageBox("New file", IDCANCEL);
+        user.waitUntilIdle();
+        user.press({VK_ESCAPE});
+        support::Require(support::WaitUntil([] { return WindowTitled("New file") == nullptr; }),
+                         "see the new file dialog closed");
+        opened.push_back(OpenFileOfEditor());
+        // A new name is created, and becomes the file the editor works on.
+        newFile("fresh.pan");
+        user.waitUntilIdle();
+        opened.push_back(OpenFileOfEditor());
+        user.clickCloseBox(EditorMainWindow());
+    });
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].ends_with("other.pan")) << opened[0];
+    EXPECT_EQ(question, "File name with no extension may cause problems");
+    EXPECT_EQ(opened[1], opened[0]) << "the file that was open stays open";
+    EXPECT_EQ(::GetFileAttributesA("panels"), INVALID_FILE_ATTRIBUTES) << "nothing was created";
+    EXPECT_TRUE(opened[2].ends_with("fresh.pan")) << opened[2];
+    EXPECT_EQ(support::ReadStoredFile("fresh.pan").flaws, "");
+}
+
+TEST_F(FilePickers, AnImageFieldsFileIsPickedFromTheObjectMenuAndStoredAsItsSecondName) {
+    // The file lies in a directory of the search path, which asks nothing.
+    std::array<char, MAX_PATH> folder{};
+    ::GetCurrentDirectoryA(folder.size(), folder.data());
+    ::SetEnvironmentVariableA("PLDDIR", folder.data());
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.bmp").c_str(), "pic.bmp", FALSE));
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        ChooseMenu(user, 'I', 'i');
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        ChooseMenu(user, 'O', 'f');
+        support::AwaitWindowTitled("Open file");
+        user.type("pic.bmp\r");
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") == nullptr; }),
+                         "see the file list closed");
+        SaveNewPanel(user, "pictured");
+        user.clickCloseBox(main);
+    });
+    ::SetEnvironmentVariableA("PLDDIR", nullptr);
+    const std::string value = SavedOrders("designs.pan", "PICTURED").field(1).text(runtime::FieldText::Value);
+    EXPECT_EQ(value, std::string(8, ' ') + "pic.bmp     ") << "no first name, and the file's in 12 bytes";
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/records/field_record.h"
 #include "tests/editor/property_rows.h"
+#include "tests/support/files.h"
 #include "tests/support/picture.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
@@ -272,6 +275,53 @@ TEST_F(PickerSession, KeyPickersTakeTheKeysPressedAndEscKeepsThem) {
     EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys), 2), kF8);
 }
 
+TEST_F(PickerSession, ControlKeysThatFillThePanelAreKeptPastTheListAndLeaveNoRoomForAButtonsKey) {
+    // FULLKEYS: 18 cursor keys and the 1232 control keys 2001 to 3232 fill the panel's texts.
+    constexpr std::size_t kKeys = 1232, kLastShown = 199, kHelpKeyRow = 15;
+    constexpr runtime::KeyCode kFirstKey = 2001;
+    // The object text line's format part, in the main window's client area.
+    constexpr POINT kObjectFormat{350, 44};
+    call.name.panel = Name("FULLKEYS");
+    edit([&] {
+        // The list shows the first 200 keys, and starts in the last of them, which becomes F7.
+        walkTo(1, "FULLKEYS");
+        for (int page = 0; page < kPanelPages; ++page) user.press({VK_NEXT});
+        openPickerUnder({"331 333 328 336 9 271 0 0 339"});
+        user.press({VK_F7});
+        support::Require(support::WaitUntil([&] { return PickerLists(picker(), "321 F7"); }),
+                         "see F7 in the row");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        rewind();
+        // The button's key has no room among the control keys, which are as full as before: the row is
+        // refused.
+        clickCell(1, 2);
+        clickCell(1, 2);
+        walkTo(kHelpKeyRow, "GO");
+        user.press({VK_F8});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        // So is a key given in the format part of the object text line.
+        const HWND format = ChildAt(mainWindow, kObjectFormat);
+        user.click(format);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("400");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Control keys"),
+                  "The panel's control keys have no room for the button's key");
+    });
+    SavedOrders saved("pickers.pan", "FULLKEYS");
+    EXPECT_EQ(saved.field(1).layout.helpKey, 0) << "the button keeps its key";
+    const std::string controlKeys = saved.header<2500>().text(runtime::PanelText::ControlKeys);
+    ASSERT_EQ(controlKeys.size(), kKeys * 2) << "the keys past the list kept";
+    for (std::size_t index = 0; index < kKeys; ++index) {
+        const runtime::KeyCode expected =
+            index == kLastShown ? kF7 : static_cast<runtime::KeyCode>(kFirstKey + index);
+        ASSERT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(controlKeys), index * 2), expected)
+            << "key " << index;
+    }
+}
+
 /// Chooses an item of the font and colour lists' pop-up menu, which F2 shows for the row under the cursor.
 void ChooseFromPickerMenu(support::User& user, char mnemonic) {
     user.press({VK_F2});
@@ -418,10 +468,86 @@ TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
               std::string(kWide) + padded("short") + padded("more"));
 }
 
+TEST_F(PickerSession, DiscreteValuesKeepTheValuesPastTheRowsThatThePickerHas) {
+    constexpr std::size_t kDiscreteValuesRow = 11, kRows = 100, kValues = 105;
+    call.name.panel = Name("MANYVALS");
+    edit([&] {
+        openPicker({2, 1}, "MANY", kDiscreteValuesRow);
+        // The cursor starts in the last row, which shows the hundredth value.
+        Retype(user, "7");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    std::string expected;
+    for (std::size_t value = 1; value <= kValues; ++value) {
+        std::array<char, 4> digits{};
+        std::snprintf(digits.data(), digits.size(), "%03zu", value == kRows ? std::size_t{7} : value);
+        expected += digits.data();
+    }
+    EXPECT_EQ(SavedOrders("pickers.pan", "MANYVALS").field(1).text(FieldText::DiscreteValues), expected);
+}
+
+TEST_F(PickerSession, RangeKeepsABoundWiderThanItsRow) {
+    constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    call.name.panel = Name("WIDEVALS");
+    edit([&] {
+        // Under "Blank if zero" and "Program data".
+        openPicker({2, 3}, "BOUNDS", 0, {"No", "x\"00\""});
+        support::SaveScreenshot(mainWindow, "range.bmp");
+        // Only the upper bound is changed.
+        user.press({VK_TAB});
+        Retype(user, "zzzzzz");
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        // The list stays on the row that the picker changed: the focus is on its button.
+        const bool stays = support::WaitUntil([&] {
+            const std::vector<std::string> values = shownValues();
+            const auto range = std::ranges::find_if(
+                values, [&](const std::string& each) { return each.starts_with(kWide.substr(0, 20)); });
+            if (range == values.end()) return false;
+            const RECT cell =
+                support::ScreenRectOf(valueCell(static_cast<std::size_t>(range - values.begin())));
+            const RECT focus = support::ScreenRectOf(user.focus());
+            return focus.top < cell.bottom && focus.bottom > cell.top;
+        });
+        EXPECT_TRUE(stays) << "the list went on in another row";
+    });
+    std::string upper = "zzzzzz";
+    upper.resize(kWide.size(), ' ');
+    EXPECT_EQ(SavedOrders("pickers.pan", "WIDEVALS").field(2).text(FieldText::Range),
+              std::string(kWide) + upper);
+}
+
+TEST_F(PickerSession, ImagePickerTakesAPictureChosenFromTheFiles) {
+    // The editor's own file list, in place of the system's dialog.
+    ::SetEnvironmentVariableA("PLDCDB", "1");
+    support::Require(::CopyFileA(support::BuildPath("dist/401.bmp").c_str(), "new.bmp", FALSE),
+                     "make new.bmp");
+    call.name.panel = Name("BITMAPS");
+    edit([&] {
+        clickCell(1, 3);
+        clickCell(1, 3);
+        expectListed({"Field", "LOGO", "i"});
+        walkTo(kValueRow, "LOGO");
+        user.press({VK_RETURN});
+        waitForPicker();
+        user.press({VK_F2});
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),
+                         "see the file list");
+        support::SaveScreenshot(mainWindow, "image-files.bmp");
+        user.type("new.bmp\r");
+        support::Require(support::WaitUntil([] { return WindowTitled("Open file") == nullptr; }),
+                         "see the file list close");
+        waitForPickerToClose();
+    });
+    // The first image's name, blank, then the file in the second's 12 bytes.
+    EXPECT_EQ(SavedOrders("pickers.pan", "BITMAPS").field(1).text(FieldText::Value), "        new.bmp     ");
+}
+
 TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
     constexpr std::uint16_t kRoom = 4000;
-    // The wide field edits the first 500 characters of the 3000 that the list holds for it.
-    constexpr std::size_t kEdited = 500, kHeld = 3000;
+    // The wide field edits the beginning of the text, past which the list holds 3000 characters.
+    constexpr std::size_t kHeld = 3000;
     call.name.panel = Name("LONGTEXT");
     const std::string before = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
     ASSERT_GT(before.size(), kHeld);
@@ -438,7 +564,8 @@ TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
             "see the value's new beginning");
     });
     const std::string value = SavedOrders("pickers.pan", "LONGTEXT").field<kRoom>(1).text(FieldText::Value);
-    EXPECT_EQ(value, before.substr(1, kEdited - 1) + " " + before.substr(kEdited));
+    // What the wide field did not show follows at once: nothing moves apart, nothing is lost.
+    EXPECT_EQ(value, before.substr(1));
 }
 
 }  // namespace

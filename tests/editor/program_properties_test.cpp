@@ -126,5 +126,48 @@ TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatThe
     EXPECT_EQ(std::string(field.texts.data(), field.lengths[4]), "ZZ9");
 }
 
+TEST_F(ProgramProperties, SetThePanelsOwnSizeCellsAndCursorKeysWhileTheListShowsAField) {
+    // The list shows the field AMOUNT.
+    run(callFor("ORDERS"), [&] { clickCellAndReturn(1, 13); });
+    ASSERT_EQ(library.callWithName(FunctionCode::SelectWindow, names::kWorkWindow), 0);
+    PropertyCall narrower(0, "PN", offsetof(runtime::PanelGeometry, width), 2, "N", "00050  ");
+    EXPECT_EQ(call(FunctionCode::SetProperty, narrower), 0);
+    PropertyCall width(0, "PN", offsetof(runtime::PanelGeometry, width), 2, "N");
+    ASSERT_EQ(call(FunctionCode::GetProperty, width), 0);
+    EXPECT_EQ(std::string(width.value.data(), 5), "00050");
+    // Cells half as wide: the objects keep their places in pixels, and the panel its size.
+    PropertyCall cells(0, "PN", offsetof(runtime::PanelGeometry, cellWidth), 2, "N", "00004  ");
+    EXPECT_EQ(call(FunctionCode::SetProperty, cells), 0);
+    // The first cursor key, which moves left, becomes key 300.
+    PropertyCall leftKey(0, "PVC", 0, 2, "N", "00300  ");
+    EXPECT_EQ(call(FunctionCode::SetProperty, leftKey), 0);
+    PropertyCall readKey(0, "PVC", 0, 2, "N");
+    ASSERT_EQ(call(FunctionCode::GetProperty, readKey), 0);
+    EXPECT_EQ(std::string(readKey.value.data(), 5), "00300") << "not the working key";
+
+    // The work has changed: leaving it asks whether to save.
+    run(callFor(""), [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+    });
+
+    const runtime::PanelGeometry stored = StoredGeometry("designs.pan", Name("ORDERS"));
+    EXPECT_EQ(stored.width, 100);
+    EXPECT_EQ(stored.cellWidth, 4);
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    FieldDefinition field;
+    field.layout.head.id = kAmount;
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    EXPECT_EQ(field.layout.head.column, 24);
+    StoredHeaderRecord<600> header;
+    header.properties.name = Name("ORDERS");
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+    const std::string keys = header.text(runtime::PanelText::CursorKeys);
+    ASSERT_GE(keys.size(), sizeof(std::int16_t));
+    EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(keys)), 300);
+}
+
 }  // namespace
 }  // namespace editor

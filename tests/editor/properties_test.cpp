@@ -418,11 +418,12 @@ TEST_F(PropertyListSession, AGroupThatListedNoMembersTakesThoseInItsRectangleAga
     EXPECT_EQ(common::Load<runtime::FieldId>(common::AsBytes(std::string_view(group.texts.data(), 2))), 8);
 }
 
-TEST_F(PropertyListSession, TheValuesDialogSetsTheRangeAndTheValuesOfTheCurrentField) {
+TEST_F(PropertyListSession, TheValuesDialogSetsTheRangeAndTheValuesOfTheFieldThatTheUserPicks) {
     edit(AtExit::Save, [&] {
-        clickCell(1, 13);
-        expectListed({"Field", "AMOUNT"});
+        clickCell(1, 3);
+        expectListed({"Static", "Customer"});
         user.click(WindowTitled("&Values"));
+        clickCell(1, 13);
         support::Require(support::WaitUntil([] { return WindowTitled("Field values") != nullptr; }),
                          "see the values dialog");
         support::SaveScreenshot(WindowTitled("Field values"), "values-dialog.bmp");
@@ -433,6 +434,8 @@ TEST_F(PropertyListSession, TheValuesDialogSetsTheRangeAndTheValuesOfTheCurrentF
         user.press({VK_RETURN});
         support::Require(support::WaitUntil([] { return WindowTitled("Field values") == nullptr; }),
                          "see the values dialog close");
+        // The static is the current object again.
+        expectListed({"Static", "Customer"});
     });
 
     const FieldDefinition field = StoredPanel("designs.pan").field(kAmount);

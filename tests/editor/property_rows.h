@@ -48,8 +48,10 @@ public:
         return field;
     }
 
-    StoredPanelHeader header() {
-        StoredPanelHeader panel;
+    /// With room for ROOM bytes of the panel's texts.
+    template <std::uint16_t Room = 600>
+    StoredHeaderRecord<Room> header() {
+        StoredHeaderRecord<Room> panel;
         panel.properties.name = Name(panel_);
         EXPECT_EQ(reader_.call(FunctionCode::GetPanelDef, &panel), 0);
         return panel;
@@ -122,7 +124,7 @@ protected:
                             "see the editor's main window");
                         actions();
                         user.clickCloseBox(mainWindow);
-                        user.answerMessageBox("Exit current panel", IDYES);
+                        if (changesPanel) user.answerMessageBox("Exit current panel", IDYES);
                     });
     }
 
@@ -175,6 +177,8 @@ protected:
     support::User user{library.module()};
     EditorCall call;
     std::string title = "PLD - designs.pan";
+    /// Whether the actions change the panel, so that the editor asks to save it on exit.
+    bool changesPanel = true;
     HWND mainWindow = nullptr;
     mutable HWND props = nullptr;
 };
@@ -184,6 +188,27 @@ inline bool PickerLists(HWND picker, std::string_view text) {
     for (HWND row : support::EditControlsOf(picker))
         if (support::TextOf(row).starts_with(text)) return true;
     return false;
+}
+
+/// The menu editor, a window of its own, as the menu picker opens it over the list.
+inline HWND AwaitMenuEditor() {
+    HWND dialog = nullptr;
+    const bool shown = support::WaitUntil([&] {
+        dialog = support::WindowTitled("Menu");
+        return dialog != nullptr && (::GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD) == 0;
+    });
+    support::Require(shown, "see the menu editor");
+    return dialog;
+}
+
+/// Ends the menu editor with its OK button, which rebuilds the menu from its lines, or with Esc.
+inline void EndMenuEditor(support::User& user, HWND dialog, bool accept) {
+    if (accept) {
+        user.click(support::WindowTitled("&OK"));
+    } else {
+        user.press({VK_ESCAPE});
+    }
+    support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }), "see the menu editor closed");
 }
 
 }  // namespace editor

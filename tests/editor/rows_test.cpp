@@ -77,9 +77,10 @@ TEST_F(PropertyRowSession, OpensTheFontPickerAndChoosesANewMenuAndToolbar) {
         user.click(valueCell(kMenuRow));
         waitForPicker();
         support::SaveScreenshot(mainWindow, "menu-list.bmp");
-        // "No menu" is the present value; "New menu" names the editor's new menu.
+        // "No menu" is the present value; "New menu" makes one in the menu editor.
         user.press({VK_DOWN});
         user.press({VK_RETURN});
+        EndMenuEditor(user, AwaitMenuEditor(), true);
         waitForPickerToClose();
         expectListed({"Panel", "ORDERS", "", "Orders", "$menu000"});
         // A panel without a toolbar gets a new one.
@@ -111,6 +112,8 @@ struct MemberChoice {
     std::vector<WORD> keys;
     std::string menu;
     std::string toolbar;
+    /// A menu row other than "No menu" opens the menu editor, which is accepted or left with Esc.
+    enum class MenuEditor { None, Accepted, LeftWithEsc } editor = MenuEditor::None;
 };
 
 class PanelMemberRows : public PropertyRowSession, public ::testing::WithParamInterface<MemberChoice> {};
@@ -121,6 +124,8 @@ TEST_P(PanelMemberRows, AreSavedAsChosen) {
     call.setFile("pickers.pan");
     call.name.panel = Name("MENUS");
     title = "PLD - pickers.pan";
+    // Nothing is changed, and the editor does not ask to save.
+    changesPanel = choice.editor != MemberChoice::MenuEditor::LeftWithEsc;
     edit([&] {
         expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar001"});
         user.click(valueCell(1));
@@ -128,13 +133,22 @@ TEST_P(PanelMemberRows, AreSavedAsChosen) {
         waitForPicker();
         for (const WORD key : choice.keys) user.press({key});
         user.press({VK_RETURN});
+        if (choice.editor != MemberChoice::MenuEditor::None) {
+            EndMenuEditor(user, AwaitMenuEditor(), choice.editor == MemberChoice::MenuEditor::Accepted);
+        }
+        if (choice.editor == MemberChoice::MenuEditor::LeftWithEsc) {
+            // Another menu left so is not taken: the list goes on, and is left as well.
+            waitForPicker();
+            user.press({VK_ESCAPE});
+        }
         waitForPickerToClose();
     });
     const StoredPanelHeader header = SavedOrders("pickers.pan", "MENUS").header();
     const support::StoredFile stored = support::ReadStoredFile("pickers.pan");
     EXPECT_EQ(stored.flaws, "");
     EXPECT_EQ(header.properties.menuName.trimmed(), choice.menu);
-    if (choice.row == kMenuRow) {
+    // As the editor stores it; a panel left unchanged has it as the panel compiler gave it.
+    if (choice.row == kMenuRow && changesPanel) {
         EXPECT_EQ(header.geometry.menuRows, choice.menu.empty() ? 0 : -1);
     }
     EXPECT_EQ(header.properties.toolbar.trimmed(), choice.toolbar);
@@ -147,15 +161,17 @@ TEST_P(PanelMemberRows, AreSavedAsChosen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ChosenInThePicker, PanelMemberRows,
-                         ::testing::Values(MemberChoice{"AnotherMenu", 4, {VK_DOWN}, "$menu002", "$tbar001"},
-                                           MemberChoice{"NoMenu", 4, {VK_UP, VK_UP}, "", "$tbar001"},
-                                           MemberChoice{"NewMenu", 4, {VK_UP}, "$menu003", "$tbar001"},
-                                           MemberChoice{"NoToolbar", 5, {VK_UP, VK_UP}, "$menu001", ""},
-                                           MemberChoice{"NewToolbar", 5, {VK_UP}, "$menu001", "$tbar002"}),
-                         [](const ::testing::TestParamInfo<MemberChoice>& each) {
-                             return std::string(each.param.name);
-                         });
+using Editor = MemberChoice::MenuEditor;
+INSTANTIATE_TEST_SUITE_P(
+    ChosenInThePicker, PanelMemberRows,
+    ::testing::Values(
+        MemberChoice{"AnotherMenu", 4, {VK_DOWN}, "$menu002", "$tbar001", Editor::Accepted},
+        MemberChoice{"AnotherMenuLeftWithEsc", 4, {VK_DOWN}, "$menu001", "$tbar001", Editor::LeftWithEsc},
+        MemberChoice{"NoMenu", 4, {VK_UP, VK_UP}, "", "$tbar001"},
+        MemberChoice{"NewMenu", 4, {VK_UP}, "$menu003", "$tbar001", Editor::Accepted},
+        MemberChoice{"NoToolbar", 5, {VK_UP, VK_UP}, "$menu001", ""},
+        MemberChoice{"NewToolbar", 5, {VK_UP}, "$menu001", "$tbar002"}),
+    [](const ::testing::TestParamInfo<MemberChoice>& each) { return std::string(each.param.name); });
 
 /// Where the cell that shows this value stands among those shown.
 std::size_t IndexOf(const std::vector<std::string>& values, const std::string& value) {
@@ -260,6 +276,81 @@ TEST_F(PropertyRowSession, RefusesAControlRowThatTheFieldHasNoRoomFor) {
     std::array<char, 4096> log{};
     ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
     EXPECT_EQ(std::string(log.data()).find("set Style"), std::string::npos) << "the control keeps its style";
+}
+
+TEST_F(PropertyRowSession, RefusesATableRowThatTheFieldHasNoRoomFor) {
+    constexpr std::size_t kFormatRow = 7;
+    call.setFile("pickers.pan");
+    call.name.panel = Name("FULLOCX");
+    title = "PLD - pickers.pan";
+    constexpr std::uint16_t kRoom = 11000;
+    const std::string before =
+        SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value);
+    std::string editorCall = Packed(call);
+    user.during([&] { library.call(FunctionCode::RunPanelEditor, editorCall.data()); },
+                [&] {
+                    support::Require(
+                        support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                        "see the editor's main window");
+                    clickCell(0, 2);
+                    user.press({VK_DOWN});
+                    expectListed({"Field", "CALENDAR", "i"});
+                    // The picture, in its cell: its five letters pass the four bytes left.
+                    user.click(valueCell(1));
+                    for (std::size_t row = 1; row < kFormatRow; ++row) user.press({VK_DOWN});
+                    user.type("X(10)");
+                    user.press({VK_RETURN});
+                    EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+                    // Nothing changed: the editor closes without asking.
+                    user.clickCloseBox(mainWindow);
+                });
+    const auto saved = SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1);
+    EXPECT_EQ(saved.text(runtime::FieldText::Value), before);
+    EXPECT_EQ(saved.text(runtime::FieldText::Format), "");
+}
+
+TEST_F(PropertyRowSession, EditsTheSaveFileOfAnActiveXControlAgainWholeAndUndoubled) {
+    // Longer than its cell, with backslashes that the item holds twice.
+    const std::string kFile = "C:\\SAVED STATES\\CALENDAR\\FIRST.DAT";
+    call.setFile("pickers.pan");
+    call.name.panel = Name("SAVEFILE");
+    title = "PLD - pickers.pan";
+    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    // The save file's is the last row, which the wide field takes over when the keys reach it.
+    const auto editSaveFile = [&](const std::string& shown) {
+        for (int row = 0; row < 20 && support::TextOf(user.focus()) != shown; ++row) user.press({VK_DOWN});
+        support::Require(support::WaitUntil([&] { return support::TextOf(user.focus()) == shown; }),
+                         "see the save file's name " + shown + " in the wide field");
+    };
+    edit([&] {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        // A page at a time to the control's rows, past the key row, which would take the keys.
+        user.click(valueCell(1));
+        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+        editSaveFile("C:\\OLD.DAT");
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type(kFile);
+        user.press({VK_RETURN});
+        // Edited again: the wide field shows the whole name, once, and the end is added to.
+        user.press({VK_UP});
+        editSaveFile(kFile);
+        user.press({VK_END});
+        user.type("X");
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), kFile.substr(0, 30)) == 1; }),
+            "see the save file's row again");
+    });
+    const std::string items = SavedOrders("pickers.pan", "SAVEFILE").field(1).text(runtime::FieldText::Value);
+    EXPECT_NE(items.find("/sav_file=C:\\\\SAVED STATES\\\\CALENDAR\\\\FIRST.DATX"), std::string::npos)
+        << items;
+    EXPECT_EQ(items.find("sav_file", items.find("sav_file") + 1), std::string::npos) << "one item: " << items;
+    std::array<char, 4096> log{};
+    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+    EXPECT_EQ(std::string(log.data()).find("sav_file"), std::string::npos) << "the control is not told";
 }
 
 TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDialog) {

@@ -224,6 +224,33 @@ TEST_F(Toolbar, TheLineUnderItIsDraggedFromTheTopRowOfTheDesignSurface) {
     EXPECT_EQ(reader.call(FunctionCode::GetStaticDef, &line), 0) << "the separator at the new last row";
 }
 
+TEST_F(Toolbar, UndoAfterAChangeOfItLeavesThePanelsChangeBeforeIt) {
+    ShipEditorPanels();
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        const HWND main = startNewPanel();
+        const POINT corner = support::ScreenPoint(surface, 0, 0);
+        ChooseMenu(user, 'T', 'c');
+        const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
+        support::Require(bar != nullptr && bar != surface, "see the toolbar");
+        // A field on the panel, then a button on the toolbar.
+        user.press({VK_F3});
+        user.click(ScreenCell(surface, 5, 5, 8, 16));
+        ChooseMenu(user, 'I', 'e');
+        user.click(support::ScreenPoint(bar, 40, 8));
+        ChooseMenu(user, 'I', 'b');
+        // The one level of undo holds the toolbar's change, which is not undone.
+        ChooseMenu(user, 'E', 'u');
+        SaveNewPanel(user, "orders");
+        user.clickCloseBox(main);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));
+    auto field = ObjectToFetch<FieldWorkBlock>(1);
+    EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0) << "the panel keeps its field";
+}
+
 TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
     ShipEditorPanels();
     CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");

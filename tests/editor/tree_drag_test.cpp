@@ -1,4 +1,4 @@
-// An object of another panel dragged from the object tree onto the design surface.
+// Objects and panels dragged from the object tree onto the design surface and its toolbar.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -9,6 +9,7 @@
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/object_tree.h"
+#include "tests/editor/property_list_view.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -80,6 +81,81 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
     EXPECT_EQ(field.attributes.name.trimmed(), "CUSTOMER") << "with its name";
     auto second = ObjectToFetch<FieldWorkBlock>(2);
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
+}
+
+/// A panel item dragged quickly, as a test does it, ends before the editor has heard that the drag began.
+class PanelDrag : public EditorSession {
+protected:
+    /// Edits `panel` of designs.pan, with the tree filled, while `actions` run.
+    void edit(const std::string& panel, const std::function<void()>& actions) {
+        ShipEditorPanels();
+        CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name(panel);
+        run(call, [&] {
+            main = waitForMainWindow("PLD - designs.pan");
+            support::Require(support::WaitUntil([&] {
+                                 return (tree = ObjectTreeIn(main)) != nullptr &&
+                                        ItemNamed(tree, nullptr, "INVOICE") != nullptr;
+                             }),
+                             "see the tree filled");
+            surface = DesignSurfaceIn(main);
+            support::Require(surface != nullptr, "find the design surface");
+            actions();
+            user.clickCloseBox(main);
+        });
+    }
+
+    void dragInvoiceTo(POINT drop) {
+        user.drag(MiddleOf(tree, ItemNamed(tree, nullptr, "INVOICE")), drop);
+        user.waitUntilIdle();
+    }
+
+    /// The object type and the name that the property list shows first, once it shows the panel.
+    std::string listedPanel() {
+        POINT labels{360, 210};
+        ::ClientToScreen(main, &labels);
+        const HWND properties = ::WindowFromPoint(labels);
+        std::vector<std::string> shown;
+        static_cast<void>(support::WaitUntil([&] {
+            shown = ShownPropertyValues(properties);
+            return shown.size() >= 2 && shown[0] == "Panel";
+        }));
+        return shown.size() >= 2 ? shown[0] + " " + shown[1] : "nothing";
+    }
+
+    HWND main = nullptr;
+    HWND tree = nullptr;
+    HWND surface = nullptr;
+};
+
+TEST_F(PanelDrag, DroppedOnTheDesignSurfaceIsOpenedInPlaceOfThePanelThere) {
+    std::string listed;
+    edit("", [&] {
+        dragInvoiceTo(support::ScreenPoint(surface, 100, 100));
+        static_cast<void>(
+            support::WaitUntil([&] { return ItemNamed(tree, nullptr, "$temppan") == nullptr; }));
+        listed = listedPanel();
+        support::SaveScreenshot(main, "panel-dropped.bmp");
+    });
+    EXPECT_EQ(listed, "Panel INVOICE");
+    EXPECT_EQ(ItemNamed(tree, nullptr, "$temppan"), nullptr) << "the unnamed panel, unchanged, has gone";
+}
+
+TEST_F(PanelDrag, DroppedOnTheToolbarOpensNothingThenOrLater) {
+    std::string listed;
+    edit("ORDERS", [&] {
+        // Above the panel, which the toolbar's window pushes down.
+        const POINT corner = support::ScreenPoint(surface, 0, 0);
+        const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y - 16});
+        support::Require(bar != nullptr && bar != surface, "see the toolbar");
+        dragInvoiceTo(support::ScreenPoint(bar, 60, 8));
+        // The drag is over: a click on the panel is only a click.
+        user.click(support::ScreenPoint(surface, 30 * 8 + 4, 8 * 16 + 8));
+        listed = listedPanel();
+    });
+    EXPECT_EQ(listed, "Panel ORDERS");
 }
 
 }  // namespace

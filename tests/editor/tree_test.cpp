@@ -245,6 +245,38 @@ TEST_F(ObjectTree, AFieldChosenInTheTreeShowsItsFrameOnTheSurfaceForTheKeysToMov
     EXPECT_EQ(SavedCellOfSecondField(), (runtime::Cell{2, 13})) << "a column right of where it was";
 }
 
+TEST_F(ObjectTree, TheArrowKeysWalkTheTreeAndEnterChoosesTheItemThatTheyCameTo) {
+    std::string walkedTo;
+    edit(
+        [&](HWND, HWND tree) {
+            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            support::Require(
+                support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                "see the panel opened in the tree");
+            // A click on the item that is chosen already chooses nothing, and leaves the tree the focus.
+            user.click(PointOf(tree, TopItem(tree, "ORDERS")));
+            support::Require(support::WaitUntil([&] { return support::FocusedWindow() == tree; }),
+                             "see the tree take the keys");
+            // Down past the description, whose choice would make the panel the current object, and past
+            // the heading of the statics to that of the fields; Right opens it and goes to its first item.
+            for (const int key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_DOWN}) user.press({key});
+            user.waitUntilIdle();
+            walkedTo =
+                support::FocusedWindow() == tree ? ItemText(tree, TreeView_GetSelection(tree)) : "away";
+            user.press({VK_RETURN});
+            user.waitUntilIdle();
+            // The frame is shown: a column right, and dropped there.
+            user.press({VK_RIGHT});
+            user.press({VK_RETURN});
+            user.waitUntilIdle();
+            user.press({VK_CONTROL, 'S'});
+            user.waitUntilIdle();
+        },
+        "ORDERS");
+    EXPECT_EQ(walkedTo, "FIELD-ID-2") << "the keys stayed in the tree";
+    EXPECT_EQ(SavedCellOfSecondField(), (runtime::Cell{2, 13})) << "a column right of where it was";
+}
+
 TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFrame) {
     ShipEditorPanels();
     WriteDesigns();

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/property_rows.h"
 #include "tests/editor/stored_panels.h"
 
 namespace editor {
@@ -126,7 +129,7 @@ TEST_F(Undoing, AMoveOfASelectionThatHoldsNothingLeavesTheChangeBeforeItToBeUndo
     EXPECT_EQ(CountIn(stored.members.at("INVOICE"), "Text"), 1);
 }
 
-TEST_F(Undoing, AnInsertDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItToBeUndone) {
+TEST_F(Undoing, AnInsertCutDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItToBeUndone) {
     const struct {
         const char* command;
         std::function<void()> act;
@@ -138,6 +141,16 @@ TEST_F(Undoing, AnInsertDeleteOrPasteThatChangesNothingLeavesTheChangeBeforeItTo
              ChooseMenu(user, 'E', 'o');
          }},
         {"an empty clipboard pasted", [&] { ChooseMenu(user, 'E', 'p'); }},
+        {"a frame over empty cells cut",
+         [&] {
+             user.drag(cellPoint(1, 15), cellPoint(3, 20));
+             ChooseMenu(user, 'E', 't');
+         }},
+        {"a frame over empty cells deleted",
+         [&] {
+             user.drag(cellPoint(1, 15), cellPoint(3, 20));
+             ChooseMenu(user, 'E', 'd');
+         }},
     };
     for (const auto& [command, act] : kCases) {
         SCOPED_TRACE(command);
@@ -225,6 +238,52 @@ TEST_F(Undoing, DoesNothingForAPanelOfThirtyTwoThousandBytesOrMore) {
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
     EXPECT_EQ(stored.flaws, "");
     EXPECT_EQ(CountIn(stored.members.at("BIG"), "Text"), 1) << "the text inserted stays";
+}
+
+TEST_F(PropertyRowSession, UndoOfANewCellWidthBringsBackThePanelsOwnCellsWithItsObjects) {
+    constexpr runtime::FieldId kAmount = 5;
+    runtime::FieldLayout before{};
+    {
+        SavedOrders saved("designs.pan");
+        before = saved.field(kAmount).layout;
+    }
+    edit([&] {
+        expectListed({"Panel", "ORDERS"});
+        user.click(valueCell(1));
+        // A page down goes to the cell height, and the row above it is the cell width.
+        user.press({VK_NEXT});
+        user.press({VK_UP});
+        // The cell width and height rows, which follow one another.
+        std::size_t cellWidthRow = 0;
+        support::Require(support::WaitUntil([&] {
+                             const std::vector<std::string> values = shownValues();
+                             const auto cells = std::ranges::adjacent_find(
+                                 values, [](const std::string& width, const std::string& height) {
+                                     return width == "8" && height == "16";
+                                 });
+                             cellWidthRow = static_cast<std::size_t>(cells - values.begin());
+                             return cells != values.end();
+                         }),
+                         "see the cell width row");
+        user.click(valueCell(cellWidthRow));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("4");
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([&] { return shownValues()[cellWidthRow] == "4"; }),
+                         "see the new cell width");
+        ChooseMenu(user, 'E', 'u');
+        user.waitUntilIdle();
+    });
+
+    SavedOrders saved("designs.pan");
+    const StoredPanelHeader header = saved.header();
+    EXPECT_EQ(header.geometry.cellWidth, 8);
+    EXPECT_EQ(header.geometry.width, 60);
+    EXPECT_EQ(header.geometry.height, 14);
+    const runtime::FieldLayout after = saved.field(kAmount).layout;
+    EXPECT_EQ(after.head.column, before.head.column);
+    EXPECT_EQ(after.width, before.width);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/store/fonts.h"
+#include "runtime/window/base/mnemonic_text.h"
 #include "runtime/window/drawing/look.h"
 #include "runtime/window/drawing/surface.h"
 #include "runtime/window/fonts/current_font.h"
@@ -37,6 +38,14 @@ int TextWidthInTenths(std::string_view text, FontId font) {
     // A window without a system window has never been measured.
     if (pixelsPer8Columns == 0) pixelsPer8Columns = window.cellWidth() * kColumnsPerMeasure;
     return ScaleNumber(MeasureTextWidth(kept), kColumnsPerMeasure * kTenths, pixelsPer8Columns) + 1;
+}
+
+int MeasureTextTenths(std::string_view caption, FontId font) {
+    // As much of the caption as a control's caption may hold.
+    constexpr std::size_t kLongestCaption = 500;
+    std::string drawn = ConvertMnemonicText(caption);
+    if (drawn.size() > kLongestCaption) drawn.resize(kLongestCaption);
+    return TextWidthInTenths(ShowCaption(drawn).text, font);
 }
 
 JustifiedText JustifyText(HDC context, std::string_view text, Justify justify, int width) {

@@ -1,11 +1,15 @@
 // The forms in which property rows, their pickers and an ActiveX control's rows read and write values.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "editor/celledit/value_picker.h"
 #include "editor/objects/cell_scale.h"
 #include "editor/properties/control_rows.h"
+#include "editor/properties/property_list.h"
 #include "editor/properties/row_fitting.h"
 #include "editor/properties/row_store.h"
 #include "editor/propertypickers/image_sources.h"
@@ -21,8 +25,41 @@ TEST(PropertyRowValues, ReadNumbersAndLiteralsAsTheListShowsThem) {
     EXPECT_EQ(NumberIn("a1b2"), 12);
     EXPECT_EQ(NumberIn("letters"), 0);
     EXPECT_EQ(HexByteIn("x\"05\""), 5);
+    EXPECT_EQ(HexByteIn("X\"05\""), 5);
     EXPECT_EQ(HexByteIn("x\"c4\""), 0xc4);
     EXPECT_EQ(HexByteIn("n"), 0);
+    // A number beyond a word is none, not the word it would wrap to.
+    EXPECT_EQ(WordIn("32767"), 32767);
+    EXPECT_EQ(WordIn("-32768"), -32768);
+    EXPECT_EQ(WordIn("40000"), std::nullopt);
+    EXPECT_EQ(WordIn("99999999999"), std::nullopt);
+    EXPECT_EQ(NumberIn("40000"), 0);
+}
+
+TEST(PropertyRowValues, RefuseANumberBeyondItsWordOrByte) {
+    runtime::FieldLayout layout{};
+    runtime::FieldAttributes attributes{};
+    const ObjectParts parts{common::BytesOf(layout), common::BytesOf(attributes),
+                            [](std::size_t) { return std::string_view(); },
+                            [](std::size_t, std::string_view) { return true; }};
+    const PropertyDescriptor width{.label = "Width",
+                                   .place = offsetof(runtime::FieldLayout, width),
+                                   .width = kNumberRow,
+                                   .presentation = Presentation::Letters};
+    layout.width = 12;
+    EXPECT_FALSE(StoreRowValue(width, {.text = "40000"}, parts));
+    EXPECT_EQ(layout.width, 12);
+    EXPECT_TRUE(StoreRowValue(width, {.text = "-300"}, parts));
+    EXPECT_EQ(layout.width, -300);
+    const PropertyDescriptor colour{.label = "Color",
+                                    .place = offsetof(runtime::FieldAttributes, color),
+                                    .width = 1,
+                                    .presentation = Presentation::Color};
+    attributes.color = 3;
+    EXPECT_FALSE(StoreRowValue(colour, {.text = "300"}, parts));
+    EXPECT_EQ(attributes.color, 3);
+    EXPECT_TRUE(StoreRowValue(colour, {.text = "255"}, parts));
+    EXPECT_EQ(attributes.color, 255);
 }
 
 TEST(PropertyRowValues, SizeCellsAsTheRuntimeDoesFromTheDivisions) {
@@ -56,6 +93,27 @@ TEST(ControlRows, FindAnItemByItsWholeName) {
     EXPECT_FALSE(FindPropertyItem("/ClickEx", "/Click").has_value());
 }
 
+TEST(ControlRows, StopWhereTheListIsFullButKeepARowForTheSaveFile) {
+    std::array<PropertyListArea::RowValues, 3> rows{};
+    std::array<std::int16_t, 3> codes{};
+    ControlRowWriter writer(rows, codes);
+    EXPECT_TRUE(writer.add("Caption", kPlainControlRow, "Hi"));
+    EXPECT_TRUE(writer.add("Click", kEventControlRow, "Selected"));
+    EXPECT_FALSE(writer.add("Style", 7, "1")) << "the last row is the save file's";
+    writer.addSaveFile("C:\\A\\VERY\\LONG\\PATH\\TO\\THE\\SAVED.DAT");
+    EXPECT_EQ(writer.added(), 3u);
+    EXPECT_EQ(std::string_view(rows[2].label.data(), 8), "sav_file");
+    EXPECT_EQ(codes[2], kSaveFileRow);
+    EXPECT_EQ(std::string_view(rows[2].value.data(), rows[2].value.size()),
+              "C:\\A\\VERY\\LONG\\PATH\\TO\\THE\\SAV")
+        << "the cell shows its 30 characters";
+    EXPECT_EQ(codes[1], kEventControlRow);
+    // No room at all: nothing is written.
+    ControlRowWriter none(std::span<PropertyListArea::RowValues>(), codes);
+    none.addSaveFile("x");
+    EXPECT_EQ(none.added(), 0u);
+}
+
 TEST(ControlRows, WriteBackslashesTwiceAndReadThemOnce) {
     EXPECT_EQ(DoubledBackslashes("C:\\DIR\\A.DAT"), "C:\\\\DIR\\\\A.DAT");
     EXPECT_EQ(UndoubledBackslashes(DoubledBackslashes("C:\\DIR\\A.DAT")), "C:\\DIR\\A.DAT");
@@ -83,6 +141,22 @@ TEST(ControlRows, GiveFontsAndSystemColoursInTheFormsOfAControl) {
     EXPECT_EQ(ItemValue("Selected"), "Selected");
 }
 
+TEST(ListItems, AreResizedWholeAndAListWithoutAnItemLengthHoldsItemsOfTen) {
+    EXPECT_EQ(ResizedItems("red  greenblue ", 5, 3), "redgreblu");
+    EXPECT_EQ(ResizedItems("redgreblu", 3, 5), "red  gre  blu  ");
+    // A last part shorter than an item is an item too.
+    EXPECT_EQ(ResizedItems("red  gr", 5, 3), "redgr ");
+    // Read as the items picker shows it: a list stored without an item length keeps its items.
+    runtime::FieldLayout layout{};
+    layout.itemLength = 0;
+    EXPECT_EQ(ListItemLength(layout), 10u);
+    EXPECT_EQ(ResizedItems("red       green     ", ListItemLength(layout), 5), "red  green");
+    EXPECT_EQ(ShowListItems("red       green     ", ListItemLength(layout), 100).text,
+              "red       \r\ngreen     \r\n");
+    layout.itemLength = 4;
+    EXPECT_EQ(ListItemLength(layout), 4u);
+}
+
 TEST(ListItemPicker, KeepsTheItemsThatItCouldNotShowAndIgnoresAnEmptyLastLine) {
     const ListItemLines lines = ShowListItems("red  greenblue ", 5, 14);
     // Two lines of 5 and CR LF fit in 14 bytes.
@@ -92,6 +166,16 @@ TEST(ListItemPicker, KeepsTheItemsThatItCouldNotShowAndIgnoresAnEmptyLastLine) {
     EXPECT_EQ(ListItemsFromLines("pink\r\n\r\nred", 5, ""), "pink      red  ");
     EXPECT_EQ(ListItemsFromLines("a very long item", 5, ""), "a ver");
     EXPECT_EQ(ShowListItems("abc", 0, 100).text, "");
+}
+
+TEST(LongTexts, KeepWhatFollowsTheEditedBeginningWhereItWas) {
+    // One letter of the first five deleted: the rest follows at once.
+    EXPECT_EQ(JoinedLongText("bcde      ", "abcdefghij", 5), "bcdefghij");
+    // A blank that ended the beginning stays between the two.
+    EXPECT_EQ(JoinedLongText("bc d  ", "abc d fghij", 6), "bc d fghij");
+    EXPECT_EQ(JoinedLongText("  ", "  xyz", 2), "  xyz");
+    // A text no longer than the beginning is the edited text.
+    EXPECT_EQ(JoinedLongText("new   ", "old", 6), "new");
 }
 
 TEST(ImageSources, NameTheControlFileAndTheSecondItem) {

@@ -1,5 +1,6 @@
 #include "runtime/core/seams/display/drawing.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -85,6 +86,10 @@ void UnderlineMnemonic(int row, int column, std::string_view, std::size_t index,
 
 int TextWidthInTenths(std::string_view text, FontId) {
     return static_cast<int>(text.size()) * kTenths;
+}
+
+int MeasureTextTenths(std::string_view caption, FontId font) {
+    return TextWidthInTenths(caption, font) - static_cast<int>(std::ranges::count(caption, '~')) * kTenths;
 }
 
 void DrawVerticalLine(CellArea, ColorNumber, bool) {}

@@ -82,6 +82,9 @@ void UnderlineMnemonic(int row, int column, std::string_view text, std::size_t i
 
 /// The width of a text in this font, in tenths of a column.
 int TextWidthInTenths(std::string_view text, FontId font);
+/// The width of a caption as it is drawn, its mnemonic mark taken away, in tenths of a column and one more.
+/// The font may be -1, the default fixed-pitch one, or -2, the one under preview.
+int MeasureTextTenths(std::string_view caption, FontId font);
 
 void DrawVerticalLine(CellArea area, ColorNumber color, bool in3D);
 void DrawHorizontalLine(CellArea area, ColorNumber color, bool in3D);

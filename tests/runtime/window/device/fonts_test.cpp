@@ -69,5 +69,26 @@ TEST(Cells, RoundDownWhenWholeAndTowardsZeroInTenths) {
     EXPECT_EQ(RowsToPixels(3), 45);
 }
 
+TEST(Fonts, ACaptionIsMeasuredAsItIsDrawnWithoutItsMnemonicMark) {
+    const support::LinkedWindow form("font 1 \"Arial\" cell=8x16\npanel P size=9x2\nend");
+    const std::string wide(600, 'W');
+    const struct {
+        std::string_view caption;
+        std::string_view drawn;
+    } cases[] = {{"~Save", "Save"},
+                 {"Sa~ve", "Save"},
+                 {"Fish & Chips", "Fish & Chips"},
+                 {"Save", "Save"},
+                 // No caption holds more than 500 characters.
+                 {wide, std::string_view(wide).substr(0, 500)}};
+    for (const FontId font : {0, 1, -1}) {
+        for (const auto& [caption, drawn] : cases) {
+            EXPECT_EQ(MeasureTextTenths(caption, font), TextWidthInTenths(drawn, font)) << caption << font;
+        }
+    }
+    EXPECT_GT(MeasureTextTenths("~Save", 1), MeasureTextTenths("~Sa", 1));
+    EXPECT_EQ(MeasureTextTenths("", 1), 1) << "one more than no width";
+}
+
 }  // namespace
 }  // namespace runtime::display
