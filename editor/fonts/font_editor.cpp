@@ -194,9 +194,9 @@ bool DeleteFontRow(runtime::FontId id) {
 }
 
 runtime::Record PreviewedFont() {
-    FontListRecord& record = EditedFont();
-    record.metrics.systemHandle = 0;
-    return record.record();
+    // The system font made for the last drawing goes before the runtime makes the next one.
+    if (EditedFont().metrics.systemHandle != 0) ForgetSystemFont();
+    return EditedFont().record();
 }
 
 }  // namespace editor

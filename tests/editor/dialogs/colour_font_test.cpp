@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "editor/colours/colour_editor.h"
@@ -187,7 +188,50 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
     EXPECT_EQ(support::StartAs("reader").wait(), 0u);
 }
 
+/// The height in pixels of the ink of the preview's sample: what the window shows above its button.
+int SampleInkHeight(HWND preview) {
+    const HWND button = ::FindWindowExA(preview, nullptr, nullptr, "&OK");
+    support::Require(button != nullptr, "see the preview's button");
+    RECT above{};
+    ::GetClientRect(preview, &above);
+    RECT place = support::ScreenRectOf(button);
+    ::MapWindowPoints(HWND_DESKTOP, preview, reinterpret_cast<POINT*>(&place), 2);
+    above.bottom = place.top;
+    const RECT ink = support::Picture::ofClient(preview).boundsOf(RGB(0, 0, 0), above);
+    return ink.bottom - ink.top;
+}
+
+TEST_F(ColourAndFontEditors, TheFontPreviewShowsTheFontAsEdited) {
+    if (support::Role() == "reader") return;
+    constexpr int kCellHeight = 28;
+    runtime::FontId id = 0;
+    bool stored = true;
+    int inkHeight = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+                    support::Require(fields.size() == 4, "see the font's four fields");
+                    retype(fields[0], "Tahoma");
+                    retype(fields[1], "12");
+                    retype(fields[2], std::to_string(kCellHeight));
+                    user.press({VK_F2});
+                    const HWND preview = support::AwaitWindowTitled("Preview");
+                    user.waitUntilIdle();
+                    inkHeight = SampleInkHeight(preview);
+                    support::SaveScreenshot(preview, "large-font-preview.bmp");
+                    user.press({VK_RETURN});
+                    AwaitGone("Preview");
+                    user.press({VK_ESCAPE});
+                });
+    EXPECT_FALSE(stored);
+    // From the top of the capitals to the foot of the descenders, uncut.
+    EXPECT_GE(inkHeight, kCellHeight * 3 / 4);
+    EXPECT_LE(inkHeight, kCellHeight);
+}
+
 TEST_F(ColourAndFontEditors, TheHelpIndexAndTheAboutBoxAreTheEditorsOwn) {
+    if (support::Role() == "reader") return;
     user.during([] { ShowHelpIndex(); },
                 [&] {
                     support::SaveScreenshot(support::AwaitWindowTitled("Help index"), "help-index.bmp");
