@@ -133,15 +133,14 @@ CellGeometry CellGeometryOf(const PanelBlock& panel, const PanelSettings& settin
             panel.properties.cellWidthDivision, panel.properties.cellHeightDivision};
 }
 
-/// The answers, as the panel and its kept values take them.
+/// The answers, as the panel and its kept values take them. Font cells are as large as the divisions make
+/// them, whatever the cell size shows, as the runtime measures them.
 void StoreSizing(std::span<const char> values, PanelBlock& panel, PanelSettings& settings) {
     const auto number = [&](std::size_t at, std::size_t width) {
         return runtime::ParseNumber(std::string_view(values.data() + at, width));
     };
-    const CellSize cell = CellOrDefault({number(kSizingCellWidth, 2), number(kSizingCellHeight, 2)});
-    settings.cellWidth = cell.width;
-    settings.cellHeight = cell.height;
-    if (values[kSizingCellKind] == kFontCells) {
+    const bool fontCells = values[kSizingCellKind] == kFontCells;
+    if (fontCells) {
         panel.properties.cellUnits = static_cast<runtime::CellUnits>(-panel.geometry.fontId);
         panel.properties.cellWidthDivision =
             DivisionOf(std::string_view(values.data() + kSizingWidthDivision, kDivisionNameLength));
@@ -152,6 +151,12 @@ void StoreSizing(std::span<const char> values, PanelBlock& panel, PanelSettings&
         panel.properties.cellWidthDivision = 0;
         panel.properties.cellHeightDivision = 0;
     }
+    const CellSize cell = fontCells
+                              ? CellSize{DividedCellWidth(panel.properties.cellWidthDivision),
+                                         DividedCellHeight(panel.properties.cellHeightDivision)}
+                              : CellOrDefault({number(kSizingCellWidth, 2), number(kSizingCellHeight, 2)});
+    settings.cellWidth = cell.width;
+    settings.cellHeight = cell.height;
     std::int16_t totalWidth = number(kSizingTotalWidth, 4), totalHeight = number(kSizingTotalHeight, 4);
     if (totalWidth == 0 || totalHeight == 0 || values[kSizingTotalKind] == kNoTotal)
         totalWidth = totalHeight = 0;
@@ -164,13 +169,9 @@ void StoreSizing(std::span<const char> values, PanelBlock& panel, PanelSettings&
 constexpr int kDefaultVirtualWidth = 1280;
 constexpr int kDefaultVirtualHeight = 960;
 
-/// Brings the changed cells to the panel: a new division gives the divided default cell.
+/// Brings the changed cells to the panel.
 void ApplyNewCells(PanelBlock& panel, PanelSettings& settings, const CellGeometry& before,
                    WindowBlock& window) {
-    if (panel.properties.cellWidthDivision != before.widthDivision)
-        settings.cellWidth = DividedCellWidth(panel.properties.cellWidthDivision);
-    if (panel.properties.cellHeightDivision != before.heightDivision)
-        settings.cellHeight = DividedCellHeight(panel.properties.cellHeightDivision);
     window.definition.cellUnits = panel.properties.cellUnits;
     window.definition.cellWidthDivision = panel.properties.cellWidthDivision;
     window.definition.cellHeightDivision = panel.properties.cellHeightDivision;

@@ -380,6 +380,27 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     EXPECT_EQ(after.field.width, before.field.width);
 }
 
+TEST_F(OptionDialogs, SizingBackToFontCellsKeepsTheDividedCells) {
+    call.name.panel = Name("SIZED");
+    const SizedPanel before = ReadSizedPanel("options.pan");
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND) {
+            for (const char* choice : {"&Pixel cells", "&Font cells"}) {
+                const HWND button = WindowTitled(choice);
+                support::Require(button != nullptr, std::string("see the choice ") + choice);
+                user.click(button);
+            }
+        });
+    });
+    // The divisions stay, and so do the cells that they make, and every object with them.
+    const SizedPanel after = ReadSizedPanel("options.pan");
+    EXPECT_EQ(after.geometry.cellWidth, 2);
+    EXPECT_EQ(after.geometry.cellHeight, 4);
+    EXPECT_EQ(after.field.head.row, before.field.head.row);
+    EXPECT_EQ(after.field.head.column, before.field.head.column);
+    EXPECT_EQ(after.field.width, before.field.width);
+}
+
 /// The key codes of the control keys of a panel's header block.
 std::vector<std::int16_t> ControlKeysIn(const std::string& header) {
     // Behind the return code and the 12 part lengths, of which the last 8 are those of the texts.
