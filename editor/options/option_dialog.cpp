@@ -85,9 +85,12 @@ void OptionDialog::openOnly() {
 }
 
 runtime::KeyCode OptionDialog::converse() {
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data()));
+    const Result result = runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data());
     DialogHead& head = HeadOf(block_);
     head.options.open = runtime::OpenOption::None;
+    // A dialog that the runtime cannot show (its panel missing from the editor's file, or no window for
+    // it) is left as with Esc, and changes nothing.
+    if (result != Result::Ok) head.record.key = runtime::key::kEscape;
     return head.record.key;
 }
 
@@ -110,8 +113,8 @@ void OptionDialog::select() {
 }
 
 void OptionDialog::close() {
-    IssueWithName(FunctionCode::SelectWindow, panel_);
-    Issue(FunctionCode::CloseWindow);
+    // Only the dialog's own window: one that never opened leaves the others alone.
+    if (CallWithName(FunctionCode::SelectWindow, panel_) == Result::Ok) Issue(FunctionCode::CloseWindow);
     ActivateWorkWindow();
 }
 

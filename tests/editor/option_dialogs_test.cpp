@@ -222,6 +222,34 @@ TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
     }
 }
 
+TEST_F(OptionDialogs, DialogsMissingFromTheEditorsFileAreLeftAsWithEsc) {
+    edit([] {});
+    const auto saved = StoredRecords("options.pan").records();
+    {
+        const ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::OpenPanelFile(writer, "pld.pan", "w"), 0);
+        for (const char* panel : {"$appears", "$sizing", "$ctrkeys", "$fldsupp", "$fldgrps"})
+            ASSERT_EQ(writer.callWithName(FunctionCode::DeleteMember, panel), 0) << panel;
+        writer.call(FunctionCode::EndSession);
+    }
+    // Each dialog shows nothing, and the editor goes on answering.
+    edit([&] {
+        clickCell(1, 13);
+        ChooseMenu(user, 'O', 's');
+        clickCell(3, 12);
+        ChooseMenu(user, 'O', 'g');
+        ChooseMenu(user, 'P', 'a');
+        ChooseMenu(user, 'P', 's');
+        ChooseMenu(user, 'P', 'o');
+        EXPECT_NE(WindowTitled("PLD - options.pan"), nullptr);
+    });
+    const auto after = StoredRecords("options.pan").records();
+    for (const auto& [object, record] : saved) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(Differences(record, after.at(object)), "");
+    }
+}
+
 TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     edit([&] {
         clickCell(1, 13);
