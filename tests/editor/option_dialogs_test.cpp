@@ -429,25 +429,95 @@ TEST_F(OptionDialogs, SizingBackToFontCellsKeepsTheDividedCells) {
     EXPECT_EQ(after.field.width, before.field.width);
 }
 
-/// The key codes of the control keys of a panel's header block.
-std::vector<std::int16_t> ControlKeysIn(const std::string& header) {
+/// The key codes of a text of a panel's header block: its control keys or its cursor keys.
+std::vector<std::int16_t> KeyCodesIn(const std::string& header,
+                                     runtime::PanelText keys = runtime::PanelText::ControlKeys) {
     // Behind the return code and the 12 part lengths, of which the last 8 are those of the texts.
     constexpr std::size_t kTexts = 26 + sizeof(runtime::PanelGeometry) + sizeof(runtime::PanelProperties);
     const auto lengthOf = [&](std::size_t text) {
         return common::Load<std::uint16_t>(common::AsBytes(header), 10 + 2 * text);
     };
     std::size_t at = kTexts;
-    const auto keys = static_cast<std::size_t>(runtime::PanelText::ControlKeys);
-    for (std::size_t text = 0; text < keys; ++text) at += lengthOf(text);
-    std::vector<std::int16_t> codes(lengthOf(keys) / 2);
+    const auto text = static_cast<std::size_t>(keys);
+    for (std::size_t before = 0; before < text; ++before) at += lengthOf(before);
+    std::vector<std::int16_t> codes(lengthOf(text) / 2);
     std::memcpy(codes.data(), header.data() + at, codes.size() * 2);
     return codes;
 }
 
+/// The dialog's edit controls by columns, each from the top.
+std::vector<HWND> EditControlsByColumn(HWND dialog) {
+    std::vector<HWND> fields = support::EditControlsOf(dialog);
+    std::ranges::sort(fields, {}, [](HWND field) {
+        const RECT at = support::ScreenRectOf(field);
+        return std::pair(at.left, at.top);
+    });
+    return fields;
+}
+
+TEST_F(OptionDialogs, F2InAKeyFieldTakesTheKeyPressedNext) {
+    constexpr std::size_t kThirdRow = 2, kFirstFieldKey = 14, kFirstFieldSlot = 23;
+    // Each dialog, the edit control of its key, and the key pressed; a key control's mark stays.
+    struct Capture {
+        char menu;
+        char item;
+        std::string title;
+        /// Counted from the top, or by columns.
+        std::size_t control;
+        bool byColumn;
+        int key;
+        bool marked = false;
+    };
+    const std::vector<Capture> captures = {
+        {'O', 's', "Support options", 0, false, VK_F5},
+        {'P', 'p', "Support", 0, false, VK_F6},
+        {'P', 'o', "Control keys", kThirdRow, true, VK_F7, true},
+        {'P', 'k', "Cursor keys", kFirstFieldKey, true, VK_F8},
+    };
+    edit([] {});
+    const std::string before = StoredRecords("options.pan").records().at("panel");
+    edit([&] {
+        clickCell(1, 13);
+        for (const Capture& capture : captures) {
+            SCOPED_TRACE(capture.title);
+            changeDialog(capture.menu, capture.item, capture.title, [&](HWND dialog) {
+                const std::vector<HWND> fields =
+                    capture.byColumn ? EditControlsByColumn(dialog) : support::EditControlsOf(dialog);
+                support::Require(fields.size() > capture.control, "see the key's field");
+                user.click(fields[capture.control]);
+                if (capture.marked) user.press({VK_F3});
+                user.press({VK_F2});
+                support::SaveScreenshot(dialog, "capture-" + std::to_string(capture.key) + ".bmp");
+                user.press({capture.key});
+                EXPECT_TRUE(support::WaitUntil([&] {
+                    return support::TextOf(fields[capture.control]) ==
+                           std::to_string(runtime::key::kF1 + capture.key - VK_F1);
+                })) << support::TextOf(fields[capture.control]);
+            });
+        }
+    });
+    const auto stored = StoredRecords("options.pan").records();
+    const auto keyOf = [](int key) { return static_cast<runtime::KeyCode>(runtime::key::kF1 + key - VK_F1); };
+    // Behind the return code and the 13 part lengths of a field, and the 12 of a panel.
+    constexpr std::size_t kFieldLayout = 28, kPanelGeometry = 26;
+    EXPECT_EQ(common::Load<runtime::FieldLayout>(common::AsBytes(stored.at("field 5")), kFieldLayout).helpKey,
+              keyOf(VK_F5));
+    const std::string& panel = stored.at("panel");
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).helpKey,
+              keyOf(VK_F6));
+    std::vector<std::int16_t> controlKeys = KeyCodesIn(before);
+    ASSERT_GT(controlKeys.size(), kThirdRow);
+    controlKeys[kThirdRow] = static_cast<std::int16_t>(-keyOf(VK_F7));
+    EXPECT_EQ(KeyCodesIn(panel), controlKeys);
+    std::vector<std::int16_t> cursorKeys = KeyCodesIn(before, runtime::PanelText::CursorKeys);
+    cursorKeys.resize(std::max<std::size_t>(cursorKeys.size(), kFirstFieldSlot + 1));
+    cursorKeys[kFirstFieldSlot] = keyOf(VK_F8);
+    EXPECT_EQ(KeyCodesIn(panel, runtime::PanelText::CursorKeys), cursorKeys);
+}
+
 TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     edit([] {});
-    const std::vector<std::int16_t> before =
-        ControlKeysIn(StoredRecords("options.pan").records().at("panel"));
+    const std::vector<std::int16_t> before = KeyCodesIn(StoredRecords("options.pan").records().at("panel"));
     ASSERT_GT(before.size(), 20u);
     edit([&] {
         changeDialog('P', 'o', "Control keys", [&](HWND dialog) {
@@ -483,7 +553,7 @@ TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     std::vector<std::int16_t> expected = before;
     expected[6] = static_cast<std::int16_t>(-expected[6]);
     expected.erase(expected.begin() + 7);
-    EXPECT_EQ(ControlKeysIn(StoredRecords("options.pan").records().at("panel")), expected);
+    EXPECT_EQ(KeyCodesIn(StoredRecords("options.pan").records().at("panel")), expected);
 }
 
 /// The dialog's combo boxes, from the top down.
