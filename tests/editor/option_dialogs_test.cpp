@@ -354,6 +354,62 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     EXPECT_EQ(group.color, 0);
 }
 
+TEST_F(OptionDialogs, ATextThatDoesNotFitThePanelIsNotStoredAndTheUserIsTold) {
+    // A panel whose texts leave room for 40 more characters, most of them taken by key translations.
+    constexpr std::size_t kTranslations = 2400;
+    {
+        const ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "full.pan"), 0);
+        PanelBlock header;
+        header.properties.name = Name("FULL");
+        header.geometry = {.width = 40, .height = 10, .titleRows = -1, .cellWidth = 8, .cellHeight = 16};
+        // The texts follow one another: the title, then the translations.
+        const std::string texts = "Full" + std::string(kTranslations, '\x01');
+        header.textLengths[static_cast<std::size_t>(runtime::PanelText::Title)] = 4;
+        header.textLengths[static_cast<std::size_t>(runtime::PanelText::KeyTranslations)] = kTranslations;
+        std::ranges::copy(texts, header.texts.begin());
+        header.lengths[3] = static_cast<std::uint16_t>(texts.size());
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &header), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+    call.setFile("full.pan");
+    call.name.panel = Name("FULL");
+    const std::string longText(80, 'w');
+    std::vector<std::string> told;
+    run(call, [&] {
+        main = waitForMainWindow("PLD - full.pan");
+        changeDialog('P', 'a', "Appearance", [&](HWND) {
+            // The title, from the first field on.
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(longText);
+        });
+        told.push_back(user.answerMessageBox("Panel options"));
+        changeDialog('P', 'p', "Support", [&](HWND dialog) {
+            const std::vector<HWND> fields = support::EditControlsOf(dialog);
+            support::Require(fields.size() == 4, "see the four texts of the support dialog");
+            user.click(fields.back());
+            user.type(longText);
+        });
+        told.push_back(user.answerMessageBox("Panel options"));
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(told, std::vector<std::string>(2, "The texts do not fit the panel"));
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "full.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FULL")), 0);
+    std::string header = PanelHeaderBlock(Name("FULL"));
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, header.data()), 0);
+    const auto lengthOf = [&](runtime::PanelText text) {
+        return common::Load<std::uint16_t>(common::AsBytes(header), 10 + 2 * static_cast<std::size_t>(text));
+    };
+    EXPECT_EQ(lengthOf(runtime::PanelText::Title), 4);
+    EXPECT_EQ(lengthOf(runtime::PanelText::Message), 0);
+    EXPECT_EQ(lengthOf(runtime::PanelText::KeyTranslations), kTranslations);
+}
+
 /// The panel SIZED's geometry and its field's layout, as another library reads them.
 struct SizedPanel {
     runtime::PanelGeometry geometry{};
