@@ -95,7 +95,9 @@ void PlaceVideoWindow(HWND video, const VideoSlot& slot, Field field) {
     constexpr int kTenths = 10;
     int width = where.rc.right - where.rc.left;
     int height = where.rc.bottom - where.rc.top;
-    if (field.attributes().specialFormat == runtime::SpecialFormat::SizeImageToField) {
+    // On the design surface the field keeps the size it is designed with, which the editor saves: the
+    // video is fitted to it instead.
+    if (field.attributes().specialFormat == runtime::SpecialFormat::SizeImageToField || IsDesignSurface()) {
         // A field of no height is one line high.
         width = layout.width * cellWidth / kTenths;
         height = (layout.height != 0 ? layout.height : kTenths) * cellHeight / kTenths;

@@ -32,8 +32,9 @@ struct MciCommand {
 struct StandIn {
     std::vector<MciCommand> commands;
     MCIDEVICEID lastDevice = 0;
-    /// The window that a video is shown in, when a test gives one.
+    /// The window that a video is shown in, when a test gives one, and the video's own size.
     HWND videoWindow = nullptr;
+    RECT videoSize{};
 
     std::vector<MciCommand> taken(UINT message) const {
         std::vector<MciCommand> found;
@@ -63,6 +64,7 @@ MCIERROR WINAPI SendToStandIn(MCIDEVICEID device, UINT message, DWORD_PTR flags,
         if (status->dwItem == MCI_ANIM_STATUS_HWND)
             status->dwReturn = reinterpret_cast<DWORD_PTR>(Mci().videoWindow);
     }
+    if (message == MCI_WHERE) reinterpret_cast<MCI_ANIM_RECT_PARMS*>(parameters)->rc = Mci().videoSize;
     Mci().commands.push_back(command);
     return 0;
 }
@@ -230,6 +232,30 @@ end
     EXPECT_TRUE(IsToBePainted(form.window(), form, 1, 6)) << "the placeholder's old area";
     EXPECT_FALSE(IsToBePainted(form.window(), form, 5, 12)) << "the current field";
     EXPECT_TRUE(Mci().commands.empty());
+}
+
+TEST_F(MediaFields, AFieldTakesTheSizeOfItsVideoExceptOnTheDesignSurface) {
+    ShownPanel form(R"(
+panel PLAYED size=30x10 title=Played window=dialog keys=Enter
+  image 1,1 name=FILM type=video-held value="--------film.avi" size=8x4 id=1
+end
+panel DESIGN size=30x10 title=Design window=dialog keys=Enter color=4
+  image 1,1 name=FILM type=video-held value="--------film.avi" size=8x4 id=1
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    Mci().videoSize = {0, 0, 160, 64};
+    form.display();
+    const auto window = form.windowRecord();
+    const FieldLayout played = DefinitionOf(form, 1).layout;
+    EXPECT_EQ(played.width, 160 * 10 / window.state.cellWidth);
+    EXPECT_EQ(played.height, 64 * 10 / window.state.cellHeight);
+
+    form.open("DESIGN");
+    form.display();
+    const FieldLayout designed = DefinitionOf(form, 1).layout;
+    EXPECT_EQ(designed.width, 80);
+    EXPECT_EQ(designed.height, 40);
 }
 
 std::string VideoPanels() {
