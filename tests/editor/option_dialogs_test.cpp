@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/editor/design_surface.h"
@@ -410,18 +411,18 @@ TEST_F(OptionDialogs, ATextThatDoesNotFitThePanelIsNotStoredAndTheUserIsTold) {
     EXPECT_EQ(lengthOf(runtime::PanelText::KeyTranslations), kTranslations);
 }
 
-/// The panel SIZED's geometry and its field's layout, as another library reads them.
+/// A panel's geometry and the layout of its field 5, as another library reads them.
 struct SizedPanel {
     runtime::PanelGeometry geometry{};
     runtime::FieldLayout field{};
 };
 
-SizedPanel ReadSizedPanel(const std::string& file) {
+SizedPanel ReadSizedPanel(const std::string& file, const char* panelName = "SIZED") {
     ShippedRuntime reader("kv3local");
     EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
-    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name(panelName)), 0);
     constexpr std::uint16_t kRoom = 3000;
-    const Name name("SIZED");
+    const Name name(panelName);
     std::string panel = PanelHeaderBlock(name);
     EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, panel.data()), 0);
     const runtime::FieldId id = 5;
@@ -434,34 +435,43 @@ SizedPanel ReadSizedPanel(const std::string& file) {
             common::Load<runtime::FieldLayout>(common::AsBytes(field), 28)};
 }
 
-TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
-    call.name.panel = Name("SIZED");
-    const SizedPanel before = ReadSizedPanel("options.pan");
-    ASSERT_EQ(before.geometry.cellWidth, 2);
-    ASSERT_EQ(before.geometry.cellHeight, 4);
-    edit([&] {
-        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
-            // The total width: the edit control farthest to the right of the top row.
-            const std::vector<HWND> fields = support::EditControlsOf(dialog);
-            support::Require(fields.size() >= 2, "see the edit controls of the sizing dialog");
-            HWND total = fields[0];
-            for (HWND field : fields) {
-                const RECT place = support::ScreenRectOf(field), chosen = support::ScreenRectOf(total);
-                if (place.top == chosen.top && place.left > chosen.left) total = field;
-            }
-            user.click(total);
-            user.press({VK_HOME});
-            user.press({VK_SHIFT, VK_END});
-            user.type("0200");
+/// The total width of the sizing dialog: the edit control farthest to the right of the top row.
+HWND TotalWidthField(HWND dialog) {
+    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+    support::Require(fields.size() >= 2, "see the edit controls of the sizing dialog");
+    HWND total = fields[0];
+    for (HWND field : fields) {
+        const RECT place = support::ScreenRectOf(field), chosen = support::ScreenRectOf(total);
+        if (place.top == chosen.top && place.left > chosen.left) total = field;
+    }
+    return total;
+}
+
+TEST_F(OptionDialogs, SizingKeepsTheCellsWhileTheTotalSizeChanges) {
+    // Font cells divided into quarters, and pixel cells wider than the dialog shows.
+    for (const auto& [panel, cellWidth, cellHeight] :
+         {std::tuple{"SIZED", 2, 4}, std::tuple{"WIDE", 120, 16}}) {
+        SCOPED_TRACE(panel);
+        call.name.panel = Name(panel);
+        const SizedPanel before = ReadSizedPanel("options.pan", panel);
+        ASSERT_EQ(before.geometry.cellWidth, cellWidth);
+        ASSERT_EQ(before.geometry.cellHeight, cellHeight);
+        edit([&] {
+            changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+                user.click(TotalWidthField(dialog));
+                user.press({VK_HOME});
+                user.press({VK_SHIFT, VK_END});
+                user.type("0200");
+            });
         });
-    });
-    const SizedPanel after = ReadSizedPanel("options.pan");
-    EXPECT_EQ(after.geometry.totalWidth, 200);
-    EXPECT_EQ(after.geometry.cellWidth, 2);
-    EXPECT_EQ(after.geometry.cellHeight, 4);
-    EXPECT_EQ(after.field.head.row, before.field.head.row);
-    EXPECT_EQ(after.field.head.column, before.field.head.column);
-    EXPECT_EQ(after.field.width, before.field.width);
+        const SizedPanel after = ReadSizedPanel("options.pan", panel);
+        EXPECT_EQ(after.geometry.totalWidth, 200);
+        EXPECT_EQ(after.geometry.cellWidth, cellWidth);
+        EXPECT_EQ(after.geometry.cellHeight, cellHeight);
+        EXPECT_EQ(after.field.head.row, before.field.head.row);
+        EXPECT_EQ(after.field.head.column, before.field.head.column);
+        EXPECT_EQ(after.field.width, before.field.width);
+    }
 }
 
 TEST_F(OptionDialogs, SizingBackToFontCellsKeepsTheDividedCells) {
