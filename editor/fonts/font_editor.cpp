@@ -165,7 +165,11 @@ bool EditFont(runtime::FontId& id) {
     if (!changed) return false;
     record.metrics.id = id;
     record.metrics.systemHandle = 0;
-    if (Call(FunctionCode::SetFontDef, record) != Result::Ok) return false;
+    if (Call(FunctionCode::SetFontDef, record) != Result::Ok) {
+        // Most often the list has no id left for a new font.
+        EditorMessageBox("The font could not be stored", "Font", {.icon = BoxIcon::Exclamation});
+        return false;
+    }
     Issue(FunctionCode::SaveFonts);
     id = record.metrics.id;
     return true;

@@ -188,6 +188,61 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
     EXPECT_EQ(support::StartAs("reader").wait(), 0u);
 }
 
+TEST_F(ColourAndFontEditors, AColourOrAFontThatFindsNoRoomInItsListIsNotStoredAndTheUserIsTold) {
+    if (support::Role() == "reader") return;
+    // Every number of the colour list and every id of the font list taken.
+    constexpr int kMostTries = 1000;
+    int colours = 0, fonts = 0;
+    for (bool stored = true; stored && colours < kMostTries; ++colours) {
+        ColourRecord colour;
+        colour.colours.background = {.kind = runtime::ColorKind::Rgb,
+                                     .red = static_cast<std::uint8_t>(colours),
+                                     .green = static_cast<std::uint8_t>(colours / 256)};
+        stored = runtime.call(FunctionCode::SetColorDef, &colour) == 0;
+    }
+    for (bool stored = true; stored && fonts < kMostTries; ++fonts) {
+        FontRecord font;
+        font.metrics.cellWidth = 8;
+        font.metrics.cellHeight = 16;
+        const std::string face = "Face " + std::to_string(fonts);
+        std::ranges::copy(face, font.face.begin());
+        font.lengths[3] = static_cast<std::uint16_t>(face.size());
+        stored = runtime.call(FunctionCode::SetFontDef, &font) == 0;
+    }
+    ASSERT_GT(colours, 200) << "colours";
+    ASSERT_GT(fonts, 400) << "fonts";
+    ASSERT_LT(colours, kMostTries);
+    ASSERT_LT(fonts, kMostTries);
+
+    std::vector<std::string> told;
+    runtime::ColorNumber number = 0;
+    bool stored = true;
+    user.during([&] { stored = EditColour(number); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Colour");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    // Colours of their own: the default ones are a built-in colour, which is always there.
+                    retype(fields[0], "Spare");
+                    retype(fields[1], "Red");
+                    retype(fields[2], "Yellow");
+                    user.press({VK_RETURN});
+                    told.push_back(user.answerMessageBox("Colour"));
+                });
+    EXPECT_FALSE(stored);
+    runtime::FontId id = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    retype(support::EditControlsOf(dialog).front(), "Tahoma");
+                    user.press({VK_RETURN});
+                    told.push_back(user.answerMessageBox("Font"));
+                });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"The colour could not be stored", "The font could not be stored"}));
+}
+
 /// The height in pixels of the ink of the preview's sample: what the window shows above its button.
 int SampleInkHeight(HWND preview) {
     const HWND button = ::FindWindowExA(preview, nullptr, nullptr, "&OK");
