@@ -243,6 +243,61 @@ TEST_F(ColourAndFontEditors, AColourOrAFontThatFindsNoRoomInItsListIsNotStoredAn
               (std::vector<std::string>{"The colour could not be stored", "The font could not be stored"}));
 }
 
+TEST_F(ColourAndFontEditors, SharesStopAtAHundredEscKeepsThePartAndNoKeepsWhatWouldBeDeleted) {
+    if (support::Role() == "reader") return;
+    runtime::ColorNumber number = 0;
+    bool stored = false;
+    user.during([&] { stored = EditColour(number); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Colour");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    retype(fields[0], "Kept");
+                    retype(fields[1], "Red");
+                    retype(fields[2], "Yellow");
+                    user.click(fields[2]);
+                    user.press({VK_F2});
+                    const HWND shares = support::AwaitWindowTitled("RGB colour");
+                    const std::vector<HWND> digits = support::EditControlsOf(shares);
+                    support::Require(digits.size() == 3, "see the three shares");
+                    retype(digits[0], "150");
+                    retype(digits[1], "000");
+                    // Leaving the share draws the sample: 150 percent is all of red, and blue is still 100.
+                    user.click(digits[2]);
+                    ExpectSampleShows(shares, RGB(255, 0, 255));
+                    user.press({VK_ESCAPE});
+                    AwaitGone("RGB colour");
+                    EXPECT_EQ(support::TextOf(fields[2]).substr(0, 6), "Yellow");
+                    user.press({VK_RETURN});
+                });
+    ASSERT_TRUE(stored);
+    ColourRecord colour;
+    colour.number = number;
+    ASSERT_EQ(runtime.call(FunctionCode::GetColorDef, &colour), 0);
+    EXPECT_EQ(colour.colours.background.kind, runtime::ColorKind::Table);
+    EXPECT_EQ(colour.colours.background.tableIndex, 14) << "yellow";
+
+    runtime::FontId id = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    retype(support::EditControlsOf(dialog).front(), "Tahoma");
+                    user.press({VK_RETURN});
+                });
+    ASSERT_TRUE(stored);
+    bool deleted = true;
+    user.during([&] { deleted = ConfirmDeleteColour(number) || DeleteFontRow(id); },
+                [&] {
+                    user.answerMessageBox("Delete", IDNO);
+                    user.answerMessageBox("Delete", IDNO);
+                });
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(runtime.call(FunctionCode::GetColorDef, &colour), 0);
+    FontRecord font;
+    font.metrics.id = id;
+    EXPECT_EQ(runtime.call(FunctionCode::GetFontDef, &font), 0);
+}
+
 /// The height in pixels of the ink of the preview's sample: what the window shows above its button.
 int SampleInkHeight(HWND preview) {
     const HWND button = ::FindWindowExA(preview, nullptr, nullptr, "&OK");
