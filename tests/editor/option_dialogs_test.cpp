@@ -411,6 +411,28 @@ TEST_F(OptionDialogs, ATextThatDoesNotFitThePanelIsNotStoredAndTheUserIsTold) {
     EXPECT_EQ(lengthOf(runtime::PanelText::KeyTranslations), kTranslations);
 }
 
+TEST_F(OptionDialogs, AGroupOfNoMembersThatTakesASelectTypeCollectsTheFieldsWithinIt) {
+    const auto chooseSelectType = [&](const std::string& letter) {
+        clickCell(3, 12);
+        changeDialog('O', 'g', "Group options", [&](HWND) {
+            user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(letter);
+        });
+    };
+    // Behind the return code and the 6 part lengths of a group.
+    constexpr std::size_t kGroupLayout = 14;
+    const auto storedMembers = [] {
+        const std::string group = StoredRecords("options.pan").records().at("group");
+        return common::Load<runtime::GroupLayout>(common::AsBytes(group), kGroupLayout).memberCount;
+    };
+    edit([&] { chooseSelectType("n"); });
+    EXPECT_EQ(storedMembers(), 0);
+    edit([&] { chooseSelectType("s"); });
+    EXPECT_EQ(storedMembers(), 1) << "the radio button within it";
+}
+
 /// A panel's geometry and the layout of its field 5, as another library reads them.
 struct SizedPanel {
     runtime::PanelGeometry geometry{};
