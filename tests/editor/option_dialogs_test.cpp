@@ -386,6 +386,7 @@ TEST_F(OptionDialogs, ATextThatDoesNotFitThePanelIsNotStoredAndTheUserIsTold) {
             user.press({VK_SHIFT, VK_END});
             user.type(longText);
         });
+        support::SaveScreenshot(support::AwaitWindowTitled("Panel options"), "texts-do-not-fit.bmp");
         told.push_back(user.answerMessageBox("Panel options"));
         changeDialog('P', 'p', "Support", [&](HWND dialog) {
             const std::vector<HWND> fields = support::EditControlsOf(dialog);
