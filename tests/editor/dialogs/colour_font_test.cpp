@@ -298,6 +298,29 @@ TEST_F(ColourAndFontEditors, SharesStopAtAHundredEscKeepsThePartAndNoKeepsWhatWo
     EXPECT_EQ(runtime.call(FunctionCode::GetFontDef, &font), 0);
 }
 
+TEST_F(ColourAndFontEditors, ANewFontIsAskedOfTheSystemsDialogWhoseCancelStoresNothing) {
+    if (support::Role() == "reader") return;
+    runtime.setOptions("PLDCDB=0");
+    runtime::FontId id = 0;
+    bool stored = true;
+    std::string kind;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    char name[32]{};
+                    ::GetClassNameA(dialog, name, sizeof name);
+                    kind = name;
+                    support::SaveScreenshot(dialog, "system-font.bmp");
+                    user.press({VK_ESCAPE});
+                });
+    EXPECT_EQ(kind, "#32770") << "the system's dialog, not the editor's own";
+    EXPECT_FALSE(stored);
+    std::vector<runtime::FontId> ids;
+    std::string rows(kMostFontRows * kFontRowLength, ' ');
+    ListFontRows(ids, 0, rows);
+    EXPECT_EQ(ids.size(), 6u) << "the built-in fonts only";
+}
+
 /// The height in pixels of the ink of the preview's sample: what the window shows above its button.
 int SampleInkHeight(HWND preview) {
     const HWND button = ::FindWindowExA(preview, nullptr, nullptr, "&OK");
