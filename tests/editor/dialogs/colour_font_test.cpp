@@ -213,6 +213,15 @@ TEST_F(ColourAndFontEditors, AColourOrAFontThatFindsNoRoomInItsListIsNotStoredAn
     ASSERT_GT(fonts, 400) << "fonts";
     ASSERT_LT(colours, kMostTries);
     ASSERT_LT(fonts, kMostTries);
+    // The font list shows the six built-in fonts and the first 194 of the file's.
+    std::vector<runtime::FontId> ids;
+    std::string rows(kMostFontRows * kFontRowLength, ' ');
+    ListFontRows(ids, 0, rows);
+    ASSERT_EQ(ids.size(), kMostFontRows);
+    EXPECT_EQ(ids[6], 1);
+    EXPECT_EQ(ids.back(), 194);
+    EXPECT_EQ(common::Trimmed(std::string_view(rows).substr(6 * kFontRowLength, kFontRowLength)),
+              "001 Face 0/08/16/var");
 
     std::vector<std::string> told;
     runtime::ColorNumber number = 0;
