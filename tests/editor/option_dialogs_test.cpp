@@ -684,6 +684,42 @@ TEST_F(OptionDialogs, SizingToWholeFontCellsAcrossRescalesEveryObjectToThem) {
     EXPECT_EQ(after.field.height, before.field.height);
 }
 
+/// The places of the statics of the panel SIZED, in the order in which they are stored.
+std::vector<std::pair<std::int16_t, std::int16_t>> StoredStaticPlaces(const std::string& file) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
+    std::vector<std::pair<std::int16_t, std::int16_t>> places;
+    constexpr std::int16_t kFromTheStart = -1;
+    for (std::int16_t start = kFromTheStart; places.size() < 10; start = 0) {
+        std::string item =
+            BlockOf({10, sizeof(runtime::StaticLayout), sizeof(runtime::StaticAttributes), 200, 0}, 400, "");
+        std::memcpy(item.data(), &start, sizeof start);
+        if (reader.call(FunctionCode::GetNextStaticDef, item.data()) != 0) break;
+        // Behind the return code and the 5 part lengths.
+        const auto layout = common::Load<runtime::StaticLayout>(common::AsBytes(item), 12);
+        places.emplace_back(layout.row, layout.column);
+    }
+    return places;
+}
+
+TEST_F(OptionDialogs, RescalingKeepsTheStaticsInReadingOrder) {
+    call.name.panel = Name("SIZED");
+    using Places = std::vector<std::pair<std::int16_t, std::int16_t>>;
+    ASSERT_EQ(StoredStaticPlaces("options.pan"), (Places{{5, 30}, {6, 2}}));
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+            const std::vector<HWND> combos = CombosOf(dialog);
+            support::Require(combos.size() == 2, "see the two divisions of the sizing dialog");
+            user.click(combos.back());
+            user.press({VK_HOME});
+            user.press({VK_RETURN});
+        });
+    });
+    // Rows four times as high: both statics come to the first row, the one further left first.
+    EXPECT_EQ(StoredStaticPlaces("options.pan"), (Places{{1, 2}, {1, 30}}));
+}
+
 /// The headers of the panel TOOLED and of its toolbar, as another library reads them back.
 std::map<std::string, std::string> StoredToolbarHeaders(const std::string& file) {
     ShippedRuntime reader("kv3local");
