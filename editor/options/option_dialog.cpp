@@ -119,9 +119,10 @@ void OptionDialog::close() {
 }
 
 void OptionDialog::showGivenAnswer(const Answer& answer, OptionSubject& subject) {
-    std::string given(answer.width, ' ');
+    // The answer as the subject gives it, at its own place in a scratch copy of the values.
+    std::string given(answer.at + answer.width, ' ');
     ShowAnswers(std::span(&answer, 1), subject, given);
-    if (given.front() == kYes) values()[answer.at] = kYes;
+    if (given[answer.at] == kYes) values()[answer.at] = kYes;
 }
 
 runtime::KeyCode OptionDialog::converseUntilEnd(std::span<const Answer> answers, OptionSubject& subject,

@@ -438,6 +438,7 @@ TEST_F(OptionDialogs, AGroupOfNoMembersThatTakesASelectTypeCollectsTheFieldsWith
 struct SizedPanel {
     runtime::PanelGeometry geometry{};
     runtime::FieldLayout field{};
+    runtime::FieldAttributes attributes{};
 };
 
 SizedPanel ReadSizedPanel(const std::string& file, const char* panelName = "SIZED") {
@@ -454,8 +455,10 @@ SizedPanel ReadSizedPanel(const std::string& file, const char* panelName = "SIZE
                                 kRoom + 200, BytesOf(id));
     EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, field.data()), 0);
     // Behind the return code and the part lengths.
-    return {common::Load<runtime::PanelGeometry>(common::AsBytes(panel), 26),
-            common::Load<runtime::FieldLayout>(common::AsBytes(field), 28)};
+    return {
+        common::Load<runtime::PanelGeometry>(common::AsBytes(panel), 26),
+        common::Load<runtime::FieldLayout>(common::AsBytes(field), 28),
+        common::Load<runtime::FieldAttributes>(common::AsBytes(field), 28 + sizeof(runtime::FieldLayout))};
 }
 
 /// The total width of the sizing dialog: the edit control farthest to the right of the top row.
@@ -684,6 +687,24 @@ TEST_F(OptionDialogs, SizingToWholeFontCellsAcrossRescalesEveryObjectToThem) {
     EXPECT_EQ(after.field.height, before.field.height);
 }
 
+TEST_F(OptionDialogs, F2AndF3GiveBackTheColourAndTheFontThatAFieldHas) {
+    call.name.panel = Name("COLOURED");
+    edit([&] {
+        clickCell(2, 4);
+        changeDialog('O', 'd', "Display options", [&](HWND) {
+            // Both unticked, from the first field on, then given back.
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_F2});
+            user.press({VK_F3});
+        });
+    });
+    const SizedPanel after = ReadSizedPanel("options.pan", "COLOURED");
+    EXPECT_EQ(after.attributes.color, 9);
+    EXPECT_EQ(after.field.fontId, -3);
+}
+
 /// The places of the statics of the panel SIZED, in the order in which they are stored.
 std::vector<std::pair<std::int16_t, std::int16_t>> StoredStaticPlaces(const std::string& file) {
     ShippedRuntime reader("kv3local");
@@ -765,6 +786,24 @@ TEST_F(OptionDialogs, ToolbarOptionsTakeTheColourAndFontAwayFromTheToolbarOnly) 
     const auto panel = common::AsBytes(stored.at("TOOLED"));
     EXPECT_EQ(common::Load<runtime::PanelProperties>(panel, kProperties).toolbar, Name("$tbar001"));
     EXPECT_EQ(common::Load<runtime::PanelGeometry>(panel, kGeometry).cellWidth, 8);
+}
+
+TEST_F(OptionDialogs, ToolbarOptionsF2AndF3GiveBackTheToolbarsColourAndFont) {
+    call.name.panel = Name("TOOLED");
+    edit([&] {
+        changeDialog('T', 'o', "Toolbar options", [&](HWND) {
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_F2});
+            user.press({VK_F3});
+        });
+    });
+    // Behind the return code and the 12 part lengths of a panel.
+    constexpr std::size_t kGeometry = 26, kProperties = kGeometry + sizeof(runtime::PanelGeometry);
+    const auto toolbar = common::AsBytes(StoredToolbarHeaders("options.pan").at("$tbar001"));
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(toolbar, kProperties).color, 11);
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(toolbar, kGeometry).fontId, -3);
 }
 
 }  // namespace
