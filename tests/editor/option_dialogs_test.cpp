@@ -705,6 +705,30 @@ TEST_F(OptionDialogs, F2AndF3GiveBackTheColourAndTheFontThatAFieldHas) {
     EXPECT_EQ(after.field.fontId, -3);
 }
 
+TEST_F(OptionDialogs, DataOptionsFlagSwitchedOnAndOffAgainBlanksItsNumberAndStoresNoFlag) {
+    edit([&] {
+        clickCell(1, 13);
+        changeDialog('O', 'a', "Data options", [&](HWND dialog) {
+            const std::vector<HWND> fields = support::EditControlsOf(dialog);
+            support::Require(!fields.empty(), "see the numbers of the data options");
+            const HWND offset = fields.front();
+            user.press({VK_SPACE});
+            EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(offset) == "00000"; }))
+                << support::TextOf(offset);
+            EXPECT_TRUE(::IsWindowEnabled(offset));
+            user.press({VK_SPACE});
+            EXPECT_TRUE(support::WaitUntil([&] { return common::Trimmed(support::TextOf(offset)).empty(); }))
+                << support::TextOf(offset);
+            EXPECT_FALSE(::IsWindowEnabled(offset));
+        });
+    });
+    // Behind the return code and the 13 part lengths of a field.
+    constexpr std::size_t kAttributes = 28 + sizeof(runtime::FieldLayout);
+    const auto attributes = common::Load<runtime::FieldAttributes>(
+        common::AsBytes(StoredRecords("options.pan").records().at("field 5")), kAttributes);
+    EXPECT_FALSE(attributes.programData.has(runtime::ProgramData::FixedOffset));
+}
+
 /// The places of the statics of the panel SIZED, in the order in which they are stored.
 std::vector<std::pair<std::int16_t, std::int16_t>> StoredStaticPlaces(const std::string& file) {
     ShippedRuntime reader("kv3local");
