@@ -69,6 +69,8 @@ protected:
         if (support::Role() == "reader") return;
         support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
                          "ship pld.pan");
+        // No colours and fonts of an earlier test of the program.
+        ::DeleteFileA("fonts.PLD");
         // Without the system's dialogs: the editor's own ask for every choice.
         runtime.setOptions("PLDCDB=1");
         support::Require(support::OpenPanelFile(runtime, "pld.pan") == 0, "open pld.pan");
