@@ -71,8 +71,9 @@ void ShowDataNumber(OptionDialog& dialog, const OptionDialogTable& table, std::s
         std::ranges::fill(digits, ' ');
     else if (reset)
         std::ranges::fill(digits, '0');
-    // The states follow the fields: each number is the field behind its flag.
-    dialog.states()[flagRow + 1] = isSet ? kPlainState : kDisabledState;
+    // The states follow the fields: each number is the field behind its flag. A number without its flag is
+    // greyed, which the runtime shows disabled.
+    dialog.states()[flagRow + 1] = isSet ? kPlainState : kGreyedState;
 }
 
 /// The numbers of the flags that are not set are blank and disabled.
