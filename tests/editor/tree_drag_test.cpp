@@ -83,8 +83,8 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
 }
 
-/// Items dragged from the tree of ORDERS. A panel item dragged quickly, as a test does it, ends before the
-/// editor has heard that the drag began.
+/// Items dragged from the tree onto a panel of designs.pan. A panel item dragged quickly, as a test does it,
+/// ends before the editor has heard that the drag began.
 class PanelDrag : public EditorSession {
 protected:
     /// Edits `panel` of designs.pan, with the tree filled, while `actions` run.
