@@ -31,8 +31,8 @@ constexpr runtime::FieldId kOverlayField = 300;
 /// The button's image, behind the 8 bytes of a first image name.
 constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;
-/// What the wide field edits of a long text: as much as a field of one line gives back.
-constexpr std::int16_t kOverlayLength = 499;
+/// What the wide field edits of a long text: as much as a field of one line holds.
+constexpr std::int16_t kOverlayLength = 500;
 constexpr std::uint16_t kLongTextOffset = 18000;
 constexpr runtime::ColorNumber kOverlayColor = 8;
 constexpr runtime::ColorNumber kOverlayFocusColor = 1;
@@ -137,6 +137,12 @@ CellKind KindOfControlRow(std::size_t row) {
             .isTableRow = false};
 }
 
+/// How much of a long text the wide field edits: a control's value no more than the control takes.
+std::int16_t OverlayLength(const CellKind& cell) {
+    const bool toControl = !cell.isTableRow && cell.code != kSaveFileRow;
+    return toControl ? static_cast<std::int16_t>(kControlValueLength) : kOverlayLength;
+}
+
 /// The long-text buffer takes the row's whole value.
 void FillLongText(std::size_t row, const CellKind& cell) {
     auto& buffer = ShownProperties().values->longText;
@@ -175,7 +181,7 @@ void FillLongText(std::size_t row, const CellKind& cell) {
         }
     }
     common::CopyPadded(buffer, std::string_view(text).substr(0, buffer.size()));
-    HoldLongText(row, text, kOverlayLength);
+    HoldLongText(row, text, static_cast<std::size_t>(OverlayLength(cell)));
 }
 
 /// The field laid over the row while its cell is edited: the picker's button, or a wide entry field.
@@ -202,8 +208,8 @@ void AddOverlay(const CellKind& cell, const ListGeometry& geometry, std::int16_t
     } else {
         layout.head.column = geometry.value.head.column;
         layout.width = geometry.value.width;
-        layout.maximumLength = kOverlayLength;
-        layout.programLength = kOverlayLength;
+        layout.maximumLength = OverlayLength(cell);
+        layout.programLength = layout.maximumLength;
         layout.head.programOffset = kLongTextOffset;
         attributes.controlType = ControlType::Edit;
         attributes.color = kOverlayColor;

@@ -555,6 +555,10 @@ TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
         clickCell(1, 3);
         clickCell(1, 3);
         walkTo(kValueRow, "LONGTXT");
+        EXPECT_TRUE(support::WaitUntil([&] {
+            return support::TextOf(user.focus()) == before.substr(0, 500);
+        })) << "the wide field shows "
+            << support::TextOf(user.focus()).size() << " characters, not 500";
         // The first character goes.
         user.press({VK_HOME});
         user.press({VK_DELETE});
