@@ -137,12 +137,6 @@ CellKind KindOfControlRow(std::size_t row) {
             .isTableRow = false};
 }
 
-/// How much of a long text the wide field edits: a control's value no more than the control takes.
-std::int16_t OverlayLength(const CellKind& cell) {
-    const bool toControl = !cell.isTableRow && cell.code != kSaveFileRow;
-    return toControl ? static_cast<std::int16_t>(kControlValueLength) : kOverlayLength;
-}
-
 /// The long-text buffer takes the row's whole value.
 void FillLongText(std::size_t row, const CellKind& cell) {
     auto& buffer = ShownProperties().values->longText;
@@ -181,7 +175,7 @@ void FillLongText(std::size_t row, const CellKind& cell) {
         }
     }
     common::CopyPadded(buffer, std::string_view(text).substr(0, buffer.size()));
-    HoldLongText(row, text, static_cast<std::size_t>(OverlayLength(cell)));
+    HoldLongText(row, text, kOverlayLength);
 }
 
 /// The field laid over the row while its cell is edited: the picker's button, or a wide entry field.
@@ -208,8 +202,8 @@ void AddOverlay(const CellKind& cell, const ListGeometry& geometry, std::int16_t
     } else {
         layout.head.column = geometry.value.head.column;
         layout.width = geometry.value.width;
-        layout.maximumLength = OverlayLength(cell);
-        layout.programLength = layout.maximumLength;
+        layout.maximumLength = kOverlayLength;
+        layout.programLength = kOverlayLength;
         layout.head.programOffset = kLongTextOffset;
         attributes.controlType = ControlType::Edit;
         attributes.color = kOverlayColor;

@@ -66,10 +66,12 @@ void ApplyEditedRow(bool modified) {
         ApplyPropertyRow(row, {.key = isKeyRow ? key : runtime::KeyCode{0}});
     } else if (row < shown.rowCount) {
         if (!modified) return;
-        if (!ApplyControlProperty(row)) {
+        const ControlRowApplied applied = ApplyControlProperty(row);
+        if (applied != ControlRowApplied::Applied) {
             // The field keeps its items, and the control its value.
-            EditorMessageBox("The value does not fit the object", "Properties",
-                             {.icon = BoxIcon::Exclamation});
+            EditorMessageBox(applied == ControlRowApplied::NoRoom ? "The value does not fit the object"
+                                                                  : "The value may not hold a \"/\"",
+                             "Properties", {.icon = BoxIcon::Exclamation});
             static_cast<void>(LoadCurrentObject());
         }
         AfterObjectChanged();
