@@ -449,6 +449,28 @@ TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
     EXPECT_EQ(value, "--------cal.OCX" + before.substr(15));
 }
 
+TEST_F(PickerSession, ImagePickerRefusesAControlFileLongerThanItsSlot) {
+    // Nothing is changed.
+    changesPanel = false;
+    edit([&] {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        // Without an item length the file has 12 bytes: the runtime would look for "calendar2.oc".
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("calendar2.ocx");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        waitForPickerToClose();
+    });
+    EXPECT_EQ(SavedOrders("pickers.pan", "PICKERS").field(1).text(FieldText::Value),
+              "--------cal.ocx     /Click");
+}
+
 TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
     constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     constexpr std::size_t kDiscreteValuesRow = 11;
