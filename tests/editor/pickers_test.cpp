@@ -471,6 +471,18 @@ TEST_F(PickerSession, ImagePickerRefusesAControlFileLongerThanItsSlot) {
               "--------cal.ocx     /Click");
 }
 
+TEST_F(PickerSession, AValueListOfAValueNotListedTakesItsFirstItemInOneChoice) {
+    constexpr std::size_t kUsageRow = 6;
+    call.name.panel = Name("UNLISTED");
+    edit([&] {
+        openPicker({3, 1}, "SPUN", kUsageRow);
+        // The cursor starts on "Default = panel setting", which is not the field's usage.
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    EXPECT_EQ(SavedOrders("pickers.pan", "UNLISTED").field(1).attributes.usage, runtime::Usage::Default);
+}
+
 TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
     constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     constexpr std::size_t kDiscreteValuesRow = 11;
