@@ -161,23 +161,15 @@ void LayoutListPanel(WindowPlace place) {
 }
 
 /// A frame and the pane window that fills it, with the pane's panel fitted to it.
-/// Fits a pane's panel to the pane, which fills what its frame shows, in cells of the pane's own, which
-/// need not be the frame's.
-void FitPanePanel(const Name& pane) {
-    const WindowBlock placed = FetchWindow(pane);
-    const WindowPlace inside{0, 0, placed.state.width, placed.state.height};
-    IssueWithName(FunctionCode::SelectWindow, pane);
-    if (inside.width > 0 && inside.height > 0) {
-        if (pane == names::kTreeWindow) LayoutTreePanel(inside);
-        if (pane == names::kPropertyWindow) LayoutListPanel(inside);
-    }
-    Issue(FunctionCode::DisplayWindow);
-}
-
 void PlacePane(const Name& frame, const Name& pane, WindowPlace place) {
     Place(frame, place);
     Place(pane, {0, 0, place.width, place.height});
-    FitPanePanel(pane);
+    IssueWithName(FunctionCode::SelectWindow, pane);
+    if (place.width > 0 && place.height > 0) {
+        if (pane == names::kTreeWindow) LayoutTreePanel(place);
+        if (pane == names::kPropertyWindow) LayoutListPanel(place);
+    }
+    Issue(FunctionCode::DisplayWindow);
     SelectWorkWindow();
 }
 
@@ -269,7 +261,6 @@ void OpenPaneWindows() {
     OpenPaneInFrame(names::kPropertyFrame, names::kPropertyWindow, screenId,
                     {static_cast<std::int16_t>(height - panes.propertyHeight), paneColumn, panes.paneWidth,
                      panes.propertyHeight});
-    FitPanePanel(names::kPropertyWindow);
 }
 
 void LayoutPropertyPanes() {

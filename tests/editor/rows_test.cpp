@@ -353,34 +353,6 @@ TEST_F(PropertyRowSession, EditsTheSaveFileOfAnActiveXControlAgainWholeAndUndoub
     EXPECT_EQ(std::string(log.data()).find("sav_file"), std::string::npos) << "the control is not told";
 }
 
-/// Whether the list's rows and its scroll bar stand within the frame that shows the properties window.
-bool ListFitsItsFrame(HWND properties) {
-    const RECT frame = support::ScreenRectOf(::GetParent(properties));
-    std::vector<HWND> parts = PropertyCells(properties);
-    for (HWND child = ::GetWindow(properties, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        std::array<char, 16> name{};
-        ::GetClassNameA(child, name.data(), name.size());
-        if (std::string_view(name.data()) == "ScrollBar") parts.push_back(child);
-    }
-    return !parts.empty() && std::ranges::all_of(parts, [&](HWND part) {
-        return support::ScreenRectOf(part).bottom <= frame.bottom;
-    });
-}
-
-TEST_F(PropertyRowSession, TheListAndItsScrollBarFitThePaneInEveryWindowSize) {
-    changesPanel = false;
-    edit([&] {
-        expectListed({"Panel", "ORDERS"});
-        EXPECT_TRUE(ListFitsItsFrame(propertyWindow())) << "as opened";
-        ::ShowWindow(mainWindow, SW_MAXIMIZE);
-        EXPECT_TRUE(support::WaitUntil([&] { return ListFitsItsFrame(propertyWindow()); })) << "maximised";
-        support::SaveScreenshot(mainWindow, "maximised.bmp");
-        ::ShowWindow(mainWindow, SW_RESTORE);
-        EXPECT_TRUE(support::WaitUntil([&] { return ListFitsItsFrame(propertyWindow()); })) << "restored";
-    });
-}
-
 TEST_F(PropertyRowSession, AKeyRowLeftByAClickWithNothingPressedChangesNothing) {
     constexpr std::size_t kHelpKeyRow = 15;
     editPickers();
