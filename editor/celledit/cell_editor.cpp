@@ -31,8 +31,8 @@ constexpr runtime::FieldId kOverlayField = 300;
 /// The button's image, behind the 8 bytes of a first image name.
 constexpr std::string_view kPickerButtonValue = "        401.bmp     ";
 constexpr std::int16_t kButtonWidth = 80;
-/// What the wide field edits of a long text: as much as a field of one line gives back.
-constexpr std::int16_t kOverlayLength = 499;
+/// What the wide field edits of a long text: as much as a field of one line holds.
+constexpr std::int16_t kOverlayLength = 500;
 constexpr std::uint16_t kLongTextOffset = 18000;
 constexpr runtime::ColorNumber kOverlayColor = 8;
 constexpr runtime::ColorNumber kOverlayFocusColor = 1;

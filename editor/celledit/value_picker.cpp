@@ -28,10 +28,15 @@ constexpr std::size_t kOtherSystemColorItem = 11;
 
 using ItemArea = std::array<char, kItemWidth * kMostItems>;
 
-/// The items offered, and the one the cursor starts on, from 1.
+/// The items offered, and the one the cursor starts on, from 1: the item of the row's present value when
+/// it is listed, so that choosing it changes nothing. A value not listed starts on the first item, which
+/// is then a choice like any other.
 struct OfferedValues {
     std::vector<std::string> items;
     std::size_t start = 1;
+    bool listed = true;
+
+    bool isPresent(std::size_t chosen) const { return listed && chosen == start; }
 };
 
 std::string_view RowValueOf(std::size_t row) {
@@ -46,9 +51,13 @@ void SetRowValue(std::size_t row, std::string_view value) {
 /// The cursor starts on the item of the row's present value: the last that the value begins with, so
 /// that a value "10" is not taken for an item "1" before it.
 void MarkCurrent(OfferedValues& offered, std::string_view value) {
+    offered.listed = false;
     for (std::size_t index = 0; index < offered.items.size(); ++index) {
         const std::string_view each = ItemValue(offered.items[index]);
-        if (!each.empty() && value.starts_with(each)) offered.start = index + 1;
+        if (!each.empty() && value.starts_with(each)) {
+            offered.start = index + 1;
+            offered.listed = true;
+        }
     }
 }
 
@@ -77,7 +86,7 @@ OfferedValues TableValues(const PropertyDescriptor& descriptor, std::string_view
 
 /// The values that a control gives for one of its properties.
 OfferedValues EnumeratedValues(std::size_t row, std::int16_t code, std::string_view value) {
-    OfferedValues offered;
+    OfferedValues offered{.listed = false};
     SelectWorkWindow();
     CustomControlBlock block;
     block.fieldId = Editor().currentObject;
@@ -99,7 +108,10 @@ OfferedValues EnumeratedValues(std::size_t row, std::int16_t code, std::string_v
                                std::string(common::Trimmed(
                                    std::string_view(each.description.data(), each.description.size())));
             offered.items.push_back(item.substr(0, kItemWidth));
-            if (!itemValue.empty() && value.starts_with(itemValue)) offered.start = index + 1;
+            if (!itemValue.empty() && value.starts_with(itemValue)) {
+                offered.start = index + 1;
+                offered.listed = true;
+            }
         }
     }
     IssueWithName(FunctionCode::SelectWindow, kValueListPanel);
@@ -181,7 +193,7 @@ void ApplyChoice(EventBlock& events, std::size_t row, const OfferedValues& offer
     }
     const std::int16_t code = isTableRow ? std::int16_t{0} : shown.itemCodes[row];
     if (code == kColorPickerCode) return ApplySystemColorChoice(events, row, chosen, offered.start);
-    if (code >= kFirstPickerCode || chosen == offered.start || chosen == 0 || chosen > offered.items.size())
+    if (code >= kFirstPickerCode || offered.isPresent(chosen) || chosen == 0 || chosen > offered.items.size())
         return;
     SetRowValue(row, ItemValue(offered.items[chosen - 1]));
     events.control.modified = runtime::YesNo::Yes;
@@ -221,7 +233,8 @@ void PickPropertyValue(EventBlock& events, std::size_t row, ShownRow place) {
     // Only a choice changes the row.
     events.control.modified = before;
     std::size_t chosen = static_cast<std::size_t>(std::max<std::int16_t>(events.record.ended.occurrence, 0));
-    if (chosen == 0 || chosen > count) chosen = offered.start;
+    // Ended past the items: the present value stays, when there is one.
+    if (chosen == 0 || chosen > count) chosen = offered.listed ? offered.start : 0;
     ClosePickerWindow(events, kValueListPanel);
     if (events.record.key == runtime::key::kEscape) return;
     ApplyChoice(events, row, offered, chosen);

@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t kCellWidth = 30;
 constexpr std::string_view kSaveFileName = "sav_file";
 constexpr std::string_view kSelected = "Selected";
+/// What begins each item of the field's value.
+constexpr char kItemMark = '/';
 constexpr auto kValueItem = static_cast<std::size_t>(runtime::FieldText::Value);
 
 std::string_view TextOf(std::span<const char> text) {
@@ -123,16 +125,10 @@ std::string SaveFileName() {
     return UndoubledBackslashes(items.substr(place->offset + key.size(), place->length - key.size()));
 }
 
-/// The value that an edited row gives: the long text for those edited at length, else the cell.
-std::string EditedValue(std::size_t row, std::int16_t code) {
-    const PropertyRowsShown& shown = ShownProperties();
-    // The save file is never sent to the control, which takes no more than its 80 characters.
-    const bool atLength = code == kPlainControlRow || code == kFontPickerCode || code == kLongTextCode;
-    if (atLength && LongTextRow() == row) {
-        const auto& text = shown.values->longText;
-        return std::string(common::Trimmed(std::string_view(text.data(), CustomControlBlock::kValueLength)));
-    }
-    return std::string(RowText(row));
+/// Whether the control is sent the row's value, which it takes no longer than its 80 characters. The save
+/// file is kept in the field's items only.
+bool GoesToControl(std::int16_t code) {
+    return code != kEventControlRow && code != kSaveFileRow;
 }
 
 }  // namespace
@@ -183,9 +179,9 @@ std::optional<ItemPlace> FindPropertyItem(std::string_view items, std::string_vi
     for (std::size_t at = items.find(key); at != std::string_view::npos; at = items.find(key, at + 1)) {
         const std::size_t behind = at + key.size();
         // "/Click" is not the item "/ClickEx".
-        const bool whole = key.ends_with('=') || behind == items.size() || items[behind] == '/';
+        const bool whole = key.ends_with('=') || behind == items.size() || items[behind] == kItemMark;
         if (!whole) continue;
-        const std::size_t next = items.find('/', behind);
+        const std::size_t next = items.find(kItemMark, behind);
         return ItemPlace{at, (next == std::string_view::npos ? items.size() : next) - at};
     }
     return std::nullopt;
@@ -214,12 +210,18 @@ std::string FetchControlPropertyText(std::size_t row) {
     return value;
 }
 
-bool ApplyControlProperty(std::size_t row) {
+ControlRowApplied ApplyControlProperty(std::size_t row) {
     const PropertyRowsShown& shown = ShownProperties();
-    if (row < shown.tableRows || row >= shown.rowCount) return true;
+    if (row < shown.tableRows || row >= shown.rowCount) return ControlRowApplied::Applied;
     const std::int16_t code = shown.itemCodes[row];
     const std::string name(TextOf(shown.values->rows[row].label));
-    const std::string value = EditedValue(row, code);
+    // The cell's, or the whole text of the wide field over the row.
+    const std::string value(RowText(row));
+    if (GoesToControl(code) && value.size() > CustomControlBlock::kValueLength)
+        return ControlRowApplied::NoRoom;
+    // Read back, the item would end at it, and the rest would become items of their own.
+    if (code != kEventControlRow && value.find(kItemMark) != std::string::npos)
+        return ControlRowApplied::HoldsItemMark;
     SelectWorkWindow();
 
     const std::string key = KeyOf(name, code);
@@ -233,8 +235,8 @@ bool ApplyControlProperty(std::size_t row) {
     }
     // The control takes the value only when the field can hold it too.
     ObjectBlock& field = CurrentObjectBlocks().field;
-    if (!field.setText(kValueItem, items)) return false;
-    if (code != kEventControlRow && code != kSaveFileRow) {
+    if (!field.setText(kValueItem, items)) return ControlRowApplied::NoRoom;
+    if (GoesToControl(code)) {
         CustomControlBlock block = FreshBlock(Editor().currentObject);
         common::CopyPadded(block.name, name);
         common::CopyPadded(block.value, value);
@@ -242,7 +244,7 @@ bool ApplyControlProperty(std::size_t row) {
     }
     TakeUndoSnapshot();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, field.data()));
-    return true;
+    return ControlRowApplied::Applied;
 }
 
 }  // namespace editor

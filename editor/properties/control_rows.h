@@ -99,9 +99,18 @@ private:
 /// the control answers, 80 characters.
 std::string FetchControlPropertyText(std::size_t row);
 
+/// What became of an edited control row. A value that is refused changes nothing.
+enum class ControlRowApplied {
+    Applied,
+    /// The field has no room for the item, or the control for the value.
+    NoRoom,
+    /// The value holds a "/", which would begin a further item of the field's value.
+    HoldsItemMark,
+};
+
 /// Sends an edited control row to the live control (not an event, nor "sav_file") and writes its item
-/// into the field's value. False, with nothing changed, when the value would not fit the field.
-bool ApplyControlProperty(std::size_t row);
+/// into the field's value.
+ControlRowApplied ApplyControlProperty(std::size_t row);
 
 /// Where the item of the key ("/" and the name, "=" for a property) begins in the items, and how long it
 /// is: up to the next "/" or the end. The key matches whole names only.

@@ -13,6 +13,7 @@
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_tables.h"
+#include "editor/toolbar/edited_panel.h"
 #include "editor/windows/editor_windows.h"
 
 namespace editor {
@@ -158,15 +159,8 @@ std::string LetterValue(const PropertyDescriptor& row, const ObjectParts& parts)
     }
 }
 
-/// The toolbar panel is edited in place of the designed panel.
-bool ShowsToolbarPanel() {
-    const EditorState& editor = Editor();
-    return editor.toolbarWindowId != 0 && editor.editedPanel == names::kWorkToolbar;
-}
-
 std::string ValueOf(const PropertyDescriptor& row, const ObjectParts& parts, std::int16_t objectCode) {
-    if (row.isHeading())
-        return objectCode == kPanelObject && ShowsToolbarPanel() ? "Toolbar panel" : row.label;
+    if (row.isHeading()) return objectCode == kPanelObject && IsToolbarEdited() ? "Toolbar panel" : row.label;
     if (row.isNumber()) {
         const auto place = static_cast<std::size_t>(row.place);
         if (!common::Holds(parts.numbers, place, sizeof(std::int16_t))) return "";
@@ -177,7 +171,7 @@ std::string ValueOf(const PropertyDescriptor& row, const ObjectParts& parts, std
 
 /// A property of the program's side may be changed only where the object says that the designer fixes it.
 bool IsProgramSideOpen(const PropertyDescriptor& row, const ObjectParts& parts, std::int16_t objectCode) {
-    if (objectCode == kPanelObject) return !ShowsToolbarPanel();
+    if (objectCode == kPanelObject) return !IsToolbarEdited();
     if (objectCode <= 0) return true;
     const auto attributes = common::Load<runtime::FieldAttributes>(parts.letters);
     using runtime::ProgramData;

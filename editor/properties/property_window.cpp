@@ -61,15 +61,19 @@ void ApplyEditedRow(bool modified) {
     const PropertyRowsShown& shown = ShownProperties();
     if (row < shown.tableRows) {
         const bool isKeyRow = shown.table[row].presentation == Presentation::Key;
-        if (!modified && !isKeyRow) return;
-        // A key-code row takes the key that was pressed in it.
+        // A key-code row takes the key that was pressed in it; left by a click or for another window,
+        // with nothing typed, it is as it was.
+        const bool keyPressed = isKeyRow && key > 0;
+        if (!modified && !keyPressed) return;
         ApplyPropertyRow(row, {.key = isKeyRow ? key : runtime::KeyCode{0}});
     } else if (row < shown.rowCount) {
         if (!modified) return;
-        if (!ApplyControlProperty(row)) {
+        const ControlRowApplied applied = ApplyControlProperty(row);
+        if (applied != ControlRowApplied::Applied) {
             // The field keeps its items, and the control its value.
-            EditorMessageBox("The value does not fit the object", "Properties",
-                             {.icon = BoxIcon::Exclamation});
+            EditorMessageBox(applied == ControlRowApplied::NoRoom ? "The value does not fit the object"
+                                                                  : "The value may not hold a \"/\"",
+                             "Properties", {.icon = BoxIcon::Exclamation});
             static_cast<void>(LoadCurrentObject());
         }
         AfterObjectChanged();

@@ -8,6 +8,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objecttext/object_text.h"
+#include "editor/objecttext/text_items.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
@@ -59,6 +60,13 @@ std::string FillImageValues(ImagePickerValues& values, const ObjectBlock& block)
         rest = std::string(common::Trimmed(rest.substr(0, slot))) + std::string(kNameBar) + rest.substr(slot);
     common::CopyPadded(values.more, std::string_view(rest).substr(0, values.more.size()));
     return rest.size() > values.more.size() ? rest.substr(values.more.size()) : "";
+}
+
+/// Whether the second name, or the control's file, fits its slot: the head holds nothing past it.
+bool SecondNameFits(const ImagePickerValues& values, const ObjectBlock& block) {
+    const std::size_t end = std::min(SecondNameEnd(FieldLayoutOf(block)), ImagePickerValues::kHeadLength);
+    const std::string_view head(reinterpret_cast<const char*>(&values), ImagePickerValues::kHeadLength);
+    return common::Trimmed(head.substr(end)).empty();
 }
 
 /// The field's value from the picker's areas: the head, then the rest with a "first | second" split back,
@@ -164,6 +172,7 @@ void PickIconProperty(EventBlock& events, std::size_t row, ShownRow place) {
     }
     frame.close();
     if (events.record.key == runtime::key::kEscape || (!chosen && !frame.modified())) return;
+    if (!SecondNameFits(values, block)) return RefusePickedText();
     // A file chosen anew starts the rest afresh; else what the picker could not show is kept. The value
     // is stored whole, which the long text of the row could not always hold.
     const std::string value = ImageValueOf(values, block, chosen ? "" : hidden);
@@ -195,6 +204,9 @@ void PickImageSourceCommand() {
             result = std::string(common::Trimmed(result.substr(last + 1)));
         }
     }
+    // The object text gives the second name its slot of the field's value, which takes no more.
+    if (const std::size_t comma = result.find(','); std::min(comma, result.size()) > kSecondImageName)
+        return RefusePickedText();
     MainWindowValues& line = ObjectTextLine();
     const std::string text(common::Trimmed(std::string_view(line.text.data(), line.text.size())));
     common::CopyPadded(line.text, WithSecondItem(text, result).substr(0, line.text.size()));

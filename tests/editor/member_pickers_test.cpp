@@ -162,5 +162,52 @@ TEST_F(MemberPickers, TakeBackAToolbarChangedThereWithOneUndo) {
     EXPECT_EQ(header.properties.menuName.trimmed(), "$menu001");
 }
 
+TEST_F(MemberPickers, ChooseAnotherToolbarOfTheFileWithWhatItHolds) {
+    edit([&] {
+        openOnTheOtherMember(kToolbarRow);
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar005"});
+    });
+    const support::StoredFile stored = support::ReadStoredFile("pickers.pan");
+    EXPECT_EQ(stored.flaws, "");
+    const StoredPanelHeader header = SavedOrders("pickers.pan", "MENUS").header();
+    EXPECT_EQ(header.properties.toolbar.trimmed(), "$tbar005");
+    EXPECT_EQ(header.properties.menuName.trimmed(), "$menu001");
+    // Saved from the toolbar as it was loaded, not as a new, empty one.
+    ASSERT_EQ(stored.members.count("$tbar005"), 1u);
+    EXPECT_NE(stored.members.at("$tbar005").find("Kept"), std::string::npos) << "its text kept";
+    EXPECT_EQ(stored.members.count("$tbar001"), 1u) << "the panel's toolbar before stays in the file";
+}
+
+/// Whether a cell of the list takes input.
+bool IsOpen(HWND cell) {
+    return ::IsWindowEnabled(cell) && (::GetWindowLongA(cell, GWL_STYLE) & ES_READONLY) == 0;
+}
+
+TEST_F(MemberPickers, AStoredToolbarListsItsOwnRowsWithoutThePanelsMenuAndToolbar) {
+    // Switching to the toolbar changes nothing.
+    changesPanel = false;
+    edit([&] {
+        expectListed({"Panel", "MENUS", "", "Menus", "$menu001", "$tbar001"});
+        EXPECT_TRUE(IsOpen(valueCell(kMenuRow)));
+        clickCell(2, 2);
+        user.press({VK_F3});
+        // The design cursor moved on the toolbar lists its panel.
+        user.press({VK_RIGHT});
+        expectListed({"Toolbar panel", "$tbar001"});
+        EXPECT_FALSE(IsOpen(valueCell(kMenuRow))) << "the menu is the designed panel's";
+        EXPECT_FALSE(IsOpen(valueCell(kToolbarRow))) << "the toolbar is the designed panel's";
+        // Nor does a click on them open a picker.
+        user.click(valueCell(1));
+        user.click(valueCell(kMenuRow));
+        user.waitUntilIdle();
+        EXPECT_EQ(picker(), nullptr);
+    });
+    const StoredPanelHeader header = SavedOrders("pickers.pan", "MENUS").header();
+    EXPECT_EQ(header.properties.menuName.trimmed(), "$menu001");
+    EXPECT_EQ(header.properties.toolbar.trimmed(), "$tbar001");
+}
+
 }  // namespace
 }  // namespace editor

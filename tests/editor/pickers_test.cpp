@@ -449,6 +449,40 @@ TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
     EXPECT_EQ(value, "--------cal.OCX" + before.substr(15));
 }
 
+TEST_F(PickerSession, ImagePickerRefusesAControlFileLongerThanItsSlot) {
+    // Nothing is changed.
+    changesPanel = false;
+    edit([&] {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        // Without an item length the file has 12 bytes: the runtime would look for "calendar2.oc".
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("calendar2.ocx");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        waitForPickerToClose();
+    });
+    EXPECT_EQ(SavedOrders("pickers.pan", "PICKERS").field(1).text(FieldText::Value),
+              "--------cal.ocx     /Click");
+}
+
+TEST_F(PickerSession, AValueListOfAValueNotListedTakesItsFirstItemInOneChoice) {
+    constexpr std::size_t kUsageRow = 6;
+    call.name.panel = Name("UNLISTED");
+    edit([&] {
+        openPicker({3, 1}, "SPUN", kUsageRow);
+        // The cursor starts on "Default = panel setting", which is not the field's usage.
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    EXPECT_EQ(SavedOrders("pickers.pan", "UNLISTED").field(1).attributes.usage, runtime::Usage::Default);
+}
+
 TEST_F(PickerSession, DiscreteValuesKeepTheValuesWiderThanTheirRows) {
     constexpr std::string_view kWide = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
     constexpr std::size_t kDiscreteValuesRow = 11;
@@ -555,6 +589,10 @@ TEST_F(PickerSession, TheWideFieldKeepsTheTextPastWhatItHolds) {
         clickCell(1, 3);
         clickCell(1, 3);
         walkTo(kValueRow, "LONGTXT");
+        EXPECT_TRUE(support::WaitUntil([&] {
+            return support::TextOf(user.focus()) == before.substr(0, 500);
+        })) << "the wide field shows "
+            << support::TextOf(user.focus()).size() << " characters, not 500";
         // The first character goes.
         user.press({VK_HOME});
         user.press({VK_DELETE});

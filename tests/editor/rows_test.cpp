@@ -353,6 +353,31 @@ TEST_F(PropertyRowSession, EditsTheSaveFileOfAnActiveXControlAgainWholeAndUndoub
     EXPECT_EQ(std::string(log.data()).find("sav_file"), std::string::npos) << "the control is not told";
 }
 
+TEST_F(PropertyRowSession, AKeyRowLeftByAClickWithNothingPressedChangesNothing) {
+    constexpr std::size_t kHelpKeyRow = 15;
+    editPickers();
+    bool asked = false;
+    std::string editorCall = Packed(call);
+    user.during([&] { library.call(FunctionCode::RunPanelEditor, editorCall.data()); },
+                [&] {
+                    support::Require(
+                        support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
+                        "see the editor's main window");
+                    clickCell(1, 31);
+                    expectListed({"Field", "QTY"});
+                    user.click(valueCell(1));
+                    for (std::size_t row = 1; row < kHelpKeyRow; ++row) user.press({VK_DOWN});
+                    // The key row waits for a key; a click on another row leaves it.
+                    user.click(valueCell(1));
+                    user.clickCloseBox(mainWindow);
+                    if (!support::WaitUntil([&] { return !::IsWindow(mainWindow); })) {
+                        asked = true;
+                        user.answerMessageBox("Exit current panel", IDNO);
+                    }
+                });
+    EXPECT_FALSE(asked) << "the editor asked to save an unchanged panel";
+}
+
 TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDialog) {
     editPickers();
     ::SetEnvironmentVariableA("CONTROL_LOG", "");

@@ -17,7 +17,8 @@
 namespace runtime::display {
 namespace {
 
-constexpr std::size_t kLongestLine = 499;
+/// The most that a field of one line edits: all of it comes back.
+constexpr std::size_t kLongestLine = 500;
 
 struct EditState {
     int ownChanges = 0;

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "tests/runtime/window/controls/form.h"
 
 namespace runtime {
@@ -29,6 +31,18 @@ TEST(EditControl, TakesTypingClicksAndTabsAndShowsTheStoredValue) {
     EXPECT_EQ(key, key::kF1 + 1);
     EXPECT_EQ(+form.record.ended.id, 4);
     EXPECT_EQ(form.values(), "NEW   123450keepone\r\ntwo    ");
+}
+
+TEST(EditControl, GivesBackEveryCharacterOfTheLongestLine) {
+    ShownPanel form(Form("edit 1,1 length=500 width=60"));
+    // The last of the 500 characters typed.
+    form.setValues(std::string(499, 'a'));
+    form.converse([&] {
+        form.user.press({VK_END});
+        form.user.type("z");
+        form.user.press({VK_RETURN});
+    });
+    EXPECT_EQ(form.values(), std::string(499, 'a') + "z");
 }
 
 TEST(EditControl, InvalidInputKeepsTheFocusAgainstAClickButNotAgainstACancelButton) {
