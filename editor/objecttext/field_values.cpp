@@ -1,5 +1,6 @@
 #include "editor/objecttext/field_values.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "editor/calls/runtime_calls.h"
@@ -38,6 +39,11 @@ void Show(Values::Line& line, const runtime::FieldFormat& format, std::string_vi
         line, common::Trimmed(runtime::FormatForDisplay(format, stored, runtime::ValueForm::Runtime)));
 }
 
+/// A bound of zero bytes is no bound: it shows as a blank line, which Enter stores as no bound again.
+void ShowBound(Values::Line& line, const runtime::FieldFormat& format, std::string_view stored) {
+    if (!std::ranges::all_of(stored, [](char each) { return each == '\0'; })) Show(line, format, stored);
+}
+
 std::string_view Typed(const Values::Line& line) {
     return common::Trimmed(std::string_view(line.data(), line.size()));
 }
@@ -67,8 +73,8 @@ void Fill(Values& values, const ObjectBlock& block, const runtime::FieldFormat& 
     std::ranges::fill(common::AsChars(common::BytesOf(values)), ' ');
     const std::string_view range = block.text(kRange);
     if (range.size() >= 2 * length) {
-        Show(values.low, format, range.substr(0, length));
-        Show(values.high, format, range.substr(length, length));
+        ShowBound(values.low, format, range.substr(0, length));
+        ShowBound(values.high, format, range.substr(length, length));
     }
     const std::string_view discrete = block.text(kDiscreteValues);
     for (std::size_t index = 0; index < Values::kValueCount && (index + 1) * length <= discrete.size();
@@ -127,6 +133,10 @@ runtime::KeyCode EditFieldValues() {
         EditorMessageBox("The values do not fit the field", "Values", {.icon = BoxIcon::Exclamation});
         return key;
     }
+    // Nothing to store, and no change to undo.
+    if (changed.text(kRange) == block.text(kRange) &&
+        changed.text(kDiscreteValues) == block.text(kDiscreteValues))
+        return key;
     block = changed;
     TakeUndoSnapshot();
     SelectWorkWindow();

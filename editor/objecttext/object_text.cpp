@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
@@ -66,13 +67,31 @@ std::string Digits3(int number) {
     return text.data();
 }
 
-/// A number of three digits; what is not a digit counts as nothing.
-int NumberOf(std::string_view text) {
+/// The number that a format of three digits holds: up to three digits, blank counting as 0. Nothing for any
+/// other text, which the format cannot show again.
+std::optional<int> ThreeDigitNumber(std::string_view text) {
+    constexpr std::size_t kMostDigits = 3;
+    text = common::Trimmed(text);
+    if (text.size() > kMostDigits) return std::nullopt;
     int number = 0;
     for (const char each : text) {
-        if (each >= '0' && each <= '9') number = number * 10 + (each - '0');
+        if (each < '0' || each > '9') return std::nullopt;
+        number = number * 10 + (each - '0');
     }
     return number;
+}
+
+void RefuseNumber() {
+    EditorMessageBox("The format must be a number of at most three digits", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+/// What a block defines, as the runtime takes it: all but its return code, as far as its texts reach.
+std::string DefinitionOf(const ObjectBlock& block) {
+    const runtime::Record record = block.record();
+    const std::size_t end = record.offsetOf(runtime::Part::Variable) + block.textsLength();
+    return std::string(
+        common::AsText(common::Slice(record.bytes(), runtime::kWordSize, end - runtime::kWordSize)));
 }
 
 /// The field of the edited panel, found in the work window whichever window is current: the line is also
@@ -305,7 +324,9 @@ bool SetFieldText(ObjectBlock& block, std::string_view text) {
 void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     if (IsButtonOrImage(FieldAttributesOf(block))) {
-        const auto key = static_cast<runtime::KeyCode>(NumberOf(format));
+        const std::optional<int> number = ThreeDigitNumber(format);
+        if (!number) return RefuseNumber();
+        const auto key = static_cast<runtime::KeyCode>(*number);
         if (key == layout.helpKey) return;
         // The button keeps the key that it had when the new one cannot end the conversation.
         if (!AddPanelControlKey(key)) return RefuseControlKey();
@@ -381,12 +402,6 @@ void ApplyToGroup(const MainWindowValues& typed, bool nameChanged, bool optionCh
     if (optionChanged) ApplyGroupOption(std::string_view(typed.option.data(), typed.option.size()));
 }
 
-/// A repeat group is built anew when its rows or what follows its members change.
-void RebuildRepeatGroup(ObjectBlock& block) {
-    Store(FunctionCode::DeleteRepeatGroup, block);
-    Store(FunctionCode::SetRepeatGroupDef, block);
-}
-
 /// The values of the line, member after member, as the repeat group's value table. False when they would
 /// not fit.
 bool SetRepeatGroupValues(ObjectBlock& block, std::string_view text) {
@@ -398,7 +413,9 @@ bool SetRepeatGroupValues(ObjectBlock& block, std::string_view text) {
     std::string values;
     const std::vector<std::string_view> tokens = SplitAtCommas(text);
     std::size_t next = 0;
-    const std::size_t room = block.textRoom() - members.size() - 2 * memberCount * runtime::kWordSize;
+    const std::size_t tableHead = members.size() + 2 * memberCount * runtime::kWordSize;
+    if (tableHead > block.textRoom()) return false;
+    const std::size_t room = block.textRoom() - tableHead;
     ObjectBlock member(runtime::kFieldTextCount, sizeof(runtime::FieldLayout),
                        sizeof(runtime::FieldAttributes), 0);
     for (std::size_t index = 0; index < memberCount; ++index) {
@@ -422,46 +439,81 @@ bool SetRepeatGroupValues(ObjectBlock& block, std::string_view text) {
     return block.setText(1, table);
 }
 
+/// A text "FILE=" and a name: the repeat group's rows come from that file, as many as it has. A name that
+/// does not fit beside the members leaves the group as it was.
+void ApplyRepeatFile(ObjectBlock& block, std::string_view name) {
+    const runtime::RepeatFileReference reference{runtime::RepeatFileReference::kMark,
+                                                 static_cast<std::int16_t>(name.size())};
+    std::string item(sizeof reference, '\0');
+    std::memcpy(item.data(), &reference, sizeof reference);
+    item += name;
+    if (block.text(1) == item) return;
+    ObjectBlock changed = block;
+    if (!changed.setText(1, item)) return RefuseText();
+    auto& layout = changed.numbersAs<runtime::RepeatLayout>();
+    layout.rows = kFileRows;
+    layout.bufferSlot = 0;
+    Store(FunctionCode::DeleteRepeatGroup, block);
+    block = changed;
+    Store(FunctionCode::SetRepeatGroupDef, block);
+}
+
+/// The initial values of the text and the rows of the format, either of them unchanged when it is not
+/// given. Values that do not fit leave the group as it was.
+void ApplyRepeatValues(ObjectBlock& block, std::optional<std::string_view> text,
+                       std::optional<std::int16_t> rows) {
+    ObjectBlock changed = block;
+    auto& layout = changed.numbersAs<runtime::RepeatLayout>();
+    if (text) {
+        const bool fits =
+            *text == kUnchangedText ? changed.setText(1, "") : SetRepeatGroupValues(changed, *text);
+        if (!fits) return RefuseText();
+    }
+    const std::int16_t newRows = rows.value_or(layout.rows);
+    const std::string_view behind = changed.text(1);
+    const bool somethingBehind =
+        behind.size() >= runtime::kWordSize && common::Load<std::int16_t>(common::AsBytes(behind)) != 0;
+    if (newRows == layout.rows && !somethingBehind && !text) return;
+    layout.rows = std::max<std::int16_t>(newRows, 1);
+    if (somethingBehind &&
+        common::Load<std::int16_t>(common::AsBytes(behind)) == runtime::RepeatFileReference::kMark)
+        static_cast<void>(changed.setText(1, std::string(runtime::kWordSize, '\0')));
+    Store(FunctionCode::DeleteRepeatGroup, block);
+    block = changed;
+    Store(FunctionCode::SetRepeatGroupDef, block);
+}
+
 void ApplyToRepeatGroup(const MainWindowValues& typed, bool textChanged, bool formatChanged,
                         bool optionChanged) {
     ObjectBlock& block = CurrentObjectBlocks().repeat;
-    auto& layout = block.numbersAs<runtime::RepeatLayout>();
     const std::string_view text = Trim(typed.text);
     constexpr std::string_view kFilePrefix = "FILE=";
+    std::optional<std::int16_t> rows;
+    if (formatChanged) {
+        const std::optional<int> number = ThreeDigitNumber(Trim(typed.format));
+        if (number)
+            rows = static_cast<std::int16_t>(*number);
+        else
+            RefuseNumber();
+    }
     if (textChanged && text.starts_with(kFilePrefix)) {
-        const std::string_view name = common::Trimmed(text.substr(kFilePrefix.size(), kLongestFileName));
-        const runtime::RepeatFileReference reference{runtime::RepeatFileReference::kMark,
-                                                     static_cast<std::int16_t>(name.size())};
-        std::string item(sizeof reference, '\0');
-        std::memcpy(item.data(), &reference, sizeof reference);
-        item += name;
-        if (block.text(1) != item) {
-            Store(FunctionCode::DeleteRepeatGroup, block);
-            layout.rows = kFileRows;
-            layout.bufferSlot = 0;
-            if (!block.setText(1, item)) RefuseText();
-            Store(FunctionCode::SetRepeatGroupDef, block);
-        }
-    } else if (textChanged || formatChanged) {
-        if (textChanged) {
-            const bool fits =
-                text == kUnchangedText ? block.setText(1, "") : SetRepeatGroupValues(block, text);
-            if (!fits) RefuseText();
-        }
-        const std::int16_t rows =
-            formatChanged ? static_cast<std::int16_t>(NumberOf(Trim(typed.format))) : layout.rows;
-        const std::string_view behind = block.text(1);
-        const bool somethingBehind =
-            behind.size() >= runtime::kWordSize && common::Load<std::int16_t>(common::AsBytes(behind)) != 0;
-        if (rows != layout.rows || somethingBehind || textChanged) {
-            layout.rows = std::max<std::int16_t>(rows, 1);
-            if (somethingBehind &&
-                common::Load<std::int16_t>(common::AsBytes(behind)) == runtime::RepeatFileReference::kMark)
-                static_cast<void>(block.setText(1, std::string(runtime::kWordSize, '\0')));
-            RebuildRepeatGroup(block);
-        }
+        ApplyRepeatFile(block, common::Trimmed(text.substr(kFilePrefix.size(), kLongestFileName)));
+    } else if (textChanged || rows) {
+        ApplyRepeatValues(block, textChanged ? std::optional(text) : std::nullopt, rows);
     }
     if (optionChanged) ApplyRepeatOption(std::string_view(typed.option.data(), typed.option.size()));
+}
+
+/// The editor's block of the current object of this kind; none for no object.
+ObjectBlock* BlockOf(std::int16_t code) {
+    ObjectBlocks& blocks = CurrentObjectBlocks();
+    if (code > 0) return &blocks.field;
+    switch (code) {
+        case kStaticObject: return &blocks.statics;
+        case kGroupObject: return &blocks.group;
+        case kRepeatGroupObject: return &blocks.repeat;
+        default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -512,18 +564,26 @@ bool ApplyObjectText() {
     const bool repeatTextChanged = typed.text != shown.text;
     if (!nameChanged && !textChanged && !formatChanged && !optionChanged && !repeatTextChanged) return false;
 
-    TakeUndoSnapshot();
+    // A line that the object cannot take, whole or in part, may change nothing: the undo level then stays
+    // with the change before it.
+    ObjectBlock* const block = BlockOf(code);
+    if (block == nullptr) return false;
+    const std::string before = DefinitionOf(*block);
+    TakeProvisionalSnapshot();
     SelectWorkWindow();
+    bool applied = true;
     if (code > 0) {
-        if (!ApplyToField(typed, nameChanged, textChanged, formatChanged, optionChanged)) return false;
+        applied = ApplyToField(typed, nameChanged, textChanged, formatChanged, optionChanged);
     } else if (code == kStaticObject) {
         ApplyToStatic(typed, textChanged, optionChanged);
     } else if (code == kGroupObject) {
         ApplyToGroup(typed, nameChanged, optionChanged);
-    } else if (code == kRepeatGroupObject) {
-        ApplyToRepeatGroup(typed, repeatTextChanged, formatChanged, optionChanged);
     } else {
-        return false;
+        ApplyToRepeatGroup(typed, repeatTextChanged, formatChanged, optionChanged);
+    }
+    if (!applied || DefinitionOf(*block) == before) {
+        WithdrawProvisionalSnapshot();
+        if (!applied) return false;
     }
     SelectWorkWindow();
     Issue(FunctionCode::DisplayWindow);

@@ -6,10 +6,11 @@
 #include "common/padded_text.h"
 
 namespace editor {
+
 std::string JoinedByCommas(const std::vector<std::string>& items) {
     std::string text;
     for (const std::string& item : items) {
-        if (!text.empty()) text += ',';
+        if (&item != &items.front()) text += ',';
         text += item;
     }
     return text;
@@ -77,15 +78,14 @@ std::string ListItemsText(std::string_view value, std::size_t itemLength) {
 }
 
 std::string ImageNamesText(std::string_view value) {
-    std::vector<std::string> names;
     const std::string first(common::Trimmed(value.substr(0, kFirstImageName)));
     const std::string second(
         common::Trimmed(value.substr(std::min(value.size(), kFirstImageName), kSecondImageName)));
     const std::string rest(
         common::Trimmed(value.substr(std::min(value.size(), kFirstImageName + kSecondImageName))));
-    for (const std::string& name : {first, second, rest}) {
-        if (!name.empty()) names.push_back(name);
-    }
+    // Each name keeps its slot: an empty one shows as an empty item, unless no name follows it.
+    std::vector<std::string> names{first, second, rest};
+    while (!names.empty() && names.back().empty()) names.pop_back();
     return JoinedByCommas(names);
 }
 

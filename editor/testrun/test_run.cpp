@@ -5,6 +5,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/properties/property_list.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/undo/undo.h"
@@ -107,6 +108,14 @@ Result LoadTestPanel(const Name& name) {
     return loaded;
 }
 
+/// The panel's menu, as the editor keeps it until the panel is saved, in the menu bar of the window that the
+/// panel has just been loaded into.
+void ShowPanelMenu(const PanelBlock& panel) {
+    DesignedMenu& menu = PanelMenu();
+    if (!menu.hasMenu || panel.geometry.menuRows == 0) return;
+    static_cast<void>(Call(FunctionCode::SetMenuDef, menu.block));
+}
+
 /// What the loads of a run or a placing answered: a panel that the window took from another must be given
 /// back afterwards.
 struct LoadedPanels {
@@ -207,8 +216,9 @@ void PlacePanelWindow() {
     ApplyDesignedPanelHeader(designed);
     WindowBlock window = PlacingWindow(designed, *editor.currentSettings);
     Issue(FunctionCode::OpenWindow, window);
-    const LoadedPanels loaded{.panel = LoadPlacedPanel(editor.editedPanel),
-                              .toolbar = ShowToolbarAbove(LoadPlacedPanel)};
+    const Result placed = LoadPlacedPanel(editor.editedPanel);
+    ShowPanelMenu(designed);
+    const LoadedPanels loaded{.panel = placed, .toolbar = ShowToolbarAbove(LoadPlacedPanel)};
     Issue(FunctionCode::DisplayWindow);
 
     EventBlock placing;
@@ -236,8 +246,9 @@ void TestRunPanel() {
     ApplyDesignedPanelHeader(designed);
     WindowBlock window = TestWindow(designed, *editor.currentSettings);
     Issue(FunctionCode::OpenWindow, window);
-    const LoadedPanels loaded{.panel = LoadTestPanel(editor.editedPanel),
-                              .toolbar = ShowToolbarAbove(LoadTestPanel)};
+    const Result tried = LoadTestPanel(editor.editedPanel);
+    ShowPanelMenu(designed);
+    const LoadedPanels loaded{.panel = tried, .toolbar = ShowToolbarAbove(LoadTestPanel)};
     Issue(FunctionCode::DisplayWindow);
 
     // The help the panel would ask for is the program's, which the editor's own file is not.

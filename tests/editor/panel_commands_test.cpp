@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
+#include <string>
 
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
@@ -184,6 +186,52 @@ TEST_F(PanelCommands, AStoredPanelPlacedAnewIsAChangeThatTheExitOffersToSave) {
         user.answerMessageBox("Exit current panel", IDYES);
     });
     EXPECT_EQ(StoredGeometry("designs.pan", "PLACED").width, 30);
+}
+
+/// The text of the first item of a window's menu bar; empty when it has none.
+std::string FirstMenuItem(HWND window) {
+    const HMENU bar = ::GetMenu(window);
+    if (bar == nullptr || ::GetMenuItemCount(bar) <= 0) return "";
+    std::array<char, 64> text{};
+    ::GetMenuStringA(bar, 0, text.data(), static_cast<int>(text.size()), MF_BYPOSITION);
+    return text.data();
+}
+
+TEST_F(PanelCommands, TheTestRunAndThePlacingWindowShowThePanelsMenu) {
+    ShipEditorPanels();
+    // ORDERS has the menu MAINMENU, "~File" with "~Open" under it, and a toolbar.
+    CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
+    std::string runMenu, placingMenu;
+    bool chosen = false;
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        HWND shown = startTestRun(main);
+        static_cast<void>(support::WaitUntil([&] { return !(runMenu = FirstMenuItem(shown)).empty(); }));
+        support::SaveScreenshot(shown, "test-run-menu.bmp");
+        // The menu's item ends the run, as a program's choice of it ends the conversation.
+        if (!runMenu.empty()) {
+            user.press({VK_MENU, 'F'});
+            user.type("o");
+            chosen = support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); });
+        }
+        if (!chosen) endTestRun(shown);
+
+        ChooseMenu(user, 'P', 'w');
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
+                         "see the window to place");
+        static_cast<void>(support::WaitUntil([&] { return !(placingMenu = FirstMenuItem(shown)).empty(); }));
+        support::SaveScreenshot(shown, "place-window-menu.bmp");
+        user.press({VK_ESCAPE});
+        support::Require(support::WaitUntil([&] { return !::IsWindow(shown) || !::IsWindowVisible(shown); }),
+                         "see the window closed");
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(runMenu, "&File");
+    EXPECT_TRUE(chosen) << "File, Open ends the run";
+    EXPECT_EQ(placingMenu, "&File");
 }
 
 std::atomic<int> helpShown = 0;

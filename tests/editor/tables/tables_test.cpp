@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/padded_text.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_tables.h"
@@ -181,6 +182,14 @@ TEST(ObjectTexts, TakeTheFormsThatTheirFieldsHold) {
     EXPECT_EQ(ListItemsText("Red  GreenBlue ", 5), "Red,Green,Blue");
     EXPECT_EQ(ListItemsText("FONTLIST", 5), "FONTLIST");
     EXPECT_EQ(ImageNamesText("a.bmp   b.bmp       c.bmp,d.bmp"), "a.bmp,b.bmp,c.bmp,d.bmp");
+    // Each name keeps its slot on the way there and back, an empty one too.
+    for (const std::string_view value :
+         {"        clip.avi    x", "a.bmp               c.bmp", "        b.bmp       ", "a.bmp   "}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(common::Trimmed(ImageNamesValue(ImageNamesText(value))), common::Trimmed(value));
+    }
+    EXPECT_EQ(ImageNamesText("        clip.avi    x"), ",clip.avi,x");
+    EXPECT_EQ(ListItemsText("     Green", 5), ",Green") << "an empty first item keeps its slot";
     EXPECT_EQ(FindMnemonic("~Save"), 'S');
     EXPECT_EQ(FindMnemonic("Save as~"), std::nullopt);
     EXPECT_EQ(FindMnemonic("~ a~b"), 'B');
