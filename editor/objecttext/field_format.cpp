@@ -1,6 +1,5 @@
 #include "editor/objecttext/field_format.h"
 
-#include <cctype>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
@@ -55,10 +54,8 @@ bool FitFieldToPicture(ObjectBlock& block) {
     switch (field.controlType) {
         case ControlType::ComboBox:
         case ControlType::ListBox: {
-            const char first = static_cast<char>(std::toupper(
-                static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
             std::int16_t length = data;
-            if (first != 'X' && first != 'A') {
+            if (!IsListPicture(parsed.expanded)) {
                 EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
                                  {.icon = BoxIcon::Exclamation});
                 if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return false;

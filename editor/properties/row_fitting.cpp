@@ -1,7 +1,6 @@
 #include "editor/properties/row_fitting.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
@@ -44,10 +43,8 @@ void WidenFor(runtime::FieldLayout& layout, int boxPixels, std::string_view capt
 bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
-    const char first = static_cast<char>(
-        std::toupper(static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
     auto length = static_cast<std::int16_t>(parsed.dataLength);
-    if (first != 'X' && first != 'A') {
+    if (!IsListPicture(parsed.expanded)) {
         length = static_cast<std::int16_t>(parsed.expanded.size());
         if (!block.setText(kFormat, std::string(common::AsLength(length), 'X'))) return false;
     }
