@@ -551,7 +551,7 @@ bool PasteGroup(PasteState& paste, ClipboardReader& reader, const std::vector<st
     const auto idLength = static_cast<std::uint16_t>(members.size() * sizeof(runtime::FieldId));
     // The title follows the ids; they keep their count, so it stays where it is.
     WriteIds(group.texts, members);
-    group.lengths[4] = idLength;
+    group.textLengths()[runtime::kMemberListText] = idLength;
     layout.memberCount = static_cast<std::int16_t>(members.size());
     SelectWorkWindow();
     Issue(FunctionCode::SetGroupDef, group);

@@ -10,6 +10,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/object_blocks.h"
 #include "editor/objecttext/field_format.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/properties/current_object.h"
@@ -52,8 +53,6 @@ constexpr std::string_view kUnchangedName = "Unnamed";
 constexpr std::string_view kUnchangedText = "No text";
 
 constexpr std::size_t kLongestFileName = 80;
-/// A repeat group whose rows come from a file has as many as it needs.
-constexpr std::int16_t kFileRows = 999;
 
 template <std::size_t N>
 std::string_view Trim(const std::array<char, N>& part) {
@@ -437,7 +436,7 @@ void ApplyToRepeatGroup(const MainWindowValues& typed, bool textChanged, bool fo
         item += name;
         if (block.text(1) != item) {
             Store(FunctionCode::DeleteRepeatGroup, block);
-            layout.rows = kFileRows;
+            layout.rows = kFileRepeatRows;
             layout.bufferSlot = 0;
             if (!block.setText(1, item)) RefuseText();
             Store(FunctionCode::SetRepeatGroupDef, block);
