@@ -83,17 +83,7 @@ void WriteTableOfGroups() {
         group.attributes.selectType = runtime::GroupSelectType::NoMember;
         ASSERT_NO_FATAL_FAILURE(writer.addGroup(group));
     }
-    RepeatWorkBlock repeat;
-    repeat.layout = {.id = 1,
-                     .row = 1,
-                     .column = 1,
-                     .width = 380,
-                     .height = 30,
-                     .rows = 1,
-                     .visibleRows = 1,
-                     .columns = 1,
-                     .visibleColumns = 1,
-                     .memberCount = 1};
+    RepeatWorkBlock repeat = OneColumnTable({.width = 380, .height = 30});
     repeat.attributes.border = runtime::BorderType::Default;
     const runtime::FieldId member[]{1};
     ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(repeat, member));

@@ -363,18 +363,7 @@ void StartRowOfTwoFields(StoredPanelWriter& writer, const Name& panel) {
 
 /// The repeat group over the fields of `StartRowOfTwoFields`, ROWS rows of them, WIDTH wide.
 RepeatWorkBlock RowOfTwoFields(std::int16_t width, std::int16_t rows) {
-    RepeatWorkBlock table;
-    table.layout = {.id = 1,
-                    .row = 2,
-                    .column = 1,
-                    .width = width,
-                    .height = 10,
-                    .rows = rows,
-                    .visibleRows = rows,
-                    .columns = 1,
-                    .visibleColumns = 1,
-                    .memberCount = 2};
-    return table;
+    return OneColumnTable({.row = 2, .width = width, .rows = rows, .memberCount = 2});
 }
 
 TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAnotherIsDeleted) {

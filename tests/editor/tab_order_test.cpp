@@ -84,17 +84,7 @@ void WriteTabs() {
     group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
     const runtime::FieldId members[]{3, 4};
     ASSERT_NO_FATAL_FAILURE(writer.addGroup(group, members, kLongTitle));
-    RepeatWorkBlock table;
-    table.layout = {.id = 1,
-                    .row = 8,
-                    .column = 1,
-                    .width = 200,
-                    .height = 10,
-                    .rows = 3,
-                    .visibleRows = 3,
-                    .columns = 1,
-                    .visibleColumns = 1,
-                    .memberCount = 2};
+    const RepeatWorkBlock table = OneColumnTable({.row = 8, .width = 200, .rows = 3, .memberCount = 2});
     ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(table, kTableArea, 4));
     ASSERT_NO_FATAL_FAILURE(writer.finish());
 }
