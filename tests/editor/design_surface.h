@@ -46,6 +46,25 @@ inline HWND EditorMainWindow() {
     return found;
 }
 
+/// A top-level window of the program's thread that is shown, other than `besides`: such as the one that a
+/// command of the main window opens.
+inline HWND OtherShownWindow(HWND besides) {
+    struct Search {
+        HWND besides;
+        HWND found = nullptr;
+    } search{besides};
+    ::EnumThreadWindows(
+        ::GetWindowThreadProcessId(besides, nullptr),
+        [](HWND window, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            if (window == wanted.besides || !::IsWindowVisible(window)) return TRUE;
+            wanted.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 /// The middle of one of the main window's tools, on the screen, by the name it shows ("Text", "Entry" ...).
 /// The tools are pictures of the main window's panel, of 2 by 4 pixels to a cell, not windows of their own,
 /// side by side from its second column, 16 columns each.
