@@ -20,6 +20,7 @@
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/options.h"
+#include "runtime/core/records/cell.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
 
@@ -524,17 +525,26 @@ bool PasteField(PasteState& paste, const std::vector<std::uint8_t>& record) {
     return true;
 }
 
+/// Puts a pasted group or repeat group where the paste goes, spaced as a bordered object is. Answers how far
+/// it went from the place that it had, scaled to the panel's cells, so that its members go along.
+template <typename Block>
+runtime::Cell PlacePastedFrame(PasteState& paste, Block& block) {
+    auto& layout = block.layout;
+    RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
+    const runtime::Cell before{layout.row, layout.column};
+    SpaceBorderedObject(paste, block.attributes.border);
+    PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
+                      layout.width, layout.height);
+    ++paste.placed;
+    SpaceBorderedObject(paste, block.attributes.border);
+    return runtime::Cell{layout.row, layout.column} - before;
+}
+
 bool PasteGroup(PasteState& paste, ClipboardReader& reader, const std::vector<std::uint8_t>& record) {
     GroupWorkBlock group;
     if (!group.takeRecord(record)) return false;
     runtime::GroupLayout& layout = group.layout;
-    RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
-    const std::int16_t oldColumn = layout.column, oldRow = layout.row;
-    SpaceBorderedObject(paste, group.attributes.border);
-    PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
-                      layout.width, layout.height);
-    ++paste.placed;
-    SpaceBorderedObject(paste, group.attributes.border);
+    const runtime::Cell shift = PlacePastedFrame(paste, group);
 
     std::vector<runtime::FieldId> members;
     for (std::int16_t member = 0; member < layout.memberCount; ++member) {
@@ -542,8 +552,7 @@ bool PasteGroup(PasteState& paste, ClipboardReader& reader, const std::vector<st
         FieldWorkBlock& field = Objects().field;
         const runtime::FieldId oldId = field.layout.head.id;
         field.layout.groupId = field.layout.repeatId = 0;
-        const runtime::FieldId newId =
-            PasteFieldRecord(paste, nullptr, layout.column - oldColumn, layout.row - oldRow);
+        const runtime::FieldId newId = PasteFieldRecord(paste, nullptr, shift.column, shift.row);
         members.push_back(newId);
         if (newId != oldId) paste.newIds[oldId] = newId;
     }
@@ -562,13 +571,7 @@ bool PasteRepeatGroup(PasteState& paste, ClipboardReader& reader, const std::vec
     RepeatWorkBlock repeat;
     if (!repeat.takeRecord(record)) return false;
     runtime::RepeatLayout& layout = repeat.layout;
-    RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
-    const std::int16_t oldColumn = layout.column, oldRow = layout.row;
-    SpaceBorderedObject(paste, repeat.attributes.border);
-    PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
-                      layout.width, layout.height);
-    ++paste.placed;
-    SpaceBorderedObject(paste, repeat.attributes.border);
+    const runtime::Cell shift = PlacePastedFrame(paste, repeat);
 
     const auto pasteMember = [&]() -> std::optional<runtime::FieldId> {
         if (!ReadMember(reader)) return std::nullopt;
@@ -580,7 +583,7 @@ bool PasteRepeatGroup(PasteState& paste, ClipboardReader& reader, const std::vec
             return moved != paste.newIds.end() ? moved->second : oldId;
         }
         field.layout.repeatId = 0;
-        return PasteFieldRecord(paste, nullptr, layout.column - oldColumn, layout.row - oldRow);
+        return PasteFieldRecord(paste, nullptr, shift.column, shift.row);
     };
     std::vector<runtime::FieldId> members;
     for (std::int16_t member = 0; member < layout.memberCount; ++member) {
