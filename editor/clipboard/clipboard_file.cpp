@@ -284,7 +284,7 @@ void WriteStatic(ClipboardWriter& writer, const ObjectRef& object, const Selecti
                  AlignSpec* spec, bool& anchored) {
     StaticWorkBlock& item = Objects().staticItem;
     if (!FetchStatic(object.staticRow, object.staticColumn, item)) return;
-    const bool stacks = spec != nullptr && spec->stack == 'y';
+    const bool stacks = spec != nullptr && spec->stack == runtime::YesNo::Yes;
     if (stacks && item.layout.height == 0) item.layout.height = DefaultStaticHeight(item);
     NoteAnchor(spec, anchored, item.layout.row, item.layout.column, item.layout.width, item.layout.height);
     item.layout.row = static_cast<std::int16_t>(item.layout.row - selection.row);
@@ -298,7 +298,7 @@ void WriteTakenField(ClipboardWriter& writer, const ObjectRef& object, const Sel
                      bool tagged, AlignSpec* spec, bool& anchored) {
     FieldWorkBlock& field = Objects().field;
     if (!FetchField(object.code, field)) return;
-    const bool stacks = spec != nullptr && spec->stack == 'y';
+    const bool stacks = spec != nullptr && spec->stack == runtime::YesNo::Yes;
     if (stacks && field.layout.height == 0) field.layout.height = DefaultFieldHeight(field);
     NoteAnchor(spec, anchored, field.layout.head.row, field.layout.head.column, field.layout.width,
                field.layout.height);
@@ -402,11 +402,11 @@ void PlacePastedObject(PasteState& paste, int columnOffset, int rowOffset, std::
         row = static_cast<std::int16_t>(selection.row + row);
     };
     switch (spec->alignment) {
-        case 'l':
+        case Alignment::LeftEdges:
             column = spec->anchorColumn;
             row = static_cast<std::int16_t>(selection.row + row);
             break;
-        case 'r': {
+        case Alignment::RightEdges: {
             const int difference = spec->anchorWidth - width;
             column = static_cast<std::int16_t>(spec->anchorColumn + difference / 10);
             row = static_cast<std::int16_t>(selection.row + row);
@@ -418,23 +418,23 @@ void PlacePastedObject(PasteState& paste, int columnOffset, int rowOffset, std::
             }
             break;
         }
-        case 'c':
+        case Alignment::Centres:
             column = static_cast<std::int16_t>(spec->anchorColumn + (spec->anchorWidth - width) / 20);
             row = static_cast<std::int16_t>(selection.row + row);
             break;
-        case 't':
+        case Alignment::Tops:
             column = static_cast<std::int16_t>(selection.column + column);
             row = spec->anchorRow;
             break;
         default: inPlace();
     }
-    if (spec->sameHeight == 'y') height = spec->anchorHeight;
-    if (spec->sameWidth == 'y') width = spec->anchorWidth;
-    if (spec->stack == 'y') {
+    if (spec->sameHeight == runtime::YesNo::Yes) height = spec->anchorHeight;
+    if (spec->sameWidth == runtime::YesNo::Yes) width = spec->anchorWidth;
+    if (spec->stack == runtime::YesNo::Yes) {
         row = spec->anchorRow;
         spec->anchorRow = static_cast<std::int16_t>(spec->anchorRow + CellsOf(height) + spec->rowGap);
     }
-    if (spec->sideBySide == 'y') {
+    if (spec->sideBySide == runtime::YesNo::Yes) {
         column = spec->anchorColumn;
         spec->anchorColumn = static_cast<std::int16_t>(spec->anchorColumn + CellsOf(width) + spec->columnGap);
     }
@@ -443,8 +443,8 @@ void PlacePastedObject(PasteState& paste, int columnOffset, int rowOffset, std::
 void SpaceBorderedObject(PasteState& paste, runtime::BorderType border) {
     AlignSpec* spec = paste.spec;
     if (spec == nullptr || paste.placed == 0 || border != runtime::BorderType::Default) return;
-    if (spec->stack == 'y') ++spec->anchorRow;
-    if (spec->sideBySide == 'y') ++spec->anchorColumn;
+    if (spec->stack == runtime::YesNo::Yes) ++spec->anchorRow;
+    if (spec->sideBySide == runtime::YesNo::Yes) ++spec->anchorColumn;
 }
 
 bool FieldExists(runtime::FieldId id) {
@@ -459,7 +459,7 @@ runtime::FieldId PasteFieldRecord(PasteState& paste, AlignSpec* spec, int column
     if (FieldExists(layout.head.id)) layout.head.id = 0;
     AlignSpec* const saved = paste.spec;
     paste.spec = spec;
-    if (spec != nullptr && spec->stack == 'y' && layout.height == 0)
+    if (spec != nullptr && spec->stack == runtime::YesNo::Yes && layout.height == 0)
         layout.height = DefaultFieldHeight(field);
     PlacePastedObject(paste, columnOffset, rowOffset, layout.head.column, layout.head.row, layout.width,
                       layout.height);
@@ -508,7 +508,7 @@ bool PasteStatic(PasteState& paste, const std::vector<std::uint8_t>& record) {
         SelectWorkWindow();
         if (Call(FunctionCode::GetStaticDef, probe) == Result::Ok) layout.id = 0;
     }
-    if (paste.spec != nullptr && paste.spec->stack == 'y' && layout.height == 0)
+    if (paste.spec != nullptr && paste.spec->stack == runtime::YesNo::Yes && layout.height == 0)
         layout.height = DefaultStaticHeight(item);
     PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
                       layout.width, layout.height);
