@@ -62,7 +62,7 @@ TEST_F(GroupMembers, AGroupDrawnOverMoreFieldsThanItHoldsTakesTheFirstFiftyAndLe
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_GE(group.layout.height, 70) << "the group was drawn over all the rows ";
     EXPECT_EQ(group.layout.memberCount, 50);
-    EXPECT_EQ(group.lengths[4], 100);
+    EXPECT_EQ(group.textLengths()[runtime::kMemberListText], 100);
     for (const auto& [id, inGroup] : {std::pair{1, 1}, {50, 1}, {51, 0}, {60, 0}}) {
         SCOPED_TRACE(id);
         auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));

@@ -61,7 +61,7 @@ public:
         header.textLengths[static_cast<std::size_t>(runtime::PanelText::Title)] =
             static_cast<std::uint16_t>(title.size());
         std::ranges::copy(title, header.texts.begin());
-        header.lengths[3] = static_cast<std::uint16_t>(title.size());
+        header.lengths[kTextsLengthWord] = static_cast<std::uint16_t>(title.size());
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetPanelDef, &header), 0);
     }
     /// Starts FILE afresh with PANEL, of WIDTH by HEIGHT cells of a new panel's size.

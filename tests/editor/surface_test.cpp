@@ -164,7 +164,7 @@ void ExpectInsertedStaticAndGroups(ShippedRuntime& reader) {
     text.layout.row = 1;
     text.layout.column = 1;
     ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
-    EXPECT_EQ(std::string_view(text.texts.data(), text.lengths[4]), "Text");
+    EXPECT_EQ(std::string_view(text.texts.data(), text.textLengths()[0]), "Text");
     EXPECT_EQ(text.layout.width, 40);
     EXPECT_EQ(text.layout.height, 10);
     auto group = ObjectToFetch<GroupWorkBlock>(1);

@@ -138,7 +138,7 @@ TEST_F(TabOrder, NumbersGroupsAsAWholeKeepingTheirRecordsAndLeavesTheCurrentFiel
     // The initial values go back with the members, however far they reach.
     auto table = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
-    ASSERT_GE(table.lengths[3], kTableArea.size());
+    ASSERT_GE(table.textsLength(), kTableArea.size());
     EXPECT_EQ(std::string_view(table.texts.data(), kTableArea.size()), kTableArea);
 }
 
