@@ -8,6 +8,7 @@
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/cell_scale.h"
+#include "editor/objecttext/field_format.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
@@ -92,23 +93,17 @@ bool FitFieldToFormat(ObjectBlock& block) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
     if (block.text(kFormat).empty()) return true;
-    SelectWorkWindow();
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
-    const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
+    const std::optional<runtime::PictureLayout> stored = StoreForPicture(block);
     if (!stored) return true;
-    const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
+    const runtime::PictureLayout& parsed = *stored;
     const auto display = static_cast<std::int16_t>(parsed.expanded.size());
-    const auto data = static_cast<std::int16_t>(parsed.dataLength);
     switch (field.controlType) {
         case ControlType::ComboBox:
         case ControlType::ListBox: return FitListToPicture(block, parsed);
         case ControlType::PushButton: return true;
         default: break;
     }
-    layout.maximumLength = display;
-    if (!field.programData.has(runtime::ProgramData::FixedLength))
-        layout.programLength =
-            Editor().panel.properties.formatNumerics == runtime::YesNo::No ? layout.maximumLength : data;
+    FitEntryLengths(block, parsed);
     const auto imageType = static_cast<std::uint8_t>(field.dataType);
     if (field.controlType == ControlType::Image && imageType < 3) {
         const bool multiple = field.flags.has(runtime::FieldFlag::MultipleImageButton) &&
