@@ -92,6 +92,13 @@ inline void ChooseMenu(support::User& user, char menu, char item) {
     user.waitUntilIdle();
 }
 
+/// Saves the panel with Ctrl+S and closes the editor once the save is done, so that it has nothing to ask.
+inline void SaveAndClose(support::User& user, HWND main) {
+    user.press({VK_CONTROL, 'S'});
+    user.waitUntilIdle();
+    user.clickCloseBox(main);
+}
+
 /// Saves a panel that has no name yet, giving it NAME in the dialog that asks for one.
 inline void SaveNewPanel(support::User& user, const std::string& name) {
     user.press({VK_CONTROL, 'S'});

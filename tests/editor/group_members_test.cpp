@@ -49,9 +49,7 @@ TEST_F(GroupMembers, AGroupDrawnOverMoreFieldsThanItHoldsTakesTheFirstFiftyAndLe
         user.doubleClick(at(12, 24));
         user.drag(at(3 * kCellWidth + 7, 24), at(33 * kCellWidth + 7, 24));
         support::SaveScreenshot(main, "full-group.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
@@ -108,9 +106,7 @@ TEST_F(GroupMembers, EveryGroupWithinAMovedRepeatGroupGoesAlongHoweverManyThereA
         user.doubleClick(cell(3, 20));
         user.drag(cell(3, 20), cell(6, 23));
         support::SaveScreenshot(main, "moved-table.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");

@@ -379,9 +379,7 @@ TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAn
         awaitEditor("designs.pan");
         user.click(cell(2, 3));
         ChooseMenu(user, 'E', 'o');
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
@@ -460,9 +458,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
         user.doubleClick(cell(3, 15));
         user.drag(cell(3, 15), cell(5, 20));
         support::SaveScreenshot(main, "group-moved.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
@@ -559,9 +555,7 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
         user.click(cell(6, 1));
         ChooseMenu(user, 'E', 'p');
         support::SaveScreenshot(main, "pasted-groups.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");

@@ -113,9 +113,7 @@ TEST_F(TabOrder, NumbersGroupsAsAWholeKeepingTheirRecordsAndLeavesTheCurrentFiel
         user.press({VK_SHIFT, VK_END});
         user.type("FIRST\r");
         user.waitUntilIdle();
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
