@@ -168,7 +168,9 @@ struct MessageBoxBlock {
     static constexpr std::uint16_t kTextRoom = 80;
 
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[6]{sizeof lengths, sizeof lineCount, 4, 2 * kTextRoom, kTextRoom, kTextRoom};
+    std::uint16_t lengths[6]{
+        sizeof lengths, sizeof lineCount, sizeof icon + sizeof buttons + sizeof withCancel + sizeof answer,
+        2 * kTextRoom,  kTextRoom,        kTextRoom};
     std::int16_t lineCount = 1;
     char icon = 0;
     char buttons = 0;
