@@ -29,8 +29,8 @@ Record PreviewFontHook() {
     return editor::PreviewedFont();
 }
 
-void StopMediaSlots(DataType kind) {
-    editor::media::StopMediaSlots(kind);
+bool StopMediaSlots(DataType kind) {
+    return editor::media::StopMediaSlots(kind);
 }
 
 void PlayMediaField(Field field, std::string_view value) {

@@ -185,7 +185,11 @@ bool EditColour(runtime::ColorNumber& number) {
     if (pressed != key::kEnter) return false;
     ColourRecordBlock& record = EditedColour();
     record.number = number;
-    if (Call(FunctionCode::SetColorDef, record) != Result::Ok) return false;
+    if (Call(FunctionCode::SetColorDef, record) != Result::Ok) {
+        // Most often the list has no number left for a new colour.
+        EditorMessageBox("The colour could not be stored", "Colour", {.icon = BoxIcon::Exclamation});
+        return false;
+    }
     Issue(FunctionCode::SaveColors);
     number = static_cast<runtime::ColorNumber>(record.number);
     return true;

@@ -14,6 +14,9 @@ constexpr std::int16_t kSampleRow = 1;
 constexpr std::int16_t kSampleColumn = 2;
 constexpr runtime::ColorNumber kPreviewColour = 6;
 constexpr runtime::FontId kPreviewFont = -2;
+/// A font's sample takes the rows down to the button, in tenths: a font taller than the dialog's own shows
+/// whole.
+constexpr std::int16_t kFontSampleHeight = 30;
 
 }  // namespace
 
@@ -24,10 +27,12 @@ void ShowPreview(PreviewKind kind, std::uint8_t colour) {
     sample.layout.row = kSampleRow;
     sample.layout.column = kSampleColumn;
     if (Call(FunctionCode::GetStaticDef, sample) == Result::Ok) {
-        if (kind == PreviewKind::Font)
+        if (kind == PreviewKind::Font) {
             sample.layout.fontId = kPreviewFont;
-        else
+            sample.layout.height = kFontSampleHeight;
+        } else {
             sample.attributes.color = colour < runtime::kFirstUserColor ? colour : kPreviewColour;
+        }
         Issue(FunctionCode::SetStaticDef, sample);
     }
     static_cast<void>(dialog.converse());

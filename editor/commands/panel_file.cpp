@@ -160,13 +160,13 @@ bool WritePanelWithItsMembers(const Name& name, bool isNew, bool renumber) {
     std::vector<StoredMember> written;
     const DesignedMenu& menu = PanelMenu();
     const StoredMember menuBefore = menu.hasMenu ? ReadStoredMember(menu.block.letters.name) : StoredMember{};
-    if (!SavePanelMenu(renumber)) return false;
+    // A panel is not written naming a menu or a toolbar that the file cannot have.
+    if (!NameToolbarForSave(renumber) || !SavePanelMenu(renumber)) return false;
     // A menu given a new number takes one that the file lacks.
     if (menu.hasMenu)
         written.push_back(menu.block.letters.name == menuBefore.name
                               ? menuBefore
                               : StoredMember{.name = menu.block.letters.name});
-    NameToolbarForSave(renumber);
     NumberProgramAreas();
     if (HasToolbar()) {
         SelectWorkWindow();

@@ -162,7 +162,11 @@ bool EditFont(runtime::FontId& id) {
     if (!changed) return false;
     record.metrics.id = id;
     record.metrics.systemHandle = 0;
-    if (Call(FunctionCode::SetFontDef, record) != Result::Ok) return false;
+    if (Call(FunctionCode::SetFontDef, record) != Result::Ok) {
+        // Most often the list has no id left for a new font.
+        EditorMessageBox("The font could not be stored", "Font", {.icon = BoxIcon::Exclamation});
+        return false;
+    }
     Issue(FunctionCode::SaveFonts);
     id = record.metrics.id;
     return true;
@@ -191,9 +195,9 @@ bool DeleteFontRow(runtime::FontId id) {
 }
 
 runtime::Record PreviewedFont() {
-    FontListRecord& record = EditedFont();
-    record.metrics.systemHandle = 0;
-    return record.record();
+    // The system font made for the last drawing goes before the runtime makes the next one.
+    if (EditedFont().metrics.systemHandle != 0) ForgetSystemFont();
+    return EditedFont().record();
 }
 
 }  // namespace editor

@@ -51,10 +51,10 @@ struct FontRecordBlock {
         lengths[kTextsLengthWord] = static_cast<std::uint16_t>(name.size());
     }
 
-    /// The record behind the return code, as the runtime reads it.
+    /// The record as the runtime reads it: a runtime record begins with the word that a block uses for its
+    /// return code, and its part lengths follow.
     runtime::Record record() {
-        return runtime::Record(
-            common::Bytes(reinterpret_cast<std::uint8_t*>(lengths), sizeof *this - sizeof returnCode));
+        return runtime::Record(common::Bytes(reinterpret_cast<std::uint8_t*>(this), sizeof *this));
     }
 };
 

@@ -13,7 +13,6 @@
 #include "runtime/core/items/item_area.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/seams/display/controls.h"
-#include "runtime/fields/table/field_refresh.h"
 
 namespace editor::media {
 namespace {
@@ -96,7 +95,9 @@ void PlaceVideoWindow(HWND video, const VideoSlot& slot, Field field) {
     constexpr int kTenths = 10;
     int width = where.rc.right - where.rc.left;
     int height = where.rc.bottom - where.rc.top;
-    if (field.attributes().specialFormat == runtime::SpecialFormat::SizeImageToField) {
+    // On the design surface the field keeps the size it is designed with, which the editor saves: the
+    // video is fitted to it instead.
+    if (field.attributes().specialFormat == runtime::SpecialFormat::SizeImageToField || IsDesignSurface()) {
         // A field of no height is one line high.
         width = layout.width * cellWidth / kTenths;
         height = (layout.height != 0 ? layout.height : kTenths) * cellHeight / kTenths;
@@ -185,13 +186,13 @@ void PlayVideoField(Field field, std::string_view value) {
         field.attributes().dataType = DataType::VideoHold;
 }
 
-/// The field's area is drawn again, with the mark that it is being erased.
-void RedrawField(Field field) {
-    if (!field || !field.state().has(runtime::FieldState::Displayed)) return;
-    DataType& type = field.attributes().dataType;
-    type = runtime::WithErasedMark(type, true);
-    runtime::InvalidateFieldRect(field);
-    type = runtime::WithErasedMark(type, false);
+/// The slot of the video that a device plays, or -1.
+int VideoSlotOf(MCIDEVICEID device) {
+    const auto& video = Slots().video;
+    for (std::size_t index = 0; index < video.size(); ++index) {
+        if (video[index].window != nullptr && video[index].device == device) return static_cast<int>(index);
+    }
+    return -1;
 }
 
 }  // namespace
@@ -215,7 +216,7 @@ void PlayMediaField(Field field, std::string_view value) {
     if (IsVideo(type)) PlayVideoField(field, value);
 }
 
-void StopMediaSlots(DataType kind) {
+bool StopMediaSlots(DataType kind) {
     const bool all = kind == DataType::Any;
     bool redraw = false;
     if (all || IsVideo(kind)) {
@@ -237,7 +238,7 @@ void StopMediaSlots(DataType kind) {
             redraw = true;
         }
     }
-    if (redraw) RedrawField(runtime::CurrentField());
+    return redraw;
 }
 
 std::uint32_t OpenVideoDeviceType() {
@@ -254,8 +255,9 @@ bool OnMciNotify(std::uintptr_t flags, std::intptr_t device) {
         audio = {};
         return true;
     }
-    // A video that has ended stands on its first frame.
-    const int index = FindVideoSlot(SlotSearch::Own);
+    // A video that has ended stands on its first frame. The window that shows it need not be the current
+    // one: the device tells it.
+    const int index = VideoSlotOf(static_cast<MCIDEVICEID>(device));
     if (index >= 0) {
         MCI_SEEK_PARMS seek{};
         Send(Slots().video[static_cast<std::size_t>(index)].device, MCI_SEEK, MCI_SEEK_TO_START, &seek);

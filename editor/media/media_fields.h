@@ -15,7 +15,10 @@ namespace editor::media {
 void PlayMediaField(runtime::Field field, std::string_view value);
 
 /// Stops the media of the current window: all of them for `DataType::Any`, else its video or its sound.
-void StopMediaSlots(runtime::DataType kind);
+/// True when the area of a field of that kind is to be drawn again: for a video, when the window had none
+/// playing; for a sound, on the design surface, where it shows its placeholder, unless the window's own
+/// sound was stopped.
+bool StopMediaSlots(runtime::DataType kind);
 
 /// A notice of a medium that a panel window plays. True when it was one of ours.
 bool OnMciNotify(std::uintptr_t flags, std::intptr_t device);

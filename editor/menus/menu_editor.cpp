@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/commands/member_numbers.h"
 #include "editor/commands/panel_file.h"
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/dialog_values.h"
@@ -90,7 +92,10 @@ std::int16_t RunMenuEditor(bool snapshotFirst) {
         *values = common::Load<MenuEditorValues>(common::BytesOf(dialog->values));
         pressed = dialog->record.key;
         const int occurrence = dialog->record.ended.occurrence;
-        const std::size_t line = occurrence > 0 ? static_cast<std::size_t>(occurrence - 1) : 0;
+        const std::size_t line = static_cast<std::size_t>(std::max(occurrence - 1, 0));
+        // Outside the list, as on the OK and Cancel buttons, the user is on no line; a key pressed on a
+        // button leaves the field that ended before it as it was, but input would go on there.
+        const bool onLine = occurrence > 0 && dialog->record.next.occurrence > 0;
         if (pressed == key::kEscape) break;
         if (pressed == key::kEnter) {
             // Enter outside the list, as on the OK button, finishes; within it, it goes on to the next line.
@@ -104,6 +109,7 @@ std::int16_t RunMenuEditor(bool snapshotFirst) {
                                        .occurrence = static_cast<std::int16_t>(line + 2)};
             continue;
         }
+        if (!onLine) continue;
         if (pressed == kInsertLine) InsertLine(*values, line);
         if (pressed == kDeleteLine) DeleteLine(*values, line);
         if (pressed == kCaptureKey && dialog->record.ended.id == kLineKeyField)
@@ -116,12 +122,6 @@ std::int16_t RunMenuEditor(bool snapshotFirst) {
     IssueWithName(FunctionCode::SelectWindow, kMenuDialog);
     Issue(FunctionCode::CloseWindow);
     return pressed;
-}
-
-std::string MenuName(int number) {
-    std::string digits = std::to_string(number % 1000);
-    digits.insert(0, 3 - digits.size(), '0');
-    return std::string(kMenuStem) + digits;
 }
 
 }  // namespace
@@ -209,11 +209,13 @@ bool SavePanelMenu(bool renumber) {
     const Name before = block.letters.name;
     Name name = before;
     if (name == names::kFirstMenu || renumber) {
-        int number = DigitsOf(name.whole().substr(kMenuStem.size()));
-        runtime::PanelFile* const file = runtime::CurrentPanelFile();
-        do {
-            name = Name(MenuName(++number));
-        } while (file != nullptr && file->has(name) && number < 999);
+        const std::optional<Name> free = FreeMemberName(kMenuStem, name);
+        if (!free) {
+            ReopenEditorPanelFile();
+            EditorMessageBox("The file has no free menu number left", "Save panel", {.icon = BoxIcon::Stop});
+            return false;
+        }
+        name = *free;
         block.letters.name = name;
     }
     WindowBlock scratch;

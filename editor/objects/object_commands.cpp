@@ -88,10 +88,9 @@ void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {
 }
 
 /// The group or repeat group at the design cursor, or the panel.
-ObjectRef GroupAtCursor(std::int16_t kind) {
+ObjectRef GroupAtCursor(ObjectCode kind) {
     const EditorState& editor = Editor();
-    const ObjectRef object = HitTestObject(editor.cursorRow, editor.cursorColumn);
-    return object.code == kind ? object : ObjectRef{};
+    return EnclosingGroup(kind, editor.cursorRow, editor.cursorColumn);
 }
 
 /// Cut, copy, delete and align use the selection and leave none. Only what changes the panel takes the undo

@@ -134,6 +134,9 @@ RepeatExtra SaveRepeatExtra(const RepeatWorkBlock& repeat) {
         offset += size;
         extra.values[ids[member]] = std::move(values);
     }
+    // Counts and lengths of nothing, as a block read whole brings behind the ids, carry no values.
+    if (std::ranges::all_of(extra.values, [](const auto& each) { return each.second.values.empty(); }))
+        return {};
     return extra;
 }
 
@@ -183,15 +186,23 @@ ObjectArea RepeatArea(const runtime::RepeatLayout& layout) {
     return {layout.row, layout.column, layout.width, layout.height};
 }
 
-/// The fields whose top-left cell lies in the group's area, in field order, as many as its block holds.
-std::vector<runtime::FieldId> CollectGroupFields(const ObjectArea& area) {
+struct GroupMembers {
     std::vector<runtime::FieldId> members;
+    /// The repeat group of a member that has one, or 0.
+    std::int16_t repeatId = 0;
+};
+
+/// The fields whose top-left cell lies in the group's area, in field order, as many as its block holds.
+GroupMembers CollectGroupFields(const ObjectArea& area) {
+    GroupMembers found;
     for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
-        if (members.size() == kMostGroupMembers) break;
+        if (found.members.size() == kMostGroupMembers) break;
         if (field.isCopy() || field.layout().head.occurrence > 1) continue;
-        if (Contains(area, field.head().row, field.head().column)) members.push_back(field.id());
+        if (!Contains(area, field.head().row, field.head().column)) continue;
+        found.members.push_back(field.id());
+        if (field.layout().repeatId != 0) found.repeatId = field.layout().repeatId;
     }
-    return members;
+    return found;
 }
 
 struct RepeatMembers {
@@ -200,11 +211,19 @@ struct RepeatMembers {
     runtime::FieldId horizontalScrollBar = 0;
 };
 
-/// Members of a repeat group leave room in its area for a count and a length beside each id.
-constexpr std::size_t kMostRepeatMembers = RepeatWorkBlock::kTextRoom / 6;
+/// The bytes of a repeat group's member area that a member takes: its id, and where initial values follow
+/// the ids, its count, its length and its values.
+std::size_t MemberRoom(const RepeatExtra& extra, runtime::FieldId id) {
+    if (!extra.hasValues) return sizeof id;
+    const auto values = extra.values.find(id);
+    return 3 * sizeof id + (values == extra.values.end() ? 0 : values->second.values.size());
+}
 
-RepeatMembers CollectRepeatMembers(const ObjectArea& area) {
+/// The members, in field order, as many as the member area holds beside what follows their ids.
+RepeatMembers CollectRepeatMembers(const ObjectArea& area, const RepeatExtra& extra) {
     RepeatMembers found;
+    std::size_t room = RepeatWorkBlock::kTextRoom;
+    if (extra.hasFile) room -= std::min(room, 2 * sizeof(std::int16_t) + extra.fileName.size());
     for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
         if (field.isCopy()) continue;
         const bool isHorizontal = field.is(ControlType::HorizontalScrollBar);
@@ -213,8 +232,12 @@ RepeatMembers CollectRepeatMembers(const ObjectArea& area) {
             found.verticalScrollBar = field.id();
         } else if (isHorizontal) {
             found.horizontalScrollBar = field.id();
-        } else if (!field.is(ControlType::ListBox) && found.members.size() < kMostRepeatMembers) {
+        } else if (!field.is(ControlType::ListBox) && MemberRoom(extra, field.id()) <= room) {
+            room -= MemberRoom(extra, field.id());
             found.members.push_back(field.id());
+        } else if (!field.is(ControlType::ListBox)) {
+            // The area is full: the fields after it stay out.
+            room = 0;
         }
     }
     return found;
@@ -240,7 +263,7 @@ void FitScrollBar(runtime::FieldId id, const ObjectArea& area, bool vertical) {
 /// Stores a repeat group taken out of the panel with the members that lie in its area now.
 void StoreCollectedRepeat(RepeatWorkBlock& repeat, const RepeatExtra& extra) {
     const ObjectArea area = RepeatArea(repeat.layout);
-    const RepeatMembers found = CollectRepeatMembers(area);
+    const RepeatMembers found = CollectRepeatMembers(area, extra);
     FitScrollBar(found.verticalScrollBar, area, true);
     FitScrollBar(found.horizontalScrollBar, area, false);
     repeat.layout.verticalScrollBar = found.verticalScrollBar;
@@ -249,18 +272,20 @@ void StoreCollectedRepeat(RepeatWorkBlock& repeat, const RepeatExtra& extra) {
     Issue(FunctionCode::SetRepeatGroupDef, repeat);
 }
 
-/// Stores a group taken out of the panel with the members that lie in its area now. A group that takes no
-/// members by its area keeps the list it has, less the fields that are gone.
-void StoreCollectedGroup(GroupWorkBlock& group) {
-    std::vector<runtime::FieldId> members;
+/// Stores a group taken out of the panel with the members that lie in its area now, and answers the repeat
+/// group of a member that has one (0 none). A group that takes no members by its area keeps the list it
+/// has, less the fields that are gone.
+std::int16_t StoreCollectedGroup(GroupWorkBlock& group) {
+    GroupMembers found;
     if (group.attributes.selectType == runtime::GroupSelectType::NoMember) {
-        members = MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
-        std::erase_if(members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
+        found.members = MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
+        std::erase_if(found.members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
     } else {
-        members = CollectGroupFields(GroupArea(group.layout));
+        found = CollectGroupFields(GroupArea(group.layout));
     }
-    SetMemberIds(group, members, runtime::kMemberListText);
+    SetMemberIds(group, found.members, runtime::kMemberListText);
     Issue(FunctionCode::SetGroupDef, group);
+    return found.repeatId;
 }
 
 void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
@@ -280,8 +305,8 @@ void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
             if (blocks.field.layout.repeatId != 0) repeats.push_back(blocks.field.layout.repeatId);
         }
         Issue(FunctionCode::SetGroupDef, kept);
-    } else {
-        StoreCollectedGroup(kept);
+    } else if (const std::int16_t repeat = StoreCollectedGroup(kept)) {
+        repeats.push_back(repeat);
     }
     blocks.group = kept;
     for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
@@ -370,6 +395,23 @@ ObjectRef HitTestObject(std::int16_t row, std::int16_t column) {
     if (!image) return other;
     const bool beginsBefore = begins.row < image.head().row || begins.column < image.head().column;
     return other.code == kPanelObject || beginsBefore ? ObjectRef{.code = image.id()} : other;
+}
+
+ObjectRef EnclosingGroup(ObjectCode kind, std::int16_t row, std::int16_t column) {
+    const ObjectRef nothing{.code = kPanelObject};
+    if (row < 0 || column < 0) return nothing;
+    // Selects the work window, whose panel the lookups read.
+    static_cast<void>(EditedPanel());
+    const runtime::Cell cell{row, column};
+    if (kind == kGroupObject) {
+        const runtime::Group group = runtime::GroupAtCell(cell, runtime::GroupFilter::All);
+        return group ? ObjectRef{.code = kGroupObject, .groupId = group.id()} : nothing;
+    }
+    if (kind == kRepeatGroupObject) {
+        const runtime::RepeatGroup repeat = runtime::RepeatGroupAtCell(cell);
+        return repeat ? ObjectRef{.code = kRepeatGroupObject, .groupId = repeat.id()} : nothing;
+    }
+    return nothing;
 }
 
 bool FetchField(runtime::FieldId id, FieldWorkBlock& block) {
@@ -614,7 +656,7 @@ void RefreshGroupMembers(std::int16_t groupId) {
     GroupWorkBlock& group = blocks.group;
     if (!FetchGroup(groupId, group)) return;
     Issue(FunctionCode::DeleteGroup, group);
-    StoreCollectedGroup(group);
+    static_cast<void>(StoreCollectedGroup(group));
 }
 
 void RefreshRepeatMembers(std::int16_t repeatId) {
@@ -625,66 +667,126 @@ void RefreshRepeatMembers(std::int16_t repeatId) {
     StoreCollectedRepeat(repeat, extra);
 }
 
-void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
-    const ObjectArea to{dropped.row, dropped.column, dropped.width, dropped.height};
-    EditorState& editor = Editor();
-    switch (dropped.item) {
-        case kStaticObject: {
-            StaticWorkBlock& item = blocks.staticItem;
-            if (!FetchStatic(dropped.staticRow, dropped.staticColumn, item)) return;
-            const bool moved = item.layout.row != to.row || item.layout.column != to.column;
-            if (moved) Issue(FunctionCode::DeleteStatic, item);
-            item.layout.row = to.row;
-            item.layout.column = to.column;
-            item.layout.width = std::max<std::int16_t>(to.width, 1);
-            item.layout.height = std::max<std::int16_t>(to.height, 0);
-            Issue(FunctionCode::SetStaticDef, item);
-            MakeObjectCurrent({.code = kStaticObject, .staticRow = to.row, .staticColumn = to.column});
-            break;
-        }
-        case kGroupObject: {
-            GroupWorkBlock& group = blocks.group;
-            if (!FetchGroup(dropped.groupId, group)) return;
-            const bool sameSize = group.layout.width == to.width && group.layout.height == to.height;
-            MoveGroup(group, to, sameSize && group.layout.memberCount > 0);
-            MakeObjectCurrent({.code = kGroupObject, .groupId = dropped.groupId});
-            break;
-        }
-        case kRepeatGroupObject: {
-            RepeatWorkBlock& repeat = blocks.repeat;
-            if (!FetchRepeatGroup(dropped.groupId, repeat)) return;
-            const bool sameSize = repeat.layout.width == to.width && repeat.layout.height == to.height;
-            MoveRepeatGroup(repeat, to, sameSize && repeat.layout.memberCount > 0);
-            MakeObjectCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
-            break;
-        }
-        default: {
-            if (dropped.item <= 0) return;
-            FieldWorkBlock& field = blocks.field;
-            const auto id = static_cast<runtime::FieldId>(dropped.item);
-            if (!FetchField(id, field)) return;
-            const std::int16_t groupId = field.layout.groupId, repeatId = field.layout.repeatId;
-            const bool moved = field.layout.head.row != to.row || field.layout.head.column != to.column;
-            if (moved) {
-                Issue(FunctionCode::DeleteField, field);
-                field.layout.head.tabNumber = 0;
-            }
-            field.layout.head.row = to.row;
-            field.layout.head.column = to.column;
-            field.layout.width = std::max<std::int16_t>(to.width, 1);
-            field.layout.height = std::max<std::int16_t>(to.height, 0);
-            StoreField(field);
-            if (groupId != 0) RefreshGroupMembers(groupId);
-            if (repeatId != 0) RefreshRepeatMembers(repeatId);
-            MakeObjectCurrent({.code = id});
-            break;
-        }
+namespace {
+
+bool operator==(const ObjectArea& one, const ObjectArea& other) {
+    return one.row == other.row && one.column == other.column && one.width == other.width &&
+           one.height == other.height;
+}
+
+bool DropStatic(const runtime::display::DroppedFrame& dropped, const ObjectArea& to) {
+    StaticWorkBlock& item = blocks.staticItem;
+    if (!FetchStatic(dropped.staticRow, dropped.staticColumn, item)) return false;
+    const ObjectArea before{item.layout.row, item.layout.column, item.layout.width, item.layout.height};
+    const ObjectArea after{to.row, to.column, std::max<std::int16_t>(to.width, 1),
+                           std::max<std::int16_t>(to.height, 0)};
+    if (after == before) return false;
+    if (after.row != before.row || after.column != before.column) Issue(FunctionCode::DeleteStatic, item);
+    item.layout.row = after.row;
+    item.layout.column = after.column;
+    item.layout.width = after.width;
+    item.layout.height = after.height;
+    Issue(FunctionCode::SetStaticDef, item);
+    MakeObjectCurrent({.code = kStaticObject, .staticRow = to.row, .staticColumn = to.column});
+    return true;
+}
+
+/// A group of the same size somewhere else takes its members along, unless it takes no members by its
+/// area; any other change collects them again.
+bool DropGroup(const runtime::display::DroppedFrame& dropped, const ObjectArea& to) {
+    GroupWorkBlock& group = blocks.group;
+    if (!FetchGroup(dropped.groupId, group)) return false;
+    const ObjectArea before = GroupArea(group.layout);
+    if (to == before) return false;
+    const bool sameSize = before.width == to.width && before.height == to.height;
+    const bool takesByArea = group.attributes.selectType != runtime::GroupSelectType::NoMember;
+    MoveGroup(group, to, sameSize && takesByArea && group.layout.memberCount > 0);
+    MakeObjectCurrent({.code = kGroupObject, .groupId = dropped.groupId});
+    return true;
+}
+
+bool DropRepeatGroup(const runtime::display::DroppedFrame& dropped, const ObjectArea& to) {
+    RepeatWorkBlock& repeat = blocks.repeat;
+    if (!FetchRepeatGroup(dropped.groupId, repeat)) return false;
+    const ObjectArea before = RepeatArea(repeat.layout);
+    if (to == before) return false;
+    const bool sameSize = before.width == to.width && before.height == to.height;
+    MoveRepeatGroup(repeat, to, sameSize && repeat.layout.memberCount > 0);
+    MakeObjectCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
+    return true;
+}
+
+/// The groups and repeat groups in whose areas the field's cell lies; a horizontal scroll bar also belongs to
+/// the repeat group just above it.
+std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> GroupsHolding(const FieldWorkBlock& field) {
+    const std::int16_t row = field.layout.head.row, column = field.layout.head.column;
+    const int barRows = field.attributes.controlType == ControlType::HorizontalScrollBar ? 1 : 0;
+    std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> found;
+    const runtime::Panel panel = EditedPanel();
+    for (const runtime::Group group : runtime::Group::allOf(panel)) {
+        if (Contains(GroupArea(group.layout()), row, column)) found.first.push_back(group.id());
     }
+    for (const runtime::RepeatGroup repeat : runtime::RepeatGroup::allOf(panel)) {
+        if (Contains(RepeatArea(repeat.layout()), row, column, barRows)) found.second.push_back(repeat.id());
+    }
+    return found;
+}
+
+/// A field moved or resized: the groups and repeat groups that it left and those that it came into
+/// collect their members again.
+bool DropField(const runtime::display::DroppedFrame& dropped, const ObjectArea& to) {
+    if (dropped.item <= 0) return false;
+    FieldWorkBlock& field = blocks.field;
+    const auto id = static_cast<runtime::FieldId>(dropped.item);
+    if (!FetchField(id, field)) return false;
+    const ObjectArea before{field.layout.head.row, field.layout.head.column, field.layout.width,
+                            field.layout.height};
+    const ObjectArea after{to.row, to.column, std::max<std::int16_t>(to.width, 1),
+                           std::max<std::int16_t>(to.height, 0)};
+    if (after == before) return false;
+    std::vector<std::int16_t> groups{field.layout.groupId}, repeats{field.layout.repeatId};
+    if (after.row != before.row || after.column != before.column) {
+        Issue(FunctionCode::DeleteField, field);
+        field.layout.head.tabNumber = 0;
+    }
+    field.layout.head.row = after.row;
+    field.layout.head.column = after.column;
+    field.layout.width = after.width;
+    field.layout.height = after.height;
+    StoreField(field);
+    const auto [groupsNow, repeatsNow] = GroupsHolding(field);
+    groups.insert(groups.end(), groupsNow.begin(), groupsNow.end());
+    repeats.insert(repeats.end(), repeatsNow.begin(), repeatsNow.end());
+    for (auto* ids : {&groups, &repeats}) {
+        std::erase(*ids, 0);
+        std::ranges::sort(*ids);
+        ids->erase(std::ranges::unique(*ids).begin(), ids->end());
+    }
+    for (const std::int16_t group : groups) RefreshGroupMembers(group);
+    for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
+    MakeObjectCurrent({.code = id});
+    return true;
+}
+
+}  // namespace
+
+bool ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped) {
+    const ObjectArea to{dropped.row, dropped.column, dropped.width, dropped.height};
+    bool changed = false;
+    switch (dropped.item) {
+        case kStaticObject: changed = DropStatic(dropped, to); break;
+        case kGroupObject: changed = DropGroup(dropped, to); break;
+        case kRepeatGroupObject: changed = DropRepeatGroup(dropped, to); break;
+        default: changed = DropField(dropped, to); break;
+    }
+    if (!changed) return false;
+    EditorState& editor = Editor();
     editor.cursorRow = to.row;
     editor.cursorColumn = to.column;
     Issue(FunctionCode::DisplayWindow);
     // Its definition has changed under the property list.
     static_cast<void>(LoadCurrentObject());
+    return true;
 }
 
 }  // namespace editor

@@ -30,6 +30,10 @@ struct ObjectArea {
 /// it. The one hit test of the surface, the commands and the property list.
 ObjectRef HitTestObject(std::int16_t row, std::int16_t column);
 
+/// The group (KIND `kGroupObject`) or repeat group (`kRepeatGroupObject`) whose area holds the cell, whatever
+/// member lies there; the panel when there is none.
+ObjectRef EnclosingGroup(ObjectCode kind, std::int16_t row, std::int16_t column);
+
 /// The editor's scratch blocks for the objects that its commands fetch, change and store, one of each
 /// kind. The current object's own blocks are those of the property list.
 struct WorkBlocks {
@@ -75,8 +79,9 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
 void DeleteObject(const ObjectRef& object);
 
 /// Gives the object a new place and size, as a frame dropped by the user says. A moved group moves its
-/// members with it; a resized one, and the groups of a moved field, collect their members again.
-void ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped);
+/// members with it; a resized one collects them again, and so do the groups that a field leaves or comes
+/// into. False, and nothing done, when the frame lies where the object does, at its size.
+[[nodiscard]] bool ApplyDroppedFrame(const runtime::display::DroppedFrame& dropped);
 
 /// Collects the members of a group or repeat group again from the fields that begin inside it, keeping
 /// each member's initial values of a repeat group with it.

@@ -60,7 +60,7 @@ constexpr Answer kFieldInput[] = {
     {3, 1, FillCharacter, Letters, At(offsetof(FieldAttributes, fillCharacter)),
      static_cast<std::int16_t>(offsetof(FieldAttributes, dataType))},
     {4, 1, GivenByte, Letters, At(offsetof(FieldAttributes, blankFirst)), kYes},
-    // The answer is whether embedded blanks are allowed; the byte, whether they are refused.
+    // 'y' answers that embedded blanks are refused, which the byte holds as 'n': they are not allowed.
     {5, 1, GivenByte, Letters, At(offsetof(FieldAttributes, embeddedBlanks)), kNo},
     {6, 1, GivenByte, Letters, At(offsetof(FieldAttributes, focusColor)), kGivenCurrentColor},
     {7, 1, Bit, Letters, At(offsetof(FieldAttributes, flags)), 1},

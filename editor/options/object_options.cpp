@@ -72,8 +72,9 @@ void ShowDataNumber(OptionDialog& dialog, const OptionDialogTable& table, std::s
         std::ranges::fill(digits, ' ');
     else if (reset)
         std::ranges::fill(digits, '0');
-    // The states follow the fields: each number is the field behind its flag.
-    dialog.states()[flagRow + 1] = isSet ? kPlainState : kDisabledState;
+    // The states follow the fields: each number is the field behind its flag. A number without its flag is
+    // greyed, which the runtime shows disabled.
+    dialog.states()[flagRow + 1] = isSet ? kPlainState : kGreyedState;
 }
 
 /// The numbers of the flags that are not set are blank and disabled.
@@ -215,10 +216,10 @@ KeyCode RunFieldOption(std::int16_t command) {
     }
 }
 
-/// The object at the design cursor, if it is of the kind.
+/// The group or repeat group at the design cursor, on a member or beside one, made current.
 bool CursorIsOn(ObjectCode kind) {
     const EditorState& editor = Editor();
-    const ObjectRef object = HitTestObject(editor.cursorRow, editor.cursorColumn);
+    const ObjectRef object = EnclosingGroup(kind, editor.cursorRow, editor.cursorColumn);
     if (object.code != kind) return false;
     MakeObjectCurrent(object);
     return LoadCurrentObject();

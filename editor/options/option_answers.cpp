@@ -49,9 +49,11 @@ std::string SignedDigits(std::int16_t value, std::size_t width) {
     return digits;
 }
 
+/// The sign is read from the last digit, as it is shown, or from a minus that the user typed.
 std::int16_t ReadSignedDigits(std::string_view answer) {
     std::string digits(answer);
-    const bool negative = runtime::DecodeSignDigit(digits, runtime::SignForm::ProgramBit);
+    const bool typedMinus = answer.find('-') != std::string_view::npos;
+    const bool negative = runtime::DecodeSignDigit(digits, runtime::SignForm::ProgramBit) || typedMinus;
     const std::int16_t value = runtime::ParseNumber(digits);
     return static_cast<std::int16_t>(negative ? -value : value);
 }

@@ -88,9 +88,12 @@ void OptionDialog::openOnly() {
 }
 
 runtime::KeyCode OptionDialog::converse() {
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data()));
+    const Result result = runtime::CallFunctionQuiet(FunctionCode::ConversePanel, block_.data());
     DialogHead& head = HeadOf(block_);
     head.options.open = runtime::OpenOption::None;
+    // A dialog that the runtime cannot show (its panel missing from the editor's file, or no window for
+    // it) is left as with Esc, and changes nothing.
+    if (result != Result::Ok) head.record.key = runtime::key::kEscape;
     return head.record.key;
 }
 
@@ -113,15 +116,16 @@ void OptionDialog::select() {
 }
 
 void OptionDialog::close() {
-    IssueWithName(FunctionCode::SelectWindow, panel_);
-    Issue(FunctionCode::CloseWindow);
+    // Only the dialog's own window: one that never opened leaves the others alone.
+    if (CallWithName(FunctionCode::SelectWindow, panel_) == Result::Ok) Issue(FunctionCode::CloseWindow);
     ActivateWorkWindow();
 }
 
 void OptionDialog::showGivenAnswer(const Answer& answer, OptionSubject& subject) {
-    std::string given(answer.width, ' ');
+    // The answer as the subject gives it, at its own place in a scratch copy of the values.
+    std::string given(answer.at + answer.width, ' ');
     ShowAnswers(std::span(&answer, 1), subject, given);
-    if (given.front() == kYes) values()[answer.at] = kYes;
+    if (given[answer.at] == kYes) values()[answer.at] = kYes;
 }
 
 runtime::KeyCode OptionDialog::converseUntilEnd(std::span<const Answer> answers, OptionSubject& subject,

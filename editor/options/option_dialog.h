@@ -14,7 +14,6 @@ namespace editor {
 
 /// A state byte that greys a field, and one that leaves it as its panel has it.
 inline constexpr char kGreyedState = 'g';
-inline constexpr char kDisabledState = 'o';
 inline constexpr char kPlainState = 0;
 
 class OptionDialog {

@@ -50,6 +50,13 @@ struct PanelDialog {
     OptionDialog dialog;
 };
 
+/// The answers that fit are stored; a text that the panel's block has no room for is not, and the user is
+/// told.
+void StoreTexts(PanelDialog& panel) {
+    if (!panel.dialog.store(panel.table.answers, panel.subject))
+        EditorMessageBox("The texts do not fit the panel", "Panel options", {.icon = BoxIcon::Exclamation});
+}
+
 void StorePanelHeader() {
     SelectWorkWindow();
     Issue(FunctionCode::SetPanelDef, Editor().panel);
@@ -123,7 +130,7 @@ void EditAppearanceOptions() {
     const bool titleChanged = panel.changed(kTitleRow);
     const bool miscellaneousChanged =
         std::ranges::any_of(kMiscellaneousRows, [&](std::size_t row) { return panel.changed(row); });
-    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    StoreTexts(panel);
     if (titleChanged) block.geometry.titleRows = block.text(PanelText::Title).empty() ? 0 : -1;
     ApplyAppearance(fontBefore, optionsBefore, miscellaneousChanged);
 }
@@ -168,7 +175,7 @@ void EditPanelSupportOptions() {
     }
     panel.dialog.close();
     if (pressed == key::kEscape) return;
-    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    StoreTexts(panel);
     StorePanelHeader();
 }
 

@@ -133,44 +133,83 @@ CellGeometry CellGeometryOf(const PanelBlock& panel, const PanelSettings& settin
             panel.properties.cellWidthDivision, panel.properties.cellHeightDivision};
 }
 
-/// The answers, as the panel and its kept values take them.
-void StoreSizing(std::span<const char> values, PanelBlock& panel, PanelSettings& settings) {
-    const auto number = [&](std::size_t at, std::size_t width) {
-        return runtime::ParseNumber(std::string_view(values.data() + at, width));
-    };
-    const CellSize cell = CellOrDefault({number(kSizingCellWidth, 2), number(kSizingCellHeight, 2)});
+/// The answers as typed, beside those that were shown.
+class SizingAnswers {
+public:
+    SizingAnswers(std::span<const char> values, std::span<const char> shown)
+        : values_(values), shown_(shown) {}
+
+    bool changed(std::size_t at, std::size_t width) const {
+        return text(values_, at, width) != text(shown_, at, width);
+    }
+    char letter(std::size_t at) const { return values_[at]; }
+    /// The number typed, or `stored` when the user left the answer as it was shown.
+    std::int16_t number(std::size_t at, std::size_t width, std::int16_t stored) const {
+        return changed(at, width) ? runtime::ParseNumber(text(values_, at, width)) : stored;
+    }
+    /// The division named, or `stored` when left as shown.
+    std::uint8_t division(std::size_t at, std::uint8_t stored) const {
+        return changed(at, kDivisionNameLength) ? DivisionOf(text(values_, at, kDivisionNameLength)) : stored;
+    }
+
+private:
+    static std::string_view text(std::span<const char> area, std::size_t at, std::size_t width) {
+        return {area.data() + at, width};
+    }
+
+    std::span<const char> values_;
+    std::span<const char> shown_;
+};
+
+/// The answers, as the panel and its kept values take them. An answer left as shown keeps what is stored,
+/// even where the dialog shows less of it. Font cells are as large as the divisions make them, whatever the
+/// cell size shows, as the runtime measures them.
+void StoreCells(const SizingAnswers& answers, PanelBlock& panel, PanelSettings& settings) {
+    runtime::PanelProperties& properties = panel.properties;
+    const bool kindChanged = answers.changed(kSizingCellKind, 1);
+    const bool fontCells = answers.letter(kSizingCellKind) == kFontCells;
+    if (fontCells) {
+        if (kindChanged) properties.cellUnits = static_cast<runtime::CellUnits>(-panel.geometry.fontId);
+        properties.cellWidthDivision = answers.division(kSizingWidthDivision, properties.cellWidthDivision);
+        properties.cellHeightDivision =
+            answers.division(kSizingHeightDivision, properties.cellHeightDivision);
+    } else if (kindChanged) {
+        properties.cellUnits = runtime::CellUnits::Pixels;
+        properties.cellWidthDivision = 0;
+        properties.cellHeightDivision = 0;
+    }
+    const bool divisionsChanged = answers.changed(kSizingWidthDivision, kDivisionNameLength) ||
+                                  answers.changed(kSizingHeightDivision, kDivisionNameLength);
+    CellSize cell{settings.cellWidth, settings.cellHeight};
+    if (fontCells && (kindChanged || divisionsChanged)) {
+        cell = {DividedCellWidth(properties.cellWidthDivision),
+                DividedCellHeight(properties.cellHeightDivision)};
+    } else if (!fontCells) {
+        cell = CellOrDefault({answers.number(kSizingCellWidth, 2, settings.cellWidth),
+                              answers.number(kSizingCellHeight, 2, settings.cellHeight)});
+    }
     settings.cellWidth = cell.width;
     settings.cellHeight = cell.height;
-    if (values[kSizingCellKind] == kFontCells) {
-        panel.properties.cellUnits = static_cast<runtime::CellUnits>(-panel.geometry.fontId);
-        panel.properties.cellWidthDivision =
-            DivisionOf(std::string_view(values.data() + kSizingWidthDivision, kDivisionNameLength));
-        panel.properties.cellHeightDivision =
-            DivisionOf(std::string_view(values.data() + kSizingHeightDivision, kDivisionNameLength));
-    } else {
-        panel.properties.cellUnits = runtime::CellUnits::Pixels;
-        panel.properties.cellWidthDivision = 0;
-        panel.properties.cellHeightDivision = 0;
-    }
-    std::int16_t totalWidth = number(kSizingTotalWidth, 4), totalHeight = number(kSizingTotalHeight, 4);
-    if (totalWidth == 0 || totalHeight == 0 || values[kSizingTotalKind] == kNoTotal)
-        totalWidth = totalHeight = 0;
-    panel.geometry.totalWidth = totalWidth;
-    panel.geometry.totalHeight = totalHeight;
-    panel.properties.options.set(PanelOption::SizeInHundredthsOfInch,
-                                 values[kSizingTotalKind] == kTotalInInches);
+}
+
+void StoreTotals(const SizingAnswers& answers, PanelBlock& panel) {
+    runtime::PanelGeometry& geometry = panel.geometry;
+    std::int16_t totalWidth = answers.number(kSizingTotalWidth, 4, geometry.totalWidth);
+    std::int16_t totalHeight = answers.number(kSizingTotalHeight, 4, geometry.totalHeight);
+    const char kind = answers.letter(kSizingTotalKind);
+    if (totalWidth == 0 || totalHeight == 0 || kind == kNoTotal) totalWidth = totalHeight = 0;
+    geometry.totalWidth = totalWidth;
+    geometry.totalHeight = totalHeight;
+    if (answers.changed(kSizingTotalKind, 1))
+        panel.properties.options.set(PanelOption::SizeInHundredthsOfInch, kind == kTotalInInches);
 }
 
 constexpr int kDefaultVirtualWidth = 1280;
 constexpr int kDefaultVirtualHeight = 960;
 
-/// Brings the changed cells to the panel: a new division gives the divided default cell.
+/// Brings the changed cells to the panel.
 void ApplyNewCells(PanelBlock& panel, PanelSettings& settings, const CellGeometry& before,
                    WindowBlock& window) {
-    if (panel.properties.cellWidthDivision != before.widthDivision)
-        settings.cellWidth = DividedCellWidth(panel.properties.cellWidthDivision);
-    if (panel.properties.cellHeightDivision != before.heightDivision)
-        settings.cellHeight = DividedCellHeight(panel.properties.cellHeightDivision);
     window.definition.cellUnits = panel.properties.cellUnits;
     window.definition.cellWidthDivision = panel.properties.cellWidthDivision;
     window.definition.cellHeightDivision = panel.properties.cellHeightDivision;
@@ -207,7 +246,9 @@ void EditSizingOptions() {
 
     const CellGeometry before = CellGeometryOf(panel, settings);
     const std::int16_t totalsBefore[] = {panel.geometry.totalWidth, panel.geometry.totalHeight};
-    StoreSizing(dialog.values(), panel, settings);
+    const SizingAnswers answers(dialog.values(), dialog.shown());
+    StoreCells(answers, panel, settings);
+    StoreTotals(answers, panel);
     WindowBlock window = FetchWindow(editor.workWindow);
     window.definition.options = std::bit_cast<common::Flags<runtime::WindowOption>>(panel.properties.options);
     // The rulers of the form edition scroll along with the work window.

@@ -40,6 +40,8 @@ void PrepareSurfaceEvents(bool entering) {
     events.record.cursorRow = editor.cursorRow;
     events.record.cursorColumn = editor.cursorColumn;
     events.control.switchReporting = runtime::SwitchReporting::On;
+    // A resize of the main window is reported behind the switch to it, to the main window's wait, which lays
+    // out the panes again.
     events.control.returnOnResize = 'y';
     events.control.mouseReporting = editor.callerMouse;
     // The objects can be picked and dragged for as long as the surface is used, and in it alone; with the
@@ -101,9 +103,12 @@ void TakeDroppedFrame(const runtime::display::DroppedFrame& dropped) {
     EditorState& editor = Editor();
     keyedFrame = false;
     if (dropped.item != 0) {
-        TakeUndoSnapshot();
-        ApplyDroppedFrame(dropped);
-        AfterObjectChanged();
+        // A frame dropped where it was changes nothing, and keeps the undo level for the last change.
+        TakeProvisionalSnapshot();
+        if (ApplyDroppedFrame(dropped))
+            AfterObjectChanged();
+        else
+            WithdrawProvisionalSnapshot();
         return;
     }
     if (dropped.hit == runtime::display::DroppedFrame::kMovedWhole && !selection.isEmpty() &&
@@ -309,22 +314,36 @@ std::optional<MainWindowTurn> DesignSurfaceLoop() {
             continue;
         }
         if (events.record.key == event::kWindowSwitched) return std::nullopt;
+        // The work window itself resized, as when the panes are laid out.
+        if (events.record.key == event::kWindowResized) continue;
 
         // Keys that the panel does not know come back as such, with their code beside.
         const bool isRaw = events.record.key == event::kRawKey;
-        if (const std::int16_t command =
-                MenuCommandOfKey(isRaw ? events.record.eventValue : events.record.key)) {
+        const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
+        // A command's key that the program lists is handed over in place of the command, or after it when
+        // listed with a thousand added.
+        const std::int16_t command = MenuCommandOfKey(key);
+        const CallerMatch keyMatch = command != 0 ? MatchCallerKey(key) : CallerMatch::None;
+        if (keyMatch == CallerMatch::Plain) {
+            ReportObjectToCaller(key, 0);
+            return MainWindowTurn::CallerEntry;
+        }
+        if (command != 0) {
             events.record.key = event::kMenuSelected;
             events.record.eventValue = command;
         }
         if (events.record.key == event::kCloseRequest || events.record.key == event::kMenuSelected) {
             const std::optional<MainWindowTurn> turn = CarryOutMainWindowEvent();
             if (turn && *turn != MainWindowTurn::Continue) return turn;
+            if (keyMatch == CallerMatch::AfterAction) {
+                if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
+                ReportObjectToCaller(key, 0);
+                return MainWindowTurn::CallerEntryAfterAction;
+            }
             // The command may have put another window in front.
             if (events.control.panelName != editor.editedPanel) return std::nullopt;
             continue;
         }
-        const runtime::KeyCode key = isRaw ? events.record.eventValue : events.record.key;
         switch (ActOnSurfaceKey(key)) {
             case SurfaceStep::Wait: continue;
             case SurfaceStep::Leave: return std::nullopt;

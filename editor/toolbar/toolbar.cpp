@@ -1,11 +1,14 @@
 #include "editor/toolbar/toolbar.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/commands/member_numbers.h"
 #include "editor/commands/panel_file.h"
 #include "editor/commands/work_panel.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/toolbar/edited_panel.h"
 #include "editor/toolbar/toolbar_splitter.h"
@@ -178,12 +181,6 @@ void NameToolbarInHeader(const Name& name) {
     editor.panel.properties.toolbar = name;
     SelectWorkWindow();
     Issue(FunctionCode::SetPanelDef, editor.panel);
-}
-
-std::string ToolbarName(int number) {
-    std::string digits = std::to_string(number % 1000);
-    digits.insert(0, 3 - digits.size(), '0');
-    return std::string(kToolbarStem) + digits;
 }
 
 }  // namespace
@@ -402,21 +399,22 @@ void ResizeToolbar(int delta) {
     LayoutPropertyPanes();
 }
 
-void NameToolbarForSave(bool renumber) {
-    if (!HasToolbar()) return;
+bool NameToolbarForSave(bool renumber) {
+    if (!HasToolbar()) return true;
     toolbar.savedName = toolbar.panel;
     if (toolbar.panel == names::kWorkToolbar || renumber) {
-        if (OpenPanelFileForWrite() != FileOpening::Open) return;
-        runtime::PanelFile* const file = runtime::CurrentPanelFile();
-        int number = runtime::ParseNumber(toolbar.panel.whole().substr(kToolbarStem.size()));
-        Name name = toolbar.panel;
-        do {
-            name = Name(ToolbarName(++number));
-        } while (file != nullptr && file->has(name) && number < 999);
+        if (OpenPanelFileForWrite() != FileOpening::Open) return false;
+        const std::optional<Name> free = FreeMemberName(kToolbarStem, toolbar.panel);
         ReopenEditorPanelFile();
-        toolbar.savedName = name;
+        if (!free) {
+            EditorMessageBox("The file has no free toolbar number left", "Save panel",
+                             {.icon = BoxIcon::Stop});
+            return false;
+        }
+        toolbar.savedName = *free;
     }
     NameToolbarInHeader(toolbar.savedName);
+    return true;
 }
 
 bool SaveToolbar(bool isNew) {

@@ -79,8 +79,8 @@ using LineFlags = common::Flags<runtime::StaticFlag>;
 void ToolbarSeparator(SeparatorChange change, LineFlags* lineFlags = nullptr);
 
 /// On save: the toolbar gets a free member name when it is new, on save-as or for a panel new to the file,
-/// and the panel's header names it.
-void NameToolbarForSave(bool renumber);
+/// and the panel's header names it. False, after saying so when every name is taken, when it has none.
+[[nodiscard]] bool NameToolbarForSave(bool renumber);
 
 /// On save, after the panel: the toolbar is written under its name, its program areas following the
 /// panel's.

@@ -408,8 +408,8 @@ TreeDrop TakeTreeDrop(std::int16_t row, std::int16_t column) {
     const DragState state = std::exchange(tree.drag, DragState::Nothing);
     if (state == DragState::Panel) return {.kind = TreeDrop::Kind::Panel, .panel = tree.draggedPanel};
     if (state != DragState::Object || !CopyTreeObject(tree.draggedPanel, tree.draggedObject)) return {};
-    TakeUndoSnapshot();
-    PasteClipboard(column, row, {});
+    TakeProvisionalSnapshot();
+    if (PasteClipboard(column, row, {}) == 0) WithdrawProvisionalSnapshot();
     SelectWorkWindow();
     Issue(FunctionCode::DisplayWindow);
     return {.kind = TreeDrop::Kind::Object};

@@ -24,7 +24,9 @@ Record PreviewFontHook() {
     return {};
 }
 
-void StopMediaSlots(DataType) {}
+bool StopMediaSlots(DataType) {
+    return false;
+}
 void PlayMediaField(Field, std::string_view) {}
 
 bool OnMciNotify(std::uintptr_t, std::intptr_t) {

@@ -85,5 +85,27 @@ TEST_F(CallerEntries, AToolWithAThousandAddedIsCarriedOutFirstAndAPlainMenuEntry
     EXPECT_EQ(menu.output.objectCode, kAmount);
 }
 
+TEST_F(CallerEntries, ACommandsKeyThatTheProgramListsIsHandedOverInPlaceOfTheCommandOrAfterIt) {
+    constexpr std::int16_t kSaveKey = 19;
+    const auto stored = [] { return support::ReadStoredFile("designs.pan").members.at("ORDERS"); };
+    const std::string before = stored();
+    call.setKeys({kSaveKey});
+    const EditorAnswer plain = run(call, [&] {
+        awaitSurface();
+        user.click(cell(6, 25));
+        ChooseMenu(user, 'I', 't');
+        user.press({VK_CONTROL, 'S'});
+    });
+    EXPECT_EQ(plain.output.key, kSaveKey);
+    EXPECT_EQ(stored(), before) << "the program saves, or not";
+
+    call.name.panel = Name("");
+    call.setKeys({kSaveKey + kActFirst});
+    const EditorAnswer after = run(call, [&] { user.press({VK_CONTROL, 'S'}); });
+    EXPECT_EQ(after.output.key, kSaveKey);
+    EXPECT_EQ(after.output.objectCode, kStaticObject);
+    EXPECT_NE(stored(), before) << "saved first";
+}
+
 }  // namespace
 }  // namespace editor

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/editor/design_surface.h"
@@ -222,6 +223,34 @@ TEST_F(OptionDialogs, AcceptedUntouchedChangeNothingThatIsSaved) {
     }
 }
 
+TEST_F(OptionDialogs, DialogsMissingFromTheEditorsFileAreLeftAsWithEsc) {
+    edit([] {});
+    const auto saved = StoredRecords("options.pan").records();
+    {
+        const ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::OpenPanelFile(writer, "pld.pan", "w"), 0);
+        for (const char* panel : {"$appears", "$sizing", "$ctrkeys", "$fldsupp", "$fldgrps"})
+            ASSERT_EQ(writer.callWithName(FunctionCode::DeleteMember, panel), 0) << panel;
+        writer.call(FunctionCode::EndSession);
+    }
+    // Each dialog shows nothing, and the editor goes on answering.
+    edit([&] {
+        clickCell(1, 13);
+        ChooseMenu(user, 'O', 's');
+        clickCell(3, 12);
+        ChooseMenu(user, 'O', 'g');
+        ChooseMenu(user, 'P', 'a');
+        ChooseMenu(user, 'P', 's');
+        ChooseMenu(user, 'P', 'o');
+        EXPECT_NE(WindowTitled("PLD - options.pan"), nullptr);
+    });
+    const auto after = StoredRecords("options.pan").records();
+    for (const auto& [object, record] : saved) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(Differences(record, after.at(object)), "");
+    }
+}
+
 TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     edit([&] {
         clickCell(1, 13);
@@ -326,18 +355,140 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     EXPECT_EQ(group.color, 0);
 }
 
-/// The panel SIZED's geometry and its field's layout, as another library reads them.
+/// Whether the stored panel OPTIONS still has the object that the block asks for.
+bool StoredHas(FunctionCode fetch, std::string block) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, "options.pan"), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("OPTIONS")), 0);
+    return reader.call(fetch, block.data()) == 0;
+}
+
+TEST_F(OptionDialogs, GroupCommandsTakeTheGroupAroundTheMemberAtTheCursor) {
+    constexpr WPARAM kDeleteGroup = 86, kDeleteRepeatGroup = 87;
+    edit([&] {
+        // On the group's radio button, and on the repeat group's entry field.
+        clickCell(4, 4);
+        acceptDialog('O', 'g', "Group options", VK_ESCAPE);
+        clickCell(8, 3);
+        acceptDialog('O', 'r', "Repeat group options", VK_ESCAPE);
+        // The commands that delete the group at the cursor have no item of the menu bar.
+        for (const auto& [row, column, command] :
+             {std::tuple{4, 4, kDeleteGroup}, {8, 3, kDeleteRepeatGroup}}) {
+            clickCell(row, column);
+            ::PostMessageA(main, WM_COMMAND, command, 0);
+            user.waitUntilIdle();
+        }
+    });
+    const std::int16_t group = 7, repeat = 3;
+    EXPECT_FALSE(StoredHas(FunctionCode::GetGroupDef, BlockOf({12, sizeof(runtime::GroupLayout),
+                                                               sizeof(runtime::GroupAttributes), 400, 0, 0},
+                                                              600, BytesOf(group))));
+    EXPECT_FALSE(
+        StoredHas(FunctionCode::GetRepeatGroupDef,
+                  BlockOf({10, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), 600, 0}, 800,
+                          BytesOf(repeat))));
+    // The members stay.
+    for (const runtime::FieldId id : {8, 10}) {
+        EXPECT_TRUE(StoredHas(FunctionCode::GetFieldDef,
+                              BlockOf({26, sizeof(runtime::FieldLayout), sizeof(runtime::FieldAttributes),
+                                       3000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                      3200, BytesOf(id))))
+            << id;
+    }
+}
+
+TEST_F(OptionDialogs, ATextThatDoesNotFitThePanelIsNotStoredAndTheUserIsTold) {
+    // A panel whose texts leave room for 40 more characters, most of them taken by key translations.
+    constexpr std::size_t kTranslations = 2400;
+    {
+        const ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "full.pan"), 0);
+        PanelBlock header;
+        header.properties.name = Name("FULL");
+        header.geometry = {.width = 40, .height = 10, .titleRows = -1, .cellWidth = 8, .cellHeight = 16};
+        // The texts follow one another: the title, then the translations.
+        const std::string texts = "Full" + std::string(kTranslations, '\x01');
+        header.textLengths[static_cast<std::size_t>(runtime::PanelText::Title)] = 4;
+        header.textLengths[static_cast<std::size_t>(runtime::PanelText::KeyTranslations)] = kTranslations;
+        std::ranges::copy(texts, header.texts.begin());
+        header.lengths[3] = static_cast<std::uint16_t>(texts.size());
+        ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &header), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        writer.call(FunctionCode::CloseFile);
+    }
+    call.setFile("full.pan");
+    call.name.panel = Name("FULL");
+    const std::string longText(80, 'w');
+    std::vector<std::string> told;
+    run(call, [&] {
+        main = waitForMainWindow("PLD - full.pan");
+        changeDialog('P', 'a', "Appearance", [&](HWND) {
+            // The title, from the first field on.
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(longText);
+        });
+        support::SaveScreenshot(support::AwaitWindowTitled("Panel options"), "texts-do-not-fit.bmp");
+        told.push_back(user.answerMessageBox("Panel options"));
+        changeDialog('P', 'p', "Support", [&](HWND dialog) {
+            const std::vector<HWND> fields = support::EditControlsOf(dialog);
+            support::Require(fields.size() == 4, "see the four texts of the support dialog");
+            user.click(fields.back());
+            user.type(longText);
+        });
+        told.push_back(user.answerMessageBox("Panel options"));
+        user.press({VK_CONTROL, 'S'});
+        user.clickCloseBox(main);
+    });
+    EXPECT_EQ(told, std::vector<std::string>(2, "The texts do not fit the panel"));
+    ShippedRuntime reader("kv3local");
+    ASSERT_EQ(support::OpenPanelFile(reader, "full.pan"), 0);
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("FULL")), 0);
+    std::string header = PanelHeaderBlock(Name("FULL"));
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, header.data()), 0);
+    const auto lengthOf = [&](runtime::PanelText text) {
+        return common::Load<std::uint16_t>(common::AsBytes(header), 10 + 2 * static_cast<std::size_t>(text));
+    };
+    EXPECT_EQ(lengthOf(runtime::PanelText::Title), 4);
+    EXPECT_EQ(lengthOf(runtime::PanelText::Message), 0);
+    EXPECT_EQ(lengthOf(runtime::PanelText::KeyTranslations), kTranslations);
+}
+
+TEST_F(OptionDialogs, AGroupOfNoMembersThatTakesASelectTypeCollectsTheFieldsWithinIt) {
+    const auto chooseSelectType = [&](const std::string& letter) {
+        clickCell(3, 12);
+        changeDialog('O', 'g', "Group options", [&](HWND) {
+            user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(letter);
+        });
+    };
+    // Behind the return code and the 6 part lengths of a group.
+    constexpr std::size_t kGroupLayout = 14;
+    const auto storedMembers = [] {
+        const std::string group = StoredRecords("options.pan").records().at("group");
+        return common::Load<runtime::GroupLayout>(common::AsBytes(group), kGroupLayout).memberCount;
+    };
+    edit([&] { chooseSelectType("n"); });
+    EXPECT_EQ(storedMembers(), 0);
+    edit([&] { chooseSelectType("s"); });
+    EXPECT_EQ(storedMembers(), 1) << "the radio button within it";
+}
+
+/// A panel's geometry and the layout of its field 5, as another library reads them.
 struct SizedPanel {
     runtime::PanelGeometry geometry{};
     runtime::FieldLayout field{};
+    runtime::FieldAttributes attributes{};
 };
 
-SizedPanel ReadSizedPanel(const std::string& file) {
+SizedPanel ReadSizedPanel(const std::string& file, const char* panelName = "SIZED") {
     ShippedRuntime reader("kv3local");
     EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
-    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name(panelName)), 0);
     constexpr std::uint16_t kRoom = 3000;
-    const Name name("SIZED");
+    const Name name(panelName);
     std::string panel = PanelHeaderBlock(name);
     EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, panel.data()), 0);
     const runtime::FieldId id = 5;
@@ -346,33 +497,65 @@ SizedPanel ReadSizedPanel(const std::string& file) {
                                 kRoom + 200, BytesOf(id));
     EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, field.data()), 0);
     // Behind the return code and the part lengths.
-    return {common::Load<runtime::PanelGeometry>(common::AsBytes(panel), 26),
-            common::Load<runtime::FieldLayout>(common::AsBytes(field), 28)};
+    return {
+        common::Load<runtime::PanelGeometry>(common::AsBytes(panel), 26),
+        common::Load<runtime::FieldLayout>(common::AsBytes(field), 28),
+        common::Load<runtime::FieldAttributes>(common::AsBytes(field), 28 + sizeof(runtime::FieldLayout))};
 }
 
-TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
+/// The total width of the sizing dialog: the edit control farthest to the right of the top row.
+HWND TotalWidthField(HWND dialog) {
+    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+    support::Require(fields.size() >= 2, "see the edit controls of the sizing dialog");
+    HWND total = fields[0];
+    for (HWND field : fields) {
+        const RECT place = support::ScreenRectOf(field), chosen = support::ScreenRectOf(total);
+        if (place.top == chosen.top && place.left > chosen.left) total = field;
+    }
+    return total;
+}
+
+TEST_F(OptionDialogs, SizingKeepsTheCellsWhileTheTotalSizeChanges) {
+    // Font cells divided into quarters, and pixel cells wider than the dialog shows.
+    for (const auto& [panel, cellWidth, cellHeight] :
+         {std::tuple{"SIZED", 2, 4}, std::tuple{"WIDE", 120, 16}}) {
+        SCOPED_TRACE(panel);
+        call.name.panel = Name(panel);
+        const SizedPanel before = ReadSizedPanel("options.pan", panel);
+        ASSERT_EQ(before.geometry.cellWidth, cellWidth);
+        ASSERT_EQ(before.geometry.cellHeight, cellHeight);
+        edit([&] {
+            changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+                user.click(TotalWidthField(dialog));
+                user.press({VK_HOME});
+                user.press({VK_SHIFT, VK_END});
+                user.type("0200");
+            });
+        });
+        const SizedPanel after = ReadSizedPanel("options.pan", panel);
+        EXPECT_EQ(after.geometry.totalWidth, 200);
+        EXPECT_EQ(after.geometry.cellWidth, cellWidth);
+        EXPECT_EQ(after.geometry.cellHeight, cellHeight);
+        EXPECT_EQ(after.field.head.row, before.field.head.row);
+        EXPECT_EQ(after.field.head.column, before.field.head.column);
+        EXPECT_EQ(after.field.width, before.field.width);
+    }
+}
+
+TEST_F(OptionDialogs, SizingBackToFontCellsKeepsTheDividedCells) {
     call.name.panel = Name("SIZED");
     const SizedPanel before = ReadSizedPanel("options.pan");
-    ASSERT_EQ(before.geometry.cellWidth, 2);
-    ASSERT_EQ(before.geometry.cellHeight, 4);
     edit([&] {
-        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
-            // The total width: the edit control farthest to the right of the top row.
-            const std::vector<HWND> fields = support::EditControlsOf(dialog);
-            support::Require(fields.size() >= 2, "see the edit controls of the sizing dialog");
-            HWND total = fields[0];
-            for (HWND field : fields) {
-                const RECT place = support::ScreenRectOf(field), chosen = support::ScreenRectOf(total);
-                if (place.top == chosen.top && place.left > chosen.left) total = field;
+        changeDialog('P', 's', "Sizing", [&](HWND) {
+            for (const char* choice : {"&Pixel cells", "&Font cells"}) {
+                const HWND button = WindowTitled(choice);
+                support::Require(button != nullptr, std::string("see the choice ") + choice);
+                user.click(button);
             }
-            user.click(total);
-            user.press({VK_HOME});
-            user.press({VK_SHIFT, VK_END});
-            user.type("0200");
         });
     });
+    // The divisions stay, and so do the cells that they make, and every object with them.
     const SizedPanel after = ReadSizedPanel("options.pan");
-    EXPECT_EQ(after.geometry.totalWidth, 200);
     EXPECT_EQ(after.geometry.cellWidth, 2);
     EXPECT_EQ(after.geometry.cellHeight, 4);
     EXPECT_EQ(after.field.head.row, before.field.head.row);
@@ -380,25 +563,95 @@ TEST_F(OptionDialogs, SizingKeepsDividedFontCellsWhileTheTotalSizeChanges) {
     EXPECT_EQ(after.field.width, before.field.width);
 }
 
-/// The key codes of the control keys of a panel's header block.
-std::vector<std::int16_t> ControlKeysIn(const std::string& header) {
+/// The key codes of a text of a panel's header block: its control keys or its cursor keys.
+std::vector<std::int16_t> KeyCodesIn(const std::string& header,
+                                     runtime::PanelText keys = runtime::PanelText::ControlKeys) {
     // Behind the return code and the 12 part lengths, of which the last 8 are those of the texts.
     constexpr std::size_t kTexts = 26 + sizeof(runtime::PanelGeometry) + sizeof(runtime::PanelProperties);
     const auto lengthOf = [&](std::size_t text) {
         return common::Load<std::uint16_t>(common::AsBytes(header), 10 + 2 * text);
     };
     std::size_t at = kTexts;
-    const auto keys = static_cast<std::size_t>(runtime::PanelText::ControlKeys);
-    for (std::size_t text = 0; text < keys; ++text) at += lengthOf(text);
-    std::vector<std::int16_t> codes(lengthOf(keys) / 2);
+    const auto text = static_cast<std::size_t>(keys);
+    for (std::size_t before = 0; before < text; ++before) at += lengthOf(before);
+    std::vector<std::int16_t> codes(lengthOf(text) / 2);
     std::memcpy(codes.data(), header.data() + at, codes.size() * 2);
     return codes;
 }
 
+/// The dialog's edit controls by columns, each from the top.
+std::vector<HWND> EditControlsByColumn(HWND dialog) {
+    std::vector<HWND> fields = support::EditControlsOf(dialog);
+    std::ranges::sort(fields, {}, [](HWND field) {
+        const RECT at = support::ScreenRectOf(field);
+        return std::pair(at.left, at.top);
+    });
+    return fields;
+}
+
+TEST_F(OptionDialogs, F2InAKeyFieldTakesTheKeyPressedNext) {
+    constexpr std::size_t kThirdRow = 2, kFirstFieldKey = 14, kFirstFieldSlot = 23;
+    // Each dialog, the edit control of its key, and the key pressed; a key control's mark stays.
+    struct Capture {
+        char menu;
+        char item;
+        std::string title;
+        /// Counted from the top, or by columns.
+        std::size_t control;
+        bool byColumn;
+        int key;
+        bool marked = false;
+    };
+    const std::vector<Capture> captures = {
+        {'O', 's', "Support options", 0, false, VK_F5},
+        {'P', 'p', "Support", 0, false, VK_F6},
+        {'P', 'o', "Control keys", kThirdRow, true, VK_F7, true},
+        {'P', 'k', "Cursor keys", kFirstFieldKey, true, VK_F8},
+    };
+    edit([] {});
+    const std::string before = StoredRecords("options.pan").records().at("panel");
+    edit([&] {
+        clickCell(1, 13);
+        for (const Capture& capture : captures) {
+            SCOPED_TRACE(capture.title);
+            changeDialog(capture.menu, capture.item, capture.title, [&](HWND dialog) {
+                const std::vector<HWND> fields =
+                    capture.byColumn ? EditControlsByColumn(dialog) : support::EditControlsOf(dialog);
+                support::Require(fields.size() > capture.control, "see the key's field");
+                user.click(fields[capture.control]);
+                if (capture.marked) user.press({VK_F3});
+                user.press({VK_F2});
+                support::SaveScreenshot(dialog, "capture-" + std::to_string(capture.key) + ".bmp");
+                user.press({capture.key});
+                EXPECT_TRUE(support::WaitUntil([&] {
+                    return support::TextOf(fields[capture.control]) ==
+                           std::to_string(runtime::key::kF1 + capture.key - VK_F1);
+                })) << support::TextOf(fields[capture.control]);
+            });
+        }
+    });
+    const auto stored = StoredRecords("options.pan").records();
+    const auto keyOf = [](int key) { return static_cast<runtime::KeyCode>(runtime::key::kF1 + key - VK_F1); };
+    // Behind the return code and the 13 part lengths of a field, and the 12 of a panel.
+    constexpr std::size_t kFieldLayout = 28, kPanelGeometry = 26;
+    EXPECT_EQ(common::Load<runtime::FieldLayout>(common::AsBytes(stored.at("field 5")), kFieldLayout).helpKey,
+              keyOf(VK_F5));
+    const std::string& panel = stored.at("panel");
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(common::AsBytes(panel), kPanelGeometry).helpKey,
+              keyOf(VK_F6));
+    std::vector<std::int16_t> controlKeys = KeyCodesIn(before);
+    ASSERT_GT(controlKeys.size(), kThirdRow);
+    controlKeys[kThirdRow] = static_cast<std::int16_t>(-keyOf(VK_F7));
+    EXPECT_EQ(KeyCodesIn(panel), controlKeys);
+    std::vector<std::int16_t> cursorKeys = KeyCodesIn(before, runtime::PanelText::CursorKeys);
+    cursorKeys.resize(std::max<std::size_t>(cursorKeys.size(), kFirstFieldSlot + 1));
+    cursorKeys[kFirstFieldSlot] = keyOf(VK_F8);
+    EXPECT_EQ(KeyCodesIn(panel, runtime::PanelText::CursorKeys), cursorKeys);
+}
+
 TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     edit([] {});
-    const std::vector<std::int16_t> before =
-        ControlKeysIn(StoredRecords("options.pan").records().at("panel"));
+    const std::vector<std::int16_t> before = KeyCodesIn(StoredRecords("options.pan").records().at("panel"));
     ASSERT_GT(before.size(), 20u);
     edit([&] {
         changeDialog('P', 'o', "Control keys", [&](HWND dialog) {
@@ -434,7 +687,7 @@ TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     std::vector<std::int16_t> expected = before;
     expected[6] = static_cast<std::int16_t>(-expected[6]);
     expected.erase(expected.begin() + 7);
-    EXPECT_EQ(ControlKeysIn(StoredRecords("options.pan").records().at("panel")), expected);
+    EXPECT_EQ(KeyCodesIn(StoredRecords("options.pan").records().at("panel")), expected);
 }
 
 /// The dialog's combo boxes, from the top down.
@@ -474,6 +727,84 @@ TEST_F(OptionDialogs, SizingToWholeFontCellsAcrossRescalesEveryObjectToThem) {
     EXPECT_EQ(after.field.width, before.field.width * 2 / 8);
     EXPECT_EQ(after.field.head.row, before.field.head.row);
     EXPECT_EQ(after.field.height, before.field.height);
+}
+
+TEST_F(OptionDialogs, F2AndF3GiveBackTheColourAndTheFontThatAFieldHas) {
+    call.name.panel = Name("COLOURED");
+    edit([&] {
+        clickCell(2, 4);
+        changeDialog('O', 'd', "Display options", [&](HWND) {
+            // Both unticked, from the first field on, then given back.
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_F2});
+            user.press({VK_F3});
+        });
+    });
+    const SizedPanel after = ReadSizedPanel("options.pan", "COLOURED");
+    EXPECT_EQ(after.attributes.color, 9);
+    EXPECT_EQ(after.field.fontId, -3);
+}
+
+TEST_F(OptionDialogs, DataOptionsFlagSwitchedOnAndOffAgainBlanksItsNumberAndStoresNoFlag) {
+    edit([&] {
+        clickCell(1, 13);
+        changeDialog('O', 'a', "Data options", [&](HWND dialog) {
+            const std::vector<HWND> fields = support::EditControlsOf(dialog);
+            support::Require(!fields.empty(), "see the numbers of the data options");
+            const HWND offset = fields.front();
+            user.press({VK_SPACE});
+            EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(offset) == "00000"; }))
+                << support::TextOf(offset);
+            EXPECT_TRUE(::IsWindowEnabled(offset));
+            user.press({VK_SPACE});
+            EXPECT_TRUE(support::WaitUntil([&] { return common::Trimmed(support::TextOf(offset)).empty(); }))
+                << support::TextOf(offset);
+            EXPECT_FALSE(::IsWindowEnabled(offset));
+        });
+    });
+    // Behind the return code and the 13 part lengths of a field.
+    constexpr std::size_t kAttributes = 28 + sizeof(runtime::FieldLayout);
+    const auto attributes = common::Load<runtime::FieldAttributes>(
+        common::AsBytes(StoredRecords("options.pan").records().at("field 5")), kAttributes);
+    EXPECT_FALSE(attributes.programData.has(runtime::ProgramData::FixedOffset));
+}
+
+/// The places of the statics of the panel SIZED, in the order in which they are stored.
+std::vector<std::pair<std::int16_t, std::int16_t>> StoredStaticPlaces(const std::string& file) {
+    ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, file), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("SIZED")), 0);
+    std::vector<std::pair<std::int16_t, std::int16_t>> places;
+    constexpr std::int16_t kFromTheStart = -1;
+    for (std::int16_t start = kFromTheStart; places.size() < 10; start = 0) {
+        std::string item =
+            BlockOf({10, sizeof(runtime::StaticLayout), sizeof(runtime::StaticAttributes), 200, 0}, 400, "");
+        std::memcpy(item.data(), &start, sizeof start);
+        if (reader.call(FunctionCode::GetNextStaticDef, item.data()) != 0) break;
+        // Behind the return code and the 5 part lengths.
+        const auto layout = common::Load<runtime::StaticLayout>(common::AsBytes(item), 12);
+        places.emplace_back(layout.row, layout.column);
+    }
+    return places;
+}
+
+TEST_F(OptionDialogs, RescalingKeepsTheStaticsInReadingOrder) {
+    call.name.panel = Name("SIZED");
+    using Places = std::vector<std::pair<std::int16_t, std::int16_t>>;
+    ASSERT_EQ(StoredStaticPlaces("options.pan"), (Places{{5, 30}, {6, 2}}));
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND dialog) {
+            const std::vector<HWND> combos = CombosOf(dialog);
+            support::Require(combos.size() == 2, "see the two divisions of the sizing dialog");
+            user.click(combos.back());
+            user.press({VK_HOME});
+            user.press({VK_RETURN});
+        });
+    });
+    // Rows four times as high: both statics come to the first row, the one further left first.
+    EXPECT_EQ(StoredStaticPlaces("options.pan"), (Places{{1, 2}, {1, 30}}));
 }
 
 /// The headers of the panel TOOLED and of its toolbar, as another library reads them back.
@@ -521,6 +852,24 @@ TEST_F(OptionDialogs, ToolbarOptionsTakeTheColourAndFontAwayFromTheToolbarOnly) 
     const auto panel = common::AsBytes(stored.at("TOOLED"));
     EXPECT_EQ(common::Load<runtime::PanelProperties>(panel, kProperties).toolbar, Name("$tbar001"));
     EXPECT_EQ(common::Load<runtime::PanelGeometry>(panel, kGeometry).cellWidth, 8);
+}
+
+TEST_F(OptionDialogs, ToolbarOptionsF2AndF3GiveBackTheToolbarsColourAndFont) {
+    call.name.panel = Name("TOOLED");
+    edit([&] {
+        changeDialog('T', 'o', "Toolbar options", [&](HWND) {
+            user.press({VK_SPACE});
+            user.press({VK_TAB});
+            user.press({VK_SPACE});
+            user.press({VK_F2});
+            user.press({VK_F3});
+        });
+    });
+    // Behind the return code and the 12 part lengths of a panel.
+    constexpr std::size_t kGeometry = 26, kProperties = kGeometry + sizeof(runtime::PanelGeometry);
+    const auto toolbar = common::AsBytes(StoredToolbarHeaders("options.pan").at("$tbar001"));
+    EXPECT_EQ(common::Load<runtime::PanelProperties>(toolbar, kProperties).color, 11);
+    EXPECT_EQ(common::Load<runtime::PanelGeometry>(toolbar, kGeometry).fontId, -3);
 }
 
 }  // namespace

@@ -27,13 +27,10 @@ BOOL WINAPI RefuseWritesHolding(HANDLE file, LPCVOID data, DWORD length, LPDWORD
     return FALSE;
 }
 
-/// File > Save as, reached with the arrow keys from the menu's first item: its letter names "Open panel"
-/// first. The pointer goes out of the way, for the menu not to start on the item under it.
+/// File > Save as, by its letter.
 void ChooseSaveAs(support::User& user) {
-    user.act([] { support::MoveMouse({1000, 900}); });
     user.press({VK_MENU, 'F'});
-    for (int item = 0; item < 5; ++item) user.press({VK_DOWN});
-    user.press({VK_RETURN});
+    user.type("a");
     support::AwaitWindowTitled("Panel name");
 }
 

@@ -20,8 +20,9 @@ struct StoredItem {
     runtime::MenuItemKind kind = runtime::MenuItemKind::Plain;
 };
 
-/// A panel file with the panel ORDERS, whose menu holds the items, each text two characters wide.
-void WritePanelWithMenu(const Name& menu, const std::vector<StoredItem>& items) {
+/// A panel file with the panel ORDERS, whose menu holds the items, each text six characters wide; with
+/// `everyNumber` the file holds a menu of every other number too.
+void WritePanelWithMenu(const Name& menu, const std::vector<StoredItem>& items, bool everyNumber = false) {
     ShippedRuntime writer("kv3local");
     ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
     constexpr std::uint16_t kWidth = 6;
@@ -48,6 +49,14 @@ void WritePanelWithMenu(const Name& menu, const std::vector<StoredItem>& items) 
     ASSERT_EQ(writer.call(FunctionCode::OpenWindow, &window), 0);
     ASSERT_EQ(writer.call(FunctionCode::SetMenuDef, block.get()), 0);
     ASSERT_EQ(writer.call(FunctionCode::WriteMenu), 0);
+    for (int number = 1; everyNumber && number <= 999; ++number) {
+        std::string name = "00" + std::to_string(number);
+        block->letters.name = Name("$menu" + name.substr(name.size() - 3));
+        if (block->letters.name == menu) continue;
+        writer.call(FunctionCode::RemoveMenu);
+        ASSERT_EQ(writer.call(FunctionCode::SetMenuDef, block.get()), 0);
+        ASSERT_EQ(writer.call(FunctionCode::WriteMenu), 0);
+    }
     PanelHeaderBlock header{.geometry{.width = 40, .height = 10, .cellWidth = 8, .cellHeight = 16},
                             .properties{.name = Name("ORDERS")}};
     header.properties.menuName = menu;
@@ -111,6 +120,59 @@ TEST_F(StoredMenu, IsOpenedForEditingTakesAKeyWithF4AndIsSavedUnderItsOwnName) {
     ASSERT_EQ(stored.members.count("$menu004"), 1u);
     EXPECT_EQ(ItemWords(stored.members.at("$menu004"), "~File"), "1 0 0");
     EXPECT_EQ(ItemWords(stored.members.at("$menu004"), "~Open"), "21 1 320") << "F6 taken with F4";
+}
+
+TEST_F(StoredMenu, TakesTheLineKeysOnTheButtonsAsMeantForNoLine) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(
+        WritePanelWithMenu(Name("$menu001"), {{5, 0, "~Quit"},
+                                              {6, 0, "~Exit"},
+                                              {1, 0, "~File", runtime::MenuItemKind::Submenu},
+                                              {21, 1, "~Open"}}));
+    editMenu([&](HWND dialog) {
+        support::Require(dialog != nullptr, "see the menu editor");
+        // From the first line back to a button, where the keys that delete, mark and insert a line are
+        // pressed.
+        user.press({VK_SHIFT, VK_TAB});
+        for (const int key : {VK_F3, VK_F5, VK_F2}) user.press({key});
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(dialog); }),
+                         "see the menu editor closed");
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    ASSERT_EQ(stored.members.count("$menu001"), 1u);
+    const std::string& menu = stored.members.at("$menu001");
+    for (const auto& [text, words] : {std::pair{"~Quit", "5 0 0"}, {"~Exit", "6 0 0"}, {"~Open", "21 1 0"}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ItemWords(menu, text), words);
+        const std::size_t at = menu.find(text);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_EQ(menu[at - 2], static_cast<char>(runtime::MenuItemKind::Plain)) << "not marked";
+    }
+}
+
+TEST_F(StoredMenu, IsNotSavedOverAnotherWhenTheFileHasNoFreeNumberForIt) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(WritePanelWithMenu(Name("$menu004"), {{1, 0, "~File"}}, true));
+    const std::string before = support::ReadStoredFile("designs.pan").members.at("$menu999");
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        // A new panel's menu is to take a number of its own.
+        user.click(ToolPoint("Menu"));
+        support::Require(support::WaitUntil([] { return WindowTitled("Menu") != nullptr; }),
+                         "see the menu editor");
+        user.click(WindowTitled("&OK"));
+        SaveNewPanel(user, "other");
+        EXPECT_EQ(user.answerMessageBox("Save panel"), "The file has no free menu number left");
+        EXPECT_EQ(user.answerMessageBox("Save panel"), "The panel could not be saved");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDNO);
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.members.count("OTHER"), 0u);
+    EXPECT_EQ(stored.members.at("$menu999"), before);
 }
 
 /// Item n's text is "Mn"; the first twelve are nested each in the one before.

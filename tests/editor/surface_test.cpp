@@ -744,5 +744,41 @@ TEST_F(DesignSurface, PastesNoRecordOfTheClipboardFileThatOverrunsItsBlock) {
     EXPECT_EQ(texts, std::vector<std::string>{"Good"});
 }
 
+TEST_F(DesignSurface, ThePanesFollowTheMainWindowResizedWhileTheSurfaceWaits) {
+    {
+        StoredPanelWriter writer;
+        ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", Name("ORDERS"), 40, 12));
+        ASSERT_NO_FATAL_FAILURE(writer.finish());
+    }
+    run(EditorCall("designs.pan", "ORDERS"), [&] {
+        awaitEditor("designs.pan");
+        user.click(cell(2, 2));
+        RECT client{};
+        ::GetClientRect(main, &client);
+        // The property pane along the right edge, which holds the cell there.
+        const HWND pane =
+            ::GetParent(::WindowFromPoint(support::ScreenPoint(main, client.right - 20, client.bottom - 40)));
+        RECT before{};
+        ::GetWindowRect(pane, &before);
+        RECT frame{};
+        ::GetWindowRect(main, &frame);
+        user.drag({frame.right - 3, frame.bottom - 3}, {frame.right + 80, frame.bottom + 40});
+        support::Require(support::WaitUntil([&] {
+                             RECT now{};
+                             ::GetWindowRect(main, &now);
+                             return now.right > frame.right;
+                         }),
+                         "see the main window resized");
+        const bool followed = support::WaitUntil([&] {
+            RECT now{};
+            ::GetWindowRect(pane, &now);
+            return now.right >= before.right + 70;
+        });
+        support::SaveScreenshot(main, "resized.bmp");
+        EXPECT_TRUE(followed) << "the property pane stays on the right edge";
+        user.clickCloseBox(main);
+    });
+}
+
 }  // namespace
 }  // namespace editor

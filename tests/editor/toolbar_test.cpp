@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "editor/calls/blocks.h"
 #include "editor/objects/object_blocks.h"
@@ -268,6 +269,38 @@ TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
     ASSERT_EQ(stored.members.count("ORDERS"), 1u);
     EXPECT_EQ(stored.members.at("ORDERS").find("$tbar001"), std::string::npos)
         << "the panel names it no more";
+}
+
+TEST_F(Toolbar, IsNotSavedOverAnotherWhenTheFileHasNoFreeNumberForIt) {
+    ShipEditorPanels();
+    {
+        ShippedRuntime writer("kv3local");
+        ASSERT_EQ(support::CreatePanelFile(writer, "designs.pan"), 0);
+        for (int number = 1; number <= 999; ++number) {
+            const std::string digits = "00" + std::to_string(number);
+            PanelHeaderBlock header{.geometry{.width = 1280, .height = 32, .cellWidth = 1, .cellHeight = 1},
+                                    .properties{.name = Name("$tbar" + digits.substr(digits.size() - 3))}};
+            ASSERT_EQ(writer.call(FunctionCode::SetPanelDef, &header), 0);
+            ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);
+        }
+        writer.call(FunctionCode::CloseFile);
+    }
+    const std::string before = support::ReadStoredFile("designs.pan").members.at("$tbar999");
+    EditorCall call;
+    call.setFile("designs.pan");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        ChooseMenu(user, 'T', 'c');
+        user.press({VK_F3});
+        SaveNewPanel(user, "orders");
+        EXPECT_EQ(user.answerMessageBox("Save panel"), "The file has no free toolbar number left");
+        EXPECT_EQ(user.answerMessageBox("Save panel"), "The panel could not be saved");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDNO);
+    });
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.members.count("ORDERS"), 0u);
+    EXPECT_EQ(stored.members.at("$tbar999"), before);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
     EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
 }
 
-/// A panel item dragged quickly, as a test does it, ends before the editor has heard that the drag began.
+/// Items dragged from the tree onto a panel of designs.pan. A panel item dragged quickly, as a test does it,
+/// ends before the editor has heard that the drag began.
 class PanelDrag : public EditorSession {
 protected:
     /// Edits `panel` of designs.pan, with the tree filled, while `actions` run.
@@ -156,6 +157,42 @@ TEST_F(PanelDrag, DroppedOnTheToolbarOpensNothingThenOrLater) {
         listed = listedPanel();
     });
     EXPECT_EQ(listed, "Panel ORDERS");
+}
+
+TEST_F(PanelDrag, AFieldDroppedOnTheToolbarIsPastedThere) {
+    edit("ORDERS", [&] {
+        user.doubleClick(MiddleOf(tree, ItemNamed(tree, nullptr, "ORDERS")));
+        HTREEITEM fields = nullptr;
+        support::Require(
+            support::WaitUntil([&] {
+                return (fields = ItemNamed(tree, ItemNamed(tree, nullptr, "ORDERS"), "Fields")) != nullptr;
+            }),
+            "see the panel opened in the tree");
+        user.doubleClick(MiddleOf(tree, fields));
+        HTREEITEM customer = nullptr;
+        support::Require(
+            support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
+            "see the fields listed");
+        const POINT corner = support::ScreenPoint(surface, 0, 0);
+        const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y - 16});
+        support::Require(bar != nullptr && bar != surface, "see the toolbar");
+        user.drag(MiddleOf(tree, customer), support::ScreenPoint(bar, 60, 8));
+        user.waitUntilIdle();
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+    });
+
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("$tbar001")));
+    auto field = ObjectToFetch<FieldWorkBlock>(1);
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0) << "on the toolbar";
+    EXPECT_EQ(field.attributes.name.trimmed(), "CUSTOMER");
+    auto second = ObjectToFetch<FieldWorkBlock>(2);
+    EXPECT_NE(reader.call(FunctionCode::GetFieldDef, &second), 0) << "pasted once";
+    ASSERT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("ORDERS")), 0);
+    auto kept = ObjectToFetch<FieldWorkBlock>(1);
+    ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &kept), 0);
+    EXPECT_EQ(kept.attributes.name.trimmed(), "CUSTOMER") << "and still on the panel";
 }
 
 }  // namespace

@@ -277,6 +277,53 @@ TEST_F(ObjectTree, TheArrowKeysWalkTheTreeAndEnterChoosesTheItemThatTheyCameTo) 
     EXPECT_EQ(SavedCellOfSecondField(), (runtime::Cell{2, 13})) << "a column right of where it was";
 }
 
+/// The ways of coming back to the tree with its heading of the statics selected, before the arrow keys.
+const struct {
+    const char* name;
+    void (*reach)(support::User& user, HWND main, HWND tree, HTREEITEM statics);
+} kWaysIntoTheTree[] = {
+    {"a click that chooses an item",
+     [](support::User& user, HWND, HWND tree, HTREEITEM statics) { user.click(PointOf(tree, statics)); }},
+    {"a click from the design surface",
+     [](support::User& user, HWND main, HWND tree, HTREEITEM statics) {
+         user.click(support::ScreenPoint(DesignSurfaceIn(main), 30 * kCellWidth, 10 * kCellHeight));
+         support::Require(support::WaitUntil([&] { return support::FocusedWindow() != tree; }),
+                          "see the surface take the keys");
+         user.click(PointOf(tree, statics));
+     }},
+    {"F2 from the design surface",
+     [](support::User& user, HWND main, HWND tree, HTREEITEM statics) {
+         user.click(PointOf(tree, statics));
+         user.click(support::ScreenPoint(DesignSurfaceIn(main), 30 * kCellWidth, 10 * kCellHeight));
+         support::Require(support::WaitUntil([&] { return support::FocusedWindow() != tree; }),
+                          "see the surface take the keys");
+         user.press({VK_F2});
+     }},
+};
+
+TEST_F(ObjectTree, TheArrowKeysWalkTheTreeAtOnceWhenItIsComeBackTo) {
+    for (const auto& way : kWaysIntoTheTree) {
+        SCOPED_TRACE(way.name);
+        std::string walkedTo;
+        edit(
+            [&](HWND main, HWND tree) {
+                user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+                support::Require(
+                    support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
+                    "see the panel opened in the tree");
+                way.reach(user, main, tree, ChildItem(tree, TopItem(tree, "ORDERS"), "Static text"));
+                user.waitUntilIdle();
+                // No second click: the first key already walks.
+                for (const int key : {VK_DOWN, VK_DOWN}) user.press({key});
+                user.waitUntilIdle();
+                walkedTo =
+                    support::FocusedWindow() == tree ? ItemText(tree, TreeView_GetSelection(tree)) : "away";
+            },
+            "ORDERS");
+        EXPECT_EQ(walkedTo, "Groups") << "two items down from the statics' heading, in the tree";
+    }
+}
+
 TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFrame) {
     ShipEditorPanels();
     WriteDesigns();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "common/padded_text.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/repeat/occurrences.h"
@@ -79,7 +81,8 @@ private:
     common::PaddedText<80> file_{"test.pan"};
 };
 
-/// The items of one screen call.
+/// The items of one screen call. The runtime keeps the addresses of its areas, and writes the panel's fields
+/// into them on every later call while the panel is in the window: the screen must last as long as that.
 struct Screen {
     explicit Screen(const std::string& command, const std::string& name) {
         call.command(command)
@@ -545,8 +548,10 @@ TEST(ScreenPanels, AScreenOverSixOthersRemovesThemAll) {
                   " keys=Enter\n entry 0,1 length=2\nend\n";
     }
     ScreenProgram program(source);
+    // Each stays in the window until the last call.
+    std::deque<Screen> rows;
     for (int row = 1; row <= 6; ++row) {
-        Screen screen("co ", "ROW" + std::to_string(row));
+        Screen& screen = rows.emplace_back("co ", "ROW" + std::to_string(row));
         program.run(screen.call, [&] { program.user.press({VK_RETURN}); });
     }
     ASSERT_EQ(runtime::PanelsOf(runtime::CurrentWindow()).size(), 6u);

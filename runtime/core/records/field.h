@@ -54,6 +54,13 @@ public:
     /// These stand for a key.
     bool isButton() const { return is(ControlType::PushButton, ControlType::Image); }
     bool isScrollBar() const { return is(ControlType::VerticalScrollBar, ControlType::HorizontalScrollBar); }
+    /// Its input gives the keyboard focus to a control of its own: every kind but a drawn field and an
+    /// image, and of images a custom control and a windowed one. The others leave it on the panel window.
+    bool takesFocusOnControl() const {
+        if (is(ControlType::Drawn)) return false;
+        if (!is(ControlType::Image)) return true;
+        return attributes().dataType == DataType::CustomControl || attributes().usage == Usage::WindowedImage;
+    }
 
 private:
     Panel panel_;

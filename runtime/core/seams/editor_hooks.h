@@ -52,8 +52,9 @@ void ReleaseEditorObjectCopies();
 void PanelReadHook(std::span<std::uint8_t, kPanelHookDataLength> hookData);
 void PanelWriteHook(std::span<std::uint8_t, kPanelHookDataLength> hookData);
 
-/// Stops the media of the current window: those of one kind, or all for `DataType::Any`.
-void StopMediaSlots(DataType kind);
+/// Stops the media of the current window: those of one kind, or all for `DataType::Any`. True when the
+/// area of a field of that kind is to be drawn again: it shows no player's window that covers it.
+bool StopMediaSlots(DataType kind);
 
 /// Plays, holds or stops the medium that a field names.
 void PlayMediaField(Field field, std::string_view value);

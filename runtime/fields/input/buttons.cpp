@@ -112,7 +112,7 @@ Action InputPushButton(Field field) {
 
 Action InputImageField(Field field) {
     const bool isCustom = field.attributes().dataType == DataType::CustomControl;
-    const bool hasControl = isCustom || field.attributes().usage == Usage::WindowedImage;
+    const bool hasControl = field.takesFocusOnControl();
     hasControl ? display::FocusFieldControl(field) : display::FocusPanelWindow();
     if (!isCustom) display::ToggleFieldFocusFrame(field);
 

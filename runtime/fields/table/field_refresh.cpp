@@ -55,7 +55,8 @@ void MarkAsBeingErased(Field field, bool marked) {
 }
 
 void EraseDrawnField(Field field, display::CellArea area) {
-    if (IsMedium(field)) return hooks::StopMediaSlots(field.attributes().dataType);
+    // A medium's player stops first; a player's window that covers the field goes with it.
+    if (IsMedium(field) && !hooks::StopMediaSlots(field.attributes().dataType)) return;
     MarkAsBeingErased(field, true);
     InvalidateWithBorder(area, field.attributes().border);
     MarkAsBeingErased(field, false);

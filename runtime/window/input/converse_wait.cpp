@@ -52,10 +52,11 @@ void ReportTimeout() {
     Pending().eventValue = kTimeoutValue;
 }
 
+/// Where the field's own input puts the focus: a custom control, such as a tree, keeps the keys that it was
+/// clicked for, rather than have the first of them taken by its panel window.
 void FocusCurrentField() {
     const Field field = CurrentField();
-    if (IsInFieldMode() && !field.is(ControlType::Drawn, ControlType::Image) &&
-        field.state().has(FieldState::Displayed)) {
+    if (IsInFieldMode() && field.takesFocusOnControl() && field.state().has(FieldState::Displayed)) {
         FocusFieldControl(field);
     } else {
         FocusPanelWindow();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "editor/colours/colour_editor.h"
@@ -68,6 +69,8 @@ protected:
         if (support::Role() == "reader") return;
         support::Require(::CopyFileA(support::BuildPath("dist/pld.pan").c_str(), "pld.pan", FALSE),
                          "ship pld.pan");
+        // No colours and fonts of an earlier test of the program.
+        ::DeleteFileA("fonts.PLD");
         // Without the system's dialogs: the editor's own ask for every choice.
         runtime.setOptions("PLDCDB=1");
         support::Require(support::OpenPanelFile(runtime, "pld.pan") == 0, "open pld.pan");
@@ -187,7 +190,192 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
     EXPECT_EQ(support::StartAs("reader").wait(), 0u);
 }
 
+TEST_F(ColourAndFontEditors, AColourOrAFontThatFindsNoRoomInItsListIsNotStoredAndTheUserIsTold) {
+    if (support::Role() == "reader") return;
+    // Every number of the colour list and every id of the font list taken.
+    constexpr int kMostTries = 1000;
+    int colours = 0, fonts = 0;
+    for (bool stored = true; stored && colours < kMostTries; ++colours) {
+        ColourRecord colour;
+        colour.colours.background = {.kind = runtime::ColorKind::Rgb,
+                                     .red = static_cast<std::uint8_t>(colours),
+                                     .green = static_cast<std::uint8_t>(colours / 256)};
+        stored = runtime.call(FunctionCode::SetColorDef, &colour) == 0;
+    }
+    for (bool stored = true; stored && fonts < kMostTries; ++fonts) {
+        FontRecord font;
+        font.metrics.cellWidth = 8;
+        font.metrics.cellHeight = 16;
+        const std::string face = "Face " + std::to_string(fonts);
+        std::ranges::copy(face, font.face.begin());
+        font.lengths[3] = static_cast<std::uint16_t>(face.size());
+        stored = runtime.call(FunctionCode::SetFontDef, &font) == 0;
+    }
+    ASSERT_GT(colours, 200) << "colours";
+    ASSERT_GT(fonts, 400) << "fonts";
+    ASSERT_LT(colours, kMostTries);
+    ASSERT_LT(fonts, kMostTries);
+    // The font list shows the six built-in fonts and the first 194 of the file's.
+    std::vector<runtime::FontId> ids;
+    std::string rows(kMostFontRows * kFontRowLength, ' ');
+    ListFontRows(ids, 0, rows);
+    ASSERT_EQ(ids.size(), kMostFontRows);
+    EXPECT_EQ(ids[6], 1);
+    EXPECT_EQ(ids.back(), 194);
+    EXPECT_EQ(common::Trimmed(std::string_view(rows).substr(6 * kFontRowLength, kFontRowLength)),
+              "001 Face 0/08/16/var");
+
+    std::vector<std::string> told;
+    runtime::ColorNumber number = 0;
+    bool stored = true;
+    user.during([&] { stored = EditColour(number); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Colour");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    // Colours of their own: the default ones are a built-in colour, which is always there.
+                    retype(fields[0], "Spare");
+                    retype(fields[1], "Red");
+                    retype(fields[2], "Yellow");
+                    user.press({VK_RETURN});
+                    told.push_back(user.answerMessageBox("Colour"));
+                });
+    EXPECT_FALSE(stored);
+    runtime::FontId id = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    retype(support::EditControlsOf(dialog).front(), "Tahoma");
+                    user.press({VK_RETURN});
+                    told.push_back(user.answerMessageBox("Font"));
+                });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"The colour could not be stored", "The font could not be stored"}));
+}
+
+TEST_F(ColourAndFontEditors, SharesStopAtAHundredEscKeepsThePartAndNoKeepsWhatWouldBeDeleted) {
+    if (support::Role() == "reader") return;
+    runtime::ColorNumber number = 0;
+    bool stored = false;
+    user.during([&] { stored = EditColour(number); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Colour");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    retype(fields[0], "Kept");
+                    retype(fields[1], "Red");
+                    retype(fields[2], "Yellow");
+                    user.click(fields[2]);
+                    user.press({VK_F2});
+                    const HWND shares = support::AwaitWindowTitled("RGB colour");
+                    const std::vector<HWND> digits = support::EditControlsOf(shares);
+                    support::Require(digits.size() == 3, "see the three shares");
+                    retype(digits[0], "150");
+                    retype(digits[1], "000");
+                    // Leaving the share draws the sample: 150 percent is all of red, and blue is still 100.
+                    user.click(digits[2]);
+                    ExpectSampleShows(shares, RGB(255, 0, 255));
+                    user.press({VK_ESCAPE});
+                    AwaitGone("RGB colour");
+                    EXPECT_EQ(support::TextOf(fields[2]).substr(0, 6), "Yellow");
+                    user.press({VK_RETURN});
+                });
+    ASSERT_TRUE(stored);
+    ColourRecord colour;
+    colour.number = number;
+    ASSERT_EQ(runtime.call(FunctionCode::GetColorDef, &colour), 0);
+    EXPECT_EQ(colour.colours.background.kind, runtime::ColorKind::Table);
+    EXPECT_EQ(colour.colours.background.tableIndex, 14) << "yellow";
+
+    runtime::FontId id = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    retype(support::EditControlsOf(dialog).front(), "Tahoma");
+                    user.press({VK_RETURN});
+                });
+    ASSERT_TRUE(stored);
+    bool deleted = true;
+    user.during([&] { deleted = ConfirmDeleteColour(number) || DeleteFontRow(id); },
+                [&] {
+                    user.answerMessageBox("Delete", IDNO);
+                    user.answerMessageBox("Delete", IDNO);
+                });
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(runtime.call(FunctionCode::GetColorDef, &colour), 0);
+    FontRecord font;
+    font.metrics.id = id;
+    EXPECT_EQ(runtime.call(FunctionCode::GetFontDef, &font), 0);
+}
+
+TEST_F(ColourAndFontEditors, ANewFontIsAskedOfTheSystemsDialogWhoseCancelStoresNothing) {
+    if (support::Role() == "reader") return;
+    runtime.setOptions("PLDCDB=0");
+    runtime::FontId id = 0;
+    bool stored = true;
+    std::string kind;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    char name[32]{};
+                    ::GetClassNameA(dialog, name, sizeof name);
+                    kind = name;
+                    support::SaveScreenshot(dialog, "system-font.bmp");
+                    user.press({VK_ESCAPE});
+                });
+    EXPECT_EQ(kind, "#32770") << "the system's dialog, not the editor's own";
+    EXPECT_FALSE(stored);
+    std::vector<runtime::FontId> ids;
+    std::string rows(kMostFontRows * kFontRowLength, ' ');
+    ListFontRows(ids, 0, rows);
+    EXPECT_EQ(ids.size(), 6u) << "the built-in fonts only";
+}
+
+/// The height in pixels of the ink of the preview's sample: what the window shows above its button.
+int SampleInkHeight(HWND preview) {
+    const HWND button = ::FindWindowExA(preview, nullptr, nullptr, "&OK");
+    support::Require(button != nullptr, "see the preview's button");
+    RECT above{};
+    ::GetClientRect(preview, &above);
+    RECT place = support::ScreenRectOf(button);
+    ::MapWindowPoints(HWND_DESKTOP, preview, reinterpret_cast<POINT*>(&place), 2);
+    above.bottom = place.top;
+    const RECT ink = support::Picture::ofClient(preview).boundsOf(RGB(0, 0, 0), above);
+    return ink.bottom - ink.top;
+}
+
+TEST_F(ColourAndFontEditors, TheFontPreviewShowsTheFontAsEdited) {
+    if (support::Role() == "reader") return;
+    constexpr int kCellHeight = 28;
+    runtime::FontId id = 0;
+    bool stored = true;
+    int inkHeight = 0;
+    user.during([&] { stored = EditFont(id); },
+                [&] {
+                    const HWND dialog = support::AwaitWindowTitled("Font");
+                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
+                    support::Require(fields.size() == 4, "see the font's four fields");
+                    retype(fields[0], "Tahoma");
+                    retype(fields[1], "12");
+                    retype(fields[2], std::to_string(kCellHeight));
+                    user.press({VK_F2});
+                    const HWND preview = support::AwaitWindowTitled("Preview");
+                    user.waitUntilIdle();
+                    inkHeight = SampleInkHeight(preview);
+                    support::SaveScreenshot(preview, "large-font-preview.bmp");
+                    user.press({VK_RETURN});
+                    AwaitGone("Preview");
+                    user.press({VK_ESCAPE});
+                });
+    EXPECT_FALSE(stored);
+    // From the top of the capitals to the foot of the descenders, uncut.
+    EXPECT_GE(inkHeight, kCellHeight * 3 / 4);
+    EXPECT_LE(inkHeight, kCellHeight);
+}
+
 TEST_F(ColourAndFontEditors, TheHelpIndexAndTheAboutBoxAreTheEditorsOwn) {
+    if (support::Role() == "reader") return;
     user.during([] { ShowHelpIndex(); },
                 [&] {
                     support::SaveScreenshot(support::AwaitWindowTitled("Help index"), "help-index.bmp");

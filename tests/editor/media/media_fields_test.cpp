@@ -32,8 +32,9 @@ struct MciCommand {
 struct StandIn {
     std::vector<MciCommand> commands;
     MCIDEVICEID lastDevice = 0;
-    /// The window that a video is shown in, when a test gives one.
+    /// The window that a video is shown in, when a test gives one, and the video's own size.
     HWND videoWindow = nullptr;
+    RECT videoSize{};
 
     std::vector<MciCommand> taken(UINT message) const {
         std::vector<MciCommand> found;
@@ -63,6 +64,7 @@ MCIERROR WINAPI SendToStandIn(MCIDEVICEID device, UINT message, DWORD_PTR flags,
         if (status->dwItem == MCI_ANIM_STATUS_HWND)
             status->dwReturn = reinterpret_cast<DWORD_PTR>(Mci().videoWindow);
     }
+    if (message == MCI_WHERE) reinterpret_cast<MCI_ANIM_RECT_PARMS*>(parameters)->rc = Mci().videoSize;
     Mci().commands.push_back(command);
     return 0;
 }
@@ -199,6 +201,63 @@ end
     ::DestroyWindow(Mci().videoWindow);
 }
 
+/// Whether the point of a cell, in the window's client area, is to be painted again.
+bool IsToBePainted(HWND window, const ShownPanel& form, int row, int column) {
+    const auto record = form.windowRecord();
+    const int x = column * record.state.cellWidth + record.state.cellWidth / 2;
+    const int y = row * record.state.cellHeight + record.state.cellHeight / 2;
+    const HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    const bool inside = ::GetUpdateRgn(window, region, FALSE) != NULLREGION && ::PtInRegion(region, x, y);
+    ::DeleteObject(region);
+    return inside;
+}
+
+TEST_F(MediaFields, ASoundFieldNarrowedOnTheDesignSurfaceIsDrawnAgainOverItsOldArea) {
+    ShownPanel form(R"(
+panel SURFACE size=30x8 title=Surface window=dialog keys=Enter color=4
+  image 1,1 name=BELL type=audio value="--------bell.wav" size=8x2 id=1
+  entry 5,10 name=CODE id=2 length=6
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    form.display();
+    // Storing the entry unchanged makes it the current field, and draws nothing.
+    FieldDefinition entry = DefinitionOf(form, 2);
+    ASSERT_EQ(form.library.call(FunctionCode::SetFieldDef, &entry), 0);
+    ::ValidateRect(form.window(), nullptr);
+
+    FieldDefinition sound = DefinitionOf(form, 1);
+    sound.layout.width = 20;
+    ASSERT_EQ(form.library.call(FunctionCode::SetFieldDef, &sound), 0);
+    EXPECT_TRUE(IsToBePainted(form.window(), form, 1, 6)) << "the placeholder's old area";
+    EXPECT_FALSE(IsToBePainted(form.window(), form, 5, 12)) << "the current field";
+    EXPECT_TRUE(Mci().commands.empty());
+}
+
+TEST_F(MediaFields, AFieldTakesTheSizeOfItsVideoExceptOnTheDesignSurface) {
+    ShownPanel form(R"(
+panel PLAYED size=30x10 title=Played window=dialog keys=Enter
+  image 1,1 name=FILM type=video-held value="--------film.avi" size=8x4 id=1
+end
+panel DESIGN size=30x10 title=Design window=dialog keys=Enter color=4
+  image 1,1 name=FILM type=video-held value="--------film.avi" size=8x4 id=1
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    Mci().videoSize = {0, 0, 160, 64};
+    form.display();
+    const auto window = form.windowRecord();
+    const FieldLayout played = DefinitionOf(form, 1).layout;
+    EXPECT_EQ(played.width, 160 * 10 / window.state.cellWidth);
+    EXPECT_EQ(played.height, 64 * 10 / window.state.cellHeight);
+
+    form.open("DESIGN");
+    form.display();
+    const FieldLayout designed = DefinitionOf(form, 1).layout;
+    EXPECT_EQ(designed.width, 80);
+    EXPECT_EQ(designed.height, 40);
+}
+
 std::string VideoPanels() {
     std::string source;
     for (int panel = 1; panel <= 6; ++panel) {
@@ -214,13 +273,16 @@ TEST_F(MediaFields, AtMostFiveWindowsShowVideoAndAnEndedVideoStandsOnItsFirstFra
     ShownPanel form(VideoPanels());
     const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
     form.display();
+    const HWND first = form.window();
     for (int panel = 2; panel <= 5; ++panel) {
         form.open("VIDEO" + std::to_string(panel));
         form.display();
     }
-    // The end of the current window's video rewinds it, and plays nothing again.
-    Notify(form.window(), Mci().lastDevice);
-    EXPECT_EQ(Mci().taken(MCI_SEEK).size(), 1u);
+    // The end of the first window's video, while the last window is current, rewinds that video, and plays
+    // nothing again.
+    Notify(first, 1);
+    ASSERT_EQ(Mci().taken(MCI_SEEK).size(), 1u);
+    EXPECT_EQ(Mci().taken(MCI_SEEK)[0].device, 1u);
     EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 5u);
 
     form.open("VIDEO6");

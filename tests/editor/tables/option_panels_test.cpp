@@ -3,7 +3,9 @@
 // gives it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "editor/calls/blocks.h"
@@ -12,6 +14,7 @@
 #include "editor/help/help.h"
 #include "editor/options/key_names.h"
 #include "editor/options/object_option_tables.h"
+#include "editor/options/option_answers.h"
 #include "editor/options/panel_option_tables.h"
 #include "runtime/core/calls/function_code.h"
 #include "tests/support/files.h"
@@ -122,6 +125,40 @@ TEST(ColourTexts, NameEachKindOfColour) {
     EXPECT_EQ(ColourSpecText({.systemColor = 4}), "Highlight");
     EXPECT_EQ(ColourSpecText({.systemColor = 12}), "Transparent");
     EXPECT_EQ(ColourSpecText({.systemColor = 9}), "Bad color - delete");
+}
+
+/// A word of numbers, and nothing else, to answer for.
+class WordSubject : public OptionSubject {
+public:
+    std::span<std::uint8_t> area(AttributeArea which) override {
+        return which == AttributeArea::Numbers ? std::span<std::uint8_t>(bytes_) : std::span<std::uint8_t>();
+    }
+    std::string_view text(std::size_t) const override { return {}; }
+    bool setText(std::size_t, std::string_view) override { return false; }
+
+    std::int16_t word() const { return common::Load<std::int16_t>(bytes_); }
+    void setWord(std::int16_t value) { common::CopyClipped(std::span(bytes_), common::BytesOf(value)); }
+
+private:
+    std::array<std::uint8_t, 2> bytes_{};
+};
+
+TEST(SignedAnswers, ShowTheSignInTheLastDigitAndTakeItOrATypedMinus) {
+    const Answer gap{0, 3, AnswerForm::SignedNumber, AttributeArea::Numbers, 0};
+    WordSubject subject;
+    subject.setWord(-2);
+    std::string shown(3, ' ');
+    ShowAnswers(std::span(&gap, 1), subject, shown);
+    EXPECT_EQ(shown.substr(0, 2), "00");
+    EXPECT_NE(shown[2], '2') << "the last digit carries the sign";
+
+    for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::int16_t>>{
+             {shown, -2}, {"-02", -2}, {"-2 ", -2}, {"003", 3}, {"000", 0}}) {
+        SCOPED_TRACE(typed);
+        subject.setWord(99);
+        EXPECT_TRUE(StoreAnswers(std::span(&gap, 1), subject, typed, "999"));
+        EXPECT_EQ(subject.word(), stored);
+    }
 }
 
 }  // namespace

@@ -87,6 +87,32 @@ namespace {
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
 constexpr COLORREF kCyan = RGB(0, 255, 255);
 
+TEST(CustomControls, KeepTheFocusWhenTheUserTurnsToTheirWindow) {
+    ShownPanel form(R"(
+panel LEFT size=30x8 row=20 column=20 window=main title=Left keys=Enter
+  image 1,1 type=control size=10x2 value="--------grid.tst    first"
+end
+panel RIGHT size=30x8 row=20 column=300 window=main title=Right keys=Enter
+  entry 1,1 length=5
+end)");
+    form.display();
+    const HWND control = form.controlOf(1);
+    ASSERT_NE(control, nullptr);
+    form.open("RIGHT");
+    form.control.switchReporting = SwitchReporting::On;
+    ASSERT_EQ(form.converse([&] { form.user.click(control); }), event::kWindowSwitched);
+    ASSERT_EQ(form.control.panelName.trimmed(), "LEFT");
+
+    // The keys go to the control, but for those that the panel takes.
+    HWND focus = nullptr;
+    EXPECT_EQ(form.converse([&] {
+        focus = form.user.focus();
+        form.user.press({VK_RETURN});
+    }),
+              key::kEnter);
+    EXPECT_EQ(focus, control);
+}
+
 TEST(ImageLibrary, DrawsOtherFormatsSharesThemByWholeNamesAndFreesThem) {
     ::SetEnvironmentVariableA("IMAGE_LOG", nullptr);
     const std::string one = "16 16 255 0 255", two = "16 16 0 255 255";

@@ -215,6 +215,8 @@ HCURSOR WINAPI RecordCursorFile(LPCSTR name) {
 }
 
 TEST(LabelWindows, AHoverCursorMayBeAnAnimatedOneAlone) {
+    cursorFiles.clear();
+    cursorLoads = 0;
     WriteFile("q24.bmp", QuartersFile(24));
     support::PutFile("test.ani", "cursor");
     ShownPanel form(R"(panel P size=20x4 keys=Enter
