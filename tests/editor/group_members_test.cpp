@@ -329,7 +329,7 @@ TEST_F(LongTable, ARepeatGroupOfMoreMembersThanHaveRoomForValuesKeepsThemAllWhen
     auto repeat = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
     EXPECT_EQ(repeat.layout.memberCount, kLongMembers - 1);
-    EXPECT_EQ(repeat.lengths[4], 2 * (kLongMembers - 1));
+    EXPECT_EQ(repeat.textLengths()[runtime::kMemberListText], 2 * (kLongMembers - 1));
 }
 
 }  // namespace
