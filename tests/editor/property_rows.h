@@ -184,6 +184,13 @@ protected:
         for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
     }
 
+    /// The control's rows show once its path, C:\DATA, is listed.
+    void awaitControlRows() {
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
+            "see the control's rows");
+    }
+
     /// What the control library has been told since the log was last emptied.
     static void EmptyControlLog() { ::SetEnvironmentVariableA("CONTROL_LOG", ""); }
     static std::string ControlLog() {

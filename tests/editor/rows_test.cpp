@@ -186,9 +186,7 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     edit([&] {
         chooseCalendarControl();
         pageToControlRows();
-        support::Require(
-            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
-            "see the control's rows");
+        awaitControlRows();
         support::SaveScreenshot(mainWindow, "control-rows.bmp");
         // An enumerated property, from the control's own values.
         const std::size_t path = IndexOf(shownValues(), "C:\\DATA");
@@ -247,9 +245,7 @@ TEST_F(PropertyRowSession, RefusesAControlRowThatTheFieldHasNoRoomFor) {
     edit([&] {
         chooseCalendarControl();
         pageToControlRows();
-        support::Require(
-            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
-            "see the control's rows");
+        awaitControlRows();
         // The style: "/Style=1" would pass the field's room.
         user.click(valueCell(IndexOf(shownValues(), "C:\\DATA") + 1));
         waitForPicker();
