@@ -41,6 +41,22 @@ struct Notice {
 #pragma pack(pop)
 static_assert(sizeof(Notice) == 8);
 
+/// The `wParam` of a `WM_USER` message that a library of custom controls posts to its panel window.
+enum class PanelNotice : std::uintptr_t {
+    RestoreCaret = 0,
+    /// `lParam` is the event's value.
+    Timeout = 1,
+    /// `lParam` has the value in its low word and the event in its high word.
+    CustomControl = 2,
+    /// `lParam` is the id of a control that is taken as clicked.
+    ControlClick = 3,
+    /// `lParam` is a key code.
+    Key = 4,
+};
+
+/// The `wParam` of the `WM_USER` message that a custom control is sent when the user's input in it ends.
+constexpr std::uintptr_t kInputEnded = 1;
+
 /// Of an event code: the slot of the library that is to have it, from 1, times this.
 constexpr int kSlotOfEvent = 256;
 

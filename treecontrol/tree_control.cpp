@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/custom_control.h"
+#include "common/padded_text.h"
 
 namespace treecontrol {
 namespace {
@@ -15,8 +16,6 @@ constexpr int kTreeId = 1;
 /// The id of a control is its field's id plus one of these, the larger for a field with a colour of its own.
 constexpr int kControlIdBase = 1000;
 constexpr int kColouredControlIdBase = 1500;
-/// Of the panel window's WM_USER: a custom control reports an event.
-constexpr WPARAM kControlEventNotice = 2;
 constexpr SHORT kKeyIsDown = static_cast<SHORT>(0x8000);
 constexpr UINT_PTR kDragTimer = 1;
 constexpr UINT kDragPollMs = 30;
@@ -34,11 +33,6 @@ bool RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
     type.hCursor = ::LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     type.lpszClassName = kClassName;
     return ::RegisterClassA(&type) != 0;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(std::string_view(" \0", 2));
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 }  // namespace
@@ -171,7 +165,8 @@ LRESULT TreeControl::notified(const NMHDR& header) {
 void TreeControl::report(TreeEvent event) const {
     const auto code = static_cast<WORD>(eventSlot * common::custom_control::kSlotOfEvent +
                                         static_cast<std::uint8_t>(event));
-    ::PostMessageA(::GetParent(container_), WM_USER, kControlEventNotice,
+    ::PostMessageA(::GetParent(container_), WM_USER,
+                   static_cast<WPARAM>(common::custom_control::PanelNotice::CustomControl),
                    MAKELPARAM(static_cast<WORD>(fieldId_), code));
 }
 
@@ -247,7 +242,7 @@ void TreeControl::insert(const TreeControlBlock& block) {
     if (place == InsertPlace::First) after = TVI_FIRST;
     if (place == InsertPlace::AfterSelected && selected_ != nullptr && parentOf(selected_) == level_)
         after = selected_;
-    std::string text(Trimmed(std::string_view(block.text.data(), block.text.size())));
+    std::string text(common::Trimmed(std::string_view(block.text.data(), block.text.size())));
     TVINSERTSTRUCTA item{};
     item.hParent = level_;
     item.hInsertAfter = after;

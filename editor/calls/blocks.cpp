@@ -9,13 +9,13 @@ namespace editor {
 
 void WindowBlock::setTitle(std::string_view text) {
     common::CopyPadded(title, text, '\0');
-    lengths[4] = static_cast<std::uint16_t>(std::min(text.size(), title.size()));
+    lengths[kFirstTextWord] = static_cast<std::uint16_t>(std::min(text.size(), title.size()));
 }
 
 void StaticBlock::setText(std::string_view value) {
     common::CopyPadded(text, value, '\0');
-    lengths[4] = static_cast<std::uint16_t>(std::min(value.size(), text.size()));
-    lengths[3] = lengths[4];
+    lengths[kFirstTextWord] = static_cast<std::uint16_t>(std::min(value.size(), text.size()));
+    lengths[kTextsLengthWord] = lengths[kFirstTextWord];
 }
 
 std::string_view TextAt(std::span<const std::uint16_t> lengths, std::span<const char> texts,
@@ -54,7 +54,7 @@ bool PanelBlock::setText(runtime::PanelText which, std::string_view value) {
     // A get leaves the length of the texts as they were; a set takes as much as this says.
     std::size_t total = 0;
     for (const std::uint16_t each : textLengths) total += each;
-    lengths[3] = static_cast<std::uint16_t>(total);
+    lengths[kTextsLengthWord] = static_cast<std::uint16_t>(total);
     return true;
 }
 

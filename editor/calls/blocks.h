@@ -11,12 +11,18 @@
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
+#include "runtime/core/records/record.h"
 #include "runtime/core/records/static_item.h"
 #include "runtime/core/records/window.h"
 
 namespace editor {
 
 using runtime::Name;
+
+/// The words of a block's header of part lengths, after those of its numbers and letters: the length of all
+/// its texts, then that of each text.
+inline constexpr std::size_t kTextsLengthWord = static_cast<std::size_t>(runtime::Part::Variable);
+inline constexpr std::size_t kFirstTextWord = runtime::kParts.size();
 
 /// Of texts that follow one another, each as long as its word in `lengths` says. Empty beyond the room.
 std::string_view TextAt(std::span<const std::uint16_t> lengths, std::span<const char> texts,
@@ -52,7 +58,7 @@ struct WindowBlock {
     runtime::WindowDefinition definition{};
     std::array<char, kTitleRoom> title{};
 
-    std::string_view titleText() const { return {title.data(), lengths[4]}; }
+    std::string_view titleText() const { return {title.data(), lengths[kFirstTextWord]}; }
     void setTitle(std::string_view text);
 };
 static_assert(sizeof(WindowBlock) == 192);
@@ -95,17 +101,17 @@ struct FieldBlock {
     static constexpr std::uint16_t kTextRoom = 11000;
 
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[4 + runtime::kFieldTextCount]{sizeof lengths, sizeof layout, sizeof attributes,
-                                                        kTextRoom};
+    std::uint16_t lengths[kFirstTextWord + runtime::kFieldTextCount]{sizeof lengths, sizeof layout,
+                                                                     sizeof attributes, kTextRoom};
     runtime::FieldLayout layout{};
     runtime::FieldAttributes attributes{};
     std::array<char, kTextRoom> texts{};
 
     explicit FieldBlock(runtime::FieldId id) { layout.head.id = id; }
 
-    std::span<std::uint16_t> textLengths() { return std::span(lengths).subspan(4); }
+    std::span<std::uint16_t> textLengths() { return std::span(lengths).subspan(kFirstTextWord); }
     std::string_view text(runtime::FieldText which) const {
-        return TextAt(std::span(lengths).subspan(4), texts, static_cast<std::size_t>(which));
+        return TextAt(std::span(lengths).subspan(kFirstTextWord), texts, static_cast<std::size_t>(which));
     }
     bool setText(runtime::FieldText which, std::string_view value) {
         return ReplaceText(textLengths(), texts, static_cast<std::size_t>(which), value);
@@ -123,6 +129,8 @@ struct RepeatGroupBlock {
     std::array<std::uint8_t, kMemberRoom> members{};
 
     explicit RepeatGroupBlock(std::int16_t id) { layout.id = id; }
+
+    std::size_t memberCount() const { return lengths[kFirstTextWord] / sizeof(runtime::FieldId); }
 };
 
 /// The editor's one block for every wait for input: the converse record and the control record.
@@ -160,7 +168,9 @@ struct MessageBoxBlock {
     static constexpr std::uint16_t kTextRoom = 80;
 
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[6]{sizeof lengths, sizeof lineCount, 4, 2 * kTextRoom, kTextRoom, kTextRoom};
+    std::uint16_t lengths[6]{
+        sizeof lengths, sizeof lineCount, sizeof icon + sizeof buttons + sizeof withCancel + sizeof answer,
+        2 * kTextRoom,  kTextRoom,        kTextRoom};
     std::int16_t lineCount = 1;
     char icon = 0;
     char buttons = 0;

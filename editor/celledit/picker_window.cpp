@@ -70,7 +70,7 @@ std::int16_t OpenPickerWindow(ShownRow row, const Name& panel, std::int16_t& cel
 void FitPickerList(std::int16_t width, std::int16_t cellWidth, PickerColumns columns) {
     RepeatGroupBlock group(1);
     if (Call(FunctionCode::GetRepeatGroupDef, group) != Result::Ok) return;
-    const std::size_t members = group.lengths[4] / sizeof(runtime::FieldId);
+    const std::size_t members = group.memberCount();
     const std::size_t texts = columns == PickerColumns::Two ? 2 : 1;
     if (members == 0) return;
     Issue(FunctionCode::DeleteRepeatGroup, group);

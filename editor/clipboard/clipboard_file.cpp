@@ -20,6 +20,7 @@
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/options.h"
+#include "runtime/core/records/cell.h"
 #include "runtime/core/records/current.h"
 #include "runtime/core/records/definition_block.h"
 
@@ -283,7 +284,7 @@ void WriteStatic(ClipboardWriter& writer, const ObjectRef& object, const Selecti
                  AlignSpec* spec, bool& anchored) {
     StaticWorkBlock& item = Objects().staticItem;
     if (!FetchStatic(object.staticRow, object.staticColumn, item)) return;
-    const bool stacks = spec != nullptr && spec->stack == 'y';
+    const bool stacks = spec != nullptr && spec->stack == runtime::YesNo::Yes;
     if (stacks && item.layout.height == 0) item.layout.height = DefaultStaticHeight(item);
     NoteAnchor(spec, anchored, item.layout.row, item.layout.column, item.layout.width, item.layout.height);
     item.layout.row = static_cast<std::int16_t>(item.layout.row - selection.row);
@@ -297,7 +298,7 @@ void WriteTakenField(ClipboardWriter& writer, const ObjectRef& object, const Sel
                      bool tagged, AlignSpec* spec, bool& anchored) {
     FieldWorkBlock& field = Objects().field;
     if (!FetchField(object.code, field)) return;
-    const bool stacks = spec != nullptr && spec->stack == 'y';
+    const bool stacks = spec != nullptr && spec->stack == runtime::YesNo::Yes;
     if (stacks && field.layout.height == 0) field.layout.height = DefaultFieldHeight(field);
     NoteAnchor(spec, anchored, field.layout.head.row, field.layout.head.column, field.layout.width,
                field.layout.height);
@@ -401,11 +402,11 @@ void PlacePastedObject(PasteState& paste, int columnOffset, int rowOffset, std::
         row = static_cast<std::int16_t>(selection.row + row);
     };
     switch (spec->alignment) {
-        case 'l':
+        case Alignment::LeftEdges:
             column = spec->anchorColumn;
             row = static_cast<std::int16_t>(selection.row + row);
             break;
-        case 'r': {
+        case Alignment::RightEdges: {
             const int difference = spec->anchorWidth - width;
             column = static_cast<std::int16_t>(spec->anchorColumn + difference / 10);
             row = static_cast<std::int16_t>(selection.row + row);
@@ -417,23 +418,23 @@ void PlacePastedObject(PasteState& paste, int columnOffset, int rowOffset, std::
             }
             break;
         }
-        case 'c':
+        case Alignment::Centres:
             column = static_cast<std::int16_t>(spec->anchorColumn + (spec->anchorWidth - width) / 20);
             row = static_cast<std::int16_t>(selection.row + row);
             break;
-        case 't':
+        case Alignment::Tops:
             column = static_cast<std::int16_t>(selection.column + column);
             row = spec->anchorRow;
             break;
         default: inPlace();
     }
-    if (spec->sameHeight == 'y') height = spec->anchorHeight;
-    if (spec->sameWidth == 'y') width = spec->anchorWidth;
-    if (spec->stack == 'y') {
+    if (spec->sameHeight == runtime::YesNo::Yes) height = spec->anchorHeight;
+    if (spec->sameWidth == runtime::YesNo::Yes) width = spec->anchorWidth;
+    if (spec->stack == runtime::YesNo::Yes) {
         row = spec->anchorRow;
         spec->anchorRow = static_cast<std::int16_t>(spec->anchorRow + CellsOf(height) + spec->rowGap);
     }
-    if (spec->sideBySide == 'y') {
+    if (spec->sideBySide == runtime::YesNo::Yes) {
         column = spec->anchorColumn;
         spec->anchorColumn = static_cast<std::int16_t>(spec->anchorColumn + CellsOf(width) + spec->columnGap);
     }
@@ -442,8 +443,8 @@ void PlacePastedObject(PasteState& paste, int columnOffset, int rowOffset, std::
 void SpaceBorderedObject(PasteState& paste, runtime::BorderType border) {
     AlignSpec* spec = paste.spec;
     if (spec == nullptr || paste.placed == 0 || border != runtime::BorderType::Default) return;
-    if (spec->stack == 'y') ++spec->anchorRow;
-    if (spec->sideBySide == 'y') ++spec->anchorColumn;
+    if (spec->stack == runtime::YesNo::Yes) ++spec->anchorRow;
+    if (spec->sideBySide == runtime::YesNo::Yes) ++spec->anchorColumn;
 }
 
 bool FieldExists(runtime::FieldId id) {
@@ -458,7 +459,7 @@ runtime::FieldId PasteFieldRecord(PasteState& paste, AlignSpec* spec, int column
     if (FieldExists(layout.head.id)) layout.head.id = 0;
     AlignSpec* const saved = paste.spec;
     paste.spec = spec;
-    if (spec != nullptr && spec->stack == 'y' && layout.height == 0)
+    if (spec != nullptr && spec->stack == runtime::YesNo::Yes && layout.height == 0)
         layout.height = DefaultFieldHeight(field);
     PlacePastedObject(paste, columnOffset, rowOffset, layout.head.column, layout.head.row, layout.width,
                       layout.height);
@@ -507,7 +508,7 @@ bool PasteStatic(PasteState& paste, const std::vector<std::uint8_t>& record) {
         SelectWorkWindow();
         if (Call(FunctionCode::GetStaticDef, probe) == Result::Ok) layout.id = 0;
     }
-    if (paste.spec != nullptr && paste.spec->stack == 'y' && layout.height == 0)
+    if (paste.spec != nullptr && paste.spec->stack == runtime::YesNo::Yes && layout.height == 0)
         layout.height = DefaultStaticHeight(item);
     PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
                       layout.width, layout.height);
@@ -524,17 +525,26 @@ bool PasteField(PasteState& paste, const std::vector<std::uint8_t>& record) {
     return true;
 }
 
+/// Puts a pasted group or repeat group where the paste goes, spaced as a bordered object is. Answers how far
+/// it went from the place that it had, scaled to the panel's cells, so that its members go along.
+template <typename Block>
+runtime::Cell PlacePastedFrame(PasteState& paste, Block& block) {
+    auto& layout = block.layout;
+    RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
+    const runtime::Cell before{layout.row, layout.column};
+    SpaceBorderedObject(paste, block.attributes.border);
+    PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
+                      layout.width, layout.height);
+    ++paste.placed;
+    SpaceBorderedObject(paste, block.attributes.border);
+    return runtime::Cell{layout.row, layout.column} - before;
+}
+
 bool PasteGroup(PasteState& paste, ClipboardReader& reader, const std::vector<std::uint8_t>& record) {
     GroupWorkBlock group;
     if (!group.takeRecord(record)) return false;
     runtime::GroupLayout& layout = group.layout;
-    RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
-    const std::int16_t oldColumn = layout.column, oldRow = layout.row;
-    SpaceBorderedObject(paste, group.attributes.border);
-    PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
-                      layout.width, layout.height);
-    ++paste.placed;
-    SpaceBorderedObject(paste, group.attributes.border);
+    const runtime::Cell shift = PlacePastedFrame(paste, group);
 
     std::vector<runtime::FieldId> members;
     for (std::int16_t member = 0; member < layout.memberCount; ++member) {
@@ -542,8 +552,7 @@ bool PasteGroup(PasteState& paste, ClipboardReader& reader, const std::vector<st
         FieldWorkBlock& field = Objects().field;
         const runtime::FieldId oldId = field.layout.head.id;
         field.layout.groupId = field.layout.repeatId = 0;
-        const runtime::FieldId newId =
-            PasteFieldRecord(paste, nullptr, layout.column - oldColumn, layout.row - oldRow);
+        const runtime::FieldId newId = PasteFieldRecord(paste, nullptr, shift.column, shift.row);
         members.push_back(newId);
         if (newId != oldId) paste.newIds[oldId] = newId;
     }
@@ -551,7 +560,7 @@ bool PasteGroup(PasteState& paste, ClipboardReader& reader, const std::vector<st
     const auto idLength = static_cast<std::uint16_t>(members.size() * sizeof(runtime::FieldId));
     // The title follows the ids; they keep their count, so it stays where it is.
     WriteIds(group.texts, members);
-    group.lengths[4] = idLength;
+    group.textLengths()[runtime::kMemberListText] = idLength;
     layout.memberCount = static_cast<std::int16_t>(members.size());
     SelectWorkWindow();
     Issue(FunctionCode::SetGroupDef, group);
@@ -562,13 +571,7 @@ bool PasteRepeatGroup(PasteState& paste, ClipboardReader& reader, const std::vec
     RepeatWorkBlock repeat;
     if (!repeat.takeRecord(record)) return false;
     runtime::RepeatLayout& layout = repeat.layout;
-    RescaleToCellSize(paste, layout.row, layout.column, layout.width, layout.height);
-    const std::int16_t oldColumn = layout.column, oldRow = layout.row;
-    SpaceBorderedObject(paste, repeat.attributes.border);
-    PlacePastedObject(paste, paste.selection.column, paste.selection.row, layout.column, layout.row,
-                      layout.width, layout.height);
-    ++paste.placed;
-    SpaceBorderedObject(paste, repeat.attributes.border);
+    const runtime::Cell shift = PlacePastedFrame(paste, repeat);
 
     const auto pasteMember = [&]() -> std::optional<runtime::FieldId> {
         if (!ReadMember(reader)) return std::nullopt;
@@ -580,7 +583,7 @@ bool PasteRepeatGroup(PasteState& paste, ClipboardReader& reader, const std::vec
             return moved != paste.newIds.end() ? moved->second : oldId;
         }
         field.layout.repeatId = 0;
-        return PasteFieldRecord(paste, nullptr, layout.column - oldColumn, layout.row - oldRow);
+        return PasteFieldRecord(paste, nullptr, shift.column, shift.row);
     };
     std::vector<runtime::FieldId> members;
     for (std::int16_t member = 0; member < layout.memberCount; ++member) {

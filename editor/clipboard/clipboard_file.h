@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/dialogs/dialog_values.h"
+
 namespace editor {
 
 #pragma pack(push, 1)
@@ -29,14 +31,13 @@ struct AlignSpec {
     std::int16_t anchorRow = 0;
     std::int16_t anchorWidth = 0;
     std::int16_t anchorHeight = 0;
-    /// 'l' left edges, 'r' right edges, 'c' centres, 't' tops; anything else leaves them.
-    char alignment = 0;
-    char stack = 0;
-    char sideBySide = 0;
+    Alignment alignment = Alignment::Unchanged;
+    runtime::YesNo stack = runtime::YesNo::Default;
+    runtime::YesNo sideBySide = runtime::YesNo::Default;
     std::uint8_t rowGap = 0;
     std::uint8_t columnGap = 0;
-    char sameHeight = 0;
-    char sameWidth = 0;
+    runtime::YesNo sameHeight = runtime::YesNo::Default;
+    runtime::YesNo sameWidth = runtime::YesNo::Default;
 };
 static_assert(sizeof(AlignSpec) == 15);
 

@@ -100,8 +100,7 @@ ColorSpec& SpecOf(ColourSide side) {
 void ReadColourDialog(const ColourDialogValues& values) {
     ColourRecordBlock& record = EditedColour();
     const std::string_view name = common::Trimmed(std::string_view(values.name.data(), values.name.size()));
-    common::CopyPadded(record.name, name);
-    record.lengths[3] = static_cast<std::uint16_t>(name.size());
+    record.setName(name);
     ReadColourText(std::string_view(values.foreground.data(), values.foreground.size()),
                    ColourSide::Foreground, SpecOf(ColourSide::Foreground));
     ReadColourText(std::string_view(values.background.data(), values.background.size()),

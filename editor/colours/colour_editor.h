@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "common/padded_text.h"
 #include "editor/calls/blocks.h"
 #include "runtime/core/records/resources.h"
 
@@ -41,6 +42,12 @@ struct ColourRecordBlock {
     runtime::ColorPair colours{};
     std::array<char, kNameRoom> name{};
     std::array<char, 2> unused{};
+
+    /// Stores the name, padded with blanks, and states its length.
+    void setName(std::string_view text) {
+        common::CopyPadded(name, text);
+        lengths[kTextsLengthWord] = static_cast<std::uint16_t>(text.size());
+    }
 };
 static_assert(sizeof(ColourRecordBlock) == 60);
 

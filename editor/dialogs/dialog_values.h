@@ -5,6 +5,7 @@
 #include <array>
 
 #include "runtime/core/calls/parameter_block.h"
+#include "runtime/core/records/letters.h"
 
 namespace editor {
 
@@ -52,14 +53,17 @@ struct FieldValuesDialogValues {
 static_assert(sizeof(FieldValuesDialogValues) == 8160);
 
 /// "$align  ": how the selected objects are aligned; the gaps are two digits each.
+/// Which edges of the aligned objects meet those of the first; anything else leaves them.
+enum class Alignment : char { Unchanged = 0, LeftEdges = 'l', RightEdges = 'r', Centres = 'c', Tops = 't' };
+
 struct AlignDialogValues {
-    char alignment;
-    char stack;
-    char sideBySide;
+    Alignment alignment;
+    runtime::YesNo stack;
+    runtime::YesNo sideBySide;
     std::array<char, 2> rowGap;
     std::array<char, 2> columnGap;
-    char sameHeight;
-    char sameWidth;
+    runtime::YesNo sameHeight;
+    runtime::YesNo sameWidth;
 };
 static_assert(sizeof(AlignDialogValues) == 9);
 /// "$openpan": a name that the user types, and the panels of the file with their descriptions.

@@ -77,4 +77,7 @@ struct EditorState {
 
 EditorState& Editor();
 
+/// Whether the editor designs printed forms: it runs under the form printer's prefix.
+bool DesignsPrintedForms();
+
 }  // namespace editor

@@ -49,9 +49,7 @@ FontDialogValues ShownValues(const FontListRecord& record, bool isNew) {
         values.weight = values.italic = values.strikeout = values.underline = kNo;
         return values;
     }
-    common::CopyPadded(
-        values.face,
-        std::string_view(record.face.data(), std::min<std::size_t>(record.lengths[3], record.face.size())));
+    common::CopyPadded(values.face, record.faceName());
     common::CopyPadded(values.width, runtime::FormatNumber(record.metrics.cellWidth, 2));
     common::CopyPadded(values.height, runtime::FormatNumber(record.metrics.cellHeight, 2));
     common::CopyPadded(values.widthAdjustment, runtime::FormatNumber(record.metrics.widthAdjustment, 2));
@@ -68,8 +66,7 @@ std::uint8_t StyleOf(char answer) {
 
 void TakeAnswers(const FontDialogValues& values, FontListRecord& record) {
     const std::string_view face = common::Trimmed(std::string_view(values.face.data(), values.face.size()));
-    common::CopyPadded(record.face, face);
-    record.lengths[3] = static_cast<std::uint16_t>(face.size());
+    record.setFaceName(face);
     const auto number = [](std::span<const char, 2> digits) {
         return runtime::ParseNumber(std::string_view(digits.data(), digits.size()));
     };
@@ -106,7 +103,7 @@ bool RunFontDialog(bool isNew) {
     }
     dialog.close();
     return pressed == key::kEnter && static_cast<unsigned char>(EditedFont().face.front()) > ' ' &&
-           EditedFont().lengths[3] > 0;
+           !EditedFont().faceName().empty();
 }
 
 }  // namespace

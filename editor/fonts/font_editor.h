@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "common/padded_text.h"
+#include "editor/calls/blocks.h"
 #include "runtime/core/records/record.h"
 #include "runtime/core/records/resources.h"
 
@@ -38,6 +40,16 @@ struct FontRecordBlock {
     runtime::FontMetrics metrics{};
     runtime::FontStyle style{};
     std::array<char, FaceRoom> face{};
+
+    /// The face as long as the header states, within its room.
+    std::string_view faceName() const {
+        return {face.data(), std::min<std::size_t>(lengths[kTextsLengthWord], FaceRoom)};
+    }
+    /// Stores the face, padded with blanks, and states its length.
+    void setFaceName(std::string_view name) {
+        common::CopyPadded(face, name);
+        lengths[kTextsLengthWord] = static_cast<std::uint16_t>(name.size());
+    }
 
     /// The record as the runtime reads it: a runtime record begins with the word that a block uses for its
     /// return code, and its part lengths follow.

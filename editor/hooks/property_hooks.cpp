@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -72,12 +71,6 @@ std::optional<std::size_t> RowFor(const PropertyRowsShown& shown,
     return std::nullopt;
 }
 
-std::string HexLiteral(std::uint8_t byte) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "x\"%02X\"", byte);
-    return text.data();
-}
-
 bool IsPrintable(std::string_view text) {
     return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) >= ' '; });
 }
@@ -109,10 +102,10 @@ std::optional<std::string> LettersCell(const PropertyDescriptor& row, common::Co
             return TextCell(row, bytes);
         case Presentation::Character:
             if (first == 0) return std::string();
-            return first > ' ' ? std::string(1, static_cast<char>(first)) : HexLiteral(first);
+            return first > ' ' ? std::string(1, static_cast<char>(first)) : runtime::FormatHexLiteral(first);
         case Presentation::ByteNumber:
         case Presentation::Color: return std::to_string(first);
-        case Presentation::BitFlags: return HexLiteral(first);
+        case Presentation::BitFlags: return runtime::FormatHexLiteral(first);
         default: return std::nullopt;
     }
 }

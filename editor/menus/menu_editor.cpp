@@ -173,8 +173,8 @@ void LoadMenuIntoBlock(const Name& name) {
         MenuBlock& block = designedMenu.block;
         block = MenuBlock();
         // The whole of its items, in the parts that the stored menu has.
-        block.lengths[3] = static_cast<std::uint16_t>(block.items.size());
-        block.lengths[4] = block.lengths[5] = 0;
+        block.header.items = static_cast<std::uint16_t>(block.items.size());
+        block.header.item.numbers = block.header.item.letters = 0;
         if (Call(FunctionCode::GetMenuDef, block) != Result::Ok) NewMenuBlock();
     }
     ReopenEditorPanelFile();
@@ -182,7 +182,7 @@ void LoadMenuIntoBlock(const Name& name) {
     Issue(FunctionCode::CloseWindow);
     // The items that the block could not take are not there.
     MenuBlock& block = designedMenu.block;
-    const std::size_t held = block.itemLength() == 0 ? 0 : block.lengths[3] / block.itemLength();
+    const std::size_t held = block.itemLength() == 0 ? 0 : block.header.items / block.itemLength();
     if (block.numbers.itemCount < 0 || static_cast<std::size_t>(block.numbers.itemCount) > held)
         block.numbers.itemCount = static_cast<std::int16_t>(std::min<std::size_t>(held, INT16_MAX));
     SelectWorkWindow();

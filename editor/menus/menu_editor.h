@@ -20,16 +20,25 @@ struct MenuBlock {
     static constexpr std::size_t kItemNumbers = sizeof(runtime::MenuItemNumbers);
     static constexpr std::size_t kItemLetters = sizeof(runtime::MenuItemLetters);
 
+    /// The part lengths, and the lengths that every item shares.
+    struct Header {
+        std::uint16_t length;
+        std::uint16_t numbers;
+        std::uint16_t letters;
+        std::uint16_t items;  // All of them together.
+        runtime::MenuItemShape item;
+    };
+
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[9]{
-        sizeof lengths, sizeof numbers, sizeof letters, 0, kItemNumbers, kItemLetters, 0, 0, 0};
+    Header header{sizeof header, sizeof numbers, sizeof letters, 0, {kItemNumbers, kItemLetters, 0, 0, 0}};
     runtime::MenuNumbers numbers{};
     runtime::MenuLetters letters{};
     std::array<std::uint8_t, kMostItems*(kItemNumbers + kItemLetters + kLongestText)> items{};
 
-    std::size_t textWidth() const { return lengths[8]; }
+    std::size_t textWidth() const { return header.item.caption; }
     std::size_t itemLength() const { return kItemNumbers + kItemLetters + textWidth(); }
 };
+static_assert(sizeof(MenuBlock::Header) == 18);
 
 #pragma pack(pop)
 

@@ -92,9 +92,9 @@ void RebuildMenu(MenuBlock& block, const MenuEditorValues& values) {
         width = std::max(width, text.size() > levelOf(line) ? text.size() - levelOf(line) : 0);
     }
     width = std::min(width + width % 2, MenuBlock::kLongestText);
-    block.lengths[6] = static_cast<std::uint16_t>(width);
-    block.lengths[7] = 0;
-    block.lengths[8] = static_cast<std::uint16_t>(width);
+    block.header.item.texts = static_cast<std::uint16_t>(width);
+    block.header.item.firstText = 0;
+    block.header.item.caption = static_cast<std::uint16_t>(width);
     block.items.fill(0);
 
     std::array<std::int16_t, kLevels> lastIds{};
@@ -132,7 +132,7 @@ void RebuildMenu(MenuBlock& block, const MenuEditorValues& values) {
         ++count;
     }
     block.numbers.itemCount = static_cast<std::int16_t>(count);
-    block.lengths[3] = static_cast<std::uint16_t>(count * block.itemLength());
+    block.header.items = static_cast<std::uint16_t>(count * block.itemLength());
 }
 
 /// F2: a blank line at the current one. The list never grows beyond its last line: a full one refuses.

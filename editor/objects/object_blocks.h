@@ -18,7 +18,7 @@ namespace editor {
 template <std::size_t HeaderWords, typename Layout, typename Attributes, std::size_t TextRoom>
 struct DefinitionBlock {
     static constexpr std::size_t kTextRoom = TextRoom;
-    static constexpr std::size_t kTextCount = HeaderWords - 4;
+    static constexpr std::size_t kTextCount = HeaderWords - kFirstTextWord;
 
     std::int16_t returnCode = 0;
     std::uint16_t lengths[HeaderWords]{sizeof lengths, sizeof(Layout), sizeof(Attributes), 0};
@@ -28,24 +28,30 @@ struct DefinitionBlock {
 
     /// Empties the texts, and asks for all of them with the next fetch.
     void clearTexts() {
-        std::ranges::fill(std::span(lengths).subspan(4), 0);
-        lengths[3] = TextRoom;
+        std::ranges::fill(textLengths(), 0);
+        lengths[kTextsLengthWord] = TextRoom;
         texts.fill(0);
     }
-    std::span<std::uint16_t> textLengths() { return std::span(lengths).subspan(4); }
-    std::span<const std::uint16_t> textLengths() const { return std::span(lengths).subspan(4); }
+    std::span<std::uint16_t> textLengths() { return std::span(lengths).subspan(kFirstTextWord); }
+    std::span<const std::uint16_t> textLengths() const { return std::span(lengths).subspan(kFirstTextWord); }
+    /// The length of the texts as the header states it, within the room.
+    std::size_t textsLength() const { return std::min<std::size_t>(lengths[kTextsLengthWord], TextRoom); }
+    /// States the length of the texts, which must lie within the room.
+    void setTextsLength(std::size_t length) {
+        lengths[kTextsLengthWord] = static_cast<std::uint16_t>(length);
+    }
     std::string_view text(std::size_t index) const { return TextAt(textLengths(), texts, index); }
     bool setText(std::size_t index, std::string_view value) {
         if (!ReplaceText(textLengths(), texts, index, value)) return false;
         std::size_t total = 0;
         for (const std::uint16_t each : textLengths()) total += each;
-        lengths[3] = static_cast<std::uint16_t>(total);
+        setTextsLength(total);
         return true;
     }
 
     /// The record as the runtime gave it: from the part-length words to the end of its texts.
     std::span<const std::uint8_t> record() const {
-        const std::size_t length = kFixed + std::min<std::size_t>(lengths[3], TextRoom);
+        const std::size_t length = kFixed + textsLength();
         return {reinterpret_cast<const std::uint8_t*>(lengths), length};
     }
     /// Takes a record written from a block of this kind. False, with nothing changed, when it is not one or
@@ -59,8 +65,9 @@ struct DefinitionBlock {
         std::uint16_t stated[HeaderWords];
         std::memcpy(stated, record.data(), sizeof stated);
         std::size_t textTotal = 0;
-        for (std::size_t index = 4; index < HeaderWords; ++index) textTotal += stated[index];
-        if (kFixed + stated[3] != record.size() || textTotal > stated[3]) return false;
+        for (std::size_t index = kFirstTextWord; index < HeaderWords; ++index) textTotal += stated[index];
+        if (kFixed + stated[kTextsLengthWord] != record.size() || textTotal > stated[kTextsLengthWord])
+            return false;
         *this = {};
         std::memcpy(lengths, record.data(), record.size());
         return true;
@@ -81,5 +88,7 @@ using GroupWorkBlock = DefinitionBlock<6, runtime::GroupLayout, runtime::GroupAt
 using RepeatWorkBlock = DefinitionBlock<5, runtime::RepeatLayout, runtime::RepeatAttributes, 500>;
 
 inline constexpr std::size_t kMostGroupMembers = 50;
+/// A repeat group whose rows come from a file has as many as it needs.
+inline constexpr std::int16_t kFileRepeatRows = 999;
 
 }  // namespace editor

@@ -20,14 +20,14 @@ namespace event = runtime::event;
 constexpr std::int16_t kInsertMenuToTool = 460;
 
 enum Command : std::int16_t {
-    kInsertFirst = 41,
-    kInsertLast = 51,
-    kDeleteCurrent = 53,
+    kInsertFirst = static_cast<std::int16_t>(MenuCommand::InsertFirst),
+    kInsertLast = static_cast<std::int16_t>(MenuCommand::InsertLast),
+    kDeleteCurrent = static_cast<std::int16_t>(MenuCommand::DeleteCurrent),
     kDeleteNothing = 54,
     kInsertGroup = kInsertGroupCommand,
     kInsertRepeatGroup = kInsertRepeatGroupCommand,
-    kDeleteGroup = 86,
-    kDeleteRepeatGroup = 87,
+    kDeleteGroup = static_cast<std::int16_t>(MenuCommand::DeleteGroup),
+    kDeleteRepeatGroup = static_cast<std::int16_t>(MenuCommand::DeleteRepeatGroup),
     kCut = static_cast<std::int16_t>(MenuCommand::Cut),
     kCopy = static_cast<std::int16_t>(MenuCommand::Copy),
     kPaste = static_cast<std::int16_t>(MenuCommand::Paste),

@@ -12,6 +12,7 @@
 #include "runtime/core/items/repeat_groups.h"
 #include "runtime/core/items/statics.h"
 #include "runtime/core/records/current.h"
+#include "runtime/core/records/definition_block.h"
 #include "runtime/core/view/hit_testing.h"
 
 namespace editor {
@@ -91,31 +92,41 @@ struct RepeatExtra {
     std::map<runtime::FieldId, MemberValues> values;
 };
 
-std::int16_t WordAt(std::string_view area, std::size_t offset) {
-    std::int16_t word = 0;
-    if (offset + sizeof word <= area.size()) std::memcpy(&word, area.data() + offset, sizeof word);
-    return word;
+/// Where the tables of initial values lie behind a member list of `idLength` bytes: a count for each member,
+/// then a length for each, then the values.
+struct ValueTables {
+    std::size_t counts;
+    std::size_t lengths;
+    std::size_t values;
+};
+
+constexpr ValueTables ValueTablesBehind(std::size_t idLength) {
+    return {idLength, 2 * idLength, 3 * idLength};
 }
 
 RepeatExtra SaveRepeatExtra(const RepeatWorkBlock& repeat) {
     RepeatExtra extra;
-    const std::string_view area(repeat.texts.data(),
-                                std::min<std::size_t>(repeat.lengths[3], repeat.kTextRoom));
-    const std::size_t idLength = std::min<std::size_t>(repeat.lengths[4], area.size());
+    const std::string_view area(repeat.texts.data(), repeat.textsLength());
+    const common::ConstBytes bytes = common::AsBytes(area);
+    const std::size_t idLength =
+        std::min<std::size_t>(repeat.textLengths()[runtime::kMemberListText], area.size());
     if (area.size() <= idLength) return extra;
     const std::vector<runtime::FieldId> ids =
         MemberIdsOf(area.substr(0, idLength), repeat.layout.memberCount);
-    if (WordAt(area, idLength) == runtime::RepeatFileReference::kMark) {
-        const auto length = static_cast<std::size_t>(std::max<std::int16_t>(WordAt(area, idLength + 2), 0));
+    const auto reference = common::Load<runtime::RepeatFileReference>(bytes, idLength);
+    if (reference.mark == runtime::RepeatFileReference::kMark) {
         extra.hasFile = true;
-        extra.fileName = std::string(area.substr(std::min(area.size(), idLength + 4), length));
+        extra.fileName = std::string(area.substr(std::min(area.size(), idLength + sizeof reference),
+                                                 common::AsLength(reference.nameLength)));
         return extra;
     }
     extra.hasValues = true;
-    std::size_t offset = 3 * idLength;
+    const ValueTables tables = ValueTablesBehind(idLength);
+    std::size_t offset = tables.values;
     for (std::size_t member = 0; member < ids.size(); ++member) {
-        RepeatExtra::MemberValues values{.count = WordAt(area, idLength + 2 * member),
-                                         .length = WordAt(area, 2 * idLength + 2 * member)};
+        const std::size_t word = member * runtime::kWordSize;
+        RepeatExtra::MemberValues values{.count = common::Load<std::int16_t>(bytes, tables.counts + word),
+                                         .length = common::Load<std::int16_t>(bytes, tables.lengths + word)};
         const std::size_t size =
             common::AsLength(std::max(0, int{values.count}) * std::max(0, int{values.length}));
         if (offset < area.size()) values.values = std::string(area.substr(offset, size));
@@ -132,36 +143,36 @@ RepeatExtra SaveRepeatExtra(const RepeatWorkBlock& repeat) {
 /// Puts the member ids and what followed them back into the block, each member's values with it.
 void RestoreRepeatExtra(RepeatWorkBlock& repeat, const std::vector<runtime::FieldId>& members,
                         const RepeatExtra& extra) {
-    std::string area(members.size() * sizeof(runtime::FieldId), '\0');
-    std::memcpy(area.data(), members.data(), area.size());
+    std::string area = runtime::WordsAsText(members);
     const std::size_t idLength = area.size();
     if (extra.hasFile) {
-        std::string tail(4, '\0');
-        const std::int16_t mark = runtime::RepeatFileReference::kMark;
-        const auto length = static_cast<std::int16_t>(extra.fileName.size());
-        std::memcpy(tail.data(), &mark, 2);
-        std::memcpy(tail.data() + 2, &length, 2);
-        area += tail + extra.fileName;
-        repeat.layout.rows = 999;
+        const runtime::RepeatFileReference reference{
+            .mark = runtime::RepeatFileReference::kMark,
+            .nameLength = static_cast<std::int16_t>(extra.fileName.size())};
+        area += std::string(common::AsText(common::BytesOf(reference))) + extra.fileName;
+        repeat.layout.rows = kFileRepeatRows;
         repeat.layout.bufferSlot = 0;
     } else if (extra.hasValues) {
-        std::string counts(idLength, '\0'), lengths(idLength, '\0'), values;
+        std::vector<std::int16_t> counts(members.size()), lengths(members.size());
+        std::string values;
         for (std::size_t member = 0; member < members.size(); ++member) {
             const auto found = extra.values.find(members[member]);
             if (found == extra.values.end()) continue;
-            if (3 * idLength + values.size() + found->second.values.size() > repeat.kTextRoom) break;
-            std::memcpy(counts.data() + 2 * member, &found->second.count, 2);
-            std::memcpy(lengths.data() + 2 * member, &found->second.length, 2);
+            if (ValueTablesBehind(idLength).values + values.size() + found->second.values.size() >
+                repeat.kTextRoom)
+                break;
+            counts[member] = found->second.count;
+            lengths[member] = found->second.length;
             values += found->second.values;
         }
-        area += counts + lengths + values;
+        area += runtime::WordsAsText(counts) + runtime::WordsAsText(lengths) + values;
         area.resize(std::max(area.size(), repeat.kTextRoom), ' ');
     }
     area.resize(std::min(area.size(), repeat.kTextRoom));
     std::ranges::fill(repeat.texts, 0);
     std::ranges::copy(area, repeat.texts.begin());
-    repeat.lengths[3] = static_cast<std::uint16_t>(area.size());
-    repeat.lengths[4] = static_cast<std::uint16_t>(idLength);
+    repeat.setTextsLength(area.size());
+    repeat.textLengths()[runtime::kMemberListText] = static_cast<std::uint16_t>(idLength);
     repeat.layout.memberCount = static_cast<std::int16_t>(members.size());
     repeat.layout.top = 0;
     repeat.layout.horizontalOffset = 0;

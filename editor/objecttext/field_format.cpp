@@ -1,6 +1,5 @@
 #include "editor/objecttext/field_format.h"
 
-#include <cctype>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
@@ -39,26 +38,39 @@ void RefuseControlKey() {
                      {.icon = BoxIcon::Exclamation});
 }
 
+std::optional<runtime::PictureLayout> StoreForPicture(ObjectBlock& block) {
+    SelectWorkWindow();
+    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
+    const runtime::Field stored(runtime::CurrentPanel(), FieldLayoutOf(block).head.id);
+    if (!stored) return std::nullopt;
+    return runtime::ParsePicture(runtime::FormatOf(stored));
+}
+
+void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    layout.maximumLength = static_cast<std::int16_t>(picture.expanded.size());
+    if (!FieldAttributesOf(block).programData.has(runtime::ProgramData::FixedLength))
+        layout.programLength = Editor().panel.properties.formatNumerics == runtime::YesNo::No
+                                   ? layout.maximumLength
+                                   : static_cast<std::int16_t>(picture.dataLength);
+}
+
 bool FitFieldToPicture(ObjectBlock& block) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
     constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
     const bool hasPicture = !block.text(kFormat).empty();
-    SelectWorkWindow();
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
-    const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
+    const std::optional<runtime::PictureLayout> stored = StoreForPicture(block);
     if (!stored || !hasPicture) return true;
-    const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
+    const runtime::PictureLayout& parsed = *stored;
     const auto display = static_cast<std::int16_t>(parsed.expanded.size());
     const auto data = static_cast<std::int16_t>(parsed.dataLength);
     const bool programFixesLength = field.programData.has(runtime::ProgramData::FixedLength);
     switch (field.controlType) {
         case ControlType::ComboBox:
         case ControlType::ListBox: {
-            const char first = static_cast<char>(std::toupper(
-                static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
             std::int16_t length = data;
-            if (first != 'X' && first != 'A') {
+            if (!IsListPicture(parsed.expanded)) {
                 EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
                                  {.icon = BoxIcon::Exclamation});
                 if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return false;
@@ -70,13 +82,7 @@ bool FitFieldToPicture(ObjectBlock& block) {
         }
         case ControlType::PushButton:
         case ControlType::Image: return true;
-        default:
-            layout.maximumLength = display;
-            if (!programFixesLength)
-                layout.programLength = Editor().panel.properties.formatNumerics == runtime::YesNo::No
-                                           ? layout.maximumLength
-                                           : data;
-            return true;
+        default: FitEntryLengths(block, parsed); return true;
     }
 }
 

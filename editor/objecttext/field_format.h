@@ -2,8 +2,11 @@
 // button among the panel's control keys.
 #pragma once
 
+#include <optional>
+
 #include "editor/properties/object_blocks.h"
 #include "runtime/core/base/key_codes.h"
+#include "runtime/fields/pictures/picture.h"
 
 namespace editor {
 
@@ -13,6 +16,14 @@ namespace editor {
 
 /// Says that a button's key found no room among the panel's control keys.
 void RefuseControlKey();
+
+/// Stores the field, so that the runtime reads its picture, and answers that picture as stored; nothing when
+/// the field is not there.
+std::optional<runtime::PictureLayout> StoreForPicture(ObjectBlock& block);
+
+/// An entry field is as long as its picture shows; the program's length follows, unless the program fixes
+/// it: the length shown, or the data's where the panel formats numbers.
+void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture);
 
 /// Stores the field, and gives it the lengths that its picture calls for. A list or combo box takes only
 /// letters, and its picture is made one of them, with a message, when it holds anything else. False when

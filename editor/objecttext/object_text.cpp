@@ -11,6 +11,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/object_blocks.h"
 #include "editor/objecttext/field_format.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/properties/current_object.h"
@@ -53,8 +54,6 @@ constexpr std::string_view kUnchangedName = "Unnamed";
 constexpr std::string_view kUnchangedText = "No text";
 
 constexpr std::size_t kLongestFileName = 80;
-/// A repeat group whose rows come from a file has as many as it needs.
-constexpr std::int16_t kFileRows = 999;
 
 template <std::size_t N>
 std::string_view Trim(const std::array<char, N>& part) {
@@ -451,7 +450,7 @@ void ApplyRepeatFile(ObjectBlock& block, std::string_view name) {
     ObjectBlock changed = block;
     if (!changed.setText(1, item)) return RefuseText();
     auto& layout = changed.numbersAs<runtime::RepeatLayout>();
-    layout.rows = kFileRows;
+    layout.rows = kFileRepeatRows;
     layout.bufferSlot = 0;
     Store(FunctionCode::DeleteRepeatGroup, block);
     block = changed;

@@ -1,7 +1,6 @@
 #include "editor/objecttext/text_items.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "common/padded_text.h"
 
@@ -31,9 +30,14 @@ std::optional<char> FindMnemonic(std::string_view text) {
     for (std::size_t at = text.find('~'); at != std::string_view::npos && at + 1 < text.size();
          at = text.find('~', at + 1)) {
         const auto next = static_cast<unsigned char>(text[at + 1]);
-        if (next > ' ') return static_cast<char>(std::toupper(next));
+        if (next > ' ') return static_cast<char>(common::UpperCaseChar(next));
     }
     return std::nullopt;
+}
+
+bool IsListPicture(std::string_view expandedPicture) {
+    const char first = common::UpperCaseChar(expandedPicture.empty() ? 'X' : expandedPicture.front());
+    return first == 'X' || first == 'A';
 }
 
 std::string ListItemsValue(std::string_view text, std::size_t itemLength) {

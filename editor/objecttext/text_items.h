@@ -26,6 +26,10 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text);
 /// The character after the first "~" that is followed by one above the blank, in upper case.
 std::optional<char> FindMnemonic(std::string_view text);
 
+/// Whether a list or combo box takes a picture as it is: one of letters only, X or A. An empty picture
+/// counts as X.
+bool IsListPicture(std::string_view expandedPicture);
+
 /// A list's items as its value holds them: one of the list-source keywords, or the comma-separated items
 /// each in a slot of `itemLength` bytes. Items that would end past the value's room are dropped.
 std::string ListItemsValue(std::string_view text, std::size_t itemLength);

@@ -3,6 +3,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/entry/names.h"
 #include "editor/objects/object_commands.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/objecttext/field_values.h"
@@ -29,11 +30,11 @@ using runtime::KeyCode;
 constexpr runtime::FieldId kHelpKeyField = 1;
 
 enum FieldOptionCommand : std::int16_t {
-    kDisplayOptions = 61,
-    kInputOptions = 62,
-    kDataOptions = 63,
-    kValueOptions = 64,
-    kSupportOptions = 65,
+    kDisplayOptions = static_cast<std::int16_t>(MenuCommand::DisplayOptions),
+    kInputOptions = static_cast<std::int16_t>(MenuCommand::InputOptions),
+    kDataOptions = static_cast<std::int16_t>(MenuCommand::DataOptions),
+    kValueOptions = static_cast<std::int16_t>(MenuCommand::ValueOptions),
+    kSupportOptions = static_cast<std::int16_t>(MenuCommand::SupportOptions),
 };
 
 /// The dialog's answer at a place of its table.

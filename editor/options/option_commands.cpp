@@ -1,6 +1,7 @@
 #include "editor/options/option_commands.h"
 
 #include "editor/dialogs/message_box.h"
+#include "editor/entry/names.h"
 #include "editor/options/object_options.h"
 #include "editor/options/panel_options.h"
 #include "editor/toolbar/edited_panel.h"
@@ -11,11 +12,11 @@ namespace editor {
 namespace {
 
 enum OptionCommand : std::int16_t {
-    kFieldOptionsFirst = 61,
-    kFieldOptionsLast = 65,
-    kGroupOptions = 81,
-    kRepeatGroupOptions = 82,
-    kToolbarOptions = 85,
+    kFieldOptionsFirst = static_cast<std::int16_t>(MenuCommand::DisplayOptions),
+    kFieldOptionsLast = static_cast<std::int16_t>(MenuCommand::SupportOptions),
+    kGroupOptions = static_cast<std::int16_t>(MenuCommand::GroupOptions),
+    kRepeatGroupOptions = static_cast<std::int16_t>(MenuCommand::RepeatGroupOptions),
+    kToolbarOptions = static_cast<std::int16_t>(MenuCommand::ToolbarOptions),
     kAppearance = 101,
     kPanelInput = 102,
     kNumeric = 103,

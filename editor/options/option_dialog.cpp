@@ -16,11 +16,14 @@ struct DialogHead {
     runtime::PanelControlRecord control;
     runtime::ConversePosition position;
     runtime::ConverseOptions options;
+
+    /// The header's word of an area's length; the first word is the header's own.
+    std::uint16_t& lengthOf(runtime::ConverseArea area) {
+        return lengths[1 + static_cast<std::size_t>(area)];
+    }
 };
 
 #pragma pack(pop)
-
-enum LengthWord : std::size_t { kValuesLength = 5, kColorsLength = 6, kStatesLength = 7 };
 
 DialogHead& HeadOf(common::ByteBuffer& block) {
     return common::Overlay<DialogHead>(common::Bytes(block));
@@ -34,14 +37,14 @@ OptionDialog::OptionDialog(const Name& panel, std::size_t valueLength, std::size
       stateLength_(stateLength),
       block_(sizeof(DialogHead) + valueLength + stateLength, 0) {
     DialogHead& head = HeadOf(block_);
+    // The block begins as zeros.
     head.lengths[0] = sizeof head.lengths;
-    head.lengths[1] = sizeof head.record;
-    head.lengths[2] = sizeof head.control;
-    head.lengths[3] = sizeof head.position;
-    head.lengths[4] = sizeof head.options;
-    head.lengths[kValuesLength] = static_cast<std::uint16_t>(valueLength);
-    head.lengths[kColorsLength] = 0;
-    head.lengths[kStatesLength] = static_cast<std::uint16_t>(stateLength);
+    head.lengthOf(runtime::ConverseArea::Record) = sizeof head.record;
+    head.lengthOf(runtime::ConverseArea::Control) = sizeof head.control;
+    head.lengthOf(runtime::ConverseArea::Position) = sizeof head.position;
+    head.lengthOf(runtime::ConverseArea::Options) = sizeof head.options;
+    head.lengthOf(runtime::ConverseArea::Values) = static_cast<std::uint16_t>(valueLength);
+    head.lengthOf(runtime::ConverseArea::States) = static_cast<std::uint16_t>(stateLength);
     head.control.panelName = panel;
     head.options.open = runtime::OpenOption::OpenWindow;
     std::ranges::fill(values(), ' ');

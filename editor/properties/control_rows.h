@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,9 +34,14 @@ struct CustomControlBlock {
     static constexpr std::uint16_t kReadable = 0x01;
     static constexpr std::size_t kNameLength = 30;
     static constexpr std::size_t kValueLength = 80;
+    /// The numbers, from the field's id to the second word of parameters; and the variable part, from the
+    /// value on.
+    static constexpr std::size_t kNumbersLength = 6 * sizeof(std::int16_t);
+    static constexpr std::size_t kVariableLength = 1890;
 
     std::int16_t returnCode = 0;
-    std::uint16_t lengths[6]{sizeof lengths, 12, kNameLength, 1890, 80, 10};
+    std::uint16_t lengths[6]{sizeof lengths,  kNumbersLength, kNameLength,
+                             kVariableLength, sizeof fifth,   sizeof sixth};
     runtime::FieldId fieldId = 0;
     std::int16_t zero = 0;
     std::int16_t index = 0;
@@ -50,11 +56,13 @@ struct CustomControlBlock {
     /// The control's code for the property; from 9000 on a picker of the editor's.
     std::int16_t code = 0;
     std::uint16_t flags = 0;
-    std::array<std::uint8_t, 1890 - kValueLength - 8> rest{};
+    std::array<std::uint8_t, kVariableLength - kValueLength - 4 * sizeof(std::int16_t)> rest{};
     std::array<std::uint8_t, 80> fifth{};
     std::array<std::uint8_t, 10> sixth{};
 };
 static_assert(sizeof(CustomControlBlock) == 2036);
+static_assert(offsetof(CustomControlBlock, name) - offsetof(CustomControlBlock, fieldId) ==
+              CustomControlBlock::kNumbersLength);
 
 /// One value of an enumerated property, as the control answers `kEnumeration`.
 struct EnumeratedValue {

@@ -15,6 +15,7 @@
 #include "editor/properties/property_tables.h"
 #include "editor/toolbar/edited_panel.h"
 #include "editor/windows/editor_windows.h"
+#include "runtime/core/base/number_text.h"
 
 namespace editor {
 namespace {
@@ -74,12 +75,6 @@ ObjectParts PartsOf(const ObjectBlock& block, std::size_t textCount) {
     return parts;
 }
 
-std::string HexLiteral(std::uint8_t byte) {
-    std::array<char, 8> text{};
-    std::snprintf(text.data(), text.size(), "x\"%02x\"", byte);
-    return text.data();
-}
-
 std::string NumberList(std::string_view item) {
     std::string shown;
     for (std::size_t offset = 0; offset + 2 <= item.size() && shown.size() < kLastNumberColumn; offset += 2)
@@ -128,7 +123,7 @@ std::string TextValue(const PropertyDescriptor& row, const ObjectParts& parts, s
         case Presentation::FileName: return FileNameOf(item);
         case Presentation::StaticText:
             if (common::Load<runtime::StaticAttributes>(parts.letters).type == runtime::StaticType::Line)
-                return item.empty() ? "" : HexLiteral(static_cast<std::uint8_t>(item.front()));
+                return item.empty() ? "" : runtime::FormatHexLiteral(static_cast<std::uint8_t>(item.front()));
             break;
         default: break;
     }
@@ -151,10 +146,10 @@ std::string LetterValue(const PropertyDescriptor& row, const ObjectParts& parts)
             if (row.presentation == Presentation::LettersOrYes) return "Yes";
             return row.width == 1 ? "No" : "";
         case Presentation::Character:
-            return first >= ' ' ? std::string(1, static_cast<char>(first)) : HexLiteral(first);
+            return first >= ' ' ? std::string(1, static_cast<char>(first)) : runtime::FormatHexLiteral(first);
         case Presentation::ByteNumber:
         case Presentation::Color: return std::to_string(first);
-        case Presentation::BitFlags: return HexLiteral(first);
+        case Presentation::BitFlags: return runtime::FormatHexLiteral(first);
         default: return "";
     }
 }

@@ -1,10 +1,8 @@
 #include "editor/properties/property_tables.h"
 
 #include <array>
-#include <cctype>
-#include <string>
 
-#include "runtime/core/base/options.h"
+#include "editor/entry/editor_state.h"
 
 namespace editor {
 namespace {
@@ -307,17 +305,10 @@ const std::array kFormRepeatRows{
     Text("Field ids", kText1, NumberList, kReadOnly),
 };
 
-/// The editor designs printed forms when it runs under the form printer's prefix.
-bool DesignsForms() {
-    constexpr char kFormPrinterInitial = 'V';
-    const std::string prefix = runtime::GetRuntimePrefix();
-    return !prefix.empty() && std::toupper(static_cast<unsigned char>(prefix.front())) == kFormPrinterInitial;
-}
-
 }  // namespace
 
 std::span<const PropertyDescriptor> PanelProperties() {
-    return DesignsForms() ? std::span<const PropertyDescriptor>(kFormRows) : kPanelRows;
+    return DesignsPrintedForms() ? std::span<const PropertyDescriptor>(kFormRows) : kPanelRows;
 }
 
 std::span<const PropertyDescriptor> StaticProperties() {
@@ -325,15 +316,15 @@ std::span<const PropertyDescriptor> StaticProperties() {
 }
 
 std::span<const PropertyDescriptor> FieldProperties() {
-    return DesignsForms() ? std::span<const PropertyDescriptor>(kFormFieldRows) : kFieldRows;
+    return DesignsPrintedForms() ? std::span<const PropertyDescriptor>(kFormFieldRows) : kFieldRows;
 }
 
 std::span<const PropertyDescriptor> GroupProperties() {
-    return DesignsForms() ? std::span<const PropertyDescriptor>(kFormGroupRows) : kGroupRows;
+    return DesignsPrintedForms() ? std::span<const PropertyDescriptor>(kFormGroupRows) : kGroupRows;
 }
 
 std::span<const PropertyDescriptor> RepeatGroupProperties() {
-    return DesignsForms() ? std::span<const PropertyDescriptor>(kFormRepeatRows) : kRepeatRows;
+    return DesignsPrintedForms() ? std::span<const PropertyDescriptor>(kFormRepeatRows) : kRepeatRows;
 }
 
 std::span<const PropertyDescriptor> PropertiesOf(std::int16_t objectCode) {

@@ -1,7 +1,6 @@
 #include "editor/properties/row_fitting.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
@@ -9,6 +8,7 @@
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objects/cell_scale.h"
+#include "editor/objecttext/field_format.h"
 #include "editor/objecttext/text_items.h"
 #include "editor/windows/editor_windows.h"
 #include "runtime/core/records/current.h"
@@ -44,10 +44,8 @@ void WidenFor(runtime::FieldLayout& layout, int boxPixels, std::string_view capt
 bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
-    const char first = static_cast<char>(
-        std::toupper(static_cast<unsigned char>(parsed.expanded.empty() ? 'X' : parsed.expanded.front())));
     auto length = static_cast<std::int16_t>(parsed.dataLength);
-    if (first != 'X' && first != 'A') {
+    if (!IsListPicture(parsed.expanded)) {
         length = static_cast<std::int16_t>(parsed.expanded.size());
         if (!block.setText(kFormat, std::string(common::AsLength(length), 'X'))) return false;
     }
@@ -95,23 +93,17 @@ bool FitFieldToFormat(ObjectBlock& block) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
     if (block.text(kFormat).empty()) return true;
-    SelectWorkWindow();
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, block.data()));
-    const runtime::Field stored(runtime::CurrentPanel(), layout.head.id);
+    const std::optional<runtime::PictureLayout> stored = StoreForPicture(block);
     if (!stored) return true;
-    const runtime::PictureLayout parsed = runtime::ParsePicture(runtime::FormatOf(stored));
+    const runtime::PictureLayout& parsed = *stored;
     const auto display = static_cast<std::int16_t>(parsed.expanded.size());
-    const auto data = static_cast<std::int16_t>(parsed.dataLength);
     switch (field.controlType) {
         case ControlType::ComboBox:
         case ControlType::ListBox: return FitListToPicture(block, parsed);
         case ControlType::PushButton: return true;
         default: break;
     }
-    layout.maximumLength = display;
-    if (!field.programData.has(runtime::ProgramData::FixedLength))
-        layout.programLength =
-            Editor().panel.properties.formatNumerics == runtime::YesNo::No ? layout.maximumLength : data;
+    FitEntryLengths(block, parsed);
     const auto imageType = static_cast<std::uint8_t>(field.dataType);
     if (field.controlType == ControlType::Image && imageType < 3) {
         const bool multiple = field.flags.has(runtime::FieldFlag::MultipleImageButton) &&

@@ -1,7 +1,6 @@
 // The names of an image field, in "$propico": its images, or the file of its media or ActiveX control,
 // chosen from the files or from the list of registered controls.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "common/padded_text.h"
@@ -96,13 +95,10 @@ std::string ControlFileOf(std::string_view line) {
     const std::size_t last = line.find_last_of("\\:");
     std::string file(common::Trimmed(last == std::string_view::npos ? line : line.substr(last + 1)));
     constexpr std::string_view kEnding = "ocx";
-    const auto endsInOcx = [&] {
-        if (file.size() < kEnding.size()) return false;
-        return std::equal(
-            kEnding.begin(), kEnding.end(), file.end() - static_cast<std::ptrdiff_t>(kEnding.size()),
-            [](char wanted, char got) { return std::tolower(static_cast<unsigned char>(got)) == wanted; });
-    };
-    if (!endsInOcx()) {
+    const bool endsInOcx =
+        file.size() >= kEnding.size() &&
+        common::EqualsIgnoringCase(std::string_view(file).substr(file.size() - kEnding.size()), kEnding);
+    if (!endsInOcx) {
         if (file.size() >= kEnding.size()) file.resize(file.size() - kEnding.size());
         file += kEnding;
     }

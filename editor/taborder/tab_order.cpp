@@ -107,7 +107,8 @@ bool Number(FieldBlock& field, Picking& picking) {
 void NumberRepeatGroup(std::int16_t id, Picking& picking) {
     RepeatWorkBlock group;
     if (!FetchRepeatGroup(id, group)) return;
-    const std::size_t idLength = std::min<std::size_t>(group.lengths[4], group.kTextRoom);
+    const std::size_t idLength =
+        std::min<std::size_t>(group.textLengths()[runtime::kMemberListText], group.kTextRoom);
     const std::vector<FieldBlock> inputs =
         InputMembers(MembersOf(std::span(group.texts).first(idLength), group.layout.memberCount));
     if (inputs.empty() || !TakesNumber(inputs.front(), picking)) return;

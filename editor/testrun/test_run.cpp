@@ -198,6 +198,30 @@ void TakePlacedWindow(const Name& name, PanelSettings& settings) {
     settings.column = parent.state.column;
 }
 
+/// The window that shows the designed panel on its own, and what its loads answered.
+struct ShownPanel {
+    Name window;
+    LoadedPanels loaded;
+};
+
+/// Shows the designed panel, with its own header values, in the window that `makeWindow` makes for it,
+/// loaded as `load` loads a panel, with its toolbar above it.
+template <typename MakeWindow, typename Load>
+ShownPanel ShowDesignedPanel(MakeWindow makeWindow, Load load) {
+    EditorState& editor = Editor();
+    RedisplayWorkPanel();
+    FetchPanelDefinition();
+    PanelBlock designed = editor.panel;
+    ApplyDesignedPanelHeader(designed);
+    WindowBlock window = makeWindow(designed, *editor.currentSettings);
+    Issue(FunctionCode::OpenWindow, window);
+    const Result panel = load(editor.editedPanel);
+    ShowPanelMenu(designed);
+    const LoadedPanels loaded{.panel = panel, .toolbar = ShowToolbarAbove(load)};
+    Issue(FunctionCode::DisplayWindow);
+    return {window.definition.name, loaded};
+}
+
 bool IsPlacedAlike(const PanelSettings& one, const PanelSettings& other) {
     return one.row == other.row && one.column == other.column && one.width == other.width &&
            one.height == other.height;
@@ -210,16 +234,7 @@ void PlacePanelWindow() {
     // A new size or place is a change of the panel, to be undone and saved as any other.
     const PanelSettings before = *editor.currentSettings;
     TakeProvisionalSnapshot();
-    RedisplayWorkPanel();
-    FetchPanelDefinition();
-    PanelBlock designed = editor.panel;
-    ApplyDesignedPanelHeader(designed);
-    WindowBlock window = PlacingWindow(designed, *editor.currentSettings);
-    Issue(FunctionCode::OpenWindow, window);
-    const Result placed = LoadPlacedPanel(editor.editedPanel);
-    ShowPanelMenu(designed);
-    const LoadedPanels loaded{.panel = placed, .toolbar = ShowToolbarAbove(LoadPlacedPanel)};
-    Issue(FunctionCode::DisplayWindow);
+    const ShownPanel shown = ShowDesignedPanel(PlacingWindow, LoadPlacedPanel);
 
     EventBlock placing;
     placing.control.panelName = editor.editedPanel;
@@ -227,29 +242,20 @@ void PlacePanelWindow() {
     for (;;) {
         Issue(FunctionCode::GetInput, placing);
         if (placing.record.key == runtime::event::kWindowResized)
-            TakePlacedWindow(window.definition.name, *editor.currentSettings);
+            TakePlacedWindow(shown.window, *editor.currentSettings);
         else if (placing.record.key != runtime::event::kRawKey)
             break;
     }
 
-    CloseTestWindow(window.definition.name, loaded);
+    CloseTestWindow(shown.window, shown.loaded);
     ActivateWorkWindow();
     if (IsPlacedAlike(before, *editor.currentSettings)) WithdrawProvisionalSnapshot();
     if (editor.currentObject == kPanelObject) RefreshPropertyList();
 }
 
 void TestRunPanel() {
-    EditorState& editor = Editor();
-    RedisplayWorkPanel();
-    FetchPanelDefinition();
-    PanelBlock designed = editor.panel;
-    ApplyDesignedPanelHeader(designed);
-    WindowBlock window = TestWindow(designed, *editor.currentSettings);
-    Issue(FunctionCode::OpenWindow, window);
-    const Result tried = LoadTestPanel(editor.editedPanel);
-    ShowPanelMenu(designed);
-    const LoadedPanels loaded{.panel = tried, .toolbar = ShowToolbarAbove(LoadTestPanel)};
-    Issue(FunctionCode::DisplayWindow);
+    const EditorState& editor = Editor();
+    const ShownPanel shown = ShowDesignedPanel(TestWindow, LoadTestPanel);
 
     // The help the panel would ask for is the program's, which the editor's own file is not.
     runtime::display::SuppressHelpFile(true);
@@ -260,7 +266,7 @@ void TestRunPanel() {
     } while (run.record.key == runtime::event::kRawKey);
     runtime::display::SuppressHelpFile(false);
 
-    CloseTestWindow(window.definition.name, loaded);
+    CloseTestWindow(shown.window, shown.loaded);
     ActivateWorkWindow();
 }
 

@@ -54,18 +54,8 @@ void OpenToolbarSplitter(std::int16_t row, std::int16_t width) {
 }
 
 void ToolbarSplitterEvents() {
-    EventBlock& events = Editor().events;
-    events.record.next.id = 0;
-    events.record.cursorMode = {};
-    events.control.panelName = names::kToolbarSplitter;
-    events.control.switchReporting = runtime::SwitchReporting::On;
-    events.control.returnOnResize = 0;
-    events.control.mouseReporting = runtime::MouseReporting::On;
-    events.control.capture = runtime::CaptureRequest::None;
-    events.control.wait = runtime::WaitMode::EveryKeyReturns;
-    events.control.cursorShape = runtime::CursorShape::Default;
-    Issue(FunctionCode::GetInput, events);
-    if (events.record.key != runtime::event::kMouseClick) return;
+    if (!AwaitSplitterDrop(names::kToolbarSplitter)) return;
+    const EventBlock& events = Editor().events;
 
     // The splitter is dropped on a row of the screen window: the toolbar takes the rows above it, less the
     // one of its frame's border.

@@ -300,7 +300,7 @@ void LayoutPropertyPanes() {
     if (hasCurrent) IssueWithName(FunctionCode::SelectWindow, current.definition.name);
 }
 
-void DragSplitter(const Name& splitter) {
+bool AwaitSplitterDrop(const Name& splitter) {
     EventBlock& events = Editor().events;
     events.record.next.id = 0;
     events.record.cursorMode = {};
@@ -312,7 +312,12 @@ void DragSplitter(const Name& splitter) {
     events.control.wait = runtime::WaitMode::EveryKeyReturns;
     events.control.cursorShape = runtime::CursorShape::Default;
     Issue(FunctionCode::GetInput, events);
-    if (events.record.key != runtime::event::kMouseClick) return;
+    return events.record.key == runtime::event::kMouseClick;
+}
+
+void DragSplitter(const Name& splitter) {
+    if (!AwaitSplitterDrop(splitter)) return;
+    const EventBlock& events = Editor().events;
 
     // The drop is reported as the corner where the splitter landed, in the screen window's cells.
     const WindowBlock screen = FetchWindow(names::kScreenWindow);

@@ -22,6 +22,10 @@ void PlaceWindow(const Name& name, std::int16_t row, std::int16_t column, std::i
 /// Places every window again after the main window or a splitter has changed.
 void LayoutPropertyPanes();
 
+/// Waits while the user drags a splitter, the panel of that name: true when it is dropped, which the events
+/// block reports as a click where it landed.
+bool AwaitSplitterDrop(const Name& splitter);
+
 /// Waits on one of the splitters, and moves the panes to where the user drops it.
 void DragSplitter(const Name& splitter);
 

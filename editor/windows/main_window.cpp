@@ -99,8 +99,26 @@ void PrepareMainEvents() {
 
 /// The commands that work on the edited panel, be it the toolbar; the others go back to the designed panel.
 bool WorksOnEditedPanel(std::int16_t id) {
-    constexpr std::int16_t kOnEdited[]{30, 53, 61, 62, 63, 64, 65, 81, 82, 86, 87, 161, 162, 163, 164, 166};
-    return (id >= 41 && id <= 51) || std::ranges::find(kOnEdited, id) != std::end(kOnEdited);
+    using enum MenuCommand;
+    constexpr MenuCommand kOnEdited[]{PickImageSource,
+                                      DeleteCurrent,
+                                      DisplayOptions,
+                                      InputOptions,
+                                      DataOptions,
+                                      ValueOptions,
+                                      SupportOptions,
+                                      GroupOptions,
+                                      RepeatGroupOptions,
+                                      DeleteGroup,
+                                      DeleteRepeatGroup,
+                                      Cut,
+                                      Copy,
+                                      Paste,
+                                      DeleteSelection,
+                                      Align};
+    const auto command = static_cast<MenuCommand>(id);
+    return (command >= InsertFirst && command <= InsertLast) ||
+           std::ranges::find(kOnEdited, command) != std::end(kOnEdited);
 }
 
 /// Carries out a menu command. Commands that this editor does not have yet change nothing.

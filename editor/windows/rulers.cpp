@@ -1,15 +1,12 @@
 #include "editor/windows/rulers.h"
 
-#include <cctype>
 #include <string>
 
 #include "editor/calls/runtime_calls.h"
-#include "runtime/core/base/options.h"
+#include "editor/entry/editor_state.h"
 
 namespace editor {
 namespace {
-
-constexpr char kFormPrinterInitial = 'V';
 
 /// The rulers are measured in pixels: one pixel a cell, and a place in pixels.
 constexpr std::int16_t kRulerLength = 2000;
@@ -111,8 +108,7 @@ void OpenRuler(const Name& name, Direction direction, runtime::WindowId owner) {
 }  // namespace
 
 bool ShowsRulers() {
-    const std::string prefix = runtime::GetRuntimePrefix();
-    return !prefix.empty() && std::toupper(static_cast<unsigned char>(prefix.front())) == kFormPrinterInitial;
+    return DesignsPrintedForms();
 }
 
 WorkWindowCorner WorkWindowCornerInOwner() {

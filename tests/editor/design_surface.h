@@ -46,6 +46,25 @@ inline HWND EditorMainWindow() {
     return found;
 }
 
+/// A top-level window of the program's thread that is shown, other than `besides`: such as the one that a
+/// command of the main window opens.
+inline HWND OtherShownWindow(HWND besides) {
+    struct Search {
+        HWND besides;
+        HWND found = nullptr;
+    } search{besides};
+    ::EnumThreadWindows(
+        ::GetWindowThreadProcessId(besides, nullptr),
+        [](HWND window, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            if (window == wanted.besides || !::IsWindowVisible(window)) return TRUE;
+            wanted.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 /// The middle of one of the main window's tools, on the screen, by the name it shows ("Text", "Entry" ...).
 /// The tools are pictures of the main window's panel, of 2 by 4 pixels to a cell, not windows of their own,
 /// side by side from its second column, 16 columns each.
@@ -71,6 +90,13 @@ inline void ChooseMenu(support::User& user, char menu, char item) {
     user.type(std::string(1, item));
     // The item is chosen in the main window, which the menu makes active: it is carried out there.
     user.waitUntilIdle();
+}
+
+/// Saves the panel with Ctrl+S and closes the editor once the save is done, so that it has nothing to ask.
+inline void SaveAndClose(support::User& user, HWND main) {
+    user.press({VK_CONTROL, 'S'});
+    user.waitUntilIdle();
+    user.clickCloseBox(main);
 }
 
 /// Saves a panel that has no name yet, giving it NAME in the dialog that asks for one.

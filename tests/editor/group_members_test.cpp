@@ -54,9 +54,7 @@ TEST_F(GroupMembers, AGroupDrawnOverMoreFieldsThanItHoldsTakesTheFirstFiftyAndLe
         user.doubleClick(at(12, 24));
         user.drag(at(3 * kCellWidth + 7, 24), at(33 * kCellWidth + 7, 24));
         support::SaveScreenshot(main, "full-group.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
@@ -67,7 +65,7 @@ TEST_F(GroupMembers, AGroupDrawnOverMoreFieldsThanItHoldsTakesTheFirstFiftyAndLe
     ASSERT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
     EXPECT_GE(group.layout.height, 70) << "the group was drawn over all the rows ";
     EXPECT_EQ(group.layout.memberCount, 50);
-    EXPECT_EQ(group.lengths[4], 100);
+    EXPECT_EQ(group.textLengths()[runtime::kMemberListText], 100);
     for (const auto& [id, inGroup] : {std::pair{1, 1}, {50, 1}, {51, 0}, {60, 0}}) {
         SCOPED_TRACE(id);
         auto field = ObjectToFetch<FieldWorkBlock>(static_cast<runtime::FieldId>(id));
@@ -88,17 +86,7 @@ void WriteTableOfGroups() {
         group.attributes.selectType = runtime::GroupSelectType::NoMember;
         ASSERT_NO_FATAL_FAILURE(writer.addGroup(group));
     }
-    RepeatWorkBlock repeat;
-    repeat.layout = {.id = 1,
-                     .row = 1,
-                     .column = 1,
-                     .width = 380,
-                     .height = 30,
-                     .rows = 1,
-                     .visibleRows = 1,
-                     .columns = 1,
-                     .visibleColumns = 1,
-                     .memberCount = 1};
+    RepeatWorkBlock repeat = OneColumnTable({.width = 380, .height = 30});
     repeat.attributes.border = runtime::BorderType::Default;
     const runtime::FieldId member[]{1};
     ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(repeat, member));
@@ -123,9 +111,7 @@ TEST_F(GroupMembers, EveryGroupWithinAMovedRepeatGroupGoesAlongHoweverManyThereA
         user.doubleClick(cell(3, 20));
         user.drag(cell(3, 20), cell(6, 23));
         support::SaveScreenshot(main, "moved-table.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
@@ -343,7 +329,7 @@ TEST_F(LongTable, ARepeatGroupOfMoreMembersThanHaveRoomForValuesKeepsThemAllWhen
     auto repeat = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
     EXPECT_EQ(repeat.layout.memberCount, kLongMembers - 1);
-    EXPECT_EQ(repeat.lengths[4], 2 * (kLongMembers - 1));
+    EXPECT_EQ(repeat.textLengths()[runtime::kMemberListText], 2 * (kLongMembers - 1));
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ TEST_F(MainWindowKeys, F2InTheFormatPartTakesTheNextKeyAsTheButtonsOwn) {
         user.press({VK_F5});
         user.press({VK_RETURN});
         user.waitUntilIdle();
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");

@@ -99,9 +99,7 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
 
     again({}, [&] {
         user.press({VK_F3});
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
     ShippedRuntime reader("kv3local");
     ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("ORDERS")));

@@ -19,24 +19,6 @@
 namespace editor {
 namespace {
 
-/// A window of the program's thread that is shown, other than `besides`.
-HWND OtherShownWindow(HWND besides) {
-    struct Search {
-        HWND besides;
-        HWND found = nullptr;
-    } search{besides};
-    ::EnumThreadWindows(
-        ::GetWindowThreadProcessId(besides, nullptr),
-        [](HWND window, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            if (window == wanted.besides || !::IsWindowVisible(window)) return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 class PanelCommands : public EditorSession {
 protected:
     /// Clicks MAIN's design surface and starts the test run; answers the window that the panel runs in.

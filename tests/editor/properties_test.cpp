@@ -264,7 +264,7 @@ TEST_F(PropertyListSession, APictureThatTheFieldCannotTakeIsRefusedWithAMessage)
     // The picture before the caption is empty.
     full.textLengths()[static_cast<std::size_t>(runtime::FieldText::Caption)] = kFullTexts;
     std::fill_n(full.texts.begin(), kFullTexts, 'c');
-    full.lengths[3] = kFullTexts;
+    full.setTextsLength(kFullTexts);
     ASSERT_NO_FATAL_FAILURE(file.addField(full));
     ASSERT_NO_FATAL_FAILURE(file.finish());
     call.name.panel = Name("FORMATS");

@@ -107,10 +107,10 @@ protected:
         call.name.panel = Name("ORDERS");
     }
 
-    /// The session edits PICKERS of pickers.pan in place of ORDERS.
-    void editPickers() {
+    /// The session edits a panel of pickers.pan, PICKERS unless told, in place of ORDERS.
+    void editPickers(const char* panel = "PICKERS") {
         call.setFile("pickers.pan");
-        call.name.panel = Name("PICKERS");
+        call.name.panel = Name(panel);
         title = "PLD - pickers.pan";
     }
 
@@ -168,6 +168,35 @@ protected:
 
     void expectListed(const std::vector<std::string>& first) {
         ExpectPropertiesListed(propertyWindow(), first);
+    }
+
+    /// Puts the design cursor onto the ActiveX control CALENDAR, which covers its cells, and sees it listed.
+    void chooseCalendarControl() {
+        clickCell(0, 2);
+        user.press({VK_DOWN});
+        expectListed({"Field", "CALENDAR", "i"});
+    }
+
+    /// From the field's first row, a page at a time to the control's own rows, past the key row, which
+    /// would take the keys.
+    void pageToControlRows() {
+        user.click(valueCell(1));
+        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+    }
+
+    /// The control's rows show once its path, C:\DATA, is listed.
+    void awaitControlRows() {
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
+            "see the control's rows");
+    }
+
+    /// What the control library has been told since the log was last emptied.
+    static void EmptyControlLog() { ::SetEnvironmentVariableA("CONTROL_LOG", ""); }
+    static std::string ControlLog() {
+        std::array<char, 4096> log{};
+        ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
+        return log.data();
     }
 
     static constexpr POINT kInTheDesignArea{300, 300};

@@ -182,17 +182,11 @@ std::size_t IndexOf(const std::vector<std::string>& values, const std::string& v
 
 TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     editPickers();
-    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    EmptyControlLog();
     edit([&] {
-        // The control covers its cells: the design cursor goes onto it.
-        clickCell(0, 2);
-        user.press({VK_DOWN});
-        expectListed({"Field", "CALENDAR", "i"});
-        user.click(valueCell(1));
-        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
-        support::Require(
-            support::WaitUntil([&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
-            "see the control's rows");
+        chooseCalendarControl();
+        pageToControlRows();
+        awaitControlRows();
         support::SaveScreenshot(mainWindow, "control-rows.bmp");
         // An enumerated property, from the control's own values.
         const std::size_t path = IndexOf(shownValues(), "C:\\DATA");
@@ -232,78 +226,54 @@ TEST_F(PropertyRowSession, ListsAndSetsTheRowsOfAnActiveXControl) {
     EXPECT_NE(items.find("/Style=1"), std::string::npos) << items;
     EXPECT_NE(items.find("/ClickEx"), std::string::npos) << items;
     EXPECT_NE(items.find("/Path=C:\\\\NEW\\\\DIR"), std::string::npos) << items;
-    std::array<char, 4096> log{};
-    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
-    EXPECT_NE(std::string(log.data()).find("set Style=1\n"), std::string::npos) << log.data();
-    EXPECT_NE(std::string(log.data()).find("set Path=C:\\NEW\\DIR\n"), std::string::npos) << log.data();
-    EXPECT_EQ(std::string(log.data()).find("ClickEx"), std::string::npos) << log.data();
+    const std::string log = ControlLog();
+    EXPECT_NE(log.find("set Style=1\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("set Path=C:\\NEW\\DIR\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("ClickEx"), std::string::npos) << log;
 }
 
 TEST_F(PropertyRowSession, RefusesAControlRowThatTheFieldHasNoRoomFor) {
-    call.setFile("pickers.pan");
-    call.name.panel = Name("FULLOCX");
-    title = "PLD - pickers.pan";
+    editPickers("FULLOCX");
     // A field holds 11000 bytes of texts; the control's items leave 4 of them.
     constexpr std::uint16_t kRoom = 11000;
     const std::string before =
         SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value);
     ASSERT_EQ(before.size(), 10996u);
-    ::SetEnvironmentVariableA("CONTROL_LOG", "");
-    std::string editorCall = Packed(call);
-    user.during([&] { library.call(FunctionCode::RunPanelEditor, editorCall.data()); },
-                [&] {
-                    support::Require(
-                        support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
-                        "see the editor's main window");
-                    clickCell(0, 2);
-                    user.press({VK_DOWN});
-                    expectListed({"Field", "CALENDAR", "i"});
-                    user.click(valueCell(1));
-                    for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
-                    support::Require(support::WaitUntil(
-                                         [&] { return std::ranges::count(shownValues(), "C:\\DATA") == 1; }),
-                                     "see the control's rows");
-                    // The style: "/Style=1" would pass the field's room.
-                    user.click(valueCell(IndexOf(shownValues(), "C:\\DATA") + 1));
-                    waitForPicker();
-                    user.press({VK_DOWN});
-                    user.press({VK_RETURN});
-                    EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
-                    // Nothing changed: the editor closes without asking.
-                    user.clickCloseBox(mainWindow);
-                });
+    EmptyControlLog();
+    // Nothing changed: the editor closes without asking.
+    changesPanel = false;
+    edit([&] {
+        chooseCalendarControl();
+        pageToControlRows();
+        awaitControlRows();
+        // The style: "/Style=1" would pass the field's room.
+        user.click(valueCell(IndexOf(shownValues(), "C:\\DATA") + 1));
+        waitForPicker();
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+    });
     EXPECT_EQ(SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value), before);
-    std::array<char, 4096> log{};
-    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
-    EXPECT_EQ(std::string(log.data()).find("set Style"), std::string::npos) << "the control keeps its style";
+    EXPECT_EQ(ControlLog().find("set Style"), std::string::npos) << "the control keeps its style";
 }
 
 TEST_F(PropertyRowSession, RefusesATableRowThatTheFieldHasNoRoomFor) {
     constexpr std::size_t kFormatRow = 7;
-    call.setFile("pickers.pan");
-    call.name.panel = Name("FULLOCX");
-    title = "PLD - pickers.pan";
+    editPickers("FULLOCX");
     constexpr std::uint16_t kRoom = 11000;
     const std::string before =
         SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1).text(runtime::FieldText::Value);
-    std::string editorCall = Packed(call);
-    user.during([&] { library.call(FunctionCode::RunPanelEditor, editorCall.data()); },
-                [&] {
-                    support::Require(
-                        support::WaitUntil([&] { return (mainWindow = WindowTitled(title)) != nullptr; }),
-                        "see the editor's main window");
-                    clickCell(0, 2);
-                    user.press({VK_DOWN});
-                    expectListed({"Field", "CALENDAR", "i"});
-                    // The picture, in its cell: its five letters pass the four bytes left.
-                    user.click(valueCell(1));
-                    for (std::size_t row = 1; row < kFormatRow; ++row) user.press({VK_DOWN});
-                    user.type("X(10)");
-                    user.press({VK_RETURN});
-                    EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
-                    // Nothing changed: the editor closes without asking.
-                    user.clickCloseBox(mainWindow);
-                });
+    // Nothing changed: the editor closes without asking.
+    changesPanel = false;
+    edit([&] {
+        chooseCalendarControl();
+        // The picture, in its cell: its five letters pass the four bytes left.
+        user.click(valueCell(1));
+        for (std::size_t row = 1; row < kFormatRow; ++row) user.press({VK_DOWN});
+        user.type("X(10)");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+    });
     const auto saved = SavedOrders("pickers.pan", "FULLOCX").field<kRoom>(1);
     EXPECT_EQ(saved.text(runtime::FieldText::Value), before);
     EXPECT_EQ(saved.text(runtime::FieldText::Format), "");
@@ -312,10 +282,8 @@ TEST_F(PropertyRowSession, RefusesATableRowThatTheFieldHasNoRoomFor) {
 TEST_F(PropertyRowSession, EditsTheSaveFileOfAnActiveXControlAgainWholeAndUndoubled) {
     // Longer than its cell, with backslashes that the item holds twice.
     const std::string kFile = "C:\\SAVED STATES\\CALENDAR\\FIRST.DAT";
-    call.setFile("pickers.pan");
-    call.name.panel = Name("SAVEFILE");
-    title = "PLD - pickers.pan";
-    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    editPickers("SAVEFILE");
+    EmptyControlLog();
     // The save file's is the last row, which the wide field takes over when the keys reach it.
     const auto editSaveFile = [&](const std::string& shown) {
         for (int row = 0; row < 20 && support::TextOf(user.focus()) != shown; ++row) user.press({VK_DOWN});
@@ -323,12 +291,8 @@ TEST_F(PropertyRowSession, EditsTheSaveFileOfAnActiveXControlAgainWholeAndUndoub
                          "see the save file's name " + shown + " in the wide field");
     };
     edit([&] {
-        clickCell(0, 2);
-        user.press({VK_DOWN});
-        expectListed({"Field", "CALENDAR", "i"});
-        // A page at a time to the control's rows, past the key row, which would take the keys.
-        user.click(valueCell(1));
-        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+        chooseCalendarControl();
+        pageToControlRows();
         editSaveFile("C:\\OLD.DAT");
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
@@ -348,9 +312,7 @@ TEST_F(PropertyRowSession, EditsTheSaveFileOfAnActiveXControlAgainWholeAndUndoub
     EXPECT_NE(items.find("/sav_file=C:\\\\SAVED STATES\\\\CALENDAR\\\\FIRST.DATX"), std::string::npos)
         << items;
     EXPECT_EQ(items.find("sav_file", items.find("sav_file") + 1), std::string::npos) << "one item: " << items;
-    std::array<char, 4096> log{};
-    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
-    EXPECT_EQ(std::string(log.data()).find("sav_file"), std::string::npos) << "the control is not told";
+    EXPECT_EQ(ControlLog().find("sav_file"), std::string::npos) << "the control is not told";
 }
 
 TEST_F(PropertyRowSession, AKeyRowLeftByAClickWithNothingPressedChangesNothing) {
@@ -380,7 +342,7 @@ TEST_F(PropertyRowSession, AKeyRowLeftByAClickWithNothingPressedChangesNothing) 
 
 TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDialog) {
     editPickers();
-    ::SetEnvironmentVariableA("CONTROL_LOG", "");
+    EmptyControlLog();
     const auto fontRow = [&] {
         const std::vector<std::string> values = shownValues();
         return std::ranges::find_if(values,
@@ -388,11 +350,8 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDi
                values.begin();
     };
     edit([&] {
-        clickCell(0, 2);
-        user.press({VK_DOWN});
-        expectListed({"Field", "CALENDAR", "i"});
-        user.click(valueCell(1));
-        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
+        chooseCalendarControl();
+        pageToControlRows();
         support::Require(support::WaitUntil([&] { return fontRow() < std::ssize(shownValues()); }),
                          "see the control's font");
         user.click(valueCell(static_cast<std::size_t>(fontRow())));
@@ -414,10 +373,8 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDi
     constexpr std::string_view kFont = "name=Liberation Mono;size=200000;weight=900";
     const std::string items = SavedOrders("pickers.pan", "PICKERS").field(1).text(runtime::FieldText::Value);
     EXPECT_NE(items.find("/Font=" + std::string(kFont)), std::string::npos) << items;
-    std::array<char, 4096> log{};
-    ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
-    EXPECT_NE(std::string(log.data()).find("set Font=" + std::string(kFont) + "\n"), std::string::npos)
-        << log.data();
+    const std::string log = ControlLog();
+    EXPECT_NE(log.find("set Font=" + std::string(kFont) + "\n"), std::string::npos) << log;
 }
 
 TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {

@@ -28,8 +28,8 @@ void WritePanelWithMenu(const Name& menu, const std::vector<StoredItem>& items, 
     constexpr std::uint16_t kWidth = 6;
     auto block = std::make_unique<MenuBlock>();
     const std::size_t itemLength = MenuBlock::kItemNumbers + MenuBlock::kItemLetters + kWidth;
-    block->lengths[3] = static_cast<std::uint16_t>(items.size() * itemLength);
-    block->lengths[6] = block->lengths[8] = kWidth;
+    block->header.items = static_cast<std::uint16_t>(items.size() * itemLength);
+    block->header.item.texts = block->header.item.caption = kWidth;
     block->numbers.itemCount = static_cast<std::int16_t>(items.size());
     block->letters.name = menu;
     for (std::size_t index = 0; index < items.size(); ++index) {

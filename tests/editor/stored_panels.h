@@ -61,7 +61,7 @@ public:
         header.textLengths[static_cast<std::size_t>(runtime::PanelText::Title)] =
             static_cast<std::uint16_t>(title.size());
         std::ranges::copy(title, header.texts.begin());
-        header.lengths[3] = static_cast<std::uint16_t>(title.size());
+        header.lengths[kTextsLengthWord] = static_cast<std::uint16_t>(title.size());
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetPanelDef, &header), 0);
     }
     /// Starts FILE afresh with PANEL, of WIDTH by HEIGHT cells of a new panel's size.
@@ -163,6 +163,33 @@ struct StoredHeaderRecord {
 };
 
 #pragma pack(pop)
+
+/// Where a repeat group of one column lies, in cells and tenths of a cell, and how many rows and members it
+/// has. All its rows are shown.
+struct TableShape {
+    std::int16_t row = 1;
+    std::int16_t column = 1;
+    std::int16_t width = 0;
+    std::int16_t height = 10;
+    std::int16_t rows = 1;
+    std::int16_t memberCount = 1;
+};
+
+/// Repeat group 1 of that shape, to be written with its members.
+inline RepeatWorkBlock OneColumnTable(const TableShape& shape) {
+    RepeatWorkBlock table;
+    table.layout = {.id = 1,
+                    .row = shape.row,
+                    .column = shape.column,
+                    .width = shape.width,
+                    .height = shape.height,
+                    .rows = shape.rows,
+                    .visibleRows = shape.rows,
+                    .columns = 1,
+                    .visibleColumns = 1,
+                    .memberCount = shape.memberCount};
+    return table;
+}
 
 /// A block that asks for object ID of the loaded panel, with all its texts.
 template <typename Block>

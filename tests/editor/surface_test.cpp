@@ -164,7 +164,7 @@ void ExpectInsertedStaticAndGroups(ShippedRuntime& reader) {
     text.layout.row = 1;
     text.layout.column = 1;
     ASSERT_EQ(reader.call(FunctionCode::GetStaticDef, &text), 0);
-    EXPECT_EQ(std::string_view(text.texts.data(), text.lengths[4]), "Text");
+    EXPECT_EQ(std::string_view(text.texts.data(), text.textLengths()[0]), "Text");
     EXPECT_EQ(text.layout.width, 40);
     EXPECT_EQ(text.layout.height, 10);
     auto group = ObjectToFetch<GroupWorkBlock>(1);
@@ -363,18 +363,7 @@ void StartRowOfTwoFields(StoredPanelWriter& writer, const Name& panel) {
 
 /// The repeat group over the fields of `StartRowOfTwoFields`, ROWS rows of them, WIDTH wide.
 RepeatWorkBlock RowOfTwoFields(std::int16_t width, std::int16_t rows) {
-    RepeatWorkBlock table;
-    table.layout = {.id = 1,
-                    .row = 2,
-                    .column = 1,
-                    .width = width,
-                    .height = 10,
-                    .rows = rows,
-                    .visibleRows = rows,
-                    .columns = 1,
-                    .visibleColumns = 1,
-                    .memberCount = 2};
-    return table;
+    return OneColumnTable({.row = 2, .width = width, .rows = rows, .memberCount = 2});
 }
 
 TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAnotherIsDeleted) {
@@ -390,9 +379,7 @@ TEST_F(DesignSurface, KeepsEachMemberOfARepeatGroupWithItsOwnInitialValuesWhenAn
         awaitEditor("designs.pan");
         user.click(cell(2, 3));
         ChooseMenu(user, 'E', 'o');
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
@@ -471,9 +458,7 @@ TEST_F(DesignSurface, MovesAGroupWithItsMembersInTheirOrder) {
         user.doubleClick(cell(3, 15));
         user.drag(cell(3, 15), cell(5, 20));
         support::SaveScreenshot(main, "group-moved.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
@@ -570,9 +555,7 @@ TEST_F(DesignSurface, PastesAFieldOfARepeatGroupAndAGroupOnceWithNewIdsInBothLis
         user.click(cell(6, 1));
         ChooseMenu(user, 'E', 'p');
         support::SaveScreenshot(main, "pasted-groups.bmp");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");

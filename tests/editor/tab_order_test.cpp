@@ -84,17 +84,7 @@ void WriteTabs() {
     group.attributes.selectType = runtime::GroupSelectType::SingleSelect;
     const runtime::FieldId members[]{3, 4};
     ASSERT_NO_FATAL_FAILURE(writer.addGroup(group, members, kLongTitle));
-    RepeatWorkBlock table;
-    table.layout = {.id = 1,
-                    .row = 8,
-                    .column = 1,
-                    .width = 200,
-                    .height = 10,
-                    .rows = 3,
-                    .visibleRows = 3,
-                    .columns = 1,
-                    .visibleColumns = 1,
-                    .memberCount = 2};
+    const RepeatWorkBlock table = OneColumnTable({.row = 8, .width = 200, .rows = 3, .memberCount = 2});
     ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(table, kTableArea, 4));
     ASSERT_NO_FATAL_FAILURE(writer.finish());
 }
@@ -123,9 +113,7 @@ TEST_F(TabOrder, NumbersGroupsAsAWholeKeepingTheirRecordsAndLeavesTheCurrentFiel
         user.press({VK_SHIFT, VK_END});
         user.type("FIRST\r");
         user.waitUntilIdle();
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
 
     ShippedRuntime reader("kv3local");
@@ -148,7 +136,7 @@ TEST_F(TabOrder, NumbersGroupsAsAWholeKeepingTheirRecordsAndLeavesTheCurrentFiel
     // The initial values go back with the members, however far they reach.
     auto table = ObjectToFetch<RepeatWorkBlock>(1);
     ASSERT_EQ(reader.call(FunctionCode::GetRepeatGroupDef, &table), 0);
-    ASSERT_GE(table.lengths[3], kTableArea.size());
+    ASSERT_GE(table.textsLength(), kTableArea.size());
     EXPECT_EQ(std::string_view(table.texts.data(), kTableArea.size()), kTableArea);
 }
 

@@ -12,24 +12,6 @@
 namespace editor {
 namespace {
 
-/// The top-level window of the program's thread that is shown, other than `besides`.
-HWND OtherTopWindow(HWND besides) {
-    struct Search {
-        HWND besides;
-        HWND found = nullptr;
-    } search{besides};
-    ::EnumThreadWindows(
-        ::GetWindowThreadProcessId(besides, nullptr),
-        [](HWND window, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            if (window == wanted.besides || !::IsWindowVisible(window)) return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 class ToolbarRuns : public EditorSession {
 protected:
     /// A new panel in a new designs.pan, with an entry field, and a toolbar with a push button ("Ok") on
@@ -54,7 +36,7 @@ protected:
     /// The window that a command of the main window opened for the panel.
     static HWND AwaitShown(HWND main) {
         HWND shown = nullptr;
-        support::Require(support::WaitUntil([&] { return (shown = OtherTopWindow(main)) != nullptr; }),
+        support::Require(support::WaitUntil([&] { return (shown = OtherShownWindow(main)) != nullptr; }),
                          "see the panel's window");
         return shown;
     }

@@ -261,9 +261,7 @@ TEST_F(Toolbar, RemovedFromAStoredPanelLeavesItInTheFileForOtherPanels) {
         const HWND main = waitForMainWindow("PLD - designs.pan");
         support::SaveScreenshot(main, "stored-toolbar.bmp");
         ChooseMenu(user, 'T', 'r');
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
     const support::StoredFile stored = support::ReadStoredFile("designs.pan");
     EXPECT_EQ(stored.flaws, "");

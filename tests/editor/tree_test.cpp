@@ -348,9 +348,7 @@ TEST_F(EditorSession, AFieldChosenInTheTreeIsHandedToTheProgramAndThenShowsItsFr
     });
     run(call, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        user.press({VK_CONTROL, 'S'});
-        user.waitUntilIdle();
-        user.clickCloseBox(main);
+        SaveAndClose(user, main);
     });
     EditorCall exit;
     exit.name.exit = 'y';

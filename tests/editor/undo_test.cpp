@@ -219,7 +219,7 @@ TEST_F(Undoing, DoesNothingForAPanelOfThirtyTwoThousandBytesOrMore) {
             constexpr std::uint16_t kLength = 2900;
             std::fill_n(text.texts.begin(), kLength, 'x');
             text.textLengths()[0] = kLength;
-            text.lengths[3] = kLength;
+            text.setTextsLength(kLength);
             ASSERT_EQ(writer.call(FunctionCode::SetStaticDef, &text), 0);
         }
         ASSERT_EQ(writer.call(FunctionCode::WritePanel), 0);

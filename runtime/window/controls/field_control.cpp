@@ -1,5 +1,6 @@
 #include "runtime/window/controls/field_control.h"
 
+#include "common/custom_control.h"
 #include "runtime/core/items/item_area.h"
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/fields/values/field_values.h"
@@ -123,8 +124,8 @@ void SetFieldControlState(Field field, ControlState state) {
 }
 
 void NotifyCustomControl(Field field) {
-    constexpr WPARAM kInputEnded = 1;
-    if (field.attributes().dataType == DataType::CustomControl) SendTo(field, WM_USER, kInputEnded);
+    if (field.attributes().dataType == DataType::CustomControl)
+        SendTo(field, WM_USER, common::custom_control::kInputEnded);
 }
 
 }  // namespace runtime::display

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "common/custom_control.h"
 #include "runtime/core/records/field.h"
 
 namespace runtime::display {
@@ -30,17 +31,6 @@ void HideUntilNextStep(HWND window);
 /// Whether Backspace or Delete has gone down in an edit control since this was last asked.
 bool TakeEditDeleteKey();
 
-/// The `wParam` of a `WM_USER` message that the library of a custom control posts to its panel window.
-enum class PanelNotice : WPARAM {
-    RestoreCaret = 0,
-    /// `lParam` is the event's value.
-    Timeout = 1,
-    /// `lParam` has the value in its low word and the event in its high word.
-    CustomControl = 2,
-    /// `lParam` is the id of a control that is taken as clicked.
-    ControlClick = 3,
-    /// `lParam` is a key code.
-    Key = 4,
-};
+using common::custom_control::PanelNotice;
 
 }  // namespace runtime::display

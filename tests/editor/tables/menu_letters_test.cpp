@@ -28,8 +28,8 @@ std::unique_ptr<MenuBlock> ShippedMenu(support::ShippedRuntime& reader, const Na
     EXPECT_EQ(reader.call(FunctionCode::OpenWindow, &window), 0);
     EXPECT_EQ(reader.callWithName(FunctionCode::LoadWindowMenu, name), 0);
     auto block = std::make_unique<MenuBlock>();
-    block->lengths[3] = static_cast<std::uint16_t>(block->items.size());
-    block->lengths[4] = block->lengths[5] = 0;
+    block->header.items = static_cast<std::uint16_t>(block->items.size());
+    block->header.item.numbers = block->header.item.letters = 0;
     EXPECT_EQ(reader.call(FunctionCode::GetMenuDef, block.get()), 0);
     EXPECT_EQ(reader.call(FunctionCode::CloseWindow), 0);
     return block;

@@ -56,7 +56,9 @@ extern "C" std::int32_t __cdecl pldvbx(std::uint32_t first, std::int32_t operati
             Note("set " + std::to_string(block->fieldId) + " " + command.substr(0, command.find(' ')));
             block->returnCode = 0;
             if (command.starts_with("RAISE")) {
-                ::PostMessageA(::GetParent(control), WM_USER, 2, MAKELPARAM(7, 99));
+                ::PostMessageA(::GetParent(control), WM_USER,
+                               static_cast<WPARAM>(common::custom_control::PanelNotice::CustomControl),
+                               MAKELPARAM(7, 99));
             } else if (command.starts_with("TEXT")) {
                 ::SetWindowTextA(control, command.substr(4, command.find(' ') - 4).c_str());
             } else {
