@@ -15,6 +15,7 @@
 #include "editor/pickers/file_pickers.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/surface/design_surface.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
 #include "editor/tree/panel_contents.h"
@@ -312,6 +313,8 @@ void NewOrOpenPanel(PanelChoice choice) {
         editor.editedPanel = chosen;
     }
     if (choice == PanelChoice::New) editor.editedPanel = Name("");
+    // What was selected on the old panel is nothing of the new one's.
+    ClearSurfaceSelection();
     CloseToolbarWindows();
     PanelMenu() = {};
     SelectWorkWindow();

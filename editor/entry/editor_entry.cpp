@@ -149,6 +149,7 @@ LoopEnd EditorEventLoop() {
 
 void ShutDown() {
     EditorState& editor = Editor();
+    ClearSurfaceSelection();
     CloseToolbarWindows();
     IssueWithName(FunctionCode::SelectWindow, names::kMainWindow);
     Issue(FunctionCode::CloseWindow);
