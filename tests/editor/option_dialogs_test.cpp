@@ -336,19 +336,16 @@ bool StoredHas(FunctionCode fetch, std::string block) {
 }
 
 TEST_F(OptionDialogs, GroupCommandsTakeTheGroupAroundTheMemberAtTheCursor) {
-    constexpr WPARAM kDeleteGroup = 86, kDeleteRepeatGroup = 87;
     edit([&] {
         // On the group's radio button, and on the repeat group's entry field.
         clickCell(4, 4);
         acceptDialog('O', 'g', "Group options", VK_ESCAPE);
         clickCell(8, 3);
         acceptDialog('O', 'r', "Repeat group options", VK_ESCAPE);
-        // The commands that delete the group at the cursor have no item of the menu bar.
-        for (const auto& [row, column, command] :
-             {std::tuple{4, 4, kDeleteGroup}, {8, 3, kDeleteRepeatGroup}}) {
+        // Object > Delete group, and Delete repeat group.
+        for (const auto& [row, column, item] : {std::tuple{4, 4, 'o'}, {8, 3, 'p'}}) {
             clickCell(row, column);
-            ::PostMessageA(main, WM_COMMAND, command, 0);
-            user.waitUntilIdle();
+            ChooseMenu(user, 'O', item);
         }
     });
     const std::int16_t group = 7, repeat = 3;
