@@ -227,7 +227,9 @@ Result RunCall(const CallBlock& caller) {
     if (!StartOrResume()) return Result::Refused;
     const bool taken = TakeProgramsPanel(caller, letters, resumed);
 
-    const bool exits = caller.hasAreas() && letters.exit == kYes;
+    // Work that the user kept in place of the program's panel is not dropped by the exit letter: the
+    // editor goes on with it, as the exit command does after a Cancel.
+    const bool exits = caller.hasAreas() && letters.exit == kYes && taken;
     if (caller.hasAreas()) {
         // The panel kept in place of the program's is as changed as it was.
         if (letters.modified == kYes && taken) {
