@@ -191,8 +191,10 @@ bool StartOrResume() {
 /// panel that is still edited: false then. A panel of the old file is never left bound to the new one.
 bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, bool resumed) {
     EditorState& editor = Editor();
-    const bool switchesPanel = !editor.callerPanel.isBlank();
     const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
+    // A panel is loaded only from a panel file: with none open, and none named, the work stays as it is.
+    const bool switchesPanel =
+        !editor.callerPanel.isBlank() && (!editor.panelFileName.empty() || switchesFile);
     // What is saved or let go is the designed panel, never its toolbar.
     if (switchesPanel || switchesFile) static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
     if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo &&

@@ -148,6 +148,27 @@ TEST_F(LeavingWork, AnExitLetterDoesNotDropTheWorkThatTheUserKeptByCancellingThe
     EXPECT_TRUE(HasTheEntryField(Name("KEPT")));
 }
 
+TEST_F(LeavingWork, WithNoPanelFileOpenACallNamingAPanelAsksNothingAndKeepsTheWork) {
+    ShipEditorPanels();
+    EditorCall first;
+    first.name.modified = 'y';
+    first.name.returnAfterLoad = 'n';
+    run(first, [] {});
+
+    // No file to load it from: the panel named is not loaded, and the work is not offered for saving.
+    EditorCall named;
+    named.name.panel = Name("X");
+    named.name.returnAfterLoad = 'n';
+    EXPECT_EQ(run(named, [] {}).result, 0);
+
+    EditorCall exit;
+    run(exit, [&] {
+        user.clickCloseBox(waitForMainWindow("PLD - no file"));
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?")
+            << "still the work, and still changed";
+    });
+}
+
 TEST_F(LeavingWork, ACallNamingAnotherFileButNoPanelStartsANewPanelThere) {
     ShipEditorPanels();
     EditorCall first;
