@@ -366,6 +366,37 @@ TEST_F(OptionDialogs, GroupCommandsTakeTheGroupAroundTheMemberAtTheCursor) {
     }
 }
 
+TEST_F(OptionDialogs, SizingAGroupFromItsOptionsPutsTheDesignCursorOnItsFirstCell) {
+    constexpr std::int16_t kHandBack = 320;
+    call.setKeys({kHandBack});
+    call.name.modified = 'n';
+    const struct {
+        char item;
+        const char* dialog;
+        int sizeKey;
+        /// A member's cell, and the group's first.
+        int row, column, groupRow, groupColumn;
+    } kCases[] = {
+        {'g', "Group options", VK_F3, 4, 4, 3, 2},
+        {'r', "Repeat group options", VK_F2, 8, 3, 8, 2},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.dialog);
+        const EditorAnswer answer = run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            clickCell(each.row, each.column);
+            acceptDialog('O', each.item, each.dialog, each.sizeKey);
+            user.press({VK_F6});
+        });
+        EXPECT_EQ(answer.output.key, kHandBack);
+        EXPECT_EQ(answer.output.row, each.groupRow);
+        EXPECT_EQ(answer.output.column, each.groupColumn);
+    }
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
+}
+
 /// The panel SIZED's geometry and its field's layout, as another library reads them.
 struct SizedPanel {
     runtime::PanelGeometry geometry{};
