@@ -15,6 +15,7 @@
 #include "editor/pickers/file_pickers.h"
 #include "editor/properties/current_object.h"
 #include "editor/properties/property_list.h"
+#include "editor/surface/design_surface.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
 #include "editor/tree/panel_contents.h"
@@ -312,6 +313,8 @@ void NewOrOpenPanel(PanelChoice choice) {
         editor.editedPanel = chosen;
     }
     if (choice == PanelChoice::New) editor.editedPanel = Name("");
+    // What was selected on the old panel is nothing of the new one's.
+    ClearSurfaceSelection();
     CloseToolbarWindows();
     PanelMenu() = {};
     SelectWorkWindow();
@@ -354,14 +357,18 @@ void DeletePanel() {
     if (panel != names::kUnnamedPanel) {
         // Whatever is left undone leaves the panel as it is, in the file, the tree and the work window.
         if (!OpenUserFileToWrite(kTitle)) return;
+        // A panel that the file does not hold, such as a new one that a program named, has nothing there
+        // to delete: only the work goes, and a menu of the file that it names stays where it is.
+        runtime::PanelFile* const file = runtime::CurrentPanelFile();
+        const bool stored = file != nullptr && file->has(panel);
         // Its toolbar stays in the file: another panel may name it too. So may its menu, which another
         // panel can take in its properties; it goes only when no other panel of the file names it.
         SelectWorkWindow();
         FetchPanelDefinition();
         const Name menu = editor.panel.properties.menuName;
         const bool menuKept =
-            menu.isBlank() || menu.whole().front() == '\0' || OtherPanelNamesMenu(menu, panel);
-        const bool deleted = CallWithName(FunctionCode::DeleteMember, panel) == Result::Ok;
+            !stored || menu.isBlank() || menu.whole().front() == '\0' || OtherPanelNamesMenu(menu, panel);
+        const bool deleted = !stored || CallWithName(FunctionCode::DeleteMember, panel) == Result::Ok;
         const bool menuDeleted =
             !deleted || menuKept || CallWithName(FunctionCode::DeleteMember, menu) == Result::Ok;
         ReopenEditorPanelFile();

@@ -149,6 +149,7 @@ LoopEnd EditorEventLoop() {
 
 void ShutDown() {
     EditorState& editor = Editor();
+    ClearSurfaceSelection();
     CloseToolbarWindows();
     IssueWithName(FunctionCode::SelectWindow, names::kMainWindow);
     Issue(FunctionCode::CloseWindow);
@@ -190,8 +191,10 @@ bool StartOrResume() {
 /// panel that is still edited: false then. A panel of the old file is never left bound to the new one.
 bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, bool resumed) {
     EditorState& editor = Editor();
-    const bool switchesPanel = !editor.callerPanel.isBlank();
     const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
+    // A panel is loaded only from a panel file: with none open, and none named, the work stays as it is.
+    const bool switchesPanel =
+        !editor.callerPanel.isBlank() && (!editor.panelFileName.empty() || switchesFile);
     // What is saved or let go is the designed panel, never its toolbar.
     if (switchesPanel || switchesFile) static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
     if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo &&
@@ -226,7 +229,9 @@ Result RunCall(const CallBlock& caller) {
     if (!StartOrResume()) return Result::Refused;
     const bool taken = TakeProgramsPanel(caller, letters, resumed);
 
-    const bool exits = caller.hasAreas() && letters.exit == kYes;
+    // Work that the user kept in place of the program's panel is not dropped by the exit letter: the
+    // editor goes on with it, as the exit command does after a Cancel.
+    const bool exits = caller.hasAreas() && letters.exit == kYes && taken;
     if (caller.hasAreas()) {
         // The panel kept in place of the program's is as changed as it was.
         if (letters.modified == kYes && taken) {

@@ -333,6 +333,20 @@ void FieldOptionsCommand(std::int16_t command) {
     if (pressed == key::kEnter) StoreFieldOrStatic(isStatic);
 }
 
+namespace {
+
+/// The group or repeat group shows its frame for sizing, with the design cursor on its first cell.
+void SizeCurrentGroup() {
+    ShowCurrentObjectFrame();
+    const std::optional<ObjectArea> area = AreaOf(CurrentObject());
+    if (!area) return;
+    EditorState& editor = Editor();
+    editor.cursorRow = area->row;
+    editor.cursorColumn = area->column;
+}
+
+}  // namespace
+
 void GroupCommand() {
     if (!CursorIsOn(kGroupObject)) {
         const BoxAnswer answer = EditorMessageBox("Cursor is not within a group - create a new one?", "Group",
@@ -344,7 +358,7 @@ void GroupCommand() {
     if (pressed != key::kEnter && pressed != key::kF3) return;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
-    if (pressed == key::kF3) ShowCurrentObjectFrame();
+    if (pressed == key::kF3) SizeCurrentGroup();
 }
 
 void RepeatGroupCommand() {
@@ -360,7 +374,7 @@ void RepeatGroupCommand() {
     if (pressed != key::kEnter && pressed != key::kF2) return;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
-    if (pressed == key::kF2) ShowCurrentObjectFrame();
+    if (pressed == key::kF2) SizeCurrentGroup();
 }
 
 }  // namespace editor

@@ -19,6 +19,8 @@
 #include "editor/properties/property_window.h"
 #include "editor/properties/row_fitting.h"
 #include "editor/properties/row_store.h"
+#include "editor/toolbar/edited_panel.h"
+#include "editor/toolbar/toolbar.h"
 #include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -70,6 +72,8 @@ bool ChangesCells(const PanelBlock& before, const PanelBlock& after) {
 /// The panel, with its own header values as changed, is kept with them and handed to the runtime with the
 /// working ones. The snapshot is taken of the panel as it was.
 void StoreChangedPanel(PanelBlock& panel, bool cellsChanged, bool menuChanged) {
+    // One undo takes the change back, with a toolbar that it brings or takes away.
+    const UndoStep oneStep;
     SelectWorkWindow();
     TakeUndoSnapshot();
     if (cellsChanged) {
@@ -81,6 +85,13 @@ void StoreChangedPanel(PanelBlock& panel, bool cellsChanged, bool menuChanged) {
             // The menu saved with the panel is the one that it names now.
             ChangePanelMenu(panel.properties.menuName);
         }
+        // So is the toolbar shown above it, as the toolbar picker makes it. The toolbar's own panel
+        // names none.
+        const Name toolbar = panel.properties.toolbar;
+        const bool namesToolbar = static_cast<unsigned char>(toolbar.whole().front()) > ' ';
+        if (!IsToolbarEdited() &&
+            (namesToolbar ? !HasToolbar() || toolbar != ToolbarPanelName() : HasToolbar()))
+            ChangeToolbar(namesToolbar ? toolbar : Name(""));
         KeepPanelHeaderValues(panel);
     }
     ApplyWorkPanelHeader(panel);

@@ -254,7 +254,10 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
     if (key != kObjectChangeEvent) FollowDesignCursor();
     if (key == key::kEnter && OpenOrDropKeyedFrame()) {
         ClampCursorToObject();
-        return SurfaceStep::Wait;
+        // The frame shown waits for the keys; once it is dropped, a program that lists Enter hears of it.
+        if (keyedFrame || MatchCallerKey(key) == CallerMatch::None) return SurfaceStep::Wait;
+        ReportObjectToCaller(key, 0);
+        return SurfaceStep::ToCaller;
     }
     if (key == event::kMouseClick && TakeToolbarLineDrop()) return SurfaceStep::Wait;
     if (key == event::kMouseClick) {

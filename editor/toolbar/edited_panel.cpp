@@ -4,6 +4,7 @@
 #include "editor/commands/work_panel.h"
 #include "editor/entry/editor_state.h"
 #include "editor/properties/current_object.h"
+#include "editor/surface/design_surface.h"
 #include "editor/toolbar/toolbar.h"
 #include "editor/windows/editor_windows.h"
 
@@ -16,6 +17,8 @@ PanelSwitch SwitchEditedPanel(EditedKind which, bool activate) {
     const Name panel = toToolbar ? ToolbarPanelName() : editor.designedPanel;
     if (editor.editedPanel == panel) return PanelSwitch::AlreadyEdited;
 
+    // A selection is of the objects of the panel that it was made on.
+    ClearSurfaceSelection();
     editor.editedPanel = panel;
     editor.workWindow = toToolbar ? names::kToolbarWindow : names::kWorkWindow;
     editor.currentSettings = toToolbar ? &editor.toolbarSettings : &editor.designedSettings;

@@ -438,8 +438,14 @@ MainWindowTurn MainWindowCommands() {
             case event::kWindowResized: LayoutPropertyPanes(); continue;
             case event::kWindowSwitched:
                 if (textEdited) {
+                    // The user goes on in the window that they turned to, once the line is applied there:
+                    // the click that chose the property list or the tree is theirs.
+                    const Name chosen = events.control.panelName;
                     SelectWorkWindow();
                     static_cast<void>(ApplyObjectText());
+                    events.control.panelName = chosen;
+                    if (chosen == names::kPropertyWindow || chosen == names::kTreeWindow)
+                        IssueWithName(FunctionCode::SelectWindow, chosen);
                 }
                 return MainWindowTurn::Continue;
             case key::kEnter:

@@ -107,5 +107,22 @@ TEST_F(CallerEntries, ACommandsKeyThatTheProgramListsIsHandedOverInPlaceOfTheCom
     EXPECT_NE(stored(), before) << "saved first";
 }
 
+TEST_F(CallerEntries, EnterOnAFieldIsHandedOverOnceItsFrameIsDropped) {
+    call.setKeys({runtime::key::kEnter});
+    const EditorAnswer answer = run(call, [&] {
+        awaitSurface();
+        // On the field's first column.
+        user.click(cell(1, 12));
+        // Enter shows the frame, an arrow moves it a column right, and Enter drops it there.
+        user.press({VK_RETURN});
+        user.press({VK_RIGHT});
+        user.press({VK_RETURN});
+    });
+    EXPECT_EQ(answer.output.key, runtime::key::kEnter);
+    EXPECT_EQ(answer.output.row, 1);
+    EXPECT_EQ(answer.output.column, 13) << "the design cursor on the field where it went";
+    EXPECT_EQ(answer.output.objectCode, kAmount);
+}
+
 }  // namespace
 }  // namespace editor

@@ -121,5 +121,55 @@ TEST_F(ClipboardFile, DeletesWhatAFrameDrawnRightOrDownTakesAndNothingAfterADrag
     }
 }
 
+TEST_F(ClipboardFile, ASelectionIsOfThePanelThatItWasMadeOn) {
+    constexpr std::int16_t kHandBack = 320;
+    const struct {
+        const char* how;
+        bool restarts;
+    } kCases[] = {{"another panel opened", false}, {"the editor started again", true}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.how);
+        CopyBuiltPanelFile("tests/editor/tree_designs.pan", "designs.pan");
+        // ORDERS has nothing selected for Delete to take.
+        const auto deleteAndSave = [&] {
+            ChooseMenu(user, 'E', 'd');
+            user.press({VK_CONTROL, 'S'});
+            user.clickCloseBox(main);
+        };
+        // A frame over the empty INVOICE, where ORDERS has its texts and fields.
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name("INVOICE");
+        call.setKeys({kHandBack});
+        run(call, [&] {
+            main = waitForMainWindow("PLD - designs.pan");
+            user.drag(cellPoint(1, 0), cellPoint(6, 30));
+            user.waitUntilIdle();
+            if (each.restarts) {
+                user.press({VK_F6});
+                return;
+            }
+            user.press({VK_CONTROL, 'O'});
+            support::AwaitWindowTitled("Open panel");
+            user.type("orders\r");
+            deleteAndSave();
+        });
+        if (each.restarts) {
+            EditorCall exit;
+            exit.name.exit = 'y';
+            run(exit, [] {});
+            call.name.panel = Name("ORDERS");
+            run(call, [&] {
+                main = waitForMainWindow("PLD - designs.pan");
+                deleteAndSave();
+            });
+        }
+        const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+        EXPECT_EQ(stored.flaws, "");
+        EXPECT_EQ(CountIn(stored.members.at("ORDERS"), "Customer"), 1);
+        EXPECT_EQ(CountIn(stored.members.at("ORDERS"), "CUSTOMER"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace editor

@@ -16,6 +16,12 @@ constexpr std::string_view kFile = "designs.pan";
 /// The system's class of message boxes.
 constexpr const char* kDialogClass = "#32770";
 
+BOOL WINAPI RefuseWrites(HANDLE, LPCVOID, DWORD, LPDWORD written, LPOVERLAPPED) {
+    if (written != nullptr) *written = 0;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
 std::string BytesOfFile(std::string_view path) {
     std::ifstream file{std::string(path), std::ios::binary};
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -106,22 +112,43 @@ TEST_F(KeepingWork, OpensAReadOnlyFileToLookAndSaysThatNothingCanBeSavedOrDelete
 }
 
 TEST_F(KeepingWork, AskedOnceADeleteThatFailsKeepsThePanel) {
-    // The file has no panel of this name to delete: the editor starts one afresh under it.
+    const std::string before = BytesOfFile(kFile);
+
+    run(changedOrders(), [&] {
+        awaitEditor();
+        {
+            // The file takes no write, as a full disk would not.
+            const support::ImportPatch fullDisk(library.module(), "WriteFile", RefuseWrites);
+            deletePanel();
+            EXPECT_EQ(user.answerMessageBox("Delete"), "The panel could not be deleted");
+        }
+        // Were the delete carried out again, its question would keep the runtime from waiting for input.
+        user.waitUntilIdle();
+        EXPECT_EQ(::FindWindowA(kDialogClass, "Delete"), nullptr) << "the delete is not asked again";
+        EXPECT_NE(captionNaming("ORDERS"), nullptr) << "still the panel edited";
+        exitLettingWorkGo();
+    });
+
+    EXPECT_EQ(BytesOfFile(kFile), before);
+}
+
+TEST_F(KeepingWork, APanelThatTheFileDoesNotHoldIsDeletedWithoutAWord) {
+    // The file has no panel of this name: the editor starts one afresh under it.
     EditorCall call = changedOrders();
     call.name.panel = Name("NOTHERE");
     const std::string before = BytesOfFile(kFile);
 
-    run(call, [&] {
+    const EditorAnswer answer = run(call, [&] {
         awaitEditor();
         deletePanel();
-        EXPECT_EQ(user.answerMessageBox("Delete"), "The panel could not be deleted");
-        // Were the delete carried out again, its question would keep the runtime from waiting for input.
         user.waitUntilIdle();
-        EXPECT_EQ(::FindWindowA(kDialogClass, "Delete"), nullptr) << "the delete is not asked again";
-        EXPECT_NE(captionNaming("NOTHERE"), nullptr) << "still the panel edited";
-        exitLettingWorkGo();
+        EXPECT_EQ(::FindWindowA(kDialogClass, "Delete"), nullptr) << "no failure to report";
+        EXPECT_EQ(captionNaming("NOTHERE"), nullptr) << "a new panel in its place";
+        // The work went with it: leaving asks nothing.
+        user.clickCloseBox(main);
     });
 
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
     EXPECT_EQ(BytesOfFile(kFile), before);
 }
 

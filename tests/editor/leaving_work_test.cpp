@@ -128,6 +128,47 @@ TEST_F(LeavingWork, ACallNamingAnotherPanelKeepsTheWorkWhenTheUserCancelsTheSave
     }
 }
 
+TEST_F(LeavingWork, AnExitLetterDoesNotDropTheWorkThatTheUserKeptByCancellingTheSave) {
+    ShipEditorPanels();
+    designAndHandOver({kTextTool}, [&] { user.click(ToolPoint("Text")); });
+
+    EditorCall closing;
+    closing.name.panel = Name("INVOICE");
+    closing.name.exit = 'y';
+    const EditorAnswer answer = run(closing, [&] {
+        user.answerMessageBox("Exit current panel", IDCANCEL);
+        // The editor goes on with the work, and the user saves it on leaving.
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.clickCloseBox(main);
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDYES), "Do you wish to save your work?");
+        support::AwaitWindowTitled("Panel name");
+        user.type("kept\r");
+    });
+    EXPECT_EQ(answer.output.menuId, kExitCommand);
+    EXPECT_TRUE(HasTheEntryField(Name("KEPT")));
+}
+
+TEST_F(LeavingWork, WithNoPanelFileOpenACallNamingAPanelAsksNothingAndKeepsTheWork) {
+    ShipEditorPanels();
+    EditorCall first;
+    first.name.modified = 'y';
+    first.name.returnAfterLoad = 'n';
+    run(first, [] {});
+
+    // No file to load it from: the panel named is not loaded, and the work is not offered for saving.
+    EditorCall named;
+    named.name.panel = Name("X");
+    named.name.returnAfterLoad = 'n';
+    EXPECT_EQ(run(named, [] {}).result, 0);
+
+    EditorCall exit;
+    run(exit, [&] {
+        user.clickCloseBox(waitForMainWindow("PLD - no file"));
+        EXPECT_EQ(user.answerMessageBox("Exit current panel", IDNO), "Do you wish to save your work?")
+            << "still the work, and still changed";
+    });
+}
+
 TEST_F(LeavingWork, ACallNamingAnotherFileButNoPanelStartsANewPanelThere) {
     ShipEditorPanels();
     EditorCall first;

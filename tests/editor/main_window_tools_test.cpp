@@ -66,8 +66,10 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
         {"HScroll", kHorizontalBarTool, {{7, 24}}, std::pair{7, 24}},
         // The tab order begins with the field picked and ends with a click beside every field.
         {"Tabs", kTabOrderTool, {{1, 13}, {5, 34}}, std::pair{5, 34}},
-        {"Font", kFontTool, {}, {}},
-        {"Colour", kColourTool, {}, {}},
+        // These set nothing; the design cursor takes the cell that the main window's wait reports, that of
+        // its field with the focus: the object's name, at the start of the object text line.
+        {"Font", kFontTool, {}, std::pair{9, 2}},
+        {"Colour", kColourTool, {}, std::pair{9, 2}},
     };
     std::vector<runtime::FieldId> bars;
     for (const ToolCase& tool : cases) {

@@ -364,19 +364,16 @@ bool StoredHas(FunctionCode fetch, std::string block) {
 }
 
 TEST_F(OptionDialogs, GroupCommandsTakeTheGroupAroundTheMemberAtTheCursor) {
-    constexpr WPARAM kDeleteGroup = 86, kDeleteRepeatGroup = 87;
     edit([&] {
         // On the group's radio button, and on the repeat group's entry field.
         clickCell(4, 4);
         acceptDialog('O', 'g', "Group options", VK_ESCAPE);
         clickCell(8, 3);
         acceptDialog('O', 'r', "Repeat group options", VK_ESCAPE);
-        // The commands that delete the group at the cursor have no item of the menu bar.
-        for (const auto& [row, column, command] :
-             {std::tuple{4, 4, kDeleteGroup}, {8, 3, kDeleteRepeatGroup}}) {
+        // Object > Delete group, and Delete repeat group.
+        for (const auto& [row, column, item] : {std::tuple{4, 4, 'o'}, {8, 3, 'p'}}) {
             clickCell(row, column);
-            ::PostMessageA(main, WM_COMMAND, command, 0);
-            user.waitUntilIdle();
+            ChooseMenu(user, 'O', item);
         }
     });
     const std::int16_t group = 7, repeat = 3;
@@ -474,6 +471,37 @@ TEST_F(OptionDialogs, AGroupOfNoMembersThatTakesASelectTypeCollectsTheFieldsWith
     EXPECT_EQ(storedMembers(), 0);
     edit([&] { chooseSelectType("s"); });
     EXPECT_EQ(storedMembers(), 1) << "the radio button within it";
+}
+
+TEST_F(OptionDialogs, SizingAGroupFromItsOptionsPutsTheDesignCursorOnItsFirstCell) {
+    constexpr std::int16_t kHandBack = 320;
+    call.setKeys({kHandBack});
+    call.name.modified = 'n';
+    const struct {
+        char item;
+        const char* dialog;
+        int sizeKey;
+        /// A member's cell, and the group's first.
+        int row, column, groupRow, groupColumn;
+    } kCases[] = {
+        {'g', "Group options", VK_F3, 4, 4, 3, 2},
+        {'r', "Repeat group options", VK_F2, 8, 3, 8, 2},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.dialog);
+        const EditorAnswer answer = run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            clickCell(each.row, each.column);
+            acceptDialog('O', each.item, each.dialog, each.sizeKey);
+            user.press({VK_F6});
+        });
+        EXPECT_EQ(answer.output.key, kHandBack);
+        EXPECT_EQ(answer.output.row, each.groupRow);
+        EXPECT_EQ(answer.output.column, each.groupColumn);
+    }
+    EditorCall exit;
+    exit.name.exit = 'y';
+    run(exit, [] {});
 }
 
 /// A panel's geometry and the layout of its field 5, as another library reads them.

@@ -169,5 +169,28 @@ TEST_F(ProgramProperties, SetThePanelsOwnSizeCellsAndCursorKeysWhileTheListShows
     EXPECT_EQ(common::Load<std::int16_t>(common::AsBytes(keys)), 300);
 }
 
+TEST_F(ProgramProperties, SetThePanelsToolbarWhichTheEditorThenSaves) {
+    // MENUS has the toolbar $tbar001; $tbar005 is another toolbar of the file.
+    CopyBuiltPanelFile("tests/editor/rows_designs.pan", "designs.pan");
+    run(callFor("MENUS"), [&] { clickCellAndReturn(4, 25); });
+    ASSERT_EQ(library.callWithName(FunctionCode::SelectWindow, names::kWorkWindow), 0);
+    PropertyCall other(0, "PC", offsetof(runtime::PanelProperties, toolbar), sizeof(runtime::Name), "X",
+                       "$tbar005");
+    EXPECT_EQ(call(FunctionCode::SetProperty, other), 0);
+
+    run(callFor(""), [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+    });
+    ShippedRuntime reader("kv3local");
+    ASSERT_NO_FATAL_FAILURE(LoadStoredPanel(reader, "designs.pan", Name("MENUS")));
+    StoredHeaderRecord<600> header;
+    header.properties.name = Name("MENUS");
+    ASSERT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+    EXPECT_EQ(header.properties.toolbar, Name("$tbar005"));
+    EXPECT_EQ(support::ReadStoredFile("designs.pan").members.count("$tbar001"), 1u) << "kept for others";
+}
+
 }  // namespace
 }  // namespace editor

@@ -221,6 +221,20 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
     EXPECT_EQ(field.layout.head.column, 12);
 }
 
+TEST_F(PropertyListSession, AClickOnTheListAfterEditingTheObjectTextLineGoesToTheListWithTheEditApplied) {
+    edit(AtExit::Save, [&] {
+        clickCell(1, 13);
+        expectListed({"Field", "AMOUNT"});
+        Retype(user, linePart(kObjectName), "TOTAL");
+        // Straight from the line to a row of the list.
+        user.click(valueCell(2));
+        user.waitUntilIdle();
+        expectListed({"Field", "TOTAL"});
+        EXPECT_EQ(user.focus(), valueCell(2)) << "the row clicked takes the keys";
+    });
+    EXPECT_EQ(StoredPanel("designs.pan").field(kAmount).attributes.name.trimmed(), "TOTAL");
+}
+
 TEST_F(PropertyListSession, TheObjectTextLineStaysInUseWhileTheMainWindowIsResized) {
     edit(AtExit::Save, [&] {
         clickCell(1, 13);
