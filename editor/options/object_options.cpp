@@ -42,6 +42,13 @@ char& AnswerAt(OptionDialog& dialog, const OptionDialogTable& table, std::size_t
     return dialog.values()[table.answers[row].at];
 }
 
+/// Stores the changed answers; a number beyond what its attribute holds is not stored, and the user is told.
+void StoreOrTell(const OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& subject) {
+    if (!dialog.store(table.answers, subject))
+        EditorMessageBox("The value does not fit the object", "Field options",
+                         {.icon = BoxIcon::Exclamation});
+}
+
 /// Opens the dialog on the object's answers, over the work panel as it now stands.
 void Open(OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& subject) {
     RedisplayWorkPanel();
@@ -57,7 +64,7 @@ KeyCode RunGivenAnswerDialog(const OptionDialogTable& table, ObjectBlock& block,
     Open(dialog, table, subject);
     const KeyCode pressed = dialog.converseUntilEnd(table.answers, subject, colorRow, fontRow);
     dialog.close();
-    if (pressed == key::kEnter) static_cast<void>(dialog.store(table.answers, subject));
+    if (pressed == key::kEnter) StoreOrTell(dialog, table, subject);
     return pressed;
 }
 
@@ -257,7 +264,7 @@ KeyCode EditFieldDataOptions() {
     dialog.close();
     if (pressed != key::kEnter) return pressed;
     KeepNumbersOfClearedFlags(dialog, table);
-    static_cast<void>(dialog.store(table.answers, subject));
+    StoreOrTell(dialog, table, subject);
     return pressed;
 }
 

@@ -355,6 +355,27 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     EXPECT_EQ(group.color, 0);
 }
 
+TEST_F(OptionDialogs, ANumberBeyondItsWordIsNotStoredAndTheUserIsTold) {
+    edit([] {});
+    const auto saved = StoredRecords("options.pan").records();
+    std::vector<std::string> told;
+    edit([&] {
+        clickCell(1, 13);
+        changeDialog('O', 'd', "Display options", [&](HWND) {
+            // The width, from the first field on.
+            for (int field = 0; field < 4; ++field) user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("40000");
+        });
+        support::SaveScreenshot(support::AwaitWindowTitled("Field options"), "number-does-not-fit.bmp");
+        told.push_back(user.answerMessageBox("Field options"));
+    });
+    EXPECT_EQ(told, std::vector<std::string>{"The value does not fit the object"});
+    const auto after = StoredRecords("options.pan").records();
+    EXPECT_EQ(Differences(saved.at("field 5"), after.at("field 5")), "");
+}
+
 /// Whether the stored panel OPTIONS still has the object that the block asks for.
 bool StoredHas(FunctionCode fetch, std::string block) {
     ShippedRuntime reader("kv3local");
