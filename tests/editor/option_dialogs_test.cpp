@@ -791,6 +791,24 @@ TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     EXPECT_EQ(KeyCodesIn(StoredRecords("options.pan").records().at("panel")), expected);
 }
 
+TEST_F(OptionDialogs, AControlKeyOfMoreDigitsThanShownKeepsThemWhenItsRowIsMarked) {
+    call.name.panel = Name("KEYED");
+    const auto storedKeys = [] {
+        ShippedRuntime reader("kv3local");
+        EXPECT_EQ(support::OpenPanelFile(reader, "options.pan"), 0);
+        EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("KEYED")), 0);
+        std::string header = PanelHeaderBlock(Name("KEYED"));
+        EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, header.data()), 0);
+        return KeyCodesIn(header);
+    };
+    ASSERT_EQ(storedKeys(), (std::vector<std::int16_t>{1315, 2}));
+    edit([&] {
+        // The first row, shown as 315, is marked as taking no input.
+        changeDialog('P', 'o', "Control keys", [&](HWND) { user.press({VK_F3}); });
+    });
+    EXPECT_EQ(storedKeys(), (std::vector<std::int16_t>{-1315, 2}));
+}
+
 /// The dialog's combo boxes, from the top down.
 std::vector<HWND> CombosOf(HWND dialog) {
     std::vector<HWND> combos;
