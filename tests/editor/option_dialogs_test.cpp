@@ -664,6 +664,27 @@ TEST_F(OptionDialogs, SizingBackToFontCellsKeepsTheDividedCells) {
     EXPECT_EQ(after.field.width, before.field.width);
 }
 
+TEST_F(OptionDialogs, SizingBackToPixelCellsShowsTheirOwnSizeAgain) {
+    call.name.panel = Name("PIXELS");
+    const SizedPanel before = ReadSizedPanel("options.pan", "PIXELS");
+    ASSERT_EQ(before.geometry.cellWidth, 10);
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND) {
+            for (const char* choice : {"&Font cells", "&Pixel cells"}) {
+                const HWND button = WindowTitled(choice);
+                support::Require(button != nullptr, std::string("see the choice ") + choice);
+                user.click(button);
+            }
+        });
+    });
+    // Nothing is rescaled to the font's cells that were shown on the way.
+    const SizedPanel after = ReadSizedPanel("options.pan", "PIXELS");
+    EXPECT_EQ(after.geometry.cellWidth, 10);
+    EXPECT_EQ(after.geometry.cellHeight, 20);
+    EXPECT_EQ(after.field.head.column, before.field.head.column);
+    EXPECT_EQ(after.field.width, before.field.width);
+}
+
 /// The key codes of a text of a panel's header block: its control keys or its cursor keys.
 std::vector<std::int16_t> KeyCodesIn(const std::string& header,
                                      runtime::PanelText keys = runtime::PanelText::ControlKeys) {
