@@ -9,7 +9,8 @@ namespace editor {
 enum class PreviewKind { Colour, Font };
 
 /// Shows the sample until the user answers the window. A colour below 11 is drawn as it is, any other
-/// through the colour editor's record.
-void ShowPreview(PreviewKind kind, std::uint8_t colour = 0);
+/// through the colour editor's record. A font's sample, and the window with it, are widened as far as
+/// the sample's text takes in cells of that width, in pixels.
+void ShowPreview(PreviewKind kind, std::uint8_t colour = 0, std::int16_t fontCellWidth = 0);
 
 }  // namespace editor

@@ -98,7 +98,7 @@ bool RunFontDialog(bool isNew) {
         TakeAnswers(dialog.valuesAs<FontDialogValues>(), EditedFont());
         if (pressed == key::kEnter) break;
         if (pressed != key::kF2) continue;
-        ShowPreview(PreviewKind::Font);
+        ShowPreview(PreviewKind::Font, 0, EditedFont().metrics.cellWidth);
         ForgetSystemFont();
     }
     dialog.close();
@@ -179,7 +179,7 @@ void PreviewFont(runtime::FontId id) {
         Issue(FunctionCode::GetFontDef, record);
         record.metrics.id = kPreviewFont;
     }
-    ShowPreview(PreviewKind::Font);
+    ShowPreview(PreviewKind::Font, 0, EditedFont().metrics.cellWidth);
     if (record.metrics.id == kPreviewFont) ForgetSystemFont();
 }
 

@@ -42,6 +42,13 @@ char& AnswerAt(OptionDialog& dialog, const OptionDialogTable& table, std::size_t
     return dialog.values()[table.answers[row].at];
 }
 
+/// Stores the changed answers; a number beyond what its attribute holds is not stored, and the user is told.
+void StoreOrTell(const OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& subject) {
+    if (!dialog.store(table.answers, subject))
+        EditorMessageBox("The value does not fit the object", "Field options",
+                         {.icon = BoxIcon::Exclamation});
+}
+
 /// Opens the dialog on the object's answers, over the work panel as it now stands.
 void Open(OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& subject) {
     RedisplayWorkPanel();
@@ -57,7 +64,7 @@ KeyCode RunGivenAnswerDialog(const OptionDialogTable& table, ObjectBlock& block,
     Open(dialog, table, subject);
     const KeyCode pressed = dialog.converseUntilEnd(table.answers, subject, colorRow, fontRow);
     dialog.close();
-    if (pressed == key::kEnter) static_cast<void>(dialog.store(table.answers, subject));
+    if (pressed == key::kEnter) StoreOrTell(dialog, table, subject);
     return pressed;
 }
 
@@ -161,8 +168,18 @@ void StoreGroupOwnAnswers(OptionDialog& dialog, const OptionDialogTable& table, 
     if (given) ChosenGroupColor(group) = value != 0 ? value : kGivenGroupColor;
 }
 
+/// Stores the object again in place of the one just deleted. A panel that has no room for it as changed
+/// gets it back as it was, and the user is told: a refused change loses nothing.
+bool StoreAgain(FunctionCode set, ObjectBlock& block, const ObjectBlock& kept) {
+    if (runtime::CallFunctionQuiet(set, block.data()) == Result::Ok) return true;
+    block = kept;
+    static_cast<void>(runtime::CallFunctionQuiet(set, block.data()));
+    EditorMessageBox("The change does not fit the panel", "Options", {.icon = BoxIcon::Exclamation});
+    return false;
+}
+
 /// After a change of select type to or from "no member" the group collects its members anew.
-void StoreGroup(ObjectBlock& block, GroupSelectType before) {
+void StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
     auto& layout = block.numbersAs<GroupLayout>();
     const GroupSelectType after = block.lettersAs<GroupAttributes>().selectType;
     const bool membersChange =
@@ -174,30 +191,33 @@ void StoreGroup(ObjectBlock& block, GroupSelectType before) {
         layout.memberCount = 0;
         static_cast<void>(block.setText(runtime::kMemberListText, ""));
     }
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetGroupDef, block.data()));
-    if (membersChange && before == GroupSelectType::NoMember) RefreshGroupMembers(layout.id);
+    const std::int16_t id = layout.id;
+    if (!StoreAgain(FunctionCode::SetGroupDef, block, kept)) return;
+    if (membersChange && before == GroupSelectType::NoMember) RefreshGroupMembers(id);
     Editor().modified = true;
 }
 
-void StoreRepeatGroup(ObjectBlock& block) {
+void StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteRepeatGroup, block.data()));
-    static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetRepeatGroupDef, block.data()));
+    const bool stored = StoreAgain(FunctionCode::SetRepeatGroupDef, block, kept);
     Issue(FunctionCode::DisplayWindow);
-    Editor().modified = true;
+    if (stored) Editor().modified = true;
 }
 
-void StoreFieldOrStatic(bool isStatic) {
+/// A static is stored again in place of itself; `kept` is the static as it was before its dialog.
+void StoreFieldOrStatic(bool isStatic, const ObjectBlock& kept) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
     SelectWorkWindow();
+    bool stored = true;
     if (isStatic) {
         static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteStatic, blocks.statics.data()));
-        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetStaticDef, blocks.statics.data()));
+        stored = StoreAgain(FunctionCode::SetStaticDef, blocks.statics, kept);
     } else {
         static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, blocks.field.data()));
     }
     Issue(FunctionCode::DisplayWindow);
-    Editor().modified = true;
+    if (stored) Editor().modified = true;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
 }
@@ -257,7 +277,7 @@ KeyCode EditFieldDataOptions() {
     dialog.close();
     if (pressed != key::kEnter) return pressed;
     KeepNumbersOfClearedFlags(dialog, table);
-    static_cast<void>(dialog.store(table.answers, subject));
+    StoreOrTell(dialog, table, subject);
     return pressed;
 }
 
@@ -288,10 +308,11 @@ KeyCode EditGroupOptions() {
     dialog.close();
     if (pressed == key::kEscape) return pressed;
     const GroupSelectType before = group.selectType;
+    const ObjectBlock kept = block;
     // The colour goes into the byte that the new select type reads.
     static_cast<void>(dialog.store(table.answers, subject));
     StoreGroupOwnAnswers(dialog, table, group);
-    StoreGroup(block, before);
+    StoreGroup(block, kept, before);
     return pressed;
 }
 
@@ -307,8 +328,9 @@ KeyCode EditRepeatGroupOptions() {
     } while (pressed != key::kEnter && pressed != key::kF2 && pressed != key::kEscape);
     dialog.close();
     if (pressed == key::kEscape) return pressed;
+    const ObjectBlock kept = block;
     static_cast<void>(dialog.store(table.answers, subject));
-    StoreRepeatGroup(block);
+    StoreRepeatGroup(block, kept);
     return pressed;
 }
 
@@ -329,8 +351,9 @@ void FieldOptionsCommand(std::int16_t command) {
         static_cast<void>(EditFieldValues());
         return;
     }
+    const ObjectBlock kept = CurrentObjectBlocks().statics;
     const KeyCode pressed = command == kDisplayOptions ? EditFieldDisplayOptions() : RunFieldOption(command);
-    if (pressed == key::kEnter) StoreFieldOrStatic(isStatic);
+    if (pressed == key::kEnter) StoreFieldOrStatic(isStatic, kept);
 }
 
 namespace {

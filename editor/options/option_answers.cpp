@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "common/padded_text.h"
+#include "editor/properties/row_store.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/overpunch.h"
 
@@ -101,7 +103,7 @@ std::string Shown(const Answer& answer, OptionSubject& subject) {
     }
 }
 
-/// False when a text did not fit.
+/// False, with the attribute left as it was, when a text did not fit or a number lies beyond its word.
 bool Store(const Answer& answer, OptionSubject& subject, std::string_view typed) {
     if (answer.form == AnswerForm::Text)
         return subject.setText(static_cast<std::size_t>(answer.given), TypedText(typed));
@@ -134,7 +136,12 @@ bool Store(const Answer& answer, OptionSubject& subject, std::string_view typed)
             bytes[0] = yes ? static_cast<std::uint8_t>(answer.given & 0xFF) : 0;
             break;
         case AnswerForm::WordEquals: SetWord(bytes, yes ? answer.given : std::int16_t{0}); break;
-        case AnswerForm::Number: SetWord(bytes, runtime::ParseNumber(typed)); break;
+        case AnswerForm::Number: {
+            const std::optional<std::int16_t> number = WordIn(typed);
+            if (!number) return false;
+            SetWord(bytes, *number);
+            break;
+        }
         case AnswerForm::ByteNumber: bytes[0] = static_cast<std::uint8_t>(runtime::ParseNumber(typed)); break;
         case AnswerForm::FillCharacter:
             bytes[0] =

@@ -89,7 +89,8 @@ public:
 void ShowAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<char> values);
 
 /// Stores the answers that differ from what was shown, so that an answer left alone leaves its attribute
-/// exactly as it was. False when a text did not fit; the other answers are stored.
+/// exactly as it was. False when a text did not fit or a number lies beyond its word, which leave their
+/// attributes as they were; the other answers are stored.
 bool StoreAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<const char> values,
                   std::span<const char> shown);
 

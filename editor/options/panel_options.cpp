@@ -211,7 +211,13 @@ std::vector<KeyCode> TypedControlKeys(std::span<const char> values, std::span<co
             keys.push_back(stored[row]);
             continue;
         }
-        const KeyCode code = runtime::ParseNumber(typed.substr(0, 3));
+        // Digits left as shown keep the stored code, also one of more digits than the dialog shows; only
+        // its mark may have changed.
+        const bool digitsAsShown =
+            typed.substr(0, kControlKeyDigits) == std::string_view(shown.data() + at, kControlKeyDigits);
+        const KeyCode code = digitsAsShown && row < stored.size()
+                                 ? static_cast<KeyCode>(stored[row] < 0 ? -stored[row] : stored[row])
+                                 : runtime::ParseNumber(typed.substr(0, kControlKeyDigits));
         if (code != 0) keys.push_back(typed[3] == kNegatedMark ? static_cast<KeyCode>(-code) : code);
     }
     for (std::size_t row = kControlKeyRows; row < stored.size(); ++row) keys.push_back(stored[row]);

@@ -1,6 +1,7 @@
 // The sizing dialog, and the rescaling of the panel's objects when their cell size changes.
 #include <array>
 #include <bit>
+#include <string>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/work_panel.h"
@@ -107,10 +108,39 @@ void ShowSizing(OptionDialog& dialog, const PanelBlock& panel) {
     dialog.keepShown();
 }
 
-void OnSizingSelection(OptionDialog& dialog, runtime::FieldId field) {
+/// The cell size of pixel cells, put aside while font cells show the font's: choosing pixel cells again
+/// shows it as it was typed or stored.
+class PixelCellDigits {
+public:
+    explicit PixelCellDigits(const OptionDialog& dialog)
+        : fontCells_(dialog.shown()[kSizingCellKind] == kFontCells), digits_(digitsOf(dialog.shown())) {}
+
+    void chooseFontCells(OptionDialog& dialog) {
+        if (!fontCells_) digits_ = digitsOf(dialog.values());
+        fontCells_ = true;
+        ChooseFontCells(dialog);
+    }
+
+    void choosePixelCells(OptionDialog& dialog) {
+        if (fontCells_) Put(dialog.values(), kSizingCellWidth, digits_);
+        fontCells_ = false;
+        ShowCellKind(dialog, false);
+    }
+
+private:
+    static constexpr std::size_t kLength = kSizingCellHeight + 2 - kSizingCellWidth;
+    static std::string digitsOf(std::span<const char> values) {
+        return {values.data() + kSizingCellWidth, kLength};
+    }
+
+    bool fontCells_;
+    std::string digits_;
+};
+
+void OnSizingSelection(OptionDialog& dialog, PixelCellDigits& pixelCells, runtime::FieldId field) {
     switch (field) {
-        case kPixelCellsField: ShowCellKind(dialog, false); break;
-        case kFontCellsField: ChooseFontCells(dialog); break;
+        case kPixelCellsField: pixelCells.choosePixelCells(dialog); break;
+        case kFontCellsField: pixelCells.chooseFontCells(dialog); break;
         case kTotalInCellsField:
         case kTotalInInchesField: ShowTotals(dialog, true); break;
         case kNoTotalField: ShowTotals(dialog, false); break;
@@ -235,11 +265,13 @@ void EditSizingOptions() {
     OptionDialog dialog(table.panel, table.valueLength, table.stateLength);
     dialog.show(table.answers, subject);
     ShowSizing(dialog, panel);
+    PixelCellDigits pixelCells(dialog);
     KeyCode pressed = 0;
     for (;;) {
         pressed = dialog.converse();
         if (pressed == key::kEnter || pressed == key::kEscape) break;
-        if (pressed == runtime::event::kSelectionChanged) OnSizingSelection(dialog, dialog.record().ended.id);
+        if (pressed == runtime::event::kSelectionChanged)
+            OnSizingSelection(dialog, pixelCells, dialog.record().ended.id);
     }
     dialog.close();
     if (pressed == key::kEscape || std::ranges::equal(dialog.values(), dialog.shown())) return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -355,6 +356,104 @@ TEST_F(OptionDialogs, StoreTheAnswersThatTheUserChanged) {
     EXPECT_EQ(group.color, 0);
 }
 
+TEST_F(OptionDialogs, ANumberBeyondItsWordIsNotStoredAndTheUserIsTold) {
+    edit([] {});
+    const auto saved = StoredRecords("options.pan").records();
+    std::vector<std::string> told;
+    edit([&] {
+        clickCell(1, 13);
+        changeDialog('O', 'd', "Display options", [&](HWND) {
+            // The width, from the first field on.
+            for (int field = 0; field < 4; ++field) user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("40000");
+        });
+        support::SaveScreenshot(support::AwaitWindowTitled("Field options"), "number-does-not-fit.bmp");
+        told.push_back(user.answerMessageBox("Field options"));
+    });
+    EXPECT_EQ(told, std::vector<std::string>{"The value does not fit the object"});
+    const auto after = StoredRecords("options.pan").records();
+    EXPECT_EQ(Differences(saved.at("field 5"), after.at("field 5")), "");
+}
+
+/// One answer changed in a dialog: reached by tabbing from the first field, then ticked (no text) or typed,
+/// and the byte of the saved record that it must change, and nothing else.
+struct ChangedAnswer {
+    const char* title;
+    char menu;
+    char item;
+    int tabs;
+    const char* typed;
+    const char* object;
+    std::size_t at;
+    /// The byte as stored before.
+    std::function<std::uint8_t(std::uint8_t)> stored;
+};
+
+TEST_F(OptionDialogs, EachTableDrivenDialogStoresAChangedAnswerInItsPlace) {
+    // Behind the return code and the part lengths of each record.
+    constexpr std::size_t kFieldAttributes = 28 + sizeof(runtime::FieldLayout);
+    constexpr std::size_t kPanelProperties = 26 + sizeof(runtime::PanelGeometry);
+    constexpr std::size_t kRepeatAttributes = 12 + sizeof(runtime::RepeatLayout);
+    const auto set = [](char letter) {
+        return [letter](std::uint8_t) { return static_cast<std::uint8_t>(letter); };
+    };
+    const auto orMask = [](auto flag) {
+        return [flag](std::uint8_t was) {
+            return static_cast<std::uint8_t>(was | static_cast<std::uint8_t>(flag));
+        };
+    };
+    using runtime::PanelProperties;
+    const ChangedAnswer changes[] = {
+        {"Input options", 'O', 'i', 7, "", "field 5",
+         kFieldAttributes + offsetof(runtime::FieldAttributes, flags), orMask(runtime::FieldFlag::AutoInput)},
+        {"Repeat group options", 'O', 'r', 5, "t", "repeat group",
+         kRepeatAttributes + offsetof(runtime::RepeatAttributes, border), set('t')},
+        // Unticking "Double click is Enter" sets the panel's flag that it is not.
+        {"Panel input options", 'P', 'i', 3, "", "panel", kPanelProperties + offsetof(PanelProperties, flags),
+         orMask(runtime::PanelFlag::DoubleClickIsNotEnter)},
+        {"Numeric options", 'P', 'n', 4, "y", "panel",
+         kPanelProperties + offsetof(PanelProperties, formatNumerics), set('y')},
+        {"Cursor control", 'P', 'u', 3, "y", "panel",
+         kPanelProperties + offsetof(PanelProperties, cursorWrap), set('y')},
+        {"Panel data", 'P', 'd', 0, "", "panel",
+         kPanelProperties + offsetof(PanelProperties, programDateFormat), set('d')},
+        // The panel's cells are the default ones, so that ignoring them rescales nothing.
+        {"Text options", 'P', 't', 8, "", "panel", kPanelProperties + offsetof(PanelProperties, flags),
+         orMask(runtime::PanelFlag::IgnoreCellSize)},
+    };
+    edit([] {});
+    const auto saved = StoredRecords("options.pan").records();
+    auto expected = saved;
+    for (const ChangedAnswer& change : changes) {
+        auto& byte = reinterpret_cast<std::uint8_t&>(expected.at(change.object).at(change.at));
+        const std::uint8_t was = byte;
+        byte = change.stored(byte);
+        EXPECT_NE(byte, was) << change.title << ": the answer must change what is stored";
+    }
+    edit([&] {
+        for (const ChangedAnswer& change : changes) {
+            if (change.menu == 'O') clickCell(change.object == std::string("field 5") ? 1 : 8, 13);
+            changeDialog(change.menu, change.item, change.title, [&](HWND) {
+                for (int field = 0; field < change.tabs; ++field) user.press({VK_TAB});
+                if (*change.typed == '\0') {
+                    user.press({VK_SPACE});
+                    return;
+                }
+                user.press({VK_HOME});
+                user.press({VK_SHIFT, VK_END});
+                user.type(change.typed);
+            });
+        }
+    });
+    const auto after = StoredRecords("options.pan").records();
+    for (const auto& [object, record] : expected) {
+        SCOPED_TRACE(object);
+        EXPECT_EQ(Differences(record, after.at(object)), "");
+    }
+}
+
 /// Whether the stored panel OPTIONS still has the object that the block asks for.
 bool StoredHas(FunctionCode fetch, std::string block) {
     ShippedRuntime reader("kv3local");
@@ -509,6 +608,7 @@ struct SizedPanel {
     runtime::PanelGeometry geometry{};
     runtime::FieldLayout field{};
     runtime::FieldAttributes attributes{};
+    runtime::PanelProperties properties{};
 };
 
 SizedPanel ReadSizedPanel(const std::string& file, const char* panelName = "SIZED") {
@@ -528,7 +628,8 @@ SizedPanel ReadSizedPanel(const std::string& file, const char* panelName = "SIZE
     return {
         common::Load<runtime::PanelGeometry>(common::AsBytes(panel), 26),
         common::Load<runtime::FieldLayout>(common::AsBytes(field), 28),
-        common::Load<runtime::FieldAttributes>(common::AsBytes(field), 28 + sizeof(runtime::FieldLayout))};
+        common::Load<runtime::FieldAttributes>(common::AsBytes(field), 28 + sizeof(runtime::FieldLayout)),
+        common::Load<runtime::PanelProperties>(common::AsBytes(panel), 26 + sizeof(runtime::PanelGeometry))};
 }
 
 /// The total width of the sizing dialog: the edit control farthest to the right of the top row.
@@ -587,6 +688,27 @@ TEST_F(OptionDialogs, SizingBackToFontCellsKeepsTheDividedCells) {
     EXPECT_EQ(after.geometry.cellWidth, 2);
     EXPECT_EQ(after.geometry.cellHeight, 4);
     EXPECT_EQ(after.field.head.row, before.field.head.row);
+    EXPECT_EQ(after.field.head.column, before.field.head.column);
+    EXPECT_EQ(after.field.width, before.field.width);
+}
+
+TEST_F(OptionDialogs, SizingBackToPixelCellsShowsTheirOwnSizeAgain) {
+    call.name.panel = Name("PIXELS");
+    const SizedPanel before = ReadSizedPanel("options.pan", "PIXELS");
+    ASSERT_EQ(before.geometry.cellWidth, 10);
+    edit([&] {
+        changeDialog('P', 's', "Sizing", [&](HWND) {
+            for (const char* choice : {"&Font cells", "&Pixel cells"}) {
+                const HWND button = WindowTitled(choice);
+                support::Require(button != nullptr, std::string("see the choice ") + choice);
+                user.click(button);
+            }
+        });
+    });
+    // Nothing is rescaled to the font's cells that were shown on the way.
+    const SizedPanel after = ReadSizedPanel("options.pan", "PIXELS");
+    EXPECT_EQ(after.geometry.cellWidth, 10);
+    EXPECT_EQ(after.geometry.cellHeight, 20);
     EXPECT_EQ(after.field.head.column, before.field.head.column);
     EXPECT_EQ(after.field.width, before.field.width);
 }
@@ -718,6 +840,24 @@ TEST_F(OptionDialogs, ControlKeysMarkTheRowScrolledToAndDropARowEmptied) {
     EXPECT_EQ(KeyCodesIn(StoredRecords("options.pan").records().at("panel")), expected);
 }
 
+TEST_F(OptionDialogs, AControlKeyOfMoreDigitsThanShownKeepsThemWhenItsRowIsMarked) {
+    call.name.panel = Name("KEYED");
+    const auto storedKeys = [] {
+        ShippedRuntime reader("kv3local");
+        EXPECT_EQ(support::OpenPanelFile(reader, "options.pan"), 0);
+        EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("KEYED")), 0);
+        std::string header = PanelHeaderBlock(Name("KEYED"));
+        EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, header.data()), 0);
+        return KeyCodesIn(header);
+    };
+    ASSERT_EQ(storedKeys(), (std::vector<std::int16_t>{1315, 2}));
+    edit([&] {
+        // The first row, shown as 315, is marked as taking no input.
+        changeDialog('P', 'o', "Control keys", [&](HWND) { user.press({VK_F3}); });
+    });
+    EXPECT_EQ(storedKeys(), (std::vector<std::int16_t>{-1315, 2}));
+}
+
 /// The dialog's combo boxes, from the top down.
 std::vector<HWND> CombosOf(HWND dialog) {
     std::vector<HWND> combos;
@@ -755,6 +895,24 @@ TEST_F(OptionDialogs, SizingToWholeFontCellsAcrossRescalesEveryObjectToThem) {
     EXPECT_EQ(after.field.width, before.field.width * 2 / 8);
     EXPECT_EQ(after.field.head.row, before.field.head.row);
     EXPECT_EQ(after.field.height, before.field.height);
+}
+
+TEST_F(OptionDialogs, TextOptionsIgnoringTheCellSizeRescaleEveryObjectToDefaultCells) {
+    call.name.panel = Name("WIDE");
+    const SizedPanel before = ReadSizedPanel("options.pan", "WIDE");
+    edit([&] {
+        changeDialog('P', 't', "Text options", [&](HWND) {
+            // "Ignore cell size", from the first field on.
+            for (int field = 0; field < 8; ++field) user.press({VK_TAB});
+            user.press({VK_SPACE});
+        });
+    });
+    // From cells 120 pixels wide to those of 8.
+    const SizedPanel after = ReadSizedPanel("options.pan", "WIDE");
+    EXPECT_TRUE(after.properties.flags.has(runtime::PanelFlag::IgnoreCellSize));
+    EXPECT_EQ(after.field.head.column, before.field.head.column * 120 / 8);
+    EXPECT_EQ(after.field.width, before.field.width * 120 / 8);
+    EXPECT_EQ(after.field.head.row, before.field.head.row);
 }
 
 TEST_F(OptionDialogs, F2AndF3GiveBackTheColourAndTheFontThatAFieldHas) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/colours/colour_editor.h"
@@ -332,8 +333,8 @@ TEST_F(ColourAndFontEditors, ANewFontIsAskedOfTheSystemsDialogWhoseCancelStoresN
     EXPECT_EQ(ids.size(), 6u) << "the built-in fonts only";
 }
 
-/// The height in pixels of the ink of the preview's sample: what the window shows above its button.
-int SampleInkHeight(HWND preview) {
+/// The ink of the preview's sample: what the window shows above its button.
+RECT SampleInk(HWND preview) {
     const HWND button = ::FindWindowExA(preview, nullptr, nullptr, "&OK");
     support::Require(button != nullptr, "see the preview's button");
     RECT above{};
@@ -341,28 +342,43 @@ int SampleInkHeight(HWND preview) {
     RECT place = support::ScreenRectOf(button);
     ::MapWindowPoints(HWND_DESKTOP, preview, reinterpret_cast<POINT*>(&place), 2);
     above.bottom = place.top;
-    const RECT ink = support::Picture::ofClient(preview).boundsOf(RGB(0, 0, 0), above);
-    return ink.bottom - ink.top;
+    return support::Picture::ofClient(preview).boundsOf(RGB(0, 0, 0), above);
+}
+
+/// How wide the system draws the text in a font of this face and cell size.
+int TextWidthIn(const char* face, int cellWidth, int cellHeight, std::string_view text) {
+    const HDC screen = ::GetDC(nullptr);
+    const HFONT font =
+        ::CreateFontA(cellHeight, cellWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+    const HGDIOBJ before = ::SelectObject(screen, font);
+    SIZE size{};
+    ::GetTextExtentPoint32A(screen, text.data(), static_cast<int>(text.size()), &size);
+    ::SelectObject(screen, before);
+    ::DeleteObject(font);
+    ::ReleaseDC(nullptr, screen);
+    return size.cx;
 }
 
 TEST_F(ColourAndFontEditors, TheFontPreviewShowsTheFontAsEdited) {
     if (support::Role() == "reader") return;
+    constexpr int kCellWidth = 12;
     constexpr int kCellHeight = 28;
     runtime::FontId id = 0;
     bool stored = true;
-    int inkHeight = 0;
+    RECT ink{};
     user.during([&] { stored = EditFont(id); },
                 [&] {
                     const HWND dialog = support::AwaitWindowTitled("Font");
                     const std::vector<HWND> fields = support::EditControlsOf(dialog);
                     support::Require(fields.size() == 4, "see the font's four fields");
                     retype(fields[0], "Tahoma");
-                    retype(fields[1], "12");
+                    retype(fields[1], std::to_string(kCellWidth));
                     retype(fields[2], std::to_string(kCellHeight));
                     user.press({VK_F2});
                     const HWND preview = support::AwaitWindowTitled("Preview");
                     user.waitUntilIdle();
-                    inkHeight = SampleInkHeight(preview);
+                    ink = SampleInk(preview);
                     support::SaveScreenshot(preview, "large-font-preview.bmp");
                     user.press({VK_RETURN});
                     AwaitGone("Preview");
@@ -370,8 +386,13 @@ TEST_F(ColourAndFontEditors, TheFontPreviewShowsTheFontAsEdited) {
                 });
     EXPECT_FALSE(stored);
     // From the top of the capitals to the foot of the descenders, uncut.
-    EXPECT_GE(inkHeight, kCellHeight * 3 / 4);
-    EXPECT_LE(inkHeight, kCellHeight);
+    EXPECT_GE(ink.bottom - ink.top, kCellHeight * 3 / 4);
+    EXPECT_LE(ink.bottom - ink.top, kCellHeight);
+    // And across, a font wider than the dialog's cells, to the last digit: the ink is as wide as the text,
+    // less what the first and last letters leave blank at their sides.
+    constexpr int kBlankSides = 6;
+    EXPECT_GE(ink.right - ink.left,
+              TextWidthIn("Tahoma", kCellWidth, kCellHeight, "AaBbCc XxYyZz 0123456789") - kBlankSides);
 }
 
 TEST_F(ColourAndFontEditors, TheHelpIndexAndTheAboutBoxAreTheEditorsOwn) {
