@@ -21,6 +21,11 @@ namespace {
 const std::vector<std::string> kOrdersValues{"Panel",   "ORDERS", "",  "Orders", "",  "",
                                              "Default", "0",      "0", "8",      "16"};
 
+/// Where the splitter between the tree and the list is gripped, in the main window's client area, and how
+/// far it is dragged up.
+constexpr POINT kPaneSplitter{450, 198};
+constexpr LONG kSplitterRise = 98;
+
 /// What the frame of the properties window shows of it, in screen pixels.
 RECT ShownArea(HWND properties) {
     HWND frame = ::GetParent(properties);
@@ -98,6 +103,35 @@ TEST_F(PropertyRowSession, EnterInTheWideFieldOverTheLastRowShownStaysInThatRow)
         EXPECT_EQ(shownValues().front(), before.front()) << "the list stays where it was";
     });
     EXPECT_EQ(SavedOrders("designs.pan").header().text(runtime::PanelText::Message), "Late");
+}
+
+TEST_F(PropertyRowSession, AClickOnAnotherRowWhileAPickerIsOpenLandsOnThatRow) {
+    constexpr std::size_t kBorderRow = 6, kCellHeightRow = 10;
+    // Nothing is chosen, so the editor does not ask to save on exit.
+    changesPanel = false;
+    edit([&] {
+        expectListed({"Panel", "ORDERS"});
+        // The splitter above the list dragged up, so that the list shows rows below the open picker.
+        POINT from{kPaneSplitter.x, kPaneSplitter.y}, to{kPaneSplitter.x, kPaneSplitter.y - kSplitterRise};
+        ::ClientToScreen(mainWindow, &from);
+        ::ClientToScreen(mainWindow, &to);
+        user.drag(from, to);
+        support::Require(support::WaitUntil([&] { return shownValues().size() > kCellHeightRow; }),
+                         "see the list grow");
+        user.click(valueCell(1));
+        const HWND cellHeight = valueCell(kCellHeightRow);
+        user.click(valueCell(kBorderRow));
+        waitForPicker();
+        RECT common{};
+        const RECT cell = support::ScreenRectOf(cellHeight);
+        const RECT open = support::ScreenRectOf(picker());
+        support::Require(!::IntersectRect(&common, &cell, &open), "see the row clear of the picker");
+        user.click(cellHeight);
+        waitForPickerToClose();
+        EXPECT_TRUE(support::WaitUntil([&] { return user.focus() == cellHeight; }))
+            << "the focus is in " << support::TextOf(user.focus());
+        expectListed({"Panel", "ORDERS", "", "Orders", "", "", "Default"});
+    });
 }
 
 }  // namespace
