@@ -80,19 +80,6 @@ runtime::WindowId OpenWindowOf(WindowBlock block) {
     return FetchWindow(block.definition.name).state.id;
 }
 
-/// Opens a window that holds a panel of the editor's own file, inside a frame of the same size.
-void OpenPaneInFrame(const Name& frame, const Name& pane, runtime::WindowId screen, WindowPlace place) {
-    WindowBlock frameBlock = ChildWindow(frame, screen, place);
-    frameBlock.definition.options = {WindowOption::SizeChildrenToFit};
-    const runtime::WindowId frameId = OpenWindowOf(frameBlock);
-    SetEmptyPanel(frame, place.width, place.height);
-
-    WindowBlock paneBlock = ChildWindow(pane, frameId, {0, 0, place.width, place.height});
-    Issue(FunctionCode::OpenWindow, paneBlock);
-    IssueWithName(FunctionCode::LoadPanel, pane);
-    Issue(FunctionCode::DisplayWindow);
-}
-
 void Place(const Name& name, WindowPlace place) {
     WindowBlock block = FetchWindow(name);
     if (block.returnCode != 0) return;
@@ -156,21 +143,44 @@ void LayoutListPanel(WindowPlace place) {
     group.layout.height = tenths(place.height);
     group.layout.rows = 100;
     Issue(FunctionCode::SetRepeatGroupDef, group);
-    group.layout.rows = rows;
-    Issue(FunctionCode::SetRepeatGroupDef, group);
+    // The group is laid out anew only when it is stored afresh, and it keeps what it is given after that:
+    // the rows it shows now come from the group as laid out, not from before.
+    RepeatGroupBlock laidOut(1);
+    if (Call(FunctionCode::GetRepeatGroupDef, laidOut) != Result::Ok) return;
+    laidOut.layout.rows = rows;
+    Issue(FunctionCode::SetRepeatGroupDef, laidOut);
 }
 
-/// A frame and the pane window that fills it, with the pane's panel fitted to it.
-void PlacePane(const Name& frame, const Name& pane, WindowPlace place) {
-    Place(frame, place);
-    Place(pane, {0, 0, place.width, place.height});
+/// Fits a pane's panel to the pane window, which is selected, of this size in its cells.
+void FitPanePanel(const Name& pane, WindowPlace place) {
     IssueWithName(FunctionCode::SelectWindow, pane);
     if (place.width > 0 && place.height > 0) {
         if (pane == names::kTreeWindow) LayoutTreePanel(place);
         if (pane == names::kPropertyWindow) LayoutListPanel(place);
     }
     Issue(FunctionCode::DisplayWindow);
+}
+
+/// A frame and the pane window that fills it, with the pane's panel fitted to it.
+void PlacePane(const Name& frame, const Name& pane, WindowPlace place) {
+    Place(frame, place);
+    Place(pane, {0, 0, place.width, place.height});
+    FitPanePanel(pane, place);
     SelectWorkWindow();
+}
+
+/// Opens a window that holds a panel of the editor's own file, inside a frame of the same size.
+void OpenPaneInFrame(const Name& frame, const Name& pane, runtime::WindowId screen, WindowPlace place) {
+    WindowBlock frameBlock = ChildWindow(frame, screen, place);
+    frameBlock.definition.options = {WindowOption::SizeChildrenToFit};
+    const runtime::WindowId frameId = OpenWindowOf(frameBlock);
+    SetEmptyPanel(frame, place.width, place.height);
+
+    WindowBlock paneBlock = ChildWindow(pane, frameId, {0, 0, place.width, place.height});
+    paneBlock.definition.style = WindowStyle::NoBorder;
+    Issue(FunctionCode::OpenWindow, paneBlock);
+    IssueWithName(FunctionCode::LoadPanel, pane);
+    FitPanePanel(pane, place);
 }
 
 /// The caption over the panes moves with them.

@@ -130,5 +130,37 @@ TEST_F(FilePickers, AnImageFieldsFileIsPickedFromTheObjectMenuAndStoredAsItsSeco
     EXPECT_EQ(value, std::string(8, ' ') + "pic.bmp     ") << "no first name, and the file's in 12 bytes";
 }
 
+TEST_F(FilePickers, AnImageFileWhoseNamePassesItsTwelveBytesIsRefusedFromTheObjectMenu) {
+    std::array<char, MAX_PATH> folder{};
+    ::GetCurrentDirectoryA(folder.size(), folder.data());
+    ::SetEnvironmentVariableA("PLDDIR", folder.data());
+    // The only bitmap of the folder, so the first of the file list; its name is 15 bytes long.
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.bmp").c_str(), "longpicture.bmp", FALSE));
+    EditorCall call;
+    call.setFile("designs.pan");
+    std::string message;
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const HWND surface = DesignSurfaceIn(main);
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        ChooseMenu(user, 'I', 'i');
+        user.click(support::ScreenPoint(surface, 2 * 8 + 4, 2 * 16 + 8));
+        ChooseMenu(user, 'O', 'f');
+        support::AwaitWindowTitled("Open file");
+        // The name field takes 12 bytes; the list of files holds the whole name, chosen there.
+        user.press({VK_TAB});
+        user.press({VK_TAB});
+        user.press({VK_DOWN});
+        user.press({VK_RETURN});
+        message = user.answerMessageBox("Properties");
+        SaveNewPanel(user, "pictured");
+        user.clickCloseBox(main);
+    });
+    ::SetEnvironmentVariableA("PLDDIR", nullptr);
+    EXPECT_EQ(message, "The value does not fit the object");
+    const std::string value = SavedOrders("designs.pan", "PICTURED").field(1).text(runtime::FieldText::Value);
+    EXPECT_EQ(value.find("longpic"), std::string::npos) << "no part of the name is stored: " << value;
+}
+
 }  // namespace
 }  // namespace editor

@@ -57,6 +57,7 @@ protected:
         if (!above.empty()) {
             walkTo(1, name);
             scrollListDown(kFieldPages);
+            scrollListUntilUnder(above);
             return openPickerUnder(above);
         }
         walkTo(row, name);
@@ -112,6 +113,25 @@ protected:
             user.click({(bar.left + bar.right) / 2, std::min(bar.bottom, shown.bottom) - kAboveTheFoot});
     }
 
+    /// Scrolls the list down a row at a time, with clicks on its scroll bar's down arrow, until the rows
+    /// that show ABOVE have a row under them.
+    void scrollListUntilUnder(const std::vector<std::string>& above) {
+        constexpr int kMostRows = 10;
+        const RECT bar =
+            support::ScreenRectOf(::FindWindowExA(propertyWindow(), nullptr, "ScrollBar", nullptr));
+        const auto shownUnder = [&] {
+            const std::vector<std::string> values = shownValues();
+            const auto run = std::ranges::search(values, above);
+            return !run.empty() && run.end() != values.end();
+        };
+        for (int row = 0; row < kMostRows && !support::WaitUntil(shownUnder, kRowWait); ++row)
+            user.click({(bar.left + bar.right) / 2, bar.bottom - kToTheArrow});
+    }
+
+    /// How long a row scrolled into view takes to show.
+    static constexpr std::chrono::milliseconds kRowWait{500};
+    /// From the foot of the scroll bar to the middle of its down arrow, in pixels.
+    static constexpr LONG kToTheArrow = 8;
     /// From the foot of the list to where its scroll bar's track is clicked, in pixels.
     static constexpr LONG kAboveTheFoot = 20;
     /// From a value cell's right edge to its picker button, in pixels.
@@ -124,7 +144,7 @@ protected:
     static constexpr int kFieldPages = 3;
     /// Pages down from the panel's name that bring its key lists into view; none stops in a key row,
     /// which would take the key as its own.
-    static constexpr int kPanelPages = 3;
+    static constexpr int kPanelPages = 4;
 };
 
 /// Replaces all the text of the edit control that has the focus.
