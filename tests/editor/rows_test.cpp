@@ -377,6 +377,65 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDi
     EXPECT_NE(log.find("set Font=" + std::string(kFont) + "\n"), std::string::npos) << log;
 }
 
+TEST_F(PropertyRowSession, GivesAnActiveXControlOnlyTheFontChosenAndRefusesOneLongerThanItTakes) {
+    editPickers("FONTOCX");
+    EmptyControlLog();
+    const auto fontRow = [&] {
+        const std::vector<std::string> values = shownValues();
+        return static_cast<std::size_t>(
+            std::ranges::find_if(values,
+                                 [](const std::string& value) { return value.starts_with("name="); }) -
+            values.begin());
+    };
+    // Chooses the font in the system's dialog, bold, with the effects given by their letters.
+    const auto chooseFont = [&](const std::string& face, const std::string& size,
+                                const std::vector<char>& effects) {
+        if (!support::WaitUntil([&] { return fontRow() < shownValues().size(); })) {
+            std::string seen;
+            for (const std::string& each : shownValues()) seen += '[' + each + ']';
+            support::Require(false, "see the control's font in " + seen);
+        }
+        user.click(valueCell(fontRow()));
+        const HWND dialog = support::AwaitWindowTitled("Font");
+        support::Require(support::WaitUntil([&] { return user.activeWindow() == dialog; }),
+                         "see the font dialog take input");
+        user.type(face);
+        user.press({VK_TAB});
+        user.type(effects.empty() ? "Bold" : "Bold Italic");
+        user.press({VK_TAB});
+        user.type(size);
+        for (const char letter : effects) user.press({VK_MENU, static_cast<WORD>(letter)});
+        user.press({VK_RETURN});
+    };
+    edit([&] {
+        chooseCalendarControl();
+        // The message's wide field fills the long-text buffer far past any font.
+        user.click(valueCell(1));
+        const bool shown = support::WaitUntil([&] {
+            if (support::TextOf(user.focus()).size() == 120) return true;
+            user.press({VK_DOWN});
+            return false;
+        });
+        support::Require(shown, "see the whole message in the wide field");
+        user.press({VK_DOWN});
+        pageToControlRows();
+        chooseFont("Liberation Mono", "20", {});
+        support::Require(support::WaitUntil([&] {
+                             return std::ranges::count(shownValues(), "name=Liberation Mono;size=2000") == 1;
+                         }),
+                         "see the new font in its row");
+        // With all its effects this one passes the 80 characters that the control takes.
+        chooseFont("Liberation Sans Narrow", "12", {'K', 'U'});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+    });
+    constexpr std::string_view kFont = "name=Liberation Mono;size=200000;weight=900";
+    const std::string items = SavedOrders("pickers.pan", "FONTOCX").field(1).text(runtime::FieldText::Value);
+    EXPECT_EQ(items, "--------cal.ocx     /Click/Font=" + std::string(kFont));
+    const std::string log = ControlLog();
+    EXPECT_NE(log.find("set Font=" + std::string(kFont) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Narrow"), std::string::npos) << log;
+}
+
 TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {
     // Without the system's dialogs: the editor's own ask for the font.
     ::SetEnvironmentVariableA("PLDCDB", "1");
