@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -434,6 +435,42 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlOnlyTheFontChosenAndRefusesOneLo
     const std::string log = ControlLog();
     EXPECT_NE(log.find("set Font=" + std::string(kFont) + "\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("Narrow"), std::string::npos) << log;
+}
+
+TEST_F(PropertyRowSession, AListStoredWithoutAnItemLengthKeepsItsItemsWhenARowIsApplied) {
+    // Files written long ago hold lists without an item length, which nothing now writes: the list's
+    // width, height, maximum length (its two items), program length and item length are found in the
+    // file, and its item length made 0.
+    {
+        std::ifstream in("pickers.pan", std::ios::binary);
+        std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string lengths("\x78\x00\x28\x00\x14\x00\x0a\x00\x0a\x00", 10);
+        const std::size_t at = file.find(lengths);
+        support::Require(at != std::string::npos && file.find(lengths, at + 1) == std::string::npos,
+                         "find the list's lengths once");
+        file[at + 8] = 0;
+        std::ofstream("pickers.pan", std::ios::binary) << file;
+    }
+    ASSERT_EQ(SavedOrders("pickers.pan", "LISTZERO").field(1).layout.itemLength, 0);
+    editPickers("LISTZERO");
+    edit([&] {
+        clickCell(2, 4);
+        clickCell(2, 4);
+        expectListed({"Field", "OLDLIST"});
+        user.click(valueCell(1));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("NEWLIST");
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "NEWLIST") == 1; }),
+            "see the new name");
+    });
+    // The items read as the editor showed them, of the default length, not as items of one letter.
+    StoredField list = SavedOrders("pickers.pan", "LISTZERO").field(1);
+    EXPECT_EQ(list.layout.itemLength, 10);
+    EXPECT_EQ(list.text(runtime::FieldText::Value), "apple     pear      ");
 }
 
 TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {
