@@ -410,14 +410,13 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlOnlyTheFontChosenAndRefusesOneLo
     };
     edit([&] {
         chooseCalendarControl();
-        // The message's wide field fills the long-text buffer far past any font.
+        // The message's wide field fills the long-text buffer far past any font. On the way the help key's
+        // row takes Down as its key, and the list goes on.
+        constexpr int kToTheMessage = 16;
         user.click(valueCell(1));
-        const bool shown = support::WaitUntil([&] {
-            if (support::TextOf(user.focus()).size() == 120) return true;
-            user.press({VK_DOWN});
-            return false;
-        });
-        support::Require(shown, "see the whole message in the wide field");
+        for (int row = 0; row < kToTheMessage; ++row) user.press({VK_DOWN});
+        support::Require(support::WaitUntil([&] { return support::TextOf(user.focus()).size() == 120; }),
+                         "see the whole message in the wide field");
         user.press({VK_DOWN});
         pageToControlRows();
         chooseFont("Liberation Mono", "20", {});
