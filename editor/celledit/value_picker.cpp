@@ -255,9 +255,12 @@ void PickActiveXFont(EventBlock& events, std::size_t row) {
     FontDialogRecord font;
     Issue(FunctionCode::AskForFont, font);
     if (font.metrics.cellHeight == 0) return;
+    // The font is longer than the cell: the row is applied from the buffer, blank past the font so that
+    // nothing of a text edited before goes with it. A font longer than the control takes is refused when
+    // the row is applied, as any other value.
     auto& buffer = ShownProperties().values->longText;
-    common::CopyPadded(std::span(buffer).first(CustomControlBlock::kValueLength), ActiveXFontText(font));
-    // The font is longer than the cell: the row is applied from the buffer.
+    buffer.fill(' ');
+    common::CopyPadded(buffer, ActiveXFontText(font));
     HoldLongText(row);
     events.control.modified = runtime::YesNo::Yes;
 }

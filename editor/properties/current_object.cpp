@@ -7,6 +7,7 @@
 #include "editor/objecttext/object_text.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
+#include "editor/properties/row_fitting.h"
 #include "editor/windows/editor_windows.h"
 
 namespace editor {
@@ -76,7 +77,9 @@ bool LoadCurrentObject() {
             if (current.code <= 0) return false;
             blocks.field.prepareToFetch();
             FieldLayoutOf(blocks.field).head.id = current.code;
-            return Fetch(FunctionCode::GetFieldDef, blocks.field) == Result::Ok;
+            if (Fetch(FunctionCode::GetFieldDef, blocks.field) != Result::Ok) return false;
+            SettleListItemLength(blocks.field);
+            return true;
     }
 }
 

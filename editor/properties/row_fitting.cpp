@@ -63,6 +63,15 @@ std::size_t ListItemLength(const runtime::FieldLayout& layout) {
     return layout.itemLength > 0 ? common::AsLength(layout.itemLength) : kDefaultItemLength;
 }
 
+void SettleListItemLength(ObjectBlock& block) {
+    runtime::FieldLayout& layout = FieldLayoutOf(block);
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    const bool isList =
+        field.controlType == ControlType::ListBox || field.controlType == ControlType::ComboBox;
+    if (isList && layout.itemLength <= 0)
+        layout.itemLength = static_cast<std::int16_t>(ListItemLength(layout));
+}
+
 std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength) {
     if (oldLength == 0) return std::string(value);
     const std::size_t count = (value.size() + oldLength - 1) / oldLength;

@@ -24,6 +24,10 @@ bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLeng
 /// length, as the items picker and the object text line show them.
 std::size_t ListItemLength(const runtime::FieldLayout& layout);
 
+/// A list or combo field stored without an item length takes the default one in its block, as it is read,
+/// before anything hands it back to the runtime, which would give it items of one letter.
+void SettleListItemLength(ObjectBlock& block);
+
 /// The items of a list, each cut or padded to the new length; a last part shorter than an item stays an
 /// item of its own.
 std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength);

@@ -42,8 +42,8 @@ bool IsMultipleImage(const ObjectBlock& block) {
            FieldLayoutOf(block).itemLength > 0;
 }
 
-/// The picker's areas from the field's value: the head as it stands, the rest from byte 264. Answers what
-/// the areas could not show.
+/// The picker's areas from the field's value: the head as it stands, the rest from byte 264. Answers the
+/// rest whole, as the area shows its beginning.
 std::string FillImageValues(ImagePickerValues& values, const ObjectBlock& block) {
     std::ranges::fill(common::AsChars(common::BytesOf(values)), ' ');
     const std::string_view value = block.text(kValue);
@@ -58,7 +58,7 @@ std::string FillImageValues(ImagePickerValues& values, const ObjectBlock& block)
         !common::Trimmed(rest.substr(slot, slot)).empty())
         rest = std::string(common::Trimmed(rest.substr(0, slot))) + std::string(kNameBar) + rest.substr(slot);
     common::CopyPadded(values.more, std::string_view(rest).substr(0, values.more.size()));
-    return rest.size() > values.more.size() ? rest.substr(values.more.size()) : "";
+    return rest;
 }
 
 /// Whether the second name, or the control's file, fits its slot: the head holds nothing past it.
@@ -68,15 +68,16 @@ bool SecondNameFits(const ImagePickerValues& values, const ObjectBlock& block) {
     return common::Trimmed(head.substr(end)).empty();
 }
 
-/// The field's value from the picker's areas: the head, then the rest with a "first | second" split back,
-/// then what the areas could not show.
-std::string ImageValueOf(const ImagePickerValues& values, const ObjectBlock& block, std::string_view hidden) {
+/// The field's value from the picker's areas: the head, then the rest with a "first | second" split back.
+/// What the areas could not show of the rest they were given follows what they did.
+std::string ImageValueOf(const ImagePickerValues& values, const ObjectBlock& block, std::string_view given) {
     const std::size_t end = std::min(SecondNameEnd(FieldLayoutOf(block)), ImagePickerValues::kHeadLength);
     const std::string_view all(reinterpret_cast<const char*>(&values), sizeof values);
     std::string value(all.substr(0, end));
     const std::string_view shown(values.more.data(), values.more.size());
-    // Before a hidden tail the shown rest keeps its blanks, so that the tail stays where it was.
-    std::string rest(hidden.empty() ? common::Trimmed(shown) : shown);
+    const bool hasTail = given.size() > shown.size();
+    std::string rest =
+        hasTail ? JoinedLongText(shown, given, shown.size()) : std::string(common::Trimmed(shown));
     const std::size_t slot = common::AsLength(FieldLayoutOf(block).itemLength);
     if (const std::size_t bar = rest.find(kNameBar); IsMultipleImage(block) && bar != std::string::npos) {
         std::string first = rest.substr(0, bar);
@@ -84,7 +85,7 @@ std::string ImageValueOf(const ImagePickerValues& values, const ObjectBlock& blo
         rest = first + rest.substr(bar + kNameBar.size());
     }
     if (!rest.empty()) value += rest;
-    if (!hidden.empty()) return value + std::string(hidden);
+    if (hasTail) return value;
     while (value.size() > end && value.back() == ' ') value.pop_back();
     return value;
 }
@@ -155,7 +156,7 @@ void PickIconProperty(EventBlock& events, std::size_t row, ShownRow place) {
     frame.alignRight(kAcceptButton, kTextMargin);
     frame.alignRight(kBrowseButton, kTextMargin + kButtonGap + frame.fieldColumns(kAcceptButton));
     static ImagePickerValues values;
-    const std::string hidden = FillImageValues(values, block);
+    const std::string given = FillImageValues(values, block);
     RegisterPickerValues(values);
     bool chosen = false;
     frame.converse(kFileField);
@@ -171,7 +172,7 @@ void PickIconProperty(EventBlock& events, std::size_t row, ShownRow place) {
     if (!SecondNameFits(values, block)) return RefusePickedText();
     // A file chosen anew starts the rest afresh; else what the picker could not show is kept. The value
     // is stored whole, which the long text of the row could not always hold.
-    const std::string value = ImageValueOf(values, block, chosen ? "" : hidden);
+    const std::string value = ImageValueOf(values, block, chosen ? "" : given);
     if (!block.setText(kValue, value)) {
         RefusePickedText();
         return;

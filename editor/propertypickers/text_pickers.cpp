@@ -140,17 +140,17 @@ void PickMultiLineValue(EventBlock& events, std::size_t row, ShownRow place) {
     frame.widenField(kFirstField, kTextMargin);
     frame.alignRight(kAcceptButton, kTextMargin);
     static LongTextValues text;
+    // A text of several lines leaves the last place of its field blank.
+    const std::size_t shown = text.size() - 1;
     const std::string_view before = block->text(item);
-    common::CopyPadded(text, before.substr(0, text.size()));
+    common::CopyPadded(text, before.substr(0, shown));
     RegisterPickerValues(text);
     frame.converse(kFirstField);
     frame.close();
     if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
-    // What the picker could not show stays behind what it did.
-    const std::string_view hidden =
-        before.size() > text.size() ? before.substr(text.size()) : std::string_view();
-    const std::string edited =
-        std::string(hidden.empty() ? common::Trimmed(Shown(text)) : Shown(text)) + std::string(hidden);
+    // What the picker could not show follows what it did, as in the wide field over a row.
+    const std::string edited = before.size() > shown ? JoinedLongText(Shown(text), before, shown)
+                                                     : std::string(common::Trimmed(Shown(text)));
     StoreItem(events, row, *block, item, edited);
 }
 

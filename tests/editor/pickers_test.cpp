@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -467,6 +468,49 @@ TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
     });
     const std::string value = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
     EXPECT_EQ(value, "--------cal.OCX" + before.substr(15));
+}
+
+TEST_F(PickerSession, ImagePickerJoinsTheEditedNamesToTheItemsPastWhatItShows) {
+    call.name.panel = Name("LONGOCX");
+    constexpr std::uint16_t kRoom = 4000;
+    const std::string before = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
+    edit([&] {
+        chooseCalendarControl();
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
+        // The further names: "/Click" loses its last letter.
+        user.press({VK_TAB});
+        user.press({VK_HOME});
+        for (int letter = 0; letter < 6; ++letter) user.press({VK_RIGHT});
+        user.press({VK_BACK});
+        user.press({VK_RETURN});
+        waitForPickerToClose();
+    });
+    const std::string value = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
+    // Nothing comes apart where the shown names end.
+    EXPECT_EQ(value, before.substr(0, 25) + before.substr(26));
+}
+
+TEST_F(PickerSession, MultiLinePickerJoinsTheEditedTextToTheTextPastWhatItShows) {
+    call.name.panel = Name("LONGMUL");
+    constexpr std::uint16_t kRoom = 4000;
+    const std::string before = SavedOrders("pickers.pan", "LONGMUL").field<kRoom>(1).text(FieldText::Value);
+    ASSERT_GT(before.size(), 3000u);
+    edit([&] {
+        openPicker({4, 1}, "LONGMUL", kValueRow);
+        // Five letters of the first line go.
+        user.press({VK_CONTROL, VK_HOME});
+        for (int letter = 0; letter < 5; ++letter) user.press({VK_DELETE});
+        user.press({VK_F9});
+        waitForPickerToClose();
+    });
+    const std::string value = SavedOrders("pickers.pan", "LONGMUL").field<kRoom>(1).text(FieldText::Value);
+    const std::size_t gone =
+        static_cast<std::size_t>(std::ranges::mismatch(value, before).in1 - value.begin());
+    EXPECT_LT(gone, 10u) << "the letters went from the first line";
+    // The rest follows at once, nothing put between where the picker's text ends and what it did not show.
+    EXPECT_EQ(value, before.substr(0, gone) + before.substr(gone + 5));
 }
 
 TEST_F(PickerSession, ImagePickerRefusesAControlFileLongerThanItsSlot) {

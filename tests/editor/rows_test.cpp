@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -375,6 +376,100 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlTheWholeFontChosenInTheSystemsDi
     EXPECT_NE(items.find("/Font=" + std::string(kFont)), std::string::npos) << items;
     const std::string log = ControlLog();
     EXPECT_NE(log.find("set Font=" + std::string(kFont) + "\n"), std::string::npos) << log;
+}
+
+TEST_F(PropertyRowSession, GivesAnActiveXControlOnlyTheFontChosenAndRefusesOneLongerThanItTakes) {
+    editPickers("FONTOCX");
+    EmptyControlLog();
+    const auto fontRow = [&] {
+        const std::vector<std::string> values = shownValues();
+        return static_cast<std::size_t>(
+            std::ranges::find_if(values,
+                                 [](const std::string& value) { return value.starts_with("name="); }) -
+            values.begin());
+    };
+    // Chooses the font in the system's dialog, bold, with the effects given by their letters.
+    const auto chooseFont = [&](const std::string& face, const std::string& size,
+                                const std::vector<char>& effects) {
+        if (!support::WaitUntil([&] { return fontRow() < shownValues().size(); })) {
+            std::string seen;
+            for (const std::string& each : shownValues()) seen += '[' + each + ']';
+            support::Require(false, "see the control's font in " + seen);
+        }
+        user.click(valueCell(fontRow()));
+        const HWND dialog = support::AwaitWindowTitled("Font");
+        support::Require(support::WaitUntil([&] { return user.activeWindow() == dialog; }),
+                         "see the font dialog take input");
+        user.type(face);
+        user.press({VK_TAB});
+        user.type(effects.empty() ? "Bold" : "Bold Italic");
+        user.press({VK_TAB});
+        user.type(size);
+        for (const char letter : effects) user.press({VK_MENU, static_cast<WORD>(letter)});
+        user.press({VK_RETURN});
+    };
+    edit([&] {
+        chooseCalendarControl();
+        // The message's wide field fills the long-text buffer far past any font. On the way the help key's
+        // row takes Down as its key, and the list goes on.
+        constexpr int kToTheMessage = 16;
+        user.click(valueCell(1));
+        for (int row = 0; row < kToTheMessage; ++row) user.press({VK_DOWN});
+        support::Require(support::WaitUntil([&] { return support::TextOf(user.focus()).size() == 120; }),
+                         "see the whole message in the wide field");
+        user.press({VK_DOWN});
+        pageToControlRows();
+        chooseFont("Liberation Mono", "20", {});
+        support::Require(support::WaitUntil([&] {
+                             return std::ranges::count(shownValues(), "name=Liberation Mono;size=2000") == 1;
+                         }),
+                         "see the new font in its row");
+        // With all its effects this one passes the 80 characters that the control takes.
+        chooseFont("Liberation Sans Narrow", "12", {'K', 'U'});
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+    });
+    constexpr std::string_view kFont = "name=Liberation Mono;size=200000;weight=900";
+    const std::string items = SavedOrders("pickers.pan", "FONTOCX").field(1).text(runtime::FieldText::Value);
+    EXPECT_EQ(items, "--------cal.ocx     /Click/Font=" + std::string(kFont));
+    const std::string log = ControlLog();
+    EXPECT_NE(log.find("set Font=" + std::string(kFont) + "\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Narrow"), std::string::npos) << log;
+}
+
+TEST_F(PropertyRowSession, AListStoredWithoutAnItemLengthKeepsItsItemsWhenARowIsApplied) {
+    // Files written long ago hold lists without an item length, which nothing now writes: the list's
+    // width, height, maximum length (its two items), program length and item length are found in the
+    // file, and its item length made 0.
+    {
+        std::ifstream in("pickers.pan", std::ios::binary);
+        std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string lengths("\x78\x00\x28\x00\x14\x00\x0a\x00\x0a\x00", 10);
+        const std::size_t at = file.find(lengths);
+        support::Require(at != std::string::npos && file.find(lengths, at + 1) == std::string::npos,
+                         "find the list's lengths once");
+        file[at + 8] = 0;
+        std::ofstream("pickers.pan", std::ios::binary) << file;
+    }
+    ASSERT_EQ(SavedOrders("pickers.pan", "LISTZERO").field(1).layout.itemLength, 0);
+    editPickers("LISTZERO");
+    edit([&] {
+        clickCell(2, 4);
+        clickCell(2, 4);
+        expectListed({"Field", "OLDLIST"});
+        user.click(valueCell(1));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("NEWLIST");
+        user.press({VK_RETURN});
+        support::Require(
+            support::WaitUntil([&] { return std::ranges::count(shownValues(), "NEWLIST") == 1; }),
+            "see the new name");
+    });
+    // The items read as the editor showed them, of the default length, not as items of one letter.
+    StoredField list = SavedOrders("pickers.pan", "LISTZERO").field(1);
+    EXPECT_EQ(list.layout.itemLength, 10);
+    EXPECT_EQ(list.text(runtime::FieldText::Value), "apple     pear      ");
 }
 
 TEST_F(PropertyRowSession, MakesAColourAndAFontFromTheFieldsRowsAndChoosesThem) {
