@@ -418,7 +418,8 @@ TEST_F(PropertyRowSession, GivesAnActiveXControlOnlyTheFontChosenAndRefusesOneLo
         support::Require(support::WaitUntil([&] { return support::TextOf(user.focus()).size() == 120; }),
                          "see the whole message in the wide field");
         user.press({VK_DOWN});
-        pageToControlRows();
+        // On from the row after the message: a click on the list's first row shown could land on the message.
+        for (int page = 0; page < 8; ++page) user.press({VK_NEXT});
         chooseFont("Liberation Mono", "20", {});
         support::Require(support::WaitUntil([&] {
                              return std::ranges::count(shownValues(), "name=Liberation Mono;size=2000") == 1;
