@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "editor/colours/colour_editor.h"
@@ -86,6 +87,24 @@ protected:
         user.type(text);
     }
 
+    /// The name, foreground and background of the colour dialog, once it shows.
+    static std::vector<HWND> ColourFields() {
+        std::vector<HWND> fields = support::EditControlsOf(support::AwaitWindowTitled("Colour"));
+        support::Require(fields.size() == 3, "see the colour's three fields");
+        return fields;
+    }
+
+    /// F2 in a colour field, without the system's dialog: the window of its red, green and blue shares,
+    /// and their three fields.
+    std::pair<HWND, std::vector<HWND>> openShares(HWND field) {
+        user.click(field);
+        user.press({VK_F2});
+        const HWND shares = support::AwaitWindowTitled("RGB colour");
+        const std::vector<HWND> digits = support::EditControlsOf(shares);
+        support::Require(digits.size() == 3, "see the three shares");
+        return {shares, digits};
+    }
+
     const support::RuntimeClient runtime = support::LinkedRuntime();
     support::User user{::GetModuleHandleA(nullptr)};
 };
@@ -124,16 +143,11 @@ TEST_F(ColourAndFontEditors, MakeAColourAndAFontThatAnotherProcessReads) {
     user.during([&] { stored = EditColour(number); },
                 [&] {
                     const HWND dialog = support::AwaitWindowTitled("Colour");
-                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
-                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    const std::vector<HWND> fields = ColourFields();
                     retype(fields[0], "Warning");
                     retype(fields[1], "Red");
                     // F2 in the background: without the system's dialog, its shares.
-                    user.click(fields[2]);
-                    user.press({VK_F2});
-                    const HWND shares = support::AwaitWindowTitled("RGB colour");
-                    const std::vector<HWND> digits = support::EditControlsOf(shares);
-                    support::Require(digits.size() == 3, "see the three shares");
+                    const auto [shares, digits] = openShares(fields[2]);
                     retype(digits[0], "100");
                     retype(digits[1], "050");
                     // Leaving a changed share draws the sample in the colour as it now stands: blue is
@@ -231,9 +245,7 @@ TEST_F(ColourAndFontEditors, AColourOrAFontThatFindsNoRoomInItsListIsNotStoredAn
     bool stored = true;
     user.during([&] { stored = EditColour(number); },
                 [&] {
-                    const HWND dialog = support::AwaitWindowTitled("Colour");
-                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
-                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    const std::vector<HWND> fields = ColourFields();
                     // Colours of their own: the default ones are a built-in colour, which is always there.
                     retype(fields[0], "Spare");
                     retype(fields[1], "Red");
@@ -261,17 +273,11 @@ TEST_F(ColourAndFontEditors, SharesStopAtAHundredEscKeepsThePartAndNoKeepsWhatWo
     bool stored = false;
     user.during([&] { stored = EditColour(number); },
                 [&] {
-                    const HWND dialog = support::AwaitWindowTitled("Colour");
-                    const std::vector<HWND> fields = support::EditControlsOf(dialog);
-                    support::Require(fields.size() == 3, "see the colour's three fields");
+                    const std::vector<HWND> fields = ColourFields();
                     retype(fields[0], "Kept");
                     retype(fields[1], "Red");
                     retype(fields[2], "Yellow");
-                    user.click(fields[2]);
-                    user.press({VK_F2});
-                    const HWND shares = support::AwaitWindowTitled("RGB colour");
-                    const std::vector<HWND> digits = support::EditControlsOf(shares);
-                    support::Require(digits.size() == 3, "see the three shares");
+                    const auto [shares, digits] = openShares(fields[2]);
                     retype(digits[0], "150");
                     retype(digits[1], "000");
                     // Leaving the share draws the sample: 150 percent is all of red, and blue is still 100.
