@@ -31,6 +31,9 @@ std::string Joined(const std::vector<std::string>& values) {
     return joined;
 }
 
+/// The "Value" row of a field's property list.
+constexpr std::size_t kValueRow = 9;
+
 class PickerSession : public PropertyRowSession {
 protected:
     PickerSession() { editPickers(); }
@@ -41,6 +44,14 @@ protected:
         user.click(valueCell(1));
         support::Require(support::TextOf(user.focus()) == name, "stand in the row of the name " + name);
         for (std::size_t at = 1; at < row; ++at) user.press({VK_DOWN});
+    }
+
+    /// Opens the image picker of the calendar control from its "Value" row.
+    void openCalendarImagePicker() {
+        chooseCalendarControl();
+        walkTo(kValueRow, "CALENDAR");
+        user.press({VK_RETURN});
+        waitForPicker();
     }
 
     /// Back up to the top of the list, which the next object's list then starts at.
@@ -155,7 +166,6 @@ void Retype(support::User& user, const std::string& text) {
     user.type(text);
 }
 
-constexpr std::size_t kValueRow = 9;
 /// The codes of function keys.
 constexpr runtime::KeyCode kF6 = 320, kF7 = 321, kF8 = 322;
 
@@ -423,13 +433,8 @@ TEST_F(PickerSession, PreviewAndDeleteAColourAndAFontFromTheListsMenu) {
 
 TEST_F(PickerSession, ImagePickerKeepsTheFurtherNamesTypedAndOffersTheControls) {
     edit([&] {
-        // The control covers its cells: the design cursor goes onto it.
-        clickCell(0, 2);
-        user.press({VK_DOWN});
-        expectListed({"Field", "CALENDAR", "i"});
-        walkTo(kValueRow, "CALENDAR");
-        user.press({VK_RETURN});
-        waitForPicker();
+        // The control covers its cells: a click there puts the design cursor onto it.
+        openCalendarImagePicker();
         support::SaveScreenshot(mainWindow, "image.bmp");
         // The further names, behind the control's file: its events.
         user.press({VK_TAB});
@@ -453,12 +458,7 @@ TEST_F(PickerSession, ImagePickerKeepsTheItemsPastWhatItShows) {
     const std::string before = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
     ASSERT_GT(before.size(), 3000u);
     edit([&] {
-        clickCell(0, 2);
-        user.press({VK_DOWN});
-        expectListed({"Field", "CALENDAR", "i"});
-        walkTo(kValueRow, "CALENDAR");
-        user.press({VK_RETURN});
-        waitForPicker();
+        openCalendarImagePicker();
         // The control's file, in capitals.
         user.press({VK_END});
         for (int letter = 0; letter < 3; ++letter) user.press({VK_BACK});
@@ -475,10 +475,7 @@ TEST_F(PickerSession, ImagePickerJoinsTheEditedNamesToTheItemsPastWhatItShows) {
     constexpr std::uint16_t kRoom = 4000;
     const std::string before = SavedOrders("pickers.pan", "LONGOCX").field<kRoom>(1).text(FieldText::Value);
     edit([&] {
-        chooseCalendarControl();
-        walkTo(kValueRow, "CALENDAR");
-        user.press({VK_RETURN});
-        waitForPicker();
+        openCalendarImagePicker();
         // The further names: "/Click" loses its last letter.
         user.press({VK_TAB});
         user.press({VK_HOME});
@@ -517,12 +514,7 @@ TEST_F(PickerSession, ImagePickerRefusesAControlFileLongerThanItsSlot) {
     // Nothing is changed.
     changesPanel = false;
     edit([&] {
-        clickCell(0, 2);
-        user.press({VK_DOWN});
-        expectListed({"Field", "CALENDAR", "i"});
-        walkTo(kValueRow, "CALENDAR");
-        user.press({VK_RETURN});
-        waitForPicker();
+        openCalendarImagePicker();
         // Without an item length the file has 12 bytes: the runtime would look for "calendar2.oc".
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
