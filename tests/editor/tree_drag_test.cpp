@@ -33,6 +33,24 @@ POINT MiddleOf(HWND tree, HTREEITEM item) {
     return point;
 }
 
+/// Opens the panel ORDERS and its fields in the tree, with double clicks, and answers the item of its
+/// field CUSTOMER.
+HTREEITEM OpenOrdersCustomer(support::User& user, HWND tree) {
+    user.doubleClick(MiddleOf(tree, ItemNamed(tree, nullptr, "ORDERS")));
+    HTREEITEM fields = nullptr;
+    support::Require(support::WaitUntil([&] {
+                         return (fields = ItemNamed(tree, ItemNamed(tree, nullptr, "ORDERS"), "Fields")) !=
+                                nullptr;
+                     }),
+                     "see the panel opened in the tree");
+    user.doubleClick(MiddleOf(tree, fields));
+    HTREEITEM customer = nullptr;
+    support::Require(
+        support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
+        "see the fields listed");
+    return customer;
+}
+
 using TreeDrag = EditorSession;
 
 TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropped) {
@@ -52,18 +70,7 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
         support::Require(surface != nullptr, "find the design surface");
         user.click(support::ScreenPoint(surface, 12, 24));
 
-        user.doubleClick(MiddleOf(tree, ItemNamed(tree, nullptr, "ORDERS")));
-        HTREEITEM fields = nullptr;
-        support::Require(
-            support::WaitUntil([&] {
-                return (fields = ItemNamed(tree, ItemNamed(tree, nullptr, "ORDERS"), "Fields")) != nullptr;
-            }),
-            "see the panel opened in the tree");
-        user.doubleClick(MiddleOf(tree, fields));
-        HTREEITEM customer = nullptr;
-        support::Require(
-            support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
-            "see the fields listed");
+        const HTREEITEM customer = OpenOrdersCustomer(user, tree);
         // Dropped on the cell of row 5, column 6.
         user.drag(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
         user.waitUntilIdle();
@@ -161,18 +168,7 @@ TEST_F(PanelDrag, DroppedOnTheToolbarOpensNothingThenOrLater) {
 
 TEST_F(PanelDrag, AFieldDroppedOnTheToolbarIsPastedThere) {
     edit("ORDERS", [&] {
-        user.doubleClick(MiddleOf(tree, ItemNamed(tree, nullptr, "ORDERS")));
-        HTREEITEM fields = nullptr;
-        support::Require(
-            support::WaitUntil([&] {
-                return (fields = ItemNamed(tree, ItemNamed(tree, nullptr, "ORDERS"), "Fields")) != nullptr;
-            }),
-            "see the panel opened in the tree");
-        user.doubleClick(MiddleOf(tree, fields));
-        HTREEITEM customer = nullptr;
-        support::Require(
-            support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
-            "see the fields listed");
+        const HTREEITEM customer = OpenOrdersCustomer(user, tree);
         const POINT corner = support::ScreenPoint(surface, 0, 0);
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y - 16});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
