@@ -1,3 +1,4 @@
+#include "runtime/core/base/options.h"
 #include "runtime/core/records/menu.h"
 #include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/store/value_mode.h"
@@ -31,12 +32,21 @@ TEST(Windows, AreListedByLatestUseAndReuseTheLowestId) {
 
 TEST(Windows, NoCallNeedsOne) {
     for (const FunctionCode code :
-         {CloseWindow, ClearWindow, DisplayWindow, FunctionCode::SelectPanel, FunctionCode::CopyPanel,
-          RemovePanel, DisplayPanel, WritePanel, RemoveToolbar, SelectParentWindow, SelectChildWindow,
-          GetInput, ConversePanel}) {
+         {CloseWindow, FunctionCode::SelectPanel, FunctionCode::CopyPanel, RemovePanel, DisplayPanel,
+          WritePanel, RemoveToolbar, SelectParentWindow, SelectChildWindow, GetInput, ConversePanel}) {
         std::array<std::int16_t, 20> block{};
         EXPECT_EQ(support::LinkedRuntime().call(code, block.data()), 1) << static_cast<int>(code);
     }
+}
+
+TEST(Windows, ClearingOrShowingBeforeTheFirstWindowIsNoFault) {
+    SetOptionText("PLDDBG=1");
+    for (const FunctionCode code : {ClearWindow, DisplayWindow}) {
+        std::array<std::int16_t, 20> block{};
+        EXPECT_EQ(support::LinkedRuntime().call(code, block.data()), 0) << static_cast<int>(code);
+    }
+    EXPECT_EQ(support::ShownMessages(), Strings{}) << "no question whether to abort";
+    EXPECT_EQ(WindowNames(), Strings{});
 }
 
 TEST(Windows, DuplicatesAreRenamedOnRequestUntilTheIdsRunOut) {

@@ -106,6 +106,7 @@ void RemoveWindowRecord(Window window) {
 
 void ClearWindow() {
     const Window window = CurrentWindow();
+    if (!window) return;
     hooks::StopMediaSlots(DataType::Any);
     for (const Panel panel : PanelsOf(window)) {
         ClosePanelControls(panel);
@@ -148,13 +149,14 @@ Result OnActivateWindow(ParameterBlock block) {
     return ChooseNamedWindow<ActivatePanelWindow>(block);
 }
 
+// With no window there is nothing to show or to clear, which is no fault: a program may clear before it
+// opens its first window.
 Result OnDisplayWindow(ParameterBlock) {
     DisplayFirstWindow();
-    return CurrentWindow() ? Result::Ok : Result::Failed;
+    return Result::Ok;
 }
 
 Result OnClearWindow(ParameterBlock) {
-    if (!CurrentWindow()) return Result::Failed;
     ClearWindow();
     return Result::Ok;
 }

@@ -36,7 +36,7 @@ void UnlinkDescendants(Window window);
 /// Closes the window, and the parent window that it lives in. The first of the rest becomes current.
 void RemoveWindowRecord(Window window);
 
-/// Drops all panels of the current window, with their controls.
+/// Drops all panels of the current window, if there is one, with their controls.
 void ClearWindow();
 
 /// Hands the window's menu, if it has one, to the display.
