@@ -30,6 +30,22 @@ TEST(Windows, AreListedByLatestUseAndReuseTheLowestId) {
     EXPECT_FALSE(FindOwnerWindow(Window(3)));
 }
 
+TEST(Windows, OwnersAreLaterWindowsUnlessTheOptionWantsNone) {
+    const struct {
+        const char* options;
+        bool owned;
+    } cases[] = {{"", true}, {"PLDOWN=0", true}, {"PLDOWN=1", false}};
+    for (const auto& test : cases) {
+        support::LinkedRuntime().setOptions(test.options);
+        for (const char* name : {"A", "B", "C", "CHILD"}) ASSERT_EQ(Open(name, name[1] != 0 ? 3 : 0), 0);
+        EXPECT_EQ(FindOwnerWindow(Window(2)), test.owned ? Window(1) : Window()) << test.options;
+        EXPECT_EQ(FindOwnerWindow({}), test.owned ? Window(4) : Window()) << test.options;
+        EXPECT_FALSE(FindOwnerWindow(Window(1))) << "the last of the list has none after it";
+        EXPECT_EQ(FindOwnerWindow(Window(4)), Window(3)) << "a child is owned by its parent";
+        while (!OpenWindows().empty()) ASSERT_EQ(Call(CloseWindow), 0);
+    }
+}
+
 TEST(Windows, NoCallNeedsOne) {
     for (const FunctionCode code :
          {CloseWindow, FunctionCode::SelectPanel, FunctionCode::CopyPanel, RemovePanel, DisplayPanel,
