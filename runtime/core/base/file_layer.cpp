@@ -179,6 +179,10 @@ std::uint32_t FileHandleOfSlot(const File& file) {
     return reinterpret_cast<std::uint32_t>(file ? file.get()->handle : INVALID_HANDLE_VALUE);
 }
 
+int FileSlotNumber(const File& file) {
+    return file ? static_cast<int>(file.get() - state.table.data()) : kNotOpened;
+}
+
 bool FileExists(const std::string& name) {
     return Fits(name) && ::GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
 }

@@ -53,6 +53,9 @@ void FileUnlock(const File& file);
 /// The system's handle, or all bits set when `file` is empty.
 std::uint32_t FileHandleOfSlot(const File& file);
 
+/// The file's place in the table, from 0, or -1 when `file` is empty.
+int FileSlotNumber(const File& file);
+
 /// Whether a file or directory exists as named.
 bool FileExists(const std::string& name);
 

@@ -15,6 +15,8 @@ constexpr std::size_t kLongestOptionText = 512;
 constexpr std::size_t kLongestEnvironmentValue = 254;
 constexpr std::size_t kOptionBlockSize = 512;
 constexpr std::size_t kCachedLetters = 3;
+/// The letters that stand for the options file.
+constexpr std::string_view kOptionFileLetters = "CFG";
 
 /// In the variable that names the options file: try the usual file before the name that follows.
 constexpr std::string_view kUsualFileFirst = ".;";
@@ -75,6 +77,7 @@ std::optional<std::string> GetOption(std::string_view name) {
     const std::string letters(name.substr(1, kCachedLetters));
     if (state.cache && state.cache->letters == letters) return state.cache->value;
     state.cache.reset();
+    if (letters == kOptionFileLetters) return std::to_string(FileSlotNumber(OpenOptionFile()));
 
     const std::string key = GetRuntimePrefix().append(name.substr(1));
     std::optional<std::string> value = SearchOptionText(key);

@@ -13,6 +13,8 @@ namespace runtime {
 ///
 /// "?DBG" is sought under the key PLDDBG (with the prefix PLD): in the option text, then in the
 /// options file, then in the environment. A name without "?" is read from the environment only.
+/// "?CFG" is no setting but the options file itself: it is looked for, and the answer is the number of
+/// its place in the file table, or "-1" when there is none.
 std::optional<std::string> GetOption(std::string_view name);
 
 /// The first character of the option's value.

@@ -98,5 +98,20 @@ TEST(Options, TheFileIsSoughtOncePerSessionAndNotOnTheSearchList) {
     EXPECT_EQ(Option("?TXT"), "(none)");
 }
 
+TEST(Options, CfgNamesThePlaceOfTheOptionsFile) {
+    ::SetEnvironmentVariableA("PLDCFG", "missing.cfg");
+    support::LinkedRuntime().setOptions("PLDCFG=text");
+    EXPECT_EQ(Option("?CFG"), "-1");
+
+    StartAfresh();
+    ::SetEnvironmentVariableA("PLDCFG", nullptr);
+    PutFile("PLD.CFG", "PLDCFG=file\r\nPLDKEY=1\r\n");
+    const std::string place = Option("?CFG");
+    ASSERT_NE(place, "-1");
+    EXPECT_GE(std::stoi(place), 0);
+    EXPECT_EQ(Option("?KEY"), "1");
+    EXPECT_EQ(Option("?CFG"), place) << "the file stays open";
+}
+
 }  // namespace
 }  // namespace runtime
