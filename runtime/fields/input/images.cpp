@@ -1,9 +1,11 @@
 #include "runtime/fields/input/images.h"
 
 #include "runtime/core/items/group_members.h"
+#include "runtime/core/records/current.h"
 #include "runtime/core/seams/build_traits.h"
 #include "runtime/core/seams/display/controls.h"
 #include "runtime/core/seams/editor_hooks.h"
+#include "runtime/core/store/panels/panel_store.h"
 #include "runtime/core/view/panel_display.h"
 #include "runtime/fields/drawing/field_drawing.h"
 #include "runtime/fields/drawing/field_state.h"
@@ -124,6 +126,24 @@ void PaintImageField(Field field) {
         if (HasControl(field)) UpdateControlState(field);
     }
     field.state().set(FieldState::Displayed);
+}
+
+void RestartWindowMedia() {
+    const Panel current = CurrentPanel();
+    for (const Panel panel : PanelsOf(CurrentWindow())) {
+        SelectPanel(panel);
+        for (const Field field : FieldsOf(panel)) {
+            const bool isShownMedium = field.is(ControlType::Image) &&
+                                       field.attributes().dataType > DataType::LastNonMedia &&
+                                       field.state().has(FieldState::Displayed);
+            if (!isShownMedium) continue;
+            // A medium that is shown already is not started again: its player would be taken as running.
+            field.state().clear(FieldState::Displayed);
+            hooks::PlayMediaField(field, FromFirstName(field, GetFieldValueText(field).text));
+            field.state().set(FieldState::Displayed);
+        }
+    }
+    SelectPanel(current);
 }
 
 void PressImageField(Field field, bool pressed) {

@@ -17,6 +17,10 @@ void DisplayImageField(Field field, std::string_view value);
 /// Draws the image if it is not displayed yet, or its panel is drawn in full.
 void PaintImageField(Field field);
 
+/// Starts the sound and video of the current window's panels again, as at their first display, once a change
+/// of its panels has stopped them.
+void RestartWindowMedia();
+
 /// Draws the image as the mouse button goes down on it or comes up. Coming up selects a bitmap radio button
 /// and toggles a bitmap check box.
 void PressImageField(Field field, bool pressed);

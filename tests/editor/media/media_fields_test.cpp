@@ -258,6 +258,29 @@ end
     EXPECT_EQ(designed.height, 40);
 }
 
+TEST_F(MediaFields, RemovingAPanelStartsTheMediaOfThePanelsThatStay) {
+    ShownPanel form(R"(
+panel SHOW size=30x10 title=Show window=dialog keys=Enter
+  image 1,1 name=FILM type=video value="--------film.avi" size=8x4
+  image 6,1 name=DING type=audio value="--------ding.wav" size=4x2
+end
+panel NOTE size=10x2 row=8
+  text 0,0 "Note"
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    form.display();
+    ASSERT_EQ(form.library.callWithName(FunctionCode::LoadPanel, "NOTE"), 0);
+    ASSERT_EQ(Mci().taken(MCI_PLAY).size(), 2u);
+
+    EXPECT_EQ(form.library.callWithName(FunctionCode::RemovePanel, "NOTE"), 0);
+    EXPECT_EQ(Mci().taken(MCI_CLOSE).size(), 2u) << "the window's media stop";
+    const std::vector<MciCommand> opened = Mci().taken(MCI_OPEN);
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[2].element + " " + opened[3].element, opened[0].element + " " + opened[1].element);
+    EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 4u) << "and start again";
+}
+
 std::string VideoPanels() {
     std::string source;
     for (int panel = 1; panel <= 6; ++panel) {

@@ -9,6 +9,7 @@
 #include "runtime/core/store/panels/scratch_file.h"
 #include "runtime/core/store/windows/window_opening.h"
 #include "runtime/core/view/panel_geometry.h"
+#include "runtime/fields/input/images.h"
 
 namespace runtime {
 namespace {
@@ -72,6 +73,7 @@ Result OnRemovePanel(ParameterBlock block) {
     hooks::StopMediaSlots(DataType::Any);
     ClosePanelControls(panel);
     DropPanel(panel);
+    RestartWindowMedia();
 
     const std::vector<Panel> remaining = PanelsOf(window);
     window.definition().panelName = {};

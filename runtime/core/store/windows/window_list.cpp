@@ -107,6 +107,7 @@ void RemoveWindowRecord(Window window) {
 void ClearWindow() {
     const Window window = CurrentWindow();
     if (!window) return;
+    // No panel stays whose media could start again.
     hooks::StopMediaSlots(DataType::Any);
     for (const Panel panel : PanelsOf(window)) {
         ClosePanelControls(panel);
