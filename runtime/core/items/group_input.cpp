@@ -15,6 +15,9 @@
 namespace runtime {
 namespace {
 
+/// A move of the selection changes the program's data. Of the program-control rule that such a move goes
+/// through, this mark is all that lasts: a return that the rule might add to the last action is replaced by
+/// the action of the input that follows at once, in the member selected.
 void NoteModification() {
     BoundControl().modified = YesNo::Yes;
 }
