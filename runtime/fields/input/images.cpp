@@ -137,7 +137,8 @@ void RestartWindowMedia() {
                                        field.attributes().dataType > DataType::LastNonMedia &&
                                        field.state().has(FieldState::Displayed);
             if (!isShownMedium) continue;
-            // A medium that is shown already is not started again: its player would be taken as running.
+            // The hook opens a video's player only at its first display; later it looks for the one just
+            // stopped.
             field.state().clear(FieldState::Displayed);
             hooks::PlayMediaField(field, FromFirstName(field, GetFieldValueText(field).text));
             field.state().set(FieldState::Displayed);
