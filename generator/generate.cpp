@@ -60,9 +60,9 @@ std::string ProgressValues(std::string_view target, int lineCount) {
 
 bool LoadStoredPanel(const runtime::Name& panel) {
     using namespace runtime;
-    const WindowState state{.width = 1, .height = 1};
+    const WindowState sizes{.width = 1, .height = 1};
     const WindowDefinition definition{.name = "$generat", .show = ShowMode::NoSystemWindow};
-    common::ByteBuffer block = MakeDefinitionBlock(common::BytesOf(state), common::BytesOf(definition), {""});
+    common::ByteBuffer block = MakeDefinitionBlock(common::BytesOf(sizes), common::BytesOf(definition), {""});
     if (CallFunctionQuiet(FunctionCode::OpenWindow, block.data()) != Result::Ok) return false;
     if (!IsLoaded(LoadPanel(panel))) return false;
     // A panel loaded alone leaves its menu in the file; macros of the menu read it in the window.
