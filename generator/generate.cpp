@@ -9,7 +9,10 @@
 #include "runtime/core/base/national_options.h"
 #include "runtime/core/base/options.h"
 #include "runtime/core/calls/dispatcher.h"
+#include "runtime/core/records/definition_block.h"
+#include "runtime/core/store/menus.h"
 #include "runtime/core/store/panel_files.h"
+#include "runtime/core/store/panels/panel_store.h"
 
 namespace generator {
 namespace {
@@ -53,6 +56,19 @@ std::string ProgressValues(std::string_view target, int lineCount) {
     values.resize(kShownTargetName, ' ');
     const std::string count = std::to_string(10'000 + std::clamp(lineCount, 0, 9'999));
     return values + count.substr(1);
+}
+
+bool LoadStoredPanel(const runtime::Name& panel) {
+    using namespace runtime;
+    const WindowState sizes{.width = 1, .height = 1};
+    const WindowDefinition definition{.name = "$generat", .show = ShowMode::NoSystemWindow};
+    common::ByteBuffer block = MakeDefinitionBlock(common::BytesOf(sizes), common::BytesOf(definition), {""});
+    if (CallFunctionQuiet(FunctionCode::OpenWindow, block.data()) != Result::Ok) return false;
+    if (!IsLoaded(LoadPanel(panel))) return false;
+    // A panel loaded alone leaves its menu in the file; macros of the menu read it in the window.
+    const Name menu = CurrentPanel().properties().menuName;
+    if (!NamesNothing(menu)) std::ignore = LoadWindowMenu(menu);
+    return true;
 }
 
 int GenerateFromTemplate(Host& host) {

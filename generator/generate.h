@@ -10,6 +10,7 @@
 #include <string>
 
 #include "generator/template/template_run.h"
+#include "runtime/core/calls/parameter_block.h"
 
 namespace generator {
 
@@ -21,6 +22,11 @@ void SetTemplateName(std::string_view dialogValue);
 
 /// The values of a progress panel: the target's name in 12 characters, then the line count in 4 digits.
 std::string ProgressValues(std::string_view target, int lineCount);
+
+/// For a program that generates without the editor: loads the panel from the current panel file into a
+/// window of its own that shows nothing, with the menu that the panel names, and makes it current. False
+/// when the window cannot be opened or the panel cannot be loaded.
+bool LoadStoredPanel(const runtime::Name& panel);
 
 /// One run on the runtime's current panel. First the program area is laid out afresh: each field's item
 /// takes the length that its picture describes, and the offsets and numbers follow from those. Answers 0,

@@ -4,9 +4,7 @@
 
 #include "generator/generate.h"
 #include "runtime/core/calls/dispatcher.h"
-#include "runtime/core/records/definition_block.h"
 #include "runtime/core/store/panel_files.h"
-#include "runtime/core/store/panels/panel_store.h"
 
 constinit const runtime::BuildTraits runtime::kBuildTraits{
     .functionCodeCount = kFunctionCodeLimit,
@@ -36,20 +34,13 @@ public:
     bool told = false;
 };
 
-bool OpenWorkWindow() {
-    const WindowState state{.width = 1, .height = 1};
-    const WindowDefinition definition{.name = "$generat", .show = ShowMode::NoSystemWindow};
-    common::ByteBuffer block = MakeDefinitionBlock(common::BytesOf(state), common::BytesOf(definition), {""});
-    return CallFunctionQuiet(FunctionCode::OpenWindow, block.data()) == Result::Ok;
-}
-
 int Generate(const std::string& file, const std::string& panel, const std::string& templateName) {
     ConsoleHost host;
     if (OpenPanelFile(file, {}) != Result::Ok) {
         host.tell("cannot be opened", file);
         return EXIT_FAILURE;
     }
-    if (!OpenWorkWindow() || !IsLoaded(LoadPanel(Name(panel)))) {
+    if (!generator::LoadStoredPanel(Name(panel))) {
         host.tell("cannot be loaded", panel);
         return EXIT_FAILURE;
     }

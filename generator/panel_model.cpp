@@ -148,6 +148,10 @@ RuntimePanelModel::RuntimePanelModel(Panel panel) : main_(panel), panel_(panel) 
 
 void RuntimePanelModel::layOut() {
     LayOutProgramArea(main_, 0, 1);
+    // Until a loop makes another one current, the macros of a field speak of the runtime's current field.
+    const Field current = CurrentField();
+    field_ = current && current.panel() == main_ ? current : Field();
+    group_ = field_ ? GroupOf(field_) : Group();
 }
 
 PanelFacts RuntimePanelModel::panel() const {
@@ -238,10 +242,7 @@ RecordBytes RuntimePanelModel::record(RecordKind kind, bool ofStatic) {
         case RecordKind::Group: return group_ ? FromHeaderOn(group_.record()) : RecordBytes();
         case RecordKind::Panel: return FromHeaderOn(panel_.header());
         case RecordKind::Static: return static_ ? FromHeaderOn(static_.record()) : RecordBytes();
-        case RecordKind::Menu: {
-            const Menu menu = FindMenu(panel_.owner(), panel_.properties().menuName);
-            return menu ? FromHeaderOn(menu.record()) : RecordBytes();
-        }
+        case RecordKind::Menu: return menuRecord();
         case RecordKind::Font: {
             const FontId id = ofStatic ? static_.layout().fontId : field_ ? field_.layout().fontId : 0;
             if (const Record font = id != 0 ? FindFont(id) : Record()) return FromHeaderOn(font);
@@ -328,10 +329,16 @@ bool RuntimePanelModel::enterToolbar() {
     if (!found) return false;
     LayOutProgramArea(found, main_.geometry().programLength, main_.geometry().programCount + 1);
     panel_ = found;
+    mainField_ = field_;
     field_ = {};
     static_ = {};
     group_ = {};
     return true;
+}
+
+RecordBytes RuntimePanelModel::menuRecord() {
+    const Menu menu = FindMenu(main_.owner(), main_.properties().menuName);
+    return menu ? FromHeaderOn(menu.record()) : RecordBytes();
 }
 
 Panel RuntimePanelModel::findToolbar(const Name& toolbar) {
@@ -343,9 +350,9 @@ Panel RuntimePanelModel::findToolbar(const Name& toolbar) {
 
 void RuntimePanelModel::leaveToolbar() {
     panel_ = main_;
-    field_ = {};
+    field_ = mainField_;
     static_ = {};
-    group_ = {};
+    group_ = field_ ? GroupOf(field_) : Group();
 }
 
 }  // namespace generator

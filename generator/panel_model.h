@@ -35,6 +35,8 @@ public:
     void leaveToolbar() override;
 
 protected:
+    /// The panel's menu as the run reads it: the one of its name loaded in the panel's window, if any.
+    virtual RecordBytes menuRecord();
     /// The panel's toolbar panel: the one in the panel's window, or else loaded there from the current
     /// panel file. Nothing when there is neither.
     virtual runtime::Panel findToolbar(const runtime::Name& toolbar);
@@ -46,6 +48,8 @@ private:
     runtime::Field field_;
     runtime::StaticItem static_;
     runtime::Group group_;
+    /// The panel's current field while the toolbar's is current.
+    runtime::Field mainField_;
     /// Of the panel whose items were asked for last: its statics, and each field's place in the tab order.
     std::vector<runtime::StaticItem> statics_;
     std::vector<int> tabPlaces_;

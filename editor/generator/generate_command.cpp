@@ -6,6 +6,7 @@
 #include "editor/dialogs/dialog_values.h"
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
+#include "editor/menus/menu_editor.h"
 #include "editor/pickers/file_pickers.h"
 #include "editor/windows/editor_windows.h"
 #include "generator/generate.h"
@@ -108,6 +109,18 @@ public:
     }
 
 protected:
+    /// The menu as it is being designed, saved or not.
+    generator::RecordBytes menuRecord() override {
+        const DesignedMenu& designed = PanelMenu();
+        if (!designed.hasMenu) return {};
+        const MenuBlock::Header& header = designed.block.header;
+        const std::size_t length =
+            std::size_t{header.length} + header.numbers + header.letters + header.items;
+        const common::ConstBytes record =
+            common::Slice(common::BytesOf(designed.block), sizeof designed.block.returnCode, length);
+        return {record.begin(), record.end()};
+    }
+
     runtime::Panel findToolbar(const Name& toolbar) override {
         if (const runtime::Window designed{Editor().toolbarWindowId}; designed)
             if (const runtime::Panel found = runtime::FindPanel(designed, toolbar)) return found;
@@ -135,6 +148,9 @@ void GenerateFromTemplate() {
     SelectWorkWindow();
     Issue(FunctionCode::SetPanelDef, editor.panel);
     {
+        // Outside its loops the template speaks of the field that is chosen in the editor.
+        const runtime::CurrentObjectsKeeper keeper;
+        if (editor.currentObject > 0) std::ignore = runtime::SelectField(editor.currentObject);
         EditedPanelModel model(runtime::CurrentPanel());
         // The editor's own file is the current one while its dialogs are shown.
         static_cast<void>(generator::GenerateFromTemplate(host, model, editor.panelFileName));

@@ -80,7 +80,8 @@ class PanelModel {
 public:
     virtual ~PanelModel() = default;
 
-    /// Brings the panel's program area up to date, once the template has been found.
+    /// Brings the panel's program area up to date, once the template has been found. The field that is
+    /// current then is the current one until a loop makes its items current.
     virtual void layOut() = 0;
 
     virtual PanelFacts panel() const = 0;

@@ -179,7 +179,14 @@ private:
     static constexpr int kDropLine = 0;
     static constexpr int kFailed = -1;
 
+    /// Tells the user why the run ends here: from then on no line is read and every block fails.
+    void stop(std::string_view text, std::string_view title);
     int processLines(int mode);
+    int processEachLine(int mode);
+    /// False, having said so, when blocks lie too deeply one inside another; otherwise `leaveBlock` must
+    /// follow.
+    bool enterBlock();
+    void leaveBlock() { --nesting_; }
     int expand(std::string_view line, std::size_t& position, bool output);
     int write(std::string_view text);
     void writeOutputLine();
@@ -217,6 +224,8 @@ private:
     std::string blockName() const;
     int copyBlock(int endMacro);
     void dropBlock(int previous);
+    /// The block file in use, to be replayed; null, having said so, when it cannot be read.
+    std::unique_ptr<ByteInput> openBlockFile();
     int repeatBlock(bool output);
     int toolbarBlock(bool output);
     /// The items of the loop; in gap mode, one for each place in the program's area.
@@ -228,6 +237,7 @@ private:
                     const std::optional<RepeatFacts>& previousRepeat);
     int loop(LoopKind kind, bool output);
     int replayBody(bool output, bool isFirstItem, bool isFieldLoop);
+    int replayEachLine(bool output, bool isFirstItem, bool isFieldLoop);
 
     /// What a macro of a field loop's body does to its line: the ones that steer through repeat groups and
     /// gaps drop the line; that of the occurrences is skipped inside a repeat group that is left out.
@@ -258,6 +268,9 @@ private:
     std::string output_;
 
     bool leave_ = false;
+    bool stopped_ = false;
+    /// The blocks being processed, the template's own lines included.
+    int nesting_ = 0;
     bool gapMode_ = false;
     unsigned loops_ = 0;
     bool staticItem_ = false;

@@ -32,8 +32,30 @@ int Run::run(const std::string& templateName) {
     return 0;
 }
 
+void Run::stop(std::string_view text, std::string_view title) {
+    host_.tell(text, title);
+    stopped_ = true;
+}
+
+bool Run::enterBlock() {
+    if (stopped_) return false;
+    if (nesting_ == kMostNesting) {
+        stop(message::kTooDeep, templateName_);
+        return false;
+    }
+    ++nesting_;
+    return true;
+}
+
 int Run::processLines(int mode) {
-    while (std::optional<std::string> read = input_->next()) {
+    if (!enterBlock()) return kFailed;
+    const int result = processEachLine(mode);
+    leaveBlock();
+    return result;
+}
+
+int Run::processEachLine(int mode) {
+    while (std::optional<std::string> read = stopped_ ? std::nullopt : input_->next()) {
         const std::string_view line = *read;
         const bool output = mode != 2 && !leave_ && mode != 0;
         output_.clear();
@@ -61,7 +83,8 @@ int Run::processLines(int mode) {
                 default: break;
             }
             const int written = expand(line, position, output);
-            if (written < 0) return kFailed;
+            // A failure among a macro's arguments ends the run as well.
+            if (written < 0 || stopped_) return kFailed;
             if (written == kDropLine) dropped = true;
         }
         if (output && !dropped) writeOutputLine();
@@ -82,9 +105,12 @@ void Run::writeOutputLine() {
 }
 
 std::optional<std::string> Run::expandAside(std::string_view line, std::size_t& position, bool output) {
+    // A macro among the arguments of another is expanded by a call of its own.
+    if (!enterBlock()) return std::nullopt;
     std::string kept = std::exchange(output_, {});
     const int written = expand(line, position, output);
     std::string text = std::exchange(output_, std::move(kept));
+    leaveBlock();
     if (written <= 0) return std::nullopt;
     return text;
 }
@@ -129,6 +155,7 @@ int Run::openTarget(int number, std::string_view line, std::size_t& position, bo
         if (!isPanelFileName && text->find_first_of("\\/:") != std::string::npos) redirects = true;
         name += *text;
     }
+    if (stopped_) return kFailed;
     name = std::string(common::Trimmed(name));
 
     const bool allowed = !redirects && name.size() <= kLongestTargetName && !name.empty();
@@ -164,7 +191,7 @@ int Run::copyBlock(int endMacro) {
     }
     std::unique_ptr<ByteOutput> file = number > kMostBlockNumber ? nullptr : storage_.create(blockName());
     if (!file) {
-        host_.tell(message::kNoBlockFile, blockName());
+        stop(message::kNoBlockFile, blockName());
         memory_.blockNumber = previous;
         return -1;
     }
@@ -174,7 +201,7 @@ int Run::copyBlock(int endMacro) {
         if (!line) {
             file.reset();
             dropBlock(previous);
-            host_.tell(message::kUnendedBlock, templateName_);
+            stop(message::kUnendedBlock, templateName_);
             return -1;
         }
         (void)file->write(*line);
@@ -190,6 +217,12 @@ int Run::copyBlock(int endMacro) {
     return previous;
 }
 
+std::unique_ptr<ByteInput> Run::openBlockFile() {
+    std::unique_ptr<ByteInput> file = storage_.openForReading(blockName());
+    if (!file) stop(message::kNoBlockFile, blockName());
+    return file;
+}
+
 void Run::dropBlock(int previous) {
     storage_.remove(blockName());
     memory_.blockNumber = previous;
@@ -202,11 +235,11 @@ int Run::repeatBlock(bool output) {
     int result = kDropLine;
     for (int pass = 0; output && !leave_; ++pass) {
         if (pass == kMostRepeatPasses) {
-            host_.tell(message::kEndlessBlock, templateName_);
+            stop(message::kEndlessBlock, templateName_);
             result = kFailed;
             break;
         }
-        std::unique_ptr<ByteInput> file = storage_.openForReading(blockName());
+        std::unique_ptr<ByteInput> file = openBlockFile();
         if (!file) {
             result = kFailed;
             break;
@@ -235,7 +268,7 @@ int Run::toolbarBlock(bool output) {
 
 bool Run::buildGrid() {
     if (grid_.build(model_.items(LoopKind::Layout))) return true;
-    host_.tell(message::kGridOverflow, templateName_);
+    stop(message::kGridOverflow, templateName_);
     return false;
 }
 
@@ -252,7 +285,7 @@ bool Run::canLoopOver(LoopKind kind, const std::vector<LoopItem>& items) {
     const auto fieldCount =
         std::ranges::count_if(items, [](const LoopItem& i) { return i.kind == LoopItem::Kind::Field; });
     if (static_cast<std::size_t>(fieldCount) > kLongestItemList) {
-        host_.tell(message::kTooManyFields, templateName_);
+        stop(message::kTooManyFields, templateName_);
         return false;
     }
     return kind != LoopKind::Layout || grid_.isBuilt() || buildGrid();
@@ -303,7 +336,7 @@ int Run::loop(LoopKind kind, bool output) {
         if (kind == LoopKind::Layout) {
             const LoopItem* const next = index + 1 < items.size() ? &items[index + 1] : nullptr;
             if (!grid_.place(item, next, panel.gridCellHeight, cell_)) {
-                host_.tell(message::kGridOverflow, templateName_);
+                stop(message::kGridOverflow, templateName_);
                 result = kFailed;
                 break;
             }
@@ -373,14 +406,21 @@ Run::BodyLine Run::replayLine(std::string_view line, bool output, const BodyPlac
             continue;
         }
         const int written = expand(line, position, output);
-        if (written < 0) return BodyLine::Failed;
+        if (written < 0 || stopped_) return BodyLine::Failed;
         if (written == kDropLine) return BodyLine::Dropped;
     }
     return BodyLine::Kept;
 }
 
 int Run::replayBody(bool loopOutput, bool isFirstItem, bool isFieldLoop) {
-    std::unique_ptr<ByteInput> file = storage_.openForReading(blockName());
+    if (!enterBlock()) return kFailed;
+    const int result = replayEachLine(loopOutput, isFirstItem, isFieldLoop);
+    leaveBlock();
+    return result;
+}
+
+int Run::replayEachLine(bool loopOutput, bool isFirstItem, bool isFieldLoop) {
+    std::unique_ptr<ByteInput> file = openBlockFile();
     if (!file) return kFailed;
     LineReader reader(std::move(file));
     LineReader* const outer = input_;

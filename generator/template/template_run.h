@@ -44,6 +44,7 @@ inline constexpr std::string_view kOverwrite = "Target file already exists - ove
 inline constexpr std::string_view kNoTarget = "Failed to open target file";
 inline constexpr std::string_view kNoBlockFile = "Failed to open temp file";
 inline constexpr std::string_view kUnendedBlock = "Template ends inside a block";
+inline constexpr std::string_view kTooDeep = "Blocks nest too deeply";
 inline constexpr std::string_view kEndlessBlock = "Repeat block never leaves";
 inline constexpr std::string_view kTooManyFields = "Too many fields for a loop";
 inline constexpr std::string_view kGridOverflow = "Too many places for the layout grid";
@@ -51,6 +52,9 @@ inline constexpr std::string_view kGridOverflow = "Too many places for the layou
 
 /// How often a repeat block may be passed through before the run stops.
 inline constexpr int kMostRepeatPasses = 65'536;
+/// How deeply conditions, toolbar, repeat and loop blocks may lie one inside another. Each level is a call
+/// of its own, so the bound keeps a template from using up the caller's stack.
+inline constexpr int kMostNesting = 200;
 
 /// 0, or -1 when the template cannot be opened.
 int RunTemplate(const std::string& templateName, GeneratorMemory& memory, Storage& storage, PanelModel& model,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -63,6 +64,34 @@ TEST_F(Generating, NamesTheUsersPanelFileAndNotTheEditorsOwn) {
     });
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(support::FileContents("road.pan.cpy"), "road.pan ROAD\r\n");
+}
+
+TEST_F(Generating, SpeaksOfTheChosenFieldAndOfTheMenuAsItIsDesigned) {
+    support::PutFile("menu.cbx", "$000menu.cpy\r\n$009\r\n$054N0(2) $054C0(8) $054VA8(5)\r\n");
+    const EditorAnswer answer = run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - road.pan");
+        // A new menu, not yet saved, and the field CUSTOMER chosen.
+        user.click(ToolPoint("Menu"));
+        HWND menuEditor = nullptr;
+        support::Require(support::WaitUntil([&] {
+                             menuEditor = WindowTitled("Menu");
+                             return menuEditor != nullptr &&
+                                    (::GetWindowLongA(menuEditor, GWL_STYLE) & WS_CHILD) == 0;
+                         }),
+                         "see the menu editor");
+        user.click(WindowTitled("&OK"));
+        support::Require(support::WaitUntil([&] { return !::IsWindow(menuEditor); }),
+                         "see the menu editor closed");
+        user.click(support::ScreenPoint(DesignSurfaceIn(main), 14 * 8 + 4, 1 * 16 + 8));
+        generate([&] {
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type("menu.cbx\r");
+        });
+        user.answerMessageBox("Exit current panel", IDNO);
+    });
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(support::FileContents("menu.cpy"), "CUSTOMER\r\n2 $menu000 ~File\r\n");
 }
 
 TEST_F(Generating, TakesATemplatePickedWithF2) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "generator/generate.h"
 #include "generator/panel_model.h"
 #include "generator/template/template_run.h"
@@ -7,6 +9,7 @@
 #include "runtime/core/records/definition_block.h"
 #include "runtime/core/records/resources.h"
 #include "tests/runtime/support/conversed_panel.h"
+#include "tests/runtime/support/panel_source.h"
 #include "tests/support/files.h"
 
 namespace generator {
@@ -63,9 +66,33 @@ void DefinePaletteColor(int number) {
     ASSERT_EQ(support::LinkedRuntime().call(FunctionCode::SetColorDef, block.data()), 0);
 }
 
+/// Files in memory, of which those named `unreadable` cannot be read back once written.
+class TestStorage : public MemoryStorage {
+public:
+    std::unique_ptr<ByteInput> openForReading(const std::string& name) override {
+        return unreadable.contains(name) ? nullptr : MemoryStorage::openForReading(name);
+    }
+
+    std::set<std::string> unreadable;
+};
+
+/// A panel as a program of its own generates for it: loaded from its file, and never conversed.
+class StoredPanel {
+public:
+    explicit StoredPanel(const std::string& source) {
+        support::CompilePanels(support::LinkedRuntime(), source);
+        support::Require(LoadStoredPanel(support::FirstPanelName(source)), "load the panel");
+    }
+    ~StoredPanel() { support::LinkedRuntime().call(runtime::FunctionCode::EndSession); }
+    StoredPanel(const StoredPanel&) = delete;
+    StoredPanel& operator=(const StoredPanel&) = delete;
+};
+
+/// The first panel of the source, in the window where a program converses it, or else as `StoredPanel`.
+template <typename Shown = support::ConversedPanel>
 class GeneratorFixture : public testing::Test {
 protected:
-    explicit GeneratorFixture(const char* source) : form(source), model(runtime::CurrentPanel()) {}
+    explicit GeneratorFixture(const std::string& source) : form(source), model(runtime::CurrentPanel()) {}
 
     /// The text that the template writes into its one target.
     std::string generate(const std::string& lines) {
@@ -83,15 +110,15 @@ protected:
         return names;
     }
 
-    support::ConversedPanel form;
+    Shown form;
     RuntimePanelModel model;
     GeneratorMemory memory;
-    MemoryStorage storage;
+    TestStorage storage;
     RecordingHost host;
     RuntimeSettings settings;
 };
 
-class Generating : public GeneratorFixture {
+class Generating : public GeneratorFixture<> {
 protected:
     Generating() : GeneratorFixture(kPanel) { DefinePaletteColor(12); }
 };
@@ -252,7 +279,7 @@ panel GRID size=40x10 cell=8x16
 end
 )";
 
-class GeneratingTables : public GeneratorFixture {
+class GeneratingTables : public GeneratorFixture<> {
 protected:
     GeneratingTables() : GeneratorFixture(kGridPanel) {}
 };
@@ -270,7 +297,7 @@ end
 font 2 "Arial" cell=9x18 bold
 )";
 
-class GeneratingDressed : public GeneratorFixture {
+class GeneratingDressed : public GeneratorFixture<StoredPanel> {
 protected:
     GeneratingDressed() : GeneratorFixture(kFontsAndMenus) {}
 };
@@ -327,7 +354,7 @@ panel KEPT size=20x3 format-numerics=no
 end
 )";
 
-class GeneratingShownNumbers : public GeneratorFixture {
+class GeneratingShownNumbers : public GeneratorFixture<> {
 protected:
     GeneratingShownNumbers() : GeneratorFixture(kShownNumbers) {}
 };
@@ -377,7 +404,7 @@ panel WIDE size=60x20 cell=8x16 keys=Enter
 end
 )";
 
-class LongNames : public GeneratorFixture {
+class LongNames : public GeneratorFixture<> {
 protected:
     LongNames() : GeneratorFixture(kLongNamesPanel) {}
 };
@@ -493,6 +520,81 @@ TEST_F(Generating, FaultyTemplatesEndWithAMessage) {
     host.messages.clear();
     EXPECT_EQ(RunTemplate("none.cbx", memory, storage, model, host, settings), -1);
     EXPECT_EQ(host.messages, std::vector<std::string>{"none.cbx: Cannot open template file"});
+}
+
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int copy = 0; copy < count; ++copy) repeated += text;
+    return repeated;
+}
+
+TEST_F(Generating, BlocksNestedTooDeeplyEndTheRunWithOneMessage) {
+    const struct {
+        std::string lines;
+        const char* what;
+    } cases[] = {
+        {Repeated("$027A=(A)\r\n", 10'000), "conditions"},
+        {Repeated("$060\r\n", 10'000), "toolbar blocks"},
+        {Repeated("$051\r\n", 300) + "$052\r\n" + Repeated("$053\r\n", 300), "repeat blocks"},
+        {Repeated("$019\r\n", 300) + "$009\r\n$008\r\n", "loops in loop bodies"},
+        {Repeated(Repeated("$027", 24) + "=(A)\r\n", 1'000), "conditions among a condition's texts"},
+    };
+    for (const auto& [lines, what] : cases) {
+        host.messages.clear();
+        EXPECT_EQ(generate("before\r\n" + lines + "after\r\n"), "before\r\n") << what;
+        EXPECT_EQ(host.messages, std::vector<std::string>{"t.cbx: Blocks nest too deeply"}) << what;
+        EXPECT_TRUE(blockFiles().empty()) << what;
+    }
+    host.messages.clear();
+    EXPECT_EQ(generate(Repeated("$027A=(A)\r\n", 150) + "deep\r\n"), "deep\r\n")
+        << "nesting as deep as templates go";
+    EXPECT_EQ(host.messages, std::vector<std::string>{});
+}
+
+TEST_F(Generating, ABlockFileThatCannotBeReadBackEndsTheRunWithAMessage) {
+    storage.unreadable.insert("PLDgen.001");
+    for (const char* block : {"$051\r\nx\r\n$052\r\n$053\r\n", "$019\r\n$009\r\n$008\r\n"}) {
+        host.messages.clear();
+        EXPECT_EQ(generate("a\r\n" + std::string(block) + "b\r\n"), "a\r\n") << block;
+        EXPECT_EQ(host.messages, std::vector<std::string>{"PLDgen.001: Failed to open temp file"}) << block;
+        EXPECT_TRUE(blockFiles().empty()) << block;
+    }
+}
+
+TEST_F(Generating, BeforeAnyLoopTheFieldMacrosSpeakOfTheRuntimesCurrentField) {
+    ASSERT_TRUE(runtime::SelectField(FieldNamed("AMOUNT").id()));
+    EXPECT_EQ(generate("$009 $017 $026N10(2) $010 $090\r\n$060\r\n$061\r\n$009\r\n$018\r\n$008\r\n$009\r\n"),
+              "AMOUNT 2 3 S9(03)V9(02) 12.50\r\nAMOUNT\r\nFIELD-ID-9\r\n")
+        << "after the toolbar block too; after a loop, its last item";
+    runtime::SelectNoField();
+    EXPECT_EQ(generate("$009\r\n$026N10(2)\r\n$098\r\n"), "");
+}
+
+/// More columns than the layout grid can hold: one static in each.
+std::string PanelOfManyColumns() {
+    std::string source = "panel WIDE size=120x3\n";
+    for (int column = 0; column < 100; ++column) source += "  text 1," + std::to_string(column) + " \"x\"\n";
+    return source + "end\n";
+}
+
+class GeneratingWideTables : public GeneratorFixture<> {
+protected:
+    GeneratingWideTables() : GeneratorFixture(PanelOfManyColumns()) {}
+};
+
+TEST_F(GeneratingWideTables, AGridThatDoesNotFitEndsTheRun) {
+    for (const char* lines : {"$027$092=(8)\r\nin\r\n$028\r\n$092\r\nafter\r\n",
+                              "$000$092\r\n$091\r\n$094\r\n$008\r\nafter\r\n"}) {
+        host.messages.clear();
+        EXPECT_EQ(generate(lines), "") << lines;
+        EXPECT_EQ(host.messages, std::vector<std::string>{"t.cbx: Too many places for the layout grid"})
+            << lines;
+    }
+}
+
+TEST_F(GeneratingDressed, AStoredPanelBringsItsMenu) {
+    EXPECT_EQ(generate("$054N0(2) $054C0(8) $054VA8(5)\r\n$060\r\n$054C0(8)\r\n$061\r\n"),
+              "1 MAIN ~Save\r\n");
 }
 
 }  // namespace

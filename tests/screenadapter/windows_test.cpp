@@ -775,4 +775,115 @@ TEST(ScreenValues, AnEmptyValueOfANumericFieldIsZerosUnlessItsLettersForbidThem)
     }
 }
 
+TEST(ScreenValues, ACursorFieldOfMinusTwoGivesFieldOneThePictureThatFollows) {
+    const struct {
+        std::string_view field;
+        std::string picture;
+        std::string typed;
+        std::string value;
+    } cases[] = {
+        {"", "X(5)", "ab", "ab    "},
+        {" numeric", "9(5)", "42", "00042 "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.picture);
+        ScreenProgram program("panel PICT size=30x4 keys=Enter\n entry 1,1 length=3" +
+                              std::string(each.field) + "\nend");
+        struct {
+            std::int16_t field;
+            char picture[15];
+        } cursor{-2, {}};
+        common::CopyPadded(cursor.picture, each.picture);
+        Screen screen("co ", "PICT");
+        screen.call.give(Parameter::CursorField, &cursor);
+        program.run(screen.call, [&] {
+            const runtime::Field first = runtime::CurrentField();
+            EXPECT_EQ(first.layout().programLength, 5);
+            EXPECT_EQ(first.layout().width, 60);
+            program.user.type(each.typed + "\r");
+        });
+        EXPECT_EQ(screen.key, 13);
+        EXPECT_EQ(cursor.field, 1);
+        EXPECT_EQ(screen.values.substr(0, 6), each.value);
+        EXPECT_FALSE(runtime::FindPanel(runtime::CurrentWindow(), runtime::Name("PICT")))
+            << "removed at the end";
+    }
+}
+
+TEST(ScreenPanels, TheProgramsVirtualSizeSizesTheWindowOfASavedLevel) {
+    const struct {
+        bool given;
+        int width, height, virtualWidth, virtualHeight;
+    } cases[] = {{true, 100, 50, 100, 50}, {false, 40, 10, 40, 10}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.given);
+        ScreenProgram program("panel SMAL size=40x10 keys=Enter\n entry 1,1 length=2\nend");
+        AdapterCall save;
+        program.run(save.command("sav"));
+        // Columns, then rows.
+        std::int16_t size[2] = {100, 50};
+        Screen small("pr ", "SMAL");
+        if (each.given) small.call.give(Parameter::VirtualSize, size);
+        EXPECT_EQ(program.run(small.call), "pr ");
+        const runtime::WindowState& window = runtime::CurrentWindow().state();
+        EXPECT_EQ(window.width, each.width);
+        EXPECT_EQ(window.height, each.height);
+        EXPECT_EQ(window.virtualWidth, each.virtualWidth);
+        EXPECT_EQ(window.virtualHeight, each.virtualHeight);
+    }
+}
+
+TEST(ScreenKeys, ACloseRequestBecomesAKeyOfTheScreenOrIsIgnored) {
+    const struct {
+        std::string_view panel;
+        std::int16_t key;
+    } cases[] = {
+        {"keys=Enter,Esc", 27},
+        {"keys=Enter,F3", 317},
+        // The menu's item of F3 is chosen.
+        {"keys=Enter menu=BACK", 324},
+        {"keys=Enter", 13},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.panel);
+        ScreenProgram program("panel CLOS size=30x4 title=Closing " + std::string(each.panel) +
+                              "\n entry 1,1 length=3\nend\nmenu BACK\n item 5 \"~Back\" key=F3\nend\n");
+        Screen screen("co ", "CLOS");
+        program.run(screen.call, [&] {
+            program.user.clickCloseBox(WindowTitled("Closing"));
+            // Ignored, the request leaves the screen waiting for a key.
+            if (each.key == 13) program.user.press({VK_RETURN});
+        });
+        EXPECT_EQ(screen.key, each.key);
+    }
+}
+
+TEST(ScreenKeys, ASelectionChangeBecomesSpaceOrIsReturnedOrIgnored) {
+    const struct {
+        std::string_view panel;
+        bool withSelectArea;
+        std::int16_t key;
+    } cases[] = {
+        {"keys=Enter,Space", false, 32},
+        {"keys=Enter", false, -2},
+        // Space is the panel's own key, which stands for itself.
+        {"keys=Enter,Space translate-keys=32,32", false, -2},
+        // The program reads the selection in its area: the change goes on in the screen.
+        {"keys=Enter", true, 13},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.panel) + (each.withSelectArea ? " with a select area" : ""));
+        ScreenProgram program("panel LIST size=30x6 " + std::string(each.panel) +
+                              "\n list 1,1 size=10x4 items=a,b,c return=if-selected\nend\n");
+        std::string selections(4, '\0');
+        Screen screen("co ", "LIST");
+        if (each.withSelectArea) screen.call.give(Parameter::SelectArea, selections.data());
+        program.run(screen.call, [&] {
+            program.user.press({VK_DOWN});
+            if (each.key == 13) program.user.press({VK_RETURN});
+        });
+        EXPECT_EQ(screen.key, each.key);
+    }
+}
+
 }  // namespace
