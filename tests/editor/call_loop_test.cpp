@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
@@ -125,6 +126,58 @@ TEST_F(ProgramLoop, ACallPassingBackTheNameOfTheWorkKeptByACancelGoesOnWithIt) {
 
     EXPECT_TRUE(StoredFieldAt(Name("KEPT"), kFreeRow, kFreeColumn).has_value())
         << "the new panel is saved with its field";
+}
+
+TEST_F(ProgramLoop, AMenuIdThatIsNoCommandLeavesTheMainWindowWaiting) {
+    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.setKeys({kTextTool});
+    HWND line = nullptr;
+    HWND focusAfter = nullptr;
+    const EditorAnswer answer = run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        const std::vector<HWND> parts = support::EditControlsOf(main);
+        support::Require(!parts.empty(), "find the object text line");
+        line = parts.front();
+        user.click(line);
+        // As a menu item of no command would send it.
+        constexpr WORD kNoCommand = 200;
+        user.act([&] { ::PostMessageA(main, WM_COMMAND, MAKEWPARAM(kNoCommand, 0), 0); });
+        user.waitUntilIdle();
+        focusAfter = user.focus();
+        user.click(ToolPoint("Text"));
+    });
+    EXPECT_EQ(focusAfter, line) << "the user goes on where they were, in the main window";
+    EXPECT_EQ(answer.output.key, kTextTool);
+    exitEditor();
+}
+
+TEST_F(ProgramLoop, AClickOnTheMarginOfTheToolbarsFrameDoesNotEndTheCall) {
+    EditorCall call;
+    call.setFile("margins.pan");
+    call.setKeys({kTextTool});
+    const EditorAnswer answer = run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        const HWND surface = DesignSurfaceIn(waitForMainWindow("PLD - margins.pan"));
+        support::Require(surface != nullptr, "find the design surface");
+        const POINT corner = support::ScreenPoint(surface, 0, 0);
+        ChooseMenu(user, 'T', 'c');
+        const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y + 8});
+        support::Require(bar != nullptr && bar != surface, "see the toolbar");
+        // The frame around the toolbar's sunken border shows a pixel of its own above it.
+        const HWND frame = ::GetParent(::GetParent(bar));
+        const POINT margin{corner.x + 40, support::ScreenRectOf(frame).top};
+        support::Require(::WindowFromPoint(margin) == frame, "find the frame's margin above the toolbar");
+        user.click(margin);
+        user.click(ToolPoint("Text"));
+    });
+    EXPECT_EQ(answer.output.key, kTextTool) << "the tool ends the call, not the click before it";
+    const CallerNameArea named =
+        common::Load<CallerNameArea>(common::AsBytes(answer.block), 16 + sizeof(CallerOutput));
+    EXPECT_EQ(named.panel, Name("")) << "no window's panel named";
+    exitEditor();
 }
 
 }  // namespace
