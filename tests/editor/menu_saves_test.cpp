@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "editor/menus/menu_editor.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/stored_panels.h"
+#include "tests/support/import_patch.h"
 #include "tests/support/input.h"
 
 namespace editor {
@@ -76,7 +78,66 @@ Name StoredMenuOf(const Name& panel) {
     return header.properties.menuName;
 }
 
+/// Writes of data that holds this text are refused, as a full disk refuses them; empty for none.
+std::string_view refusedText;
+
+BOOL WINAPI RefuseWritesHolding(HANDLE file, LPCVOID data, DWORD length, LPDWORD written,
+                                LPOVERLAPPED overlap) {
+    const std::string_view bytes(static_cast<const char*>(data), length);
+    if (refusedText.empty() || bytes.find(refusedText) == std::string_view::npos)
+        return ::WriteFile(file, data, length, written, overlap);
+    if (written != nullptr) *written = 0;
+    ::SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+/// The toolbar that the stored PANEL of designs.pan names.
+Name StoredToolbarOf(const Name& panel) {
+    ShippedRuntime reader("kv3local");
+    PanelHeaderBlock header{.properties{.name = panel}};
+    const bool read = support::OpenPanelFile(reader, "designs.pan") == 0 &&
+                      reader.callWithName(FunctionCode::LoadPanel, panel) == 0 &&
+                      reader.call(FunctionCode::GetPanelDef, &header) == 0;
+    EXPECT_TRUE(read) << "read " << panel.trimmed();
+    return header.properties.toolbar;
+}
+
 using MenuSaves = EditorSession;
+
+TEST_F(MenuSaves, AFailedSaveAsLeavesThePanelNamingItsOwnMenuAndToolbarForTheNextSave) {
+    ShipEditorPanels();
+    CopyBuiltPanelFile("tests/designs/numbered_saves.pan", "designs.pan");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    run(call, [&] {
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        {
+            // The menu and the toolbar are written under new numbers; the panel, which holds its
+            // description, cannot be, and the file loses them again.
+            refusedText = "of the day";
+            const support::ImportPatch fullDisk(library.module(), "WriteFile", RefuseWritesHolding);
+            user.press({VK_MENU, 'F'});
+            user.type("a");
+            support::AwaitWindowTitled("Panel name");
+            user.type("copy\r");
+            EXPECT_EQ(user.answerMessageBox("Save panel", IDOK), "The panel could not be saved");
+            refusedText = {};
+        }
+        // A plain save keeps the names that the panel had.
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.clickCloseBox(main);
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    EXPECT_EQ(StoredMenuOf(Name("ORDERS")), Name("$menu004"));
+    EXPECT_EQ(StoredToolbarOf(Name("ORDERS")), Name("$tbar003"));
+    for (const char* member : {"$menu005", "$tbar004", "COPY"})
+        EXPECT_EQ(stored.members.count(member), 0u) << member;
+    for (const char* member : {"$menu004", "$tbar003"}) EXPECT_EQ(stored.members.count(member), 1u) << member;
+}
 
 TEST_F(MenuSaves, AMenuTooLargeForTheEditorIsNeitherEditedNorWrittenBackCut) {
     for (const bool saveAs : {false, true}) {
