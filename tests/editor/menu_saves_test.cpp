@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ void WriteOrdersWithOversizedMenu() {
         std::memcpy(at, &numbers, sizeof numbers);
         std::string text = "Item " + std::to_string(id);
         text.resize(OversizedMenu::kWidth, ' ');
-        std::memcpy(at + MenuBlock::kItemNumbers + MenuBlock::kItemLetters, text.data(), text.size());
+        std::ranges::copy(text, at + MenuBlock::kItemNumbers + MenuBlock::kItemLetters);
     }
     WindowBlock window;
     window.state = {.width = 80, .height = 25};
