@@ -153,10 +153,40 @@ void PutBack(const std::vector<StoredMember>& members) {
     ReopenEditorPanelFile();
 }
 
+/// The names of the panel's menu and toolbar before a save, which may give them new numbers.
+struct MemberNames {
+    Name headerMenu;
+    Name headerToolbar;
+    Name menu;
+    Name toolbar;
+};
+
+MemberNames NamesBeforeSave() {
+    const EditorState& editor = Editor();
+    SelectWorkWindow();
+    FetchPanelDefinition();
+    return {editor.panel.properties.menuName, editor.panel.properties.toolbar, PanelMenu().block.letters.name,
+            ToolbarPanelName()};
+}
+
+/// After a failed save, whose members of new numbers the file does not keep: the panel, its menu and its
+/// toolbar name the members that the file holds, as before the save.
+void PutNamesBack(const MemberNames& names) {
+    EditorState& editor = Editor();
+    PanelMenu().block.letters.name = names.menu;
+    TakeBackToolbarName(names.toolbar);
+    SelectWorkWindow();
+    FetchPanelDefinition();
+    editor.panel.properties.menuName = names.headerMenu;
+    editor.panel.properties.toolbar = names.headerToolbar;
+    SelectWorkWindow();
+    Issue(FunctionCode::SetPanelDef, editor.panel);
+}
+
 /// Writes the panel's menu and toolbar, and last the panel, which names them: a program never finds the
 /// panel without them. When one of them cannot be written, what was written before it is put back, and the
 /// file holds what it held before the save.
-bool WritePanelWithItsMembers(const Name& name, bool isNew, bool renumber) {
+bool WriteMembersAndPanel(const Name& name, bool isNew, bool renumber) {
     EditorState& editor = Editor();
     std::vector<StoredMember> written;
     const DesignedMenu& menu = PanelMenu();
@@ -180,6 +210,14 @@ bool WritePanelWithItsMembers(const Name& name, bool isNew, bool renumber) {
     }
     if (WritePanel(name, isNew) == Written::Yes) return true;
     PutBack(written);
+    return false;
+}
+
+/// The same, and when the save fails, the work names its menu and toolbar as it did before.
+bool WritePanelWithItsMembers(const Name& name, bool isNew, bool renumber) {
+    const MemberNames before = NamesBeforeSave();
+    if (WriteMembersAndPanel(name, isNew, renumber)) return true;
+    PutNamesBack(before);
     return false;
 }
 

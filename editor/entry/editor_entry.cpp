@@ -193,8 +193,11 @@ bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, b
     EditorState& editor = Editor();
     const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
     // A panel is loaded only from a panel file: with none open, and none named, the work stays as it is.
-    const bool switchesPanel =
-        !editor.callerPanel.isBlank() && (!editor.panelFileName.empty() || switchesFile);
+    // Nor is the panel being designed loaded again over the work, when a program that handled its key
+    // calls again with the same block, or passes back the name that the editor wrote there.
+    const bool namesDesignedPanel = !switchesFile && editor.callerPanel == editor.designedPanel;
+    const bool switchesPanel = !editor.callerPanel.isBlank() && !namesDesignedPanel &&
+                               (!editor.panelFileName.empty() || switchesFile);
     // What is saved or let go is the designed panel, never its toolbar.
     if (switchesPanel || switchesFile) static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
     if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo &&

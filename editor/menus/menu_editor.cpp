@@ -68,7 +68,8 @@ void CaptureItemKey(Dialog& dialog, MenuEditorValues& values, std::size_t line) 
 /// Takes the undo snapshot before the menu is changed when `snapshotFirst`; a menu left with Esc is not.
 std::int16_t RunMenuEditor(bool snapshotFirst) {
     MenuBlock& block = designedMenu.block;
-    if (block.numbers.itemCount > static_cast<std::int16_t>(MenuEditorValues::kLines)) {
+    if (!designedMenu.isWhole ||
+        block.numbers.itemCount > static_cast<std::int16_t>(MenuEditorValues::kLines)) {
         EditorMessageBox("The menu has more items than the menu editor can show", "Menu",
                          {.icon = BoxIcon::Stop});
         return key::kEscape;
@@ -132,6 +133,7 @@ DesignedMenu& PanelMenu() {
 
 void NewMenuBlock() {
     designedMenu.hasMenu = true;
+    designedMenu.isWhole = true;
     designedMenu.block = MenuBlock();
     designedMenu.block.letters.name = names::kFirstMenu;
 }
@@ -180,10 +182,13 @@ void LoadMenuIntoBlock(const Name& name) {
     ReopenEditorPanelFile();
     IssueWithName(FunctionCode::SelectWindow, names::kScratchWindow);
     Issue(FunctionCode::CloseWindow);
-    // The items that the block could not take are not there.
+    // The items that the block could not take are not there, and the menu is not whole without them.
     MenuBlock& block = designedMenu.block;
     const std::size_t held = block.itemLength() == 0 ? 0 : block.header.items / block.itemLength();
-    if (block.numbers.itemCount < 0 || static_cast<std::size_t>(block.numbers.itemCount) > held)
+    const bool isCut =
+        block.numbers.itemCount > 0 && static_cast<std::size_t>(block.numbers.itemCount) > held;
+    designedMenu.isWhole = !isCut;
+    if (block.numbers.itemCount < 0 || isCut)
         block.numbers.itemCount = static_cast<std::int16_t>(std::min<std::size_t>(held, INT16_MAX));
     SelectWorkWindow();
 }
@@ -203,7 +208,8 @@ void ChangePanelMenu(const Name& name) {
 
 bool SavePanelMenu(bool renumber) {
     EditorState& editor = Editor();
-    if (!designedMenu.hasMenu) return true;
+    // A menu that the block holds only in part stays in the file as it is, under its own name.
+    if (!designedMenu.hasMenu || !designedMenu.isWhole) return true;
     if (OpenPanelFileForWrite() != FileOpening::Open) return false;
     MenuBlock& block = designedMenu.block;
     const Name before = block.letters.name;

@@ -45,6 +45,9 @@ static_assert(sizeof(MenuBlock::Header) == 18);
 /// The panel's menu while it is designed; it has none while `hasMenu` is false.
 struct DesignedMenu {
     bool hasMenu = false;
+    /// False for a menu of the file with more items than the block holds: the block has only the first of
+    /// them, so it is neither edited nor written back, and the panel names it as the file has it.
+    bool isWhole = true;
     MenuBlock block;
 };
 
@@ -74,8 +77,9 @@ void LoadMenuIntoBlock(const runtime::Name& name);
 void ChangePanelMenu(const runtime::Name& name);
 
 /// Stores the panel's menu in the user's file under a free name when it is new, on save-as or for a panel
-/// new to the file, and puts that name into the panel header. Nothing for a panel without a menu. False
-/// when the menu could not be written: the header and the menu's name are then left as they were.
+/// new to the file, and puts that name into the panel header. Nothing for a panel without a menu, nor for
+/// one that the block holds only in part. False when the menu could not be written: the header and the
+/// menu's name are then left as they were.
 [[nodiscard]] bool SavePanelMenu(bool renumber);
 
 }  // namespace editor

@@ -200,6 +200,11 @@ bool RunObjectCommand(std::int16_t menuId) {
 
 bool RunObjectTool(runtime::KeyCode tool) {
     if (!IsInsertTool(tool) && tool != kDeleteTool) return false;
+    // The user is not asked for a cell where the object cannot go, and goes on with the toolbar.
+    if (tool == static_cast<runtime::KeyCode>(InsertKind::RepeatGroup) && RefuseRepeatInToolbar()) {
+        ActivateWorkWindow();
+        return true;
+    }
     const std::optional<PickedCell> cell = PickPosition();
     if (tool == kDeleteTool) {
         DeleteAt(cell ? HitTestObject(cell->row, cell->column) : ObjectRef{}, cell);

@@ -312,6 +312,21 @@ void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
     for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
 }
 
+/// The groups that the fields belong to, each once, other than those in `besides`.
+std::vector<std::int16_t> GroupsOfFields(const std::vector<runtime::FieldId>& fields,
+                                         const std::vector<std::int16_t>& besides) {
+    std::vector<std::int16_t> groups;
+    for (const runtime::FieldId id : fields) {
+        const runtime::Field field(EditedPanel(), id);
+        if (id <= 0 || !field) continue;
+        const std::int16_t group = field.layout().groupId;
+        if (group != 0 && std::ranges::find(besides, group) == besides.end() &&
+            std::ranges::find(groups, group) == groups.end())
+            groups.push_back(group);
+    }
+    return groups;
+}
+
 void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureMove) {
     const int rows = to.row - repeat.layout.row, columns = to.column - repeat.layout.column;
     const ObjectArea before = RepeatArea(repeat.layout);
@@ -333,6 +348,11 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
     for (const runtime::Group group : runtime::Group::allOf(EditedPanel())) {
         if (Contains(before, group.layout().row, group.layout().column)) groups.push_back(group.id());
     }
+    // A group that the members belong to but that lies around or across it stays, and holds the members
+    // that are still in its area.
+    std::vector<runtime::FieldId> moved = members;
+    moved.insert(moved.end(), {kept.layout.verticalScrollBar, kept.layout.horizontalScrollBar});
+    const std::vector<std::int16_t> around = GroupsOfFields(moved, groups);
     for (const runtime::FieldId id : members) MoveField(id, rows, columns);
     for (const std::int16_t id : groups) {
         GroupWorkBlock& group = blocks.group;
@@ -346,6 +366,7 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
     }
     MoveField(kept.layout.verticalScrollBar, rows, columns);
     MoveField(kept.layout.horizontalScrollBar, rows, columns);
+    for (const std::int16_t id : around) RefreshGroupMembers(id);
     RestoreRepeatExtra(kept, members, extra);
     Issue(FunctionCode::SetRepeatGroupDef, kept);
     blocks.repeat = kept;

@@ -437,4 +437,18 @@ bool SaveToolbar(bool isNew) {
     return written;
 }
 
+void TakeBackToolbarName(const Name& name) {
+    toolbar.savedName = name;
+    if (!HasToolbar() || toolbar.panel == name) return;
+    // The panel in the toolbar's window has the new name: a copy of it takes the old one, and it goes.
+    const Name renamed = toolbar.panel;
+    IssueWithName(FunctionCode::SelectWindow, names::kToolbarWindow);
+    IssueWithName(FunctionCode::SelectPanel, renamed);
+    if (!runtime::IsLoaded(CallWithName(FunctionCode::CopyPanel, name))) return;
+    IssueWithName(FunctionCode::RemovePanel, renamed);
+    IssueWithName(FunctionCode::SelectPanel, name);
+    toolbar.panel = name;
+    SelectWorkWindow();
+}
+
 }  // namespace editor

@@ -87,4 +87,8 @@ void ToolbarSeparator(SeparatorChange change, LineFlags* lineFlags = nullptr);
 /// False when the panel has a toolbar and it could not be written.
 [[nodiscard]] bool SaveToolbar(bool isNew);
 
+/// After a save that failed once the toolbar was written under a new member name, which the file then lost
+/// again: the toolbar is named `name` again, as it was before the save.
+void TakeBackToolbarName(const Name& name);
+
 }  // namespace editor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/commands/panel_file.h"
@@ -119,6 +120,14 @@ bool WorksOnEditedPanel(std::int16_t id) {
     const auto command = static_cast<MenuCommand>(id);
     return (command >= InsertFirst && command <= InsertLast) ||
            std::ranges::find(kOnEdited, command) != std::end(kOnEdited);
+}
+
+/// Whether the id is one of the commands of the main menu's table, whether or not it does anything.
+bool IsMenuCommand(std::int16_t id) {
+    constexpr std::pair<std::int16_t, std::int16_t> kCommandRanges[]{
+        {21, 30}, {41, 56}, {61, 65}, {81, 87}, {101, 113}, {121, 122}, {142, 144}, {161, 166}, {999, 999}};
+    return std::ranges::any_of(kCommandRanges,
+                               [id](const auto& range) { return id >= range.first && id <= range.second; });
 }
 
 /// Carries out a menu command. Commands that this editor does not have yet change nothing.
@@ -294,6 +303,8 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
             if (!WorksOnEditedPanel(menuId)) static_cast<void>(SwitchEditedPanel(EditedKind::Designed, true));
             return HandOverToCaller(match, event::kMenuSelected, menuId);
         }
+        // An id that is no command is passed over: the main window waits again.
+        if (match == CallerMatch::None && !IsMenuCommand(menuId)) return std::nullopt;
         // A command works in the work window, wherever it was chosen, and the event loop goes on there.
         if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
         const MainWindowTurn turn = RunMenuCommand(command);
