@@ -33,6 +33,12 @@ void TypeCharacter(char character) {
     ::SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
 }
 
+/// Where the last move put the pointer, in the units of absolute input; none before the first move.
+struct PointerPlace {
+    DWORD x = 0, y = 0;
+    bool known = false;
+} pointer;
+
 }  // namespace
 
 POINT ScreenPoint(HWND window, int x, int y) {
@@ -55,16 +61,33 @@ void MoveMouse(POINT onScreen) {
         const int size = ::GetSystemMetrics(metric);
         return static_cast<DWORD>((pixel * kAbsoluteRange + size / 2) / size);
     };
-    ::mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, scaled(onScreen.x, SM_CXSCREEN),
-                  scaled(onScreen.y, SM_CYSCREEN), 0, 0);
+    pointer = {.x = scaled(onScreen.x, SM_CXSCREEN), .y = scaled(onScreen.y, SM_CYSCREEN), .known = true};
+    ::mouse_event(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pointer.x, pointer.y, 0, 0);
+}
+
+INPUT MouseButtonInput(DWORD buttonFlags) {
+    // Wine places the display's pointer at each move, and the display then reports the pointer there to the
+    // thread that owns the window under it, which passes the report on as a move of its own whenever it
+    // next reads the display. A report that comes after a later move takes the pointer back, and a button
+    // that went by the pointer would go down or up at that earlier place: a drag would end where it began.
+    // The button of a real mouse comes with its place; so does this one, and the move that it makes puts
+    // the pointer back first where a late report took it away.
+    if (!pointer.known) return {.type = INPUT_MOUSE, .mi{.dwFlags = buttonFlags}};
+    return {.type = INPUT_MOUSE,
+            .mi{.dx = static_cast<LONG>(pointer.x),
+                .dy = static_cast<LONG>(pointer.y),
+                .dwFlags = buttonFlags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}};
 }
 
 void PressMouse(MouseButton button) {
-    ::mouse_event(button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, 0, 0, 0, 0);
+    INPUT input =
+        MouseButtonInput(button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN);
+    ::SendInput(1, &input, sizeof input);
 }
 
 void ReleaseMouse(MouseButton button) {
-    ::mouse_event(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+    INPUT input = MouseButtonInput(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP);
+    ::SendInput(1, &input, sizeof input);
 }
 
 void Click(POINT onScreen, MouseButton button) {

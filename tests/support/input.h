@@ -19,8 +19,11 @@ POINT ScreenPoint(HWND window, int x, int y);
 POINT CenterOf(HWND window);
 
 void MoveMouse(POINT onScreen);
+/// The buttons go down and up where the last move put the pointer, wherever the system has it meanwhile.
 void PressMouse(MouseButton button = MouseButton::Left);
 void ReleaseMouse(MouseButton button = MouseButton::Left);
+/// A button's input (`MOUSEEVENTF_LEFTDOWN`...) to send, at the place that the last move gave the pointer.
+INPUT MouseButtonInput(DWORD buttonFlags);
 
 /// Two clicks in quick succession on the same spot are a double click.
 void Click(POINT onScreen, MouseButton button = MouseButton::Left);

@@ -232,7 +232,8 @@ void User::doubleClick(POINT point, MouseButton button) {
         const DWORD up = left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
         lastClickTime_ = ::GetTickCount();
         for (const DWORD flags : {down, up, down, up}) {
-            INPUT input{.type = INPUT_MOUSE, .mi{.dwFlags = flags, .time = lastClickTime_}};
+            INPUT input = MouseButtonInput(flags);
+            input.mi.time = lastClickTime_;
             ::SendInput(1, &input, sizeof input);
         }
     });
