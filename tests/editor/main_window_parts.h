@@ -35,16 +35,6 @@ inline HWND LinePartIn(HWND main, LinePart part) {
     return control;
 }
 
-/// The cell of the main window's panel, of 2 by 4 pixels, nearest to the top left corner of a part of the
-/// line: the cell of the field that the part shows.
-inline POINT LinePartCell(HWND main, LinePart part) {
-    constexpr LONG kCellWidth = 2, kCellHeight = 4;
-    const RECT rect = support::ScreenRectOf(LinePartIn(main, part));
-    POINT corner{rect.left, rect.top};
-    ::ScreenToClient(main, &corner);
-    return {(corner.x + kCellWidth / 2) / kCellWidth, (corner.y + kCellHeight / 2) / kCellHeight};
-}
-
 /// The splitter beside the panes, which sets their width, and the one between the tree and the property
 /// list, which sets their heights.
 enum class Splitter { BesideThePanes, BetweenThePanes };
