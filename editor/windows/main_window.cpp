@@ -35,11 +35,16 @@ using runtime::KeyCode;
 namespace key = runtime::key;
 namespace event = runtime::event;
 
+/// The rows of the main window's panel: the tools, the labels of the object text line and the line. The
+/// screen area under them keeps its rows whatever the panel takes.
+constexpr std::int16_t kMainPanelRows = 20;
+constexpr std::int16_t kScreenRows = 68;
+
 constexpr WindowLayout kTextLogoLayout{.mainWidth = 312,
-                                       .mainHeight = 84,
+                                       .mainHeight = kMainPanelRows + kScreenRows,
                                        .mainRow = 12,
                                        .mainColumn = 4,
-                                       .screenRow = 16,
+                                       .screenRow = kMainPanelRows,
                                        // The design frame's inside, within its sunken border.
                                        .workWidth = 336,
                                        .workHeight = 248};

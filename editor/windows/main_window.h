@@ -20,7 +20,7 @@ struct WindowLayout {
     std::int16_t workHeight;
 };
 
-/// One for every logo: the main window's panel takes the 16 rows above the screen area, whatever the logo.
+/// One for every logo: the main window's panel takes the 20 rows above the screen area, whatever the logo.
 const WindowLayout& EditorLayout();
 
 /// Shows the logo in a window of its own, which stays open until the start-up closes it.

@@ -7,6 +7,7 @@
 #include "editor/calls/blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -55,9 +56,7 @@ TEST_F(CallerTurns, ChangeEventsComeOnlyToTheCallsThatAskForThem) {
     call.setKeys({kTextTool});
     bool inTheList = false;
     const EditorAnswer unasked = run(call, [&] {
-        POINT labels{360, 210};
-        ::ClientToScreen(waitForMainWindow("PLD - designs.pan"), &labels);
-        const HWND properties = ::WindowFromPoint(labels);
+        const HWND properties = PropertyWindowIn(waitForMainWindow("PLD - designs.pan"));
         user.press({VK_ESCAPE});
         inTheList = support::WaitUntil([&] {
             const HWND focus = user.focus();

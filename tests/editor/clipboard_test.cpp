@@ -23,9 +23,7 @@ protected:
 
     /// A point of a cell of the surface, which shows the panel in cells of 8 by 16 pixels.
     POINT cellPoint(int row, int column) const {
-        POINT inTheDesignArea{300, 300};
-        ::ClientToScreen(main, &inTheDesignArea);
-        return support::ScreenPoint(::WindowFromPoint(inTheDesignArea), column * 8 + 4, row * 16 + 8);
+        return support::ScreenPoint(DesignSurfaceIn(main), column * 8 + 4, row * 16 + 8);
     }
 
     HWND main = nullptr;

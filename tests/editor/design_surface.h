@@ -65,22 +65,28 @@ inline HWND OtherShownWindow(HWND besides) {
     return search.found;
 }
 
-/// The middle of one of the main window's tools, on the screen, by the name it shows ("Text", "Entry" ...).
-/// The tools are pictures of the main window's panel, of 2 by 4 pixels to a cell, not windows of their own,
-/// side by side from its second column, 16 columns each.
-inline POINT ToolPoint(std::string_view tool) {
+/// The cell of the main window's panel at the top left of one of its tools, by the name it shows ("Text",
+/// "Entry" ...), as column and row. The tools stand side by side in its first row, from its second column,
+/// 16 columns each.
+inline POINT ToolCell(std::string_view tool) {
     constexpr std::string_view kTools[] = {
         "Text",    "Entry", "Edit",   "Button", "Radio",   "Check", "Combo", "List",   "Image", "VScroll",
         "HScroll", "Group", "Repeat", "Menu",   "Toolbar", "Tabs",  "Font",  "Colour", "Delete"};
-    constexpr int kCellWidth = 2, kCellHeight = 4, kRow = 1, kFirstColumn = 2, kToolWidth = 16,
-                  kHalfHeight = 3;
+    constexpr int kRow = 1, kFirstColumn = 2, kToolWidth = 16;
     const auto* found = std::ranges::find(kTools, tool);
     support::Require(found != std::end(kTools), "know the tool " + std::string(tool));
+    return {kFirstColumn + static_cast<int>(found - std::begin(kTools)) * kToolWidth, kRow};
+}
+
+/// The middle of one of the main window's tools, on the screen. The tools are pictures of the main window's
+/// panel, of 2 by 4 pixels to a cell, not windows of their own.
+inline POINT ToolPoint(std::string_view tool) {
+    constexpr int kCellWidth = 2, kCellHeight = 4, kHalfWidth = 8, kHalfHeight = 3;
+    const POINT cell = ToolCell(tool);
     const HWND main = EditorMainWindow();
     support::Require(main != nullptr, "see the editor's main window");
-    const int column =
-        kFirstColumn + static_cast<int>(found - std::begin(kTools)) * kToolWidth + kToolWidth / 2;
-    return support::ScreenPoint(main, column * kCellWidth, (kRow + kHalfHeight) * kCellHeight);
+    return support::ScreenPoint(main, (cell.x + kHalfWidth) * kCellWidth,
+                                (cell.y + kHalfHeight) * kCellHeight);
 }
 
 /// A command of the editor's main menu, chosen with the keyboard: the menu's letter, then the item's, in

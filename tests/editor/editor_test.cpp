@@ -4,6 +4,8 @@
 
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
+#include "tests/editor/object_tree.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -171,10 +173,9 @@ TEST_F(EditorSession, KeepsTheWorkMarkedAsChangedWhenThePanelCannotBeWritten) {
     EXPECT_EQ(stored.members.count("ORDERS"), 0u);
 }
 
-std::string ClassAt(HWND main, POINT client) {
-    ::ClientToScreen(main, &client);
+std::string ClassAt(POINT onScreen) {
     std::array<char, 64> name{};
-    ::GetClassNameA(::WindowFromPoint(client), name.data(), name.size());
+    ::GetClassNameA(::WindowFromPoint(onScreen), name.data(), name.size());
     return name.data();
 }
 
@@ -226,17 +227,17 @@ TEST_F(EditorSession, TellsTheProgramOfEachNewCurrentObjectAndOfEscOnTheSurface)
 
 TEST_F(EditorSession, DraggingTheSplitterGivesThePanesTheWidthWhereItIsDropped) {
     ShipEditorPanels();
-    // In the main window's client area: the splitter begins 340 pixels from the left, 64 below the top.
-    constexpr POINT kGrip{342, 160};
-    constexpr POINT kOverTheTree{300, 110};
+    // Dragged to the left by this many pixels, and a point of the design area this far left of the splitter.
+    constexpr LONG kDrag = 100, kOverTheDesignArea = 40;
     run(EditorCall(), [&] {
         const HWND main = waitForMainWindow("PLD - no file");
-        EXPECT_NE(ClassAt(main, kOverTheTree), "SysTreeView32");
-        POINT from = kGrip, to{kGrip.x - 100, kGrip.y};
-        ::ClientToScreen(main, &from);
-        ::ClientToScreen(main, &to);
-        user.drag(from, to);
-        EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(main, kOverTheTree) == "SysTreeView32"; }));
+        const POINT from = GripOf(SplitterIn(main, Splitter::BesideThePanes));
+        const RECT tree = support::ScreenRectOf(ObjectTreeIn(main));
+        // Over the tree once the panes are wider.
+        const POINT overTheTree{from.x - kOverTheDesignArea, (tree.top + tree.bottom) / 2};
+        EXPECT_NE(ClassAt(overTheTree), "SysTreeView32");
+        user.drag(from, {from.x - kDrag, from.y});
+        EXPECT_TRUE(support::WaitUntil([&] { return ClassAt(overTheTree) == "SysTreeView32"; }));
         support::SaveScreenshot(main, "wider-panes.bmp");
         user.clickCloseBox(main);
     });

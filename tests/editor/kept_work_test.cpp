@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
 namespace editor {
@@ -67,11 +68,7 @@ protected:
     /// As a user would before the first key: a key that comes just after the start may be lost.
     void awaitEditor() {
         main = waitForMainWindow("PLD - designs.pan");
-        POINT inTheDesignArea{300, 300};
-        ::ClientToScreen(main, &inTheDesignArea);
-        POINT emptyCell{30 * 8 + 4, 9 * 16 + 8};
-        ::ClientToScreen(::WindowFromPoint(inTheDesignArea), &emptyCell);
-        user.click(emptyCell);
+        user.click(support::ScreenPoint(DesignSurfaceIn(main), 30 * 8 + 4, 9 * 16 + 8));
         user.waitUntilIdle();
     }
 

@@ -6,6 +6,7 @@
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -26,9 +27,7 @@ TEST_F(MainWindowKeys, F2InTheFormatPartTakesTheNextKeyAsTheButtonsOwn) {
         support::Require(surface != nullptr, "find the design surface");
         user.click(support::ScreenPoint(surface, 25 * kCellWidth + 4, 6 * kCellHeight + 8));
         ChooseMenu(user, 'I', 'b');
-        POINT formatPart{350, 44};
-        ::ClientToScreen(main, &formatPart);
-        user.click(formatPart);
+        user.click(LinePartIn(main, LinePart::Format));
         user.press({VK_F2});
         user.press({VK_F5});
         user.press({VK_RETURN});

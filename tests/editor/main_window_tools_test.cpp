@@ -10,6 +10,7 @@
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -60,30 +61,38 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
         std::vector<std::pair<int, int>> picks;
         /// Where the design cursor is when the program gets control, if the tool moves it there.
         std::optional<std::pair<int, int>> cursor;
+        /// Whether the tool is clicked while the main window is current, from the object's name in the
+        /// object text line, and the cursor is then in the tool's own cell of the main window's panel. The
+        /// other tools are clicked while the surface waits.
+        bool fromTheLine = false;
     };
     const ToolCase cases[] = {
         {"VScroll", kVerticalBarTool, {{6, 28}}, std::pair{6, 28}},
         {"HScroll", kHorizontalBarTool, {{7, 24}}, std::pair{7, 24}},
         // The tab order begins with the field picked and ends with a click beside every field.
         {"Tabs", kTabOrderTool, {{1, 13}, {5, 34}}, std::pair{5, 34}},
-        // These set nothing; the design cursor takes the cell that the main window's wait reports, that of
-        // its field with the focus: the object's name, at the start of the object text line.
-        {"Font", kFontTool, {}, std::pair{9, 2}},
-        {"Colour", kColourTool, {}, std::pair{9, 2}},
+        // These set nothing; the design cursor takes the cell that the main window's wait reports, where the
+        // click put its cursor: on the tool.
+        {"Font", kFontTool, {}, std::nullopt, true},
+        {"Colour", kColourTool, {}, std::nullopt, true},
     };
     std::vector<runtime::FieldId> bars;
     for (const ToolCase& tool : cases) {
         SCOPED_TRACE(std::string(tool.tool));
         const EditorAnswer answer = again({static_cast<std::int16_t>(tool.code + kActFirst)}, [&] {
             if (surface == nullptr) awaitSurface();
+            if (tool.fromTheLine) user.click(LinePartIn(main, LinePart::ObjectName));
             user.click(ToolPoint(tool.tool));
             for (const auto& [row, column] : tool.picks) user.click(cell(row, column));
         });
         EXPECT_EQ(answer.result, 0);
         EXPECT_EQ(answer.output.key, tool.code);
-        if (tool.cursor) {
-            EXPECT_EQ(answer.output.row, tool.cursor->first);
-            EXPECT_EQ(answer.output.column, tool.cursor->second);
+        const POINT toolCell = ToolCell(tool.tool);
+        const std::optional<std::pair<int, int>> cursor =
+            tool.fromTheLine ? std::pair<int, int>{toolCell.y, toolCell.x} : tool.cursor;
+        if (cursor) {
+            EXPECT_EQ(answer.output.row, cursor->first);
+            EXPECT_EQ(answer.output.column, cursor->second);
         }
         if (tool.code == kVerticalBarTool || tool.code == kHorizontalBarTool) {
             EXPECT_GT(answer.output.objectCode, 0) << "a new field where the user clicked";
@@ -129,9 +138,7 @@ TEST_F(MainWindowTools, CtrlPAndCtrlNInTheOptionListStepThroughTheOptionToolsBot
         const EditorAnswer answer = again({static_cast<std::int16_t>(step.tool + kActFirst)}, [&] {
             if (surface == nullptr) awaitSurface();
             // The option list is the tab stop after the format part.
-            POINT format{350, 44};
-            ::ClientToScreen(main, &format);
-            user.click(format);
+            user.click(LinePartIn(main, LinePart::Format));
             user.press({VK_TAB});
             user.press({VK_CONTROL, step.letter});
         });

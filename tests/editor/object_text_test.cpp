@@ -13,6 +13,7 @@
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -124,19 +125,13 @@ protected:
     }
 
     /// Replaces what a part of the object text line holds, as a user does, and applies the line.
-    void typeIntoLine(POINT part, const std::string& text) {
-        POINT point = part;
-        ::ClientToScreen(main, &point);
-        user.click(::WindowFromPoint(point));
+    void typeIntoLine(LinePart part, const std::string& text) {
+        user.click(LinePartIn(main, part));
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
         user.type(text);
         user.press({VK_RETURN});
     }
-
-    // The parts of the object text line, in the main window's client area.
-    static constexpr POINT kObjectText{200, 44};
-    static constexpr POINT kObjectFormat{350, 44};
 
     HWND main = nullptr;
 };
@@ -144,7 +139,7 @@ protected:
 struct Refusal {
     const char* what;
     int row;
-    POINT part;
+    LinePart part;
     std::string typed;
     /// The title of the message that refuses it; none when the line is only left alone.
     const char* title;
@@ -152,12 +147,12 @@ struct Refusal {
 
 TEST_F(ObjectTextSession, ALineThatChangesNothingLeavesTheChangeBeforeItToBeUndone) {
     const Refusal kCases[] = {
-        {"a picture that the field has no room for", 1, kObjectFormat, "XXXXX", "Object text"},
-        {"a text for a group, which has none", 3, kObjectText, "abc", nullptr},
-        {"a file name that does not fit beside the members", 7, kObjectText, "FILE=" + std::string(80, 'f'),
-         "Object text"},
-        {"values that do not fit beside the members", 7, kObjectText, "nut,bolt", "Object text"},
-        {"rows of four digits", 7, kObjectFormat, "1000", "Object text"},
+        {"a picture that the field has no room for", 1, LinePart::Format, "XXXXX", "Object text"},
+        {"a text for a group, which has none", 3, LinePart::ObjectText, "abc", nullptr},
+        {"a file name that does not fit beside the members", 7, LinePart::ObjectText,
+         "FILE=" + std::string(80, 'f'), "Object text"},
+        {"values that do not fit beside the members", 7, LinePart::ObjectText, "nut,bolt", "Object text"},
+        {"rows of four digits", 7, LinePart::Format, "1000", "Object text"},
     };
     for (const Refusal& refusal : kCases) {
         SCOPED_TRACE(refusal.what);
@@ -180,14 +175,14 @@ TEST_F(ObjectTextSession, ALineThatChangesNothingLeavesTheChangeBeforeItToBeUndo
 TEST_F(ObjectTextSession, ARepeatGroupRefusesAFileValuesOrRowsThatItCannotHoldAndStaysAsItWas) {
     ASSERT_NO_FATAL_FAILURE(WriteTextsPanel());
     const struct {
-        POINT part;
+        LinePart part;
         std::string typed;
         const char* message;
     } kCases[] = {
-        {kObjectText, "FILE=" + std::string(80, 'f'), "The text does not fit the object"},
-        {kObjectText, "nut,bolt", "The text does not fit the object"},
-        {kObjectFormat, "1000", "The format must be a number of at most three digits"},
-        {kObjectFormat, "abc", "The format must be a number of at most three digits"},
+        {LinePart::ObjectText, "FILE=" + std::string(80, 'f'), "The text does not fit the object"},
+        {LinePart::ObjectText, "nut,bolt", "The text does not fit the object"},
+        {LinePart::Format, "1000", "The format must be a number of at most three digits"},
+        {LinePart::Format, "abc", "The format must be a number of at most three digits"},
     };
     std::vector<std::string> messages;
     edit([&] {

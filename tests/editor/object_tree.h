@@ -27,6 +27,18 @@ inline HWND ObjectTreeIn(HWND main) {
     return found;
 }
 
+/// The middle of ITEM on the screen, where a user clicks it. The tree is scrolled to show it first, as a user
+/// scrolls it: an item under the foot of the pane is not where its place in the tree would put it.
+inline POINT ItemPoint(HWND tree, HTREEITEM item) {
+    ::SendMessageA(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    RECT area{};
+    *reinterpret_cast<HTREEITEM*>(&area) = item;
+    ::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
+    POINT point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    ::ClientToScreen(tree, &point);
+    return point;
+}
+
 /// The text that the tree shows for ITEM.
 inline std::string ItemText(HWND tree, HTREEITEM item) {
     std::array<char, 100> text{};

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
-constexpr POINT kInTheDesignArea{300, 300};
 
 /// Zeroes some bytes of a block.
 void Forget(std::string& block, std::size_t at, std::size_t size) {
@@ -124,12 +123,6 @@ private:
     std::map<std::string, std::string> records_;
 };
 
-/// The window or control at a point of a window's client area.
-HWND WindowAt(HWND window, POINT client) {
-    ::ClientToScreen(window, &client);
-    return ::WindowFromPoint(client);
-}
-
 class OptionDialogs : public EditorSession {
 protected:
     OptionDialogs() {
@@ -153,7 +146,7 @@ protected:
 
     void clickCell(int row, int column) {
         POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
-        ::ClientToScreen(WindowAt(main, kInTheDesignArea), &point);
+        ::ClientToScreen(DesignSurfaceIn(main), &point);
         user.click(point);
     }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/property_rows.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
@@ -21,9 +22,7 @@ namespace {
 const std::vector<std::string> kOrdersValues{"Panel",   "ORDERS", "",  "Orders", "",  "",
                                              "Default", "0",      "0", "8",      "16"};
 
-/// Where the splitter between the tree and the list is gripped, in the main window's client area, and how
-/// far it is dragged up.
-constexpr POINT kPaneSplitter{450, 198};
+/// How far the splitter between the tree and the list is dragged up, in pixels.
 constexpr LONG kSplitterRise = 98;
 
 /// What the frame of the properties window shows of it, in screen pixels.
@@ -112,10 +111,8 @@ TEST_F(PropertyRowSession, AClickOnAnotherRowWhileAPickerIsOpenLandsOnThatRow) {
     edit([&] {
         expectListed({"Panel", "ORDERS"});
         // The splitter above the list dragged up, so that the list shows rows below the open picker.
-        POINT from{kPaneSplitter.x, kPaneSplitter.y}, to{kPaneSplitter.x, kPaneSplitter.y - kSplitterRise};
-        ::ClientToScreen(mainWindow, &from);
-        ::ClientToScreen(mainWindow, &to);
-        user.drag(from, to);
+        const POINT from = GripOf(SplitterIn(mainWindow, Splitter::BetweenThePanes));
+        user.drag(from, {from.x, from.y - kSplitterRise});
         support::Require(support::WaitUntil([&] { return shownValues().size() > kCellHeightRow; }),
                          "see the list grow");
         user.click(valueCell(1));

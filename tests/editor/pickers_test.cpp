@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/core/records/field_record.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/property_rows.h"
 #include "tests/support/files.h"
 #include "tests/support/picture.h"
@@ -310,8 +311,6 @@ TEST_F(PickerSession, ControlKeysThatFillThePanelAreKeptPastTheListAndLeaveNoRoo
     // FULLKEYS: 18 cursor keys and the 1232 control keys 2001 to 3232 fill the panel's texts.
     constexpr std::size_t kKeys = 1232, kLastShown = 199, kHelpKeyRow = 15;
     constexpr runtime::KeyCode kFirstKey = 2001;
-    // The object text line's format part, in the main window's client area.
-    constexpr POINT kObjectFormat{350, 44};
     call.name.panel = Name("FULLKEYS");
     edit([&] {
         // The list shows the first 200 keys, and starts in the last of them, which becomes F7.
@@ -332,7 +331,7 @@ TEST_F(PickerSession, ControlKeysThatFillThePanelAreKeptPastTheListAndLeaveNoRoo
         user.press({VK_F8});
         EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
         // So is a key given in the format part of the object text line.
-        const HWND format = ChildAt(mainWindow, kObjectFormat);
+        const HWND format = LinePartIn(mainWindow, LinePart::Format);
         user.click(format);
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});

@@ -12,7 +12,9 @@
 #include "runtime/core/properties/property_target.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/panel_header.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 
 namespace editor {
@@ -71,9 +73,7 @@ protected:
     /// back to the program.
     void clickCellAndReturn(int row, int column) {
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        POINT inTheDesignArea{300, 300};
-        ::ClientToScreen(main, &inTheDesignArea);
-        const HWND work = ::WindowFromPoint(inTheDesignArea);
+        const HWND work = DesignSurfaceIn(main);
         user.click(support::ScreenPoint(work, column * 8 + 4, row * 16 + 8));
         user.waitUntilIdle();
         user.press({VK_F6});
@@ -103,9 +103,7 @@ TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatThe
     EditorCall last = callFor("");
     run(last, [&] {
         const HWND main = waitForMainWindow("PLD - designs.pan");
-        POINT format{350, 44};
-        ::ClientToScreen(main, &format);
-        const HWND line = ::WindowFromPoint(format);
+        const HWND line = LinePartIn(main, LinePart::Format);
         EXPECT_EQ(support::TextOf(line), "Z,ZZ9.99");
         user.click(line);
         user.press({VK_HOME});

@@ -16,7 +16,9 @@
 #include "runtime/core/records/groups.h"
 #include "runtime/core/records/panel_header.h"
 #include "runtime/core/records/static_item.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/property_list_view.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
@@ -98,12 +100,6 @@ private:
     ShippedRuntime reader_{"kv3local"};
 };
 
-/// The window or control at a point of a window's client area.
-HWND WindowAt(HWND window, POINT client) {
-    ::ClientToScreen(window, &client);
-    return ::WindowFromPoint(client);
-}
-
 class PropertyListSession : public ::testing::Test {
 protected:
     PropertyListSession() {
@@ -134,7 +130,7 @@ protected:
     }
 
     /// The work window, which shows the edited panel in cells of 8 by 16 pixels.
-    HWND workWindow() const { return WindowAt(mainWindow, kInTheDesignArea); }
+    HWND workWindow() const { return DesignSurfaceIn(mainWindow); }
 
     /// Clicks in the middle of a cell of the edited panel.
     void clickCell(int row, int column) {
@@ -144,7 +140,7 @@ protected:
     }
 
     /// The properties window.
-    HWND propertyWindow() const { return WindowAt(mainWindow, kInThePropertyLabels); }
+    HWND propertyWindow() const { return PropertyWindowIn(mainWindow); }
 
     std::vector<std::string> shownValues() const { return ShownPropertyValues(propertyWindow()); }
     HWND valueCell(std::size_t row) const { return PropertyValueCell(propertyWindow(), row); }
@@ -153,15 +149,7 @@ protected:
     }
 
     /// The control of the object text line that holds the part.
-    HWND linePart(POINT client) const { return WindowAt(mainWindow, client); }
-
-    // In the main window's client area.
-    static constexpr POINT kInTheDesignArea{300, 300};
-    static constexpr POINT kInThePropertyLabels{360, 210};
-    static constexpr POINT kObjectName{20, 44};
-    static constexpr POINT kObjectText{200, 44};
-    static constexpr POINT kObjectFormat{350, 44};
-    static constexpr POINT kOptionList{500, 44};
+    HWND linePart(LinePart part) const { return LinePartIn(mainWindow, part); }
 
     ShippedRuntime library{"pld"};
     support::User user{library.module()};
@@ -199,14 +187,14 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT"});
         // A new name, and nothing else: the picture and the value stay as they were.
-        Retype(user, linePart(kObjectName), "TOTAL");
+        Retype(user, linePart(LinePart::ObjectName), "TOTAL");
         user.press({VK_RETURN});
         expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "Z,ZZ9.99"});
         support::SaveScreenshot(mainWindow, "renamed.bmp");
 
         // A new picture, and the name stays.
         clickCell(1, 13);
-        Retype(user, linePart(kObjectFormat), "ZZ9");
+        Retype(user, linePart(LinePart::Format), "ZZ9");
         user.press({VK_RETURN});
         expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "ZZ9"});
     });
@@ -225,7 +213,7 @@ TEST_F(PropertyListSession, AClickOnTheListAfterEditingTheObjectTextLineGoesToTh
     edit(AtExit::Save, [&] {
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT"});
-        Retype(user, linePart(kObjectName), "TOTAL");
+        Retype(user, linePart(LinePart::ObjectName), "TOTAL");
         // Straight from the line to a row of the list.
         user.click(valueCell(2));
         user.waitUntilIdle();
@@ -239,7 +227,7 @@ TEST_F(PropertyListSession, TheObjectTextLineStaysInUseWhileTheMainWindowIsResiz
     edit(AtExit::Save, [&] {
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT"});
-        const HWND name = linePart(kObjectName);
+        const HWND name = linePart(LinePart::ObjectName);
         user.click(name);
         RECT frame{};
         ::GetWindowRect(mainWindow, &frame);
@@ -299,7 +287,7 @@ TEST_F(PropertyListSession, APictureThatTheFieldCannotTakeIsRefusedWithAMessage)
             clickCell(row, 0);
             user.press({VK_RIGHT});
             user.press({VK_RIGHT});
-            Retype(user, linePart(kObjectFormat), picture);
+            Retype(user, linePart(LinePart::Format), picture);
             user.press({VK_RETURN});
             EXPECT_EQ(user.answerMessageBox(title), message);
         }
@@ -316,13 +304,13 @@ TEST_F(PropertyListSession, TheObjectTextLineRenamesAGroupAndGivesARepeatGroupIt
     edit(AtExit::Save, [&] {
         clickCell(3, 15);
         expectListed({"Group", "SHIPPING"});
-        Retype(user, linePart(kObjectName), "CARRIER");
+        Retype(user, linePart(LinePart::ObjectName), "CARRIER");
         // Going to another window applies the line as Enter does.
         clickCell(9, 5);
         expectListed({"Repeat", "No", "4"});
-        EXPECT_EQ(support::TextOf(linePart(kObjectText)), "nut,bolt");
-        Retype(user, linePart(kObjectFormat), "006");
-        Retype(user, linePart(kObjectText), "nut,bolt,washer");
+        EXPECT_EQ(support::TextOf(linePart(LinePart::ObjectText)), "nut,bolt");
+        Retype(user, linePart(LinePart::Format), "006");
+        Retype(user, linePart(LinePart::ObjectText), "nut,bolt,washer");
         user.press({VK_RETURN});
         expectListed({"Repeat", "No", "6"});
     });
@@ -383,7 +371,7 @@ TEST_F(PropertyListSession, TheOptionListSetsTheAttributeThatTheOptionToolChoose
     edit(AtExit::Save, [&] {
         clickCell(1, 13);
         expectListed({"Field", "AMOUNT", "No", "n", "No"});
-        const HWND options = linePart(kOptionList);
+        const HWND options = linePart(LinePart::OptionList);
         EXPECT_EQ(support::TextOf(options), "Numeric             ");
         // The type, from numeric to alphanumeric.
         user.click(options);
@@ -412,7 +400,7 @@ TEST_F(PropertyListSession, AGroupThatListedNoMembersTakesThoseInItsRectangleAga
     edit(AtExit::Save, [&] {
         clickCell(3, 15);
         expectListed({"Group", "SHIPPING", "a"});
-        const HWND options = linePart(kOptionList);
+        const HWND options = linePart(LinePart::OptionList);
         EXPECT_EQ(support::TextOf(options), "Auto-select         ");
         // The last entry, "No member", and back to the first.
         for (const int key : {VK_END, VK_HOME}) {

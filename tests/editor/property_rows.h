@@ -17,7 +17,9 @@
 #include "runtime/core/calls/function_code.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/panel_header.h"
+#include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/property_list_view.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
@@ -62,11 +64,6 @@ private:
     ShippedRuntime reader_{"kv3local"};
 };
 
-inline HWND ChildAt(HWND window, POINT client) {
-    ::ClientToScreen(window, &client);
-    return ::WindowFromPoint(client);
-}
-
 inline constexpr LONG kPickerButtonHeight = 24;
 inline constexpr LONG kFrameBorders = 4;
 
@@ -84,8 +81,9 @@ inline BOOL CALLBACK CheckPicker(HWND window, LPARAM data) {
     const RECT rect = support::ScreenRectOf(window);
     RECT common{};
     // Not a frame that holds the properties window, nor the button of a row, which is a window of its own.
-    const bool isFrame = rect.bottom - rect.top >= search.area.bottom - search.area.top - kFrameBorders;
-    const bool isPicker = window != search.props && !isFrame &&
+    // A picker may be as tall as the list that it covers.
+    const bool holdsTheList = ::IsChild(window, search.props) != FALSE;
+    const bool isPicker = window != search.props && !holdsTheList &&
                           std::string_view(name.data()) == search.panelClass.data() &&
                           ::IsWindowVisible(window) && ::IntersectRect(&common, &rect, &search.area) &&
                           rect.right - rect.left <= search.area.right - search.area.left &&
@@ -128,10 +126,10 @@ protected:
                     });
     }
 
-    HWND workWindow() const { return ChildAt(mainWindow, kInTheDesignArea); }
+    HWND workWindow() const { return DesignSurfaceIn(mainWindow); }
     /// Found before any picker covers it.
     HWND propertyWindow() const {
-        if (props == nullptr) props = ChildAt(mainWindow, kInThePropertyLabels);
+        if (props == nullptr) props = PropertyWindowIn(mainWindow);
         return props;
     }
 
@@ -198,9 +196,6 @@ protected:
         ::GetEnvironmentVariableA("CONTROL_LOG", log.data(), log.size());
         return log.data();
     }
-
-    static constexpr POINT kInTheDesignArea{300, 300};
-    static constexpr POINT kInThePropertyLabels{360, 210};
 
     ShippedRuntime library{"pld"};
     support::User user{library.module()};

@@ -6,6 +6,7 @@
 #include "editor/objects/object_blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -106,9 +107,7 @@ TEST_F(TabOrder, NumbersGroupsAsAWholeKeepingTheirRecordsAndLeavesTheCurrentFiel
             user.click(cell(row, column));
         user.click(cell(11, 30));
         // The field that was current is renamed in the object text line afterwards.
-        POINT namePart{20, 44};
-        ::ClientToScreen(main, &namePart);
-        user.click(namePart);
+        user.click(LinePartIn(main, LinePart::ObjectName));
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
         user.type("FIRST\r");

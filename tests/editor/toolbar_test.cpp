@@ -12,6 +12,7 @@
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
@@ -174,9 +175,7 @@ TEST_F(Toolbar, F3InThePropertyListMakesTheToolbarTheEditedPanel) {
         ChooseMenu(user, 'T', 'c');
         // Back to the panel, then to the property list, whose F3 brings the toolbar's turn again.
         user.press({VK_F3});
-        POINT inList{360, 210};
-        ::ClientToScreen(main, &inList);
-        user.click(inList);
+        user.click(PropertyLabelsPoint(main));
         user.press({VK_F3});
         user.waitUntilIdle();
         // The menu's object goes where the design cursor of the edited panel is.

@@ -8,6 +8,7 @@
 #include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/object_tree.h"
 #include "tests/editor/property_list_view.h"
 #include "tests/editor/stored_panels.h"
@@ -24,30 +25,24 @@ HTREEITEM ItemNamed(HWND tree, HTREEITEM parent, const std::string& text) {
     return nullptr;
 }
 
-POINT MiddleOf(HWND tree, HTREEITEM item) {
-    RECT area{};
-    *reinterpret_cast<HTREEITEM*>(&area) = item;
-    ::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
-    POINT point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-    ::ClientToScreen(tree, &point);
-    return point;
-}
-
 /// Opens the panel ORDERS and its fields in the tree, with double clicks, and answers the item of its
 /// field CUSTOMER.
 HTREEITEM OpenOrdersCustomer(support::User& user, HWND tree) {
-    user.doubleClick(MiddleOf(tree, ItemNamed(tree, nullptr, "ORDERS")));
+    user.doubleClick(ItemPoint(tree, ItemNamed(tree, nullptr, "ORDERS")));
     HTREEITEM fields = nullptr;
     support::Require(support::WaitUntil([&] {
                          return (fields = ItemNamed(tree, ItemNamed(tree, nullptr, "ORDERS"), "Fields")) !=
                                 nullptr;
                      }),
                      "see the panel opened in the tree");
-    user.doubleClick(MiddleOf(tree, fields));
+    // The tree scrolls to show what it opened once the editor has filled it.
+    user.waitUntilIdle();
+    user.doubleClick(ItemPoint(tree, fields));
     HTREEITEM customer = nullptr;
     support::Require(
         support::WaitUntil([&] { return (customer = ItemNamed(tree, fields, "CUSTOMER")) != nullptr; }),
         "see the fields listed");
+    user.waitUntilIdle();
     return customer;
 }
 
@@ -72,7 +67,7 @@ TEST_F(TreeDrag, AFieldOfAnotherPanelDraggedOntoTheSurfaceIsCopiedWhereItIsDropp
 
         const HTREEITEM customer = OpenOrdersCustomer(user, tree);
         // Dropped on the cell of row 5, column 6.
-        user.drag(MiddleOf(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
+        user.drag(ItemPoint(tree, customer), support::ScreenPoint(surface, 6 * 8 + 4, 5 * 16 + 8));
         user.waitUntilIdle();
         support::SaveScreenshot(main, "tree-drop.bmp");
         SaveNewPanel(user, "copy");
@@ -116,15 +111,13 @@ protected:
     }
 
     void dragInvoiceTo(POINT drop) {
-        user.drag(MiddleOf(tree, ItemNamed(tree, nullptr, "INVOICE")), drop);
+        user.drag(ItemPoint(tree, ItemNamed(tree, nullptr, "INVOICE")), drop);
         user.waitUntilIdle();
     }
 
     /// The object type and the name that the property list shows first, once it shows the panel.
     std::string listedPanel() {
-        POINT labels{360, 210};
-        ::ClientToScreen(main, &labels);
-        const HWND properties = ::WindowFromPoint(labels);
+        const HWND properties = PropertyWindowIn(main);
         std::vector<std::string> shown;
         static_cast<void>(support::WaitUntil([&] {
             shown = ShownPropertyValues(properties);
@@ -172,7 +165,7 @@ TEST_F(PanelDrag, AFieldDroppedOnTheToolbarIsPastedThere) {
         const POINT corner = support::ScreenPoint(surface, 0, 0);
         const HWND bar = ::WindowFromPoint({corner.x + 40, corner.y - 16});
         support::Require(bar != nullptr && bar != surface, "see the toolbar");
-        user.drag(MiddleOf(tree, customer), support::ScreenPoint(bar, 60, 8));
+        user.drag(ItemPoint(tree, customer), support::ScreenPoint(bar, 60, 8));
         user.waitUntilIdle();
         user.press({VK_CONTROL, 'S'});
         user.waitUntilIdle();

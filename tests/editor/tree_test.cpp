@@ -12,6 +12,7 @@
 #include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/object_tree.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/files.h"
@@ -61,15 +62,6 @@ HTREEITEM TopItem(HWND tree, const std::string& text) {
     for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr; item = TreeView_GetNextSibling(tree, item))
         if (ItemText(tree, item) == text) return item;
     return nullptr;
-}
-
-POINT PointOf(HWND tree, HTREEITEM item) {
-    RECT area{};
-    *reinterpret_cast<HTREEITEM*>(&area) = item;
-    ::SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&area));
-    POINT point{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
-    ::ClientToScreen(tree, &point);
-    return point;
 }
 
 class ObjectTree : public ::testing::Test {
@@ -127,7 +119,7 @@ TEST_F(ObjectTree, ListsOnlyTheDesignedPanelWhenTheProgramSaysSo) {
 TEST_F(ObjectTree, OpeningAPanelItemListsItsObjectsUnderTheirHeadings) {
     std::string opened;
     edit([&](HWND main, HWND tree) {
-        user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+        user.doubleClick(ItemPoint(tree, TopItem(tree, "ORDERS")));
         EXPECT_TRUE(support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }));
         opened = Outline(tree, TopItem(tree, "ORDERS"));
         support::SaveScreenshot(main, "opened-tree.bmp");
@@ -142,13 +134,11 @@ TEST_F(ObjectTree, ListsWhatIsInsertedAndDeletedOnTheSurfaceWhileThePanelIsOpenI
     std::vector<std::string> outlines;
     edit(
         [&](HWND main, HWND tree) {
-            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            user.doubleClick(ItemPoint(tree, TopItem(tree, "ORDERS")));
             support::Require(
                 support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
                 "see the panel opened in the tree");
-            POINT surface{150, 200};
-            ::ClientToScreen(main, &surface);
-            const HWND work = ::WindowFromPoint(surface);
+            const HWND work = DesignSurfaceIn(main);
             const auto chooseAt = [&](int row, int column, char menu, char item) {
                 user.click(support::ScreenPoint(work, column * 8 + 4, row * 16 + 8));
                 user.press({VK_MENU, menu});
@@ -183,7 +173,7 @@ HTREEITEM ChildItem(HWND tree, HTREEITEM parent, const std::string& text) {
 
 /// Opens ORDERS in the tree and chooses its second field there.
 void ChooseSecondFieldOfOrders(support::User& user, HWND tree) {
-    user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+    user.doubleClick(ItemPoint(tree, TopItem(tree, "ORDERS")));
     support::Require(support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
                      "see the panel opened in the tree");
     const HTREEITEM fields = ChildItem(tree, TopItem(tree, "ORDERS"), "Fields");
@@ -191,7 +181,7 @@ void ChooseSecondFieldOfOrders(support::User& user, HWND tree) {
     TreeView_Expand(tree, fields, TVE_EXPAND);
     TreeView_EnsureVisible(tree, second);
     user.waitUntilIdle();
-    user.click(PointOf(tree, second));
+    user.click(ItemPoint(tree, second));
 }
 
 /// Where the saved ORDERS has its second field.
@@ -208,9 +198,7 @@ TEST_F(ObjectTree, AFieldChosenInTheTreeIsTheOneThatTheObjectTextLineThenEdits) 
         [&](HWND main, HWND tree) {
             ChooseSecondFieldOfOrders(user, tree);
             user.waitUntilIdle();
-            POINT namePart{20, 44};
-            ::ClientToScreen(main, &namePart);
-            user.click(namePart);
+            user.click(LinePartIn(main, LinePart::ObjectName));
             user.press({VK_HOME});
             user.press({VK_SHIFT, VK_END});
             user.type("CHOSEN\r");
@@ -249,12 +237,12 @@ TEST_F(ObjectTree, TheArrowKeysWalkTheTreeAndEnterChoosesTheItemThatTheyCameTo) 
     std::string walkedTo;
     edit(
         [&](HWND, HWND tree) {
-            user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+            user.doubleClick(ItemPoint(tree, TopItem(tree, "ORDERS")));
             support::Require(
                 support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
                 "see the panel opened in the tree");
             // A click on the item that is chosen already chooses nothing, and leaves the tree the focus.
-            user.click(PointOf(tree, TopItem(tree, "ORDERS")));
+            user.click(ItemPoint(tree, TopItem(tree, "ORDERS")));
             support::Require(support::WaitUntil([&] { return support::FocusedWindow() == tree; }),
                              "see the tree take the keys");
             // Down past the description, whose choice would make the panel the current object, and past
@@ -283,17 +271,17 @@ const struct {
     void (*reach)(support::User& user, HWND main, HWND tree, HTREEITEM statics);
 } kWaysIntoTheTree[] = {
     {"a click that chooses an item",
-     [](support::User& user, HWND, HWND tree, HTREEITEM statics) { user.click(PointOf(tree, statics)); }},
+     [](support::User& user, HWND, HWND tree, HTREEITEM statics) { user.click(ItemPoint(tree, statics)); }},
     {"a click from the design surface",
      [](support::User& user, HWND main, HWND tree, HTREEITEM statics) {
          user.click(support::ScreenPoint(DesignSurfaceIn(main), 30 * kCellWidth, 10 * kCellHeight));
          support::Require(support::WaitUntil([&] { return support::FocusedWindow() != tree; }),
                           "see the surface take the keys");
-         user.click(PointOf(tree, statics));
+         user.click(ItemPoint(tree, statics));
      }},
     {"F2 from the design surface",
      [](support::User& user, HWND main, HWND tree, HTREEITEM statics) {
-         user.click(PointOf(tree, statics));
+         user.click(ItemPoint(tree, statics));
          user.click(support::ScreenPoint(DesignSurfaceIn(main), 30 * kCellWidth, 10 * kCellHeight));
          support::Require(support::WaitUntil([&] { return support::FocusedWindow() != tree; }),
                           "see the surface take the keys");
@@ -307,7 +295,7 @@ TEST_F(ObjectTree, TheArrowKeysWalkTheTreeAtOnceWhenItIsComeBackTo) {
         std::string walkedTo;
         edit(
             [&](HWND main, HWND tree) {
-                user.doubleClick(PointOf(tree, TopItem(tree, "ORDERS")));
+                user.doubleClick(ItemPoint(tree, TopItem(tree, "ORDERS")));
                 support::Require(
                     support::WaitUntil([&] { return Outline(tree).find("Fields") != std::string::npos; }),
                     "see the panel opened in the tree");
@@ -360,9 +348,7 @@ TEST_F(ObjectTree, OpensAPanelPickedFromTheFileInPlaceOfTheUnnamedOne) {
     std::string afterOpening;
     edit([&](HWND main, HWND tree) {
         // On the design surface, where the menu's keys choose its items.
-        POINT surface{150, 200};
-        ::ClientToScreen(main, &surface);
-        user.click(surface);
+        user.click(DesignSurfaceIn(main));
         user.press({VK_CONTROL, 'O'});
         support::Require(support::WaitUntil([] { return WindowTitled("Open panel") != nullptr; }),
                          "see the panel picker");
@@ -399,9 +385,7 @@ TEST_F(ObjectTree, OpensAnotherFileFromTheEditorsOwnFileListWhenTheSystemsDialog
     library.setOptions("PLDCDB=1");
     std::string title, outline;
     edit([&](HWND main, HWND tree) {
-        POINT surface{150, 200};
-        ::ClientToScreen(main, &surface);
-        user.click(surface);
+        user.click(DesignSurfaceIn(main));
         user.press({VK_MENU, 'F'});
         user.press({'O'});
         support::Require(support::WaitUntil([] { return WindowTitled("Open file") != nullptr; }),

@@ -43,11 +43,7 @@ protected:
     }
 
     /// The surface, which shows the edited panel in cells of 8 by 16 pixels.
-    HWND workWindow() const {
-        POINT inTheDesignArea{300, 300};
-        ::ClientToScreen(main, &inTheDesignArea);
-        return ::WindowFromPoint(inTheDesignArea);
-    }
+    HWND workWindow() const { return DesignSurfaceIn(main); }
 
     POINT cellPoint(int row, int column) const {
         POINT point{column * 8 + 4, row * 16 + 8};
