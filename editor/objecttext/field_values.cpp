@@ -159,6 +159,8 @@ runtime::KeyCode PickFieldForValues() {
     if (beforeCode == kNoObject || before.code == kNoObject) {
         ForgetCurrentObject();
         editor.currentObject = beforeCode;
+        // The list and the line show no longer the picked field, but what is current again.
+        AfterObjectChanged();
     } else {
         MakeObjectCurrent(before);
     }
