@@ -281,8 +281,8 @@ void RefuseImageNames() {
 }
 
 void RefuseGroup() {
-    EditorMessageBox("The group has more members or a longer title than the editor can change",
-                     "Object text", {.icon = BoxIcon::Exclamation});
+    EditorMessageBox("The group has more members or a longer title than the editor can change", "Object text",
+                     {.icon = BoxIcon::Exclamation});
 }
 
 void RefusePicture() {
@@ -370,6 +370,47 @@ struct LineChanges {
     bool anyText = false;
 };
 
+/// The object's text as the line was filled with it, the part that it could not show included.
+std::string ShownText() {
+    return heldText.empty() ? std::string(Trim(shown.text)) : heldText;
+}
+
+/// The value that the line shows, stored again in the form of the field's new picture. False when that
+/// picture cannot take it.
+bool StoreValueAgain(ObjectBlock& block, std::string_view text) {
+    const runtime::Field stored = FieldInPanel(FieldLayoutOf(block).head.id);
+    if (!stored) return true;
+    // A number or a date is shown to the right of the old picture's width: the new one may be narrower.
+    if (FieldAttributesOf(block).dataType != runtime::DataType::Any)
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    const runtime::DeEdited value =
+        runtime::DeEditInput(runtime::FormatOf(stored), text, runtime::ValueForm::Runtime);
+    return !value.error && block.setText(static_cast<std::size_t>(FieldText::Value), value.value);
+}
+
+void RefuseValueForPicture() {
+    EditorMessageBox("The field's value does not fit the new picture", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+/// The format part, and with a new picture an entry field's value, which is stored in the picture's form:
+/// the value that the line shows is stored again in the new form, unless the text part gives another.
+void ApplyFieldFormat(ObjectBlock& block, const MainWindowValues& typed, const LineChanges& changes) {
+    constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
+    const ObjectBlock before = block;
+    CheckFieldFormat(block, Trim(typed.format));
+    Store(FunctionCode::SetFieldDef, block);
+    const bool valueFollows = !changes.textPart && block.text(kFormat) != before.text(kFormat) &&
+                              IsFormattedEntry(FieldAttributesOf(block)) &&
+                              !block.text(static_cast<std::size_t>(FieldText::Value)).empty();
+    if (!valueFollows) return;
+    if (!StoreValueAgain(block, ShownText())) {
+        block = before;
+        RefuseValueForPicture();
+    }
+    Store(FunctionCode::SetFieldDef, block);
+}
+
 bool ApplyToField(const MainWindowValues& typed, const LineChanges& changes) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
     ObjectBlock& block = blocks.field;
@@ -380,17 +421,9 @@ bool ApplyToField(const MainWindowValues& typed, const LineChanges& changes) {
         changes.option ? ApplyFieldOption(std::string_view(typed.option.data(), typed.option.size()))
                        : AfterFieldOption::Nothing;
     Store(FunctionCode::SetFieldDef, block);
-    if (changes.format) {
-        CheckFieldFormat(block, Trim(typed.format));
-        Store(FunctionCode::SetFieldDef, block);
-    }
+    if (changes.format) ApplyFieldFormat(block, typed, changes);
     if (after == AfterFieldOption::RepeatGroup) Store(FunctionCode::SetRepeatGroupDef, blocks.repeat);
-    // An entry field's value is stored in the form of its picture: a new picture stores the value that the
-    // line shows again, in the new form.
-    const bool valueFollowsPicture = changes.format && IsFormattedEntry(field) &&
-                                     !block.text(static_cast<std::size_t>(FieldText::Value)).empty() &&
-                                     Trim(typed.text) != kUnchangedText;
-    if (changes.textPart || valueFollowsPicture) {
+    if (changes.textPart) {
         // The value would cut an image's names to their places, and the runtime look for another file.
         if (field.controlType == ControlType::Image && !ImageNamesFit(changes.text))
             RefuseImageNames();
