@@ -202,6 +202,28 @@ private:
     ShippedRuntime reader_{"kv3local"};
 };
 
+/// The window of the property list, found by the first value that it shows: the kind of object listed.
+HWND PropertyWindowListing(HWND main, const std::string& kind) {
+    struct Search {
+        const std::string& kind;
+        HWND found = nullptr;
+    } search{kind};
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != "Edit" || support::TextOf(child) != wanted.kind) return TRUE;
+            const std::vector<HWND> cells = PropertyCells(::GetParent(child));
+            if (cells.empty() || cells.front() != child) return TRUE;
+            wanted.found = ::GetParent(child);
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 class ObjectTextLimits : public EditorSession {
 protected:
     ObjectTextLimits() { ShipEditorPanels(); }
@@ -359,7 +381,7 @@ TEST_F(ObjectTextLimits, RowsTypedForARepeatGroupWhoseRowsComeFromAFileAreRefuse
         << "the file stays behind its mark and the name's length";
 }
 
-TEST_F(ObjectTextLimits, AGroupRenamedOnTheLineKeepsItsWholeTitle) {
+TEST_F(ObjectTextLimits, AGroupRenamedOnTheLineOrInThePropertyListKeepsItsWholeTitle) {
     ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
     edit([&] {
         // Its corner, above its members.
@@ -367,9 +389,22 @@ TEST_F(ObjectTextLimits, AGroupRenamedOnTheLineKeepsItsWholeTitle) {
         ASSERT_EQ(awaitShown(LinePart::Name, "KINDS"), "KINDS");
         retype(LinePart::Name, "GOODS");
         user.waitUntilIdle();
+        // The list stores the group anew, after deleting it.
+        HWND properties = nullptr;
+        support::Require(support::WaitUntil(
+                             [&] { return (properties = PropertyWindowListing(main, "Group")) != nullptr; }),
+                         "see the group's properties listed");
+        user.click(PropertyValueCell(properties, 1));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("WARES");
+        user.press({VK_RETURN});
+        user.waitUntilIdle();
+        // Back to the surface, where the save is chosen.
+        clickCell(kEmptyRow, kEmptyColumn);
     });
     const GroupWorkBlock group = StoredLimits().group(kKinds);
-    EXPECT_EQ(group.attributes.name.trimmed(), "GOODS");
+    EXPECT_EQ(group.attributes.name.trimmed(), "WARES");
     const std::size_t ids = group.textLengths()[0];
     EXPECT_EQ(ids, kGroupMembers * sizeof(runtime::FieldId));
     EXPECT_EQ(std::string(group.texts.data() + ids, group.textLengths()[1]), kLongTitle);
@@ -410,7 +445,7 @@ TEST_F(ObjectTextLimits, TheValuesToolUsedWithNoObjectCurrentLeavesTheLineShowin
     ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
     std::string before, after;
     edit([&] {
-        clickCell(kEmptyRow, kEmptyColumn);
+        // Straight after the panel is opened, with no object chosen.
         before = support::TextOf(part(LinePart::Name));
         user.click(support::WindowTitled("&Values"));
         clickCell(kCountRow, kObjectColumn);
@@ -425,28 +460,6 @@ TEST_F(ObjectTextLimits, TheValuesToolUsedWithNoObjectCurrentLeavesTheLineShowin
     });
     EXPECT_EQ(after, before) << "the line does not show the picked field COUNT";
     EXPECT_NE(after, "COUNT");
-}
-
-/// The window of the property list, found by the first value that it shows: the kind of object listed.
-HWND PropertyWindowListing(HWND main, const std::string& kind) {
-    struct Search {
-        const std::string& kind;
-        HWND found = nullptr;
-    } search{kind};
-    ::EnumChildWindows(
-        main,
-        [](HWND child, LPARAM context) WINAPI -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(context);
-            std::array<char, 16> name{};
-            ::GetClassNameA(child, name.data(), name.size());
-            if (std::string_view(name.data()) != "Edit" || support::TextOf(child) != wanted.kind) return TRUE;
-            const std::vector<HWND> cells = PropertyCells(::GetParent(child));
-            if (cells.empty() || cells.front() != child) return TRUE;
-            wanted.found = ::GetParent(child);
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 /// The item under the panel's item in the tree: its description.
