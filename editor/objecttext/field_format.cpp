@@ -16,7 +16,6 @@
 namespace editor {
 
 using runtime::ControlType;
-using runtime::FieldText;
 
 bool AddPanelControlKey(runtime::KeyCode key) {
     if (key == 0) return true;

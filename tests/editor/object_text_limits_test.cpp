@@ -99,10 +99,8 @@ std::vector<runtime::FieldId> MemberIds() {
     return ids;
 }
 
-/// The panel LIMITS of limits.pan, with an object for each case, one above the other.
-void WriteLimitsPanel() {
-    StoredPanelWriter file;
-    ASSERT_NO_FATAL_FAILURE(file.start("limits.pan", Name("LIMITS"), 60, 20));
+/// The left column of LIMITS: a long static, a long list, a list of colours and two numbers.
+void WriteLeftColumn(StoredPanelWriter& file) {
     StaticWorkBlock text;
     text.layout = {.row = kLongStaticRow, .column = kObjectColumn, .width = 150, .height = 10};
     text.attributes.type = runtime::StaticType::MultiLineText;
@@ -124,7 +122,10 @@ void WriteLimitsPanel() {
     amount.layout.programLength = 6;
     amount.attributes.dataType = runtime::DataType::Numeric;
     ASSERT_NO_FATAL_FAILURE(file.addField(amount));
+}
 
+/// The right column: a file's repeat group, a group with a long title, and an image.
+void WriteRightColumn(StoredPanelWriter& file) {
     // A repeat group without members, whose rows come from a file.
     RepeatWorkBlock table = OneColumnTable(
         {.row = kFileTableRow, .column = kRightColumn, .width = 150, .rows = kFileRows, .memberCount = 0});
@@ -160,6 +161,14 @@ void WriteLimitsPanel() {
     FieldWorkBlock image = FieldAt(kImage, kImageRow, ControlType::Image, "", "still.bm", 20);
     image.layout.head.column = kRightColumn;
     ASSERT_NO_FATAL_FAILURE(file.addField(image));
+}
+
+/// The panel LIMITS of limits.pan, with an object for each case, in two columns.
+void WriteLimitsPanel() {
+    StoredPanelWriter file;
+    ASSERT_NO_FATAL_FAILURE(file.start("limits.pan", Name("LIMITS"), 60, 20));
+    ASSERT_NO_FATAL_FAILURE(WriteLeftColumn(file));
+    ASSERT_NO_FATAL_FAILURE(WriteRightColumn(file));
     ASSERT_NO_FATAL_FAILURE(file.finish());
 }
 
