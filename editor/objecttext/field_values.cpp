@@ -159,7 +159,7 @@ runtime::KeyCode PickFieldForValues() {
     if (beforeCode == kNoObject || before.code == kNoObject) {
         ForgetCurrentObject();
         editor.currentObject = beforeCode;
-        // The list and the line show no longer the picked field, but what is current again.
+        // The list and the line no longer show the picked field, but the object current again.
         AfterObjectChanged();
     } else {
         MakeObjectCurrent(before);

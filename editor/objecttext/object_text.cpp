@@ -576,6 +576,13 @@ void ApplyToRepeatGroup(const MainWindowValues& typed, const LineChanges& change
     if (changes.option) ApplyRepeatOption(std::string_view(typed.option.data(), typed.option.size()));
 }
 
+/// Shows the text in the line, as far as the line holds it, and keeps the whole of a text that it cuts.
+void ShowText(std::string text) {
+    common::CopyPadded(line.text, text);
+    heldText.clear();
+    if (text.size() > line.text.size()) heldText = std::move(text);
+}
+
 /// The editor's block of the current object of this kind; none for no object.
 ObjectBlock* BlockOf(std::int16_t code) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
@@ -592,13 +599,6 @@ ObjectBlock* BlockOf(std::int16_t code) {
 
 MainWindowValues& ObjectTextLine() {
     return line;
-}
-
-/// Shows the text in the line, as far as the line holds it, and keeps the whole of a text that it cuts.
-void ShowText(std::string text) {
-    common::CopyPadded(line.text, text);
-    heldText.clear();
-    if (text.size() > line.text.size()) heldText = std::move(text);
 }
 
 void FillObjectText() {
