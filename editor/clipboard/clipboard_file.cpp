@@ -278,12 +278,16 @@ void NoteAnchor(AlignSpec* spec, bool& anchored, std::int16_t row, std::int16_t 
 }
 
 // Each writer of a taken object notes it as the anchor when it is the first, and writes it with its place
-// counted from the selection's corner.
+// counted from the selection's corner. One that cannot be fetched fails the copy, so that nothing is
+// deleted after it.
 
 void WriteStatic(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection, bool tagged,
                  AlignSpec* spec, bool& anchored) {
     StaticWorkBlock& item = Objects().staticItem;
-    if (!FetchStatic(object.staticRow, object.staticColumn, item)) return;
+    if (!FetchStatic(object.staticRow, object.staticColumn, item)) {
+        writer.fail();
+        return;
+    }
     const bool stacks = spec != nullptr && spec->stack == runtime::YesNo::Yes;
     if (stacks && item.layout.height == 0) item.layout.height = DefaultStaticHeight(item);
     NoteAnchor(spec, anchored, item.layout.row, item.layout.column, item.layout.width, item.layout.height);
@@ -297,7 +301,10 @@ void WriteStatic(ClipboardWriter& writer, const ObjectRef& object, const Selecti
 void WriteTakenField(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection,
                      bool tagged, AlignSpec* spec, bool& anchored) {
     FieldWorkBlock& field = Objects().field;
-    if (!FetchField(object.code, field)) return;
+    if (!FetchField(object.code, field)) {
+        writer.fail();
+        return;
+    }
     const bool stacks = spec != nullptr && spec->stack == runtime::YesNo::Yes;
     if (stacks && field.layout.height == 0) field.layout.height = DefaultFieldHeight(field);
     NoteAnchor(spec, anchored, field.layout.head.row, field.layout.head.column, field.layout.width,
@@ -313,7 +320,10 @@ void WriteTakenField(ClipboardWriter& writer, const ObjectRef& object, const Sel
 void WriteGroup(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection, bool tagged,
                 AlignSpec* spec, bool& anchored) {
     GroupWorkBlock& group = Objects().group;
-    if (!FetchGroup(object.groupId, group)) return;
+    if (!FetchGroup(object.groupId, group)) {
+        writer.fail();
+        return;
+    }
     NoteAnchor(spec, anchored, group.layout.row, group.layout.column, group.layout.width,
                group.layout.height);
     const std::vector<runtime::FieldId> members =
@@ -329,7 +339,10 @@ void WriteGroup(ClipboardWriter& writer, const ObjectRef& object, const Selectio
 void WriteRepeatGroup(ClipboardWriter& writer, const ObjectRef& object, const Selection& selection,
                       bool tagged, AlignSpec* spec, bool& anchored) {
     RepeatWorkBlock& repeat = Objects().repeat;
-    if (!FetchRepeatGroup(object.groupId, repeat)) return;
+    if (!FetchRepeatGroup(object.groupId, repeat)) {
+        writer.fail();
+        return;
+    }
     NoteAnchor(spec, anchored, repeat.layout.row, repeat.layout.column, repeat.layout.width,
                repeat.layout.height);
     const std::vector<runtime::FieldId> members = IdsIn(repeat.text(0), repeat.layout.memberCount);

@@ -16,7 +16,6 @@
 namespace editor {
 
 using runtime::ControlType;
-using runtime::FieldText;
 
 bool AddPanelControlKey(runtime::KeyCode key) {
     if (key == 0) return true;
@@ -53,37 +52,6 @@ void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture) 
         layout.programLength = Editor().panel.properties.formatNumerics == runtime::YesNo::No
                                    ? layout.maximumLength
                                    : static_cast<std::int16_t>(picture.dataLength);
-}
-
-bool FitFieldToPicture(ObjectBlock& block) {
-    runtime::FieldLayout& layout = FieldLayoutOf(block);
-    runtime::FieldAttributes& field = FieldAttributesOf(block);
-    constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
-    const bool hasPicture = !block.text(kFormat).empty();
-    const std::optional<runtime::PictureLayout> stored = StoreForPicture(block);
-    if (!stored || !hasPicture) return true;
-    const runtime::PictureLayout& parsed = *stored;
-    const auto display = static_cast<std::int16_t>(parsed.expanded.size());
-    const auto data = static_cast<std::int16_t>(parsed.dataLength);
-    const bool programFixesLength = field.programData.has(runtime::ProgramData::FixedLength);
-    switch (field.controlType) {
-        case ControlType::ComboBox:
-        case ControlType::ListBox: {
-            std::int16_t length = data;
-            if (!IsListPicture(parsed.expanded)) {
-                EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
-                                 {.icon = BoxIcon::Exclamation});
-                if (!block.setText(kFormat, std::string(common::AsLength(display), 'X'))) return false;
-                length = display;
-            }
-            layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
-            if (!programFixesLength) layout.programLength = layout.itemLength;
-            return true;
-        }
-        case ControlType::PushButton:
-        case ControlType::Image: return true;
-        default: FitEntryLengths(block, parsed); return true;
-    }
 }
 
 void FitFieldToControlType(ObjectBlock& block) {

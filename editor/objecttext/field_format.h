@@ -25,11 +25,6 @@ std::optional<runtime::PictureLayout> StoreForPicture(ObjectBlock& block);
 /// it: the length shown, or the data's where the panel formats numbers.
 void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture);
 
-/// Stores the field, and gives it the lengths that its picture calls for. A list or combo box takes only
-/// letters, and its picture is made one of them, with a message, when it holds anything else. False when
-/// that picture does not fit the block: the caller puts the old one back.
-[[nodiscard]] bool FitFieldToPicture(ObjectBlock& block);
-
 /// A control of one line is one line high; a list takes items as long as the field's values.
 void FitFieldToControlType(ObjectBlock& block);
 

@@ -159,6 +159,8 @@ runtime::KeyCode PickFieldForValues() {
     if (beforeCode == kNoObject || before.code == kNoObject) {
         ForgetCurrentObject();
         editor.currentObject = beforeCode;
+        // The list and the line no longer show the picked field, but the object current again.
+        AfterObjectChanged();
     } else {
         MakeObjectCurrent(before);
     }

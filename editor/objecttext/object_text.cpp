@@ -17,6 +17,7 @@
 #include "editor/properties/current_object.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/properties/property_list.h"
+#include "editor/properties/row_fitting.h"
 #include "editor/tools/option_apply.h"
 #include "editor/tools/option_tables.h"
 #include "editor/undo/undo.h"
@@ -40,6 +41,9 @@ using runtime::FieldText;
 MainWindowValues line;
 /// The line as it was filled, against which the user's changes are told.
 MainWindowValues shown;
+/// The object's whole text when the line shows only its beginning; empty when the line shows all of it.
+/// What the user types there replaces the beginning only, and the rest stays behind it.
+std::string heldText;
 
 /// The main window's option list, which offers the labels of the current tool's table.
 constexpr runtime::FieldId kOptionList = 30;
@@ -271,6 +275,16 @@ void RefuseText() {
     EditorMessageBox("The text does not fit the object", "Object text", {.icon = BoxIcon::Exclamation});
 }
 
+void RefuseImageNames() {
+    EditorMessageBox("An image's first name takes at most 8 characters, and its second 12", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+void RefuseGroup() {
+    EditorMessageBox("The group has more members or a longer title than the editor can change", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
 void RefusePicture() {
     EditorMessageBox("The picture does not fit the field", "Object text", {.icon = BoxIcon::Exclamation});
 }
@@ -335,36 +349,85 @@ void CheckFieldFormat(ObjectBlock& block, std::string_view format) {
     std::string picture(format.substr(0, sizeof(MainWindowValues::format)));
     if (picture.starts_with("No")) picture.clear();
     constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
-    // The field keeps the picture that it had when the new one does not fit beside its other texts.
-    const std::string old(block.text(kFormat));
-    if (!block.setText(kFormat, picture)) {
-        RefusePicture();
-        return;
-    }
-    if (!FitFieldToPicture(block)) {
-        static_cast<void>(block.setText(kFormat, old));
+    // The field stays as it was when the new picture, or what follows from it, does not fit beside its
+    // other texts.
+    const ObjectBlock before = block;
+    if (!block.setText(kFormat, picture) || !FitFieldToFormat(block, ListPictureNotice::Told)) {
+        block = before;
         RefusePicture();
     }
 }
 
-bool ApplyToField(const MainWindowValues& typed, bool nameChanged, bool textChanged, bool formatChanged,
-                  bool optionChanged) {
+/// What the user changed in the line, and the text that it gives the object.
+struct LineChanges {
+    std::string_view text;
+    bool name = false;
+    /// The text changed, and does not say to leave the object's text alone.
+    bool textPart = false;
+    bool format = false;
+    bool option = false;
+    /// The text part differs from what the line showed, whatever it now holds.
+    bool anyText = false;
+};
+
+/// The object's text as the line was filled with it, the part that it could not show included.
+std::string ShownText() {
+    return heldText.empty() ? std::string(Trim(shown.text)) : heldText;
+}
+
+/// The value that the line shows, stored again in the form of the field's new picture. False when that
+/// picture cannot take it.
+bool StoreValueAgain(ObjectBlock& block, std::string_view text) {
+    const runtime::Field stored = FieldInPanel(FieldLayoutOf(block).head.id);
+    if (!stored) return true;
+    // A number or a date is shown to the right of the old picture's width: the new one may be narrower.
+    if (FieldAttributesOf(block).dataType != runtime::DataType::Any)
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    const runtime::DeEdited value =
+        runtime::DeEditInput(runtime::FormatOf(stored), text, runtime::ValueForm::Runtime);
+    return !value.error && block.setText(static_cast<std::size_t>(FieldText::Value), value.value);
+}
+
+void RefuseValueForPicture() {
+    EditorMessageBox("The field's value does not fit the new picture", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+/// The format part, and with a new picture an entry field's value, which is stored in the picture's form:
+/// the value that the line shows is stored again in the new form, unless the text part gives another.
+void ApplyFieldFormat(ObjectBlock& block, const MainWindowValues& typed, const LineChanges& changes) {
+    constexpr auto kFormat = static_cast<std::size_t>(FieldText::Format);
+    const ObjectBlock before = block;
+    CheckFieldFormat(block, Trim(typed.format));
+    Store(FunctionCode::SetFieldDef, block);
+    const bool valueFollows = !changes.textPart && block.text(kFormat) != before.text(kFormat) &&
+                              IsFormattedEntry(FieldAttributesOf(block)) &&
+                              !block.text(static_cast<std::size_t>(FieldText::Value)).empty();
+    if (!valueFollows) return;
+    if (!StoreValueAgain(block, ShownText())) {
+        block = before;
+        RefuseValueForPicture();
+    }
+    Store(FunctionCode::SetFieldDef, block);
+}
+
+bool ApplyToField(const MainWindowValues& typed, const LineChanges& changes) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
     ObjectBlock& block = blocks.field;
     if (FieldLayoutOf(block).head.occurrence > 1) return false;
     runtime::FieldAttributes& field = FieldAttributesOf(block);
-    if (nameChanged) field.name = runtime::DataName(Trim(typed.name));
+    if (changes.name) field.name = runtime::DataName(Trim(typed.name));
     const AfterFieldOption after =
-        optionChanged ? ApplyFieldOption(std::string_view(typed.option.data(), typed.option.size()))
-                      : AfterFieldOption::Nothing;
+        changes.option ? ApplyFieldOption(std::string_view(typed.option.data(), typed.option.size()))
+                       : AfterFieldOption::Nothing;
     Store(FunctionCode::SetFieldDef, block);
-    if (formatChanged) {
-        CheckFieldFormat(block, Trim(typed.format));
-        Store(FunctionCode::SetFieldDef, block);
-    }
+    if (changes.format) ApplyFieldFormat(block, typed, changes);
     if (after == AfterFieldOption::RepeatGroup) Store(FunctionCode::SetRepeatGroupDef, blocks.repeat);
-    if (textChanged) {
-        if (!SetFieldText(block, Trim(typed.text)))
+    if (changes.textPart) {
+        // The value would cut an image's names to their places, and the runtime look for another file.
+        if (field.controlType == ControlType::Image && !ImageNamesFit(changes.text))
+            RefuseImageNames();
+        else if (!SetFieldText(block, changes.text))
             RefuseText();
         else
             Store(FunctionCode::SetFieldDef, block);
@@ -372,13 +435,13 @@ bool ApplyToField(const MainWindowValues& typed, bool nameChanged, bool textChan
     return true;
 }
 
-void ApplyToStatic(const MainWindowValues& typed, bool textChanged, bool optionChanged) {
+void ApplyToStatic(const MainWindowValues& typed, const LineChanges& changes) {
     ObjectBlock& block = CurrentObjectBlocks().statics;
-    if (optionChanged) ApplyStaticOption(std::string_view(typed.option.data(), typed.option.size()));
+    if (changes.option) ApplyStaticOption(std::string_view(typed.option.data(), typed.option.size()));
     auto& attributes = block.lettersAs<runtime::StaticAttributes>();
     auto& layout = block.numbersAs<runtime::StaticLayout>();
-    if (!textChanged || attributes.type == runtime::StaticType::Line) return;
-    const std::string_view text = Trim(typed.text);
+    if (!changes.textPart || attributes.type == runtime::StaticType::Line) return;
+    const std::string_view text = changes.text;
     if (!block.setText(0, text)) {
         RefuseText();
         return;
@@ -390,15 +453,17 @@ void ApplyToStatic(const MainWindowValues& typed, bool textChanged, bool optionC
     Store(FunctionCode::SetStaticDef, block);
 }
 
-void ApplyToGroup(const MainWindowValues& typed, bool nameChanged, bool optionChanged) {
+void ApplyToGroup(const MainWindowValues& typed, const LineChanges& changes) {
     ObjectBlock& block = CurrentObjectBlocks().group;
-    if (nameChanged) {
+    // Stored again, a group that the block holds only in part would lose the rest of its members or title.
+    if (!block.holdsAllTexts()) return RefuseGroup();
+    if (changes.name) {
         block.lettersAs<runtime::GroupAttributes>().name = runtime::DataName(Trim(typed.name));
         const std::int16_t members = block.numbersAs<runtime::GroupLayout>().memberCount;
         block.record().setExtraWord(runtime::kMemberListText, common::AsLength(members) * runtime::kWordSize);
         Store(FunctionCode::SetGroupDef, block);
     }
-    if (optionChanged) ApplyGroupOption(std::string_view(typed.option.data(), typed.option.size()));
+    if (changes.option) ApplyGroupOption(std::string_view(typed.option.data(), typed.option.size()));
 }
 
 /// The values of the line, member after member, as the repeat group's value table. False when they would
@@ -482,25 +547,40 @@ void ApplyRepeatValues(ObjectBlock& block, std::optional<std::string_view> text,
     Store(FunctionCode::SetRepeatGroupDef, block);
 }
 
-void ApplyToRepeatGroup(const MainWindowValues& typed, bool textChanged, bool formatChanged,
-                        bool optionChanged) {
+void RefuseFileRows() {
+    EditorMessageBox("A repeat group whose rows come from a file has as many rows as the file", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+void ApplyToRepeatGroup(const MainWindowValues& typed, const LineChanges& changes) {
     ObjectBlock& block = CurrentObjectBlocks().repeat;
-    const std::string_view text = Trim(typed.text);
+    const std::string_view text = changes.text;
+    const bool textChanged = changes.anyText;
     constexpr std::string_view kFilePrefix = "FILE=";
     std::optional<std::int16_t> rows;
-    if (formatChanged) {
+    if (changes.format) {
         const std::optional<int> number = ThreeDigitNumber(Trim(typed.format));
         if (number)
             rows = static_cast<std::int16_t>(*number);
         else
             RefuseNumber();
     }
-    if (textChanged && text.starts_with(kFilePrefix)) {
-        ApplyRepeatFile(block, common::Trimmed(text.substr(kFilePrefix.size(), kLongestFileName)));
+    if (text.starts_with(kFilePrefix)) {
+        // The file gives the rows: a number for them would take the file away.
+        if (rows && *rows != block.numbersAs<runtime::RepeatLayout>().rows) RefuseFileRows();
+        if (textChanged)
+            ApplyRepeatFile(block, common::Trimmed(text.substr(kFilePrefix.size(), kLongestFileName)));
     } else if (textChanged || rows) {
         ApplyRepeatValues(block, textChanged ? std::optional(text) : std::nullopt, rows);
     }
-    if (optionChanged) ApplyRepeatOption(std::string_view(typed.option.data(), typed.option.size()));
+    if (changes.option) ApplyRepeatOption(std::string_view(typed.option.data(), typed.option.size()));
+}
+
+/// Shows the text in the line, as far as the line holds it, and keeps the whole of a text that it cuts.
+void ShowText(std::string text) {
+    common::CopyPadded(line.text, text);
+    heldText.clear();
+    if (text.size() > line.text.size()) heldText = std::move(text);
 }
 
 /// The editor's block of the current object of this kind; none for no object.
@@ -523,20 +603,21 @@ MainWindowValues& ObjectTextLine() {
 
 void FillObjectText() {
     std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
+    heldText.clear();
     const std::int16_t code = CurrentObject().code;
     const ObjectBlocks& blocks = CurrentObjectBlocks();
     if (code > 0) {
         common::CopyPadded(line.name, FieldAttributesOf(blocks.field).name.trimmed());
-        common::CopyPadded(line.text, FieldText(blocks.field));
+        ShowText(FieldText(blocks.field));
         common::CopyPadded(line.format, FieldFormatText(blocks.field));
     } else if (code == kStaticObject) {
         const bool isLine =
             blocks.statics.lettersAs<runtime::StaticAttributes>().type == runtime::StaticType::Line;
-        if (!isLine) common::CopyPadded(line.text, blocks.statics.text(0));
+        if (!isLine) ShowText(std::string(blocks.statics.text(0)));
     } else if (code == kGroupObject) {
         common::CopyPadded(line.name, blocks.group.lettersAs<runtime::GroupAttributes>().name.trimmed());
     } else if (code == kRepeatGroupObject) {
-        common::CopyPadded(line.text, RepeatValuesText(blocks.repeat));
+        ShowText(RepeatValuesText(blocks.repeat));
         common::CopyPadded(line.format, Digits3(blocks.repeat.numbersAs<runtime::RepeatLayout>().rows));
     }
     const CurrentOption option = CurrentOptionOf(code);
@@ -549,19 +630,28 @@ void FillObjectText() {
 void ResetObjectText() {
     std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
     shown = line;
+    heldText.clear();
 }
 
 bool ApplyObjectText() {
     const MainWindowValues typed = line;
-    const bool nameChanged = typed.name != shown.name && Trim(typed.name) != kUnchangedName;
-    const bool textChanged = typed.text != shown.text && Trim(typed.text) != kUnchangedText;
-    const bool formatChanged = typed.format != shown.format;
-    const bool optionChanged = typed.option != shown.option;
+    const std::string_view typedText = Trim(typed.text);
+    // The text of an object that the line shows only the beginning of: the typed beginning, then the rest.
+    const std::string text = heldText.empty() || typedText == kUnchangedText
+                                 ? std::string(typedText)
+                                 : JoinedLongText(typedText, heldText, typed.text.size());
+    const LineChanges changes{
+        .text = text,
+        .name = typed.name != shown.name && Trim(typed.name) != kUnchangedName,
+        .textPart = typed.text != shown.text && typedText != kUnchangedText,
+        .format = typed.format != shown.format,
+        .option = typed.option != shown.option,
+        .anyText = typed.text != shown.text,
+    };
     const std::int16_t code = CurrentObject().code;
     // The line shows an object of a panel that is no longer edited.
     if (code != Editor().currentObject) return false;
-    const bool repeatTextChanged = typed.text != shown.text;
-    if (!nameChanged && !textChanged && !formatChanged && !optionChanged && !repeatTextChanged) return false;
+    if (!changes.name && !changes.format && !changes.option && !changes.anyText) return false;
 
     // A line that the object cannot take, whole or in part, may change nothing: the undo level then stays
     // with the change before it.
@@ -572,13 +662,13 @@ bool ApplyObjectText() {
     SelectWorkWindow();
     bool applied = true;
     if (code > 0) {
-        applied = ApplyToField(typed, nameChanged, textChanged, formatChanged, optionChanged);
+        applied = ApplyToField(typed, changes);
     } else if (code == kStaticObject) {
-        ApplyToStatic(typed, textChanged, optionChanged);
+        ApplyToStatic(typed, changes);
     } else if (code == kGroupObject) {
-        ApplyToGroup(typed, nameChanged, optionChanged);
+        ApplyToGroup(typed, changes);
     } else {
-        ApplyToRepeatGroup(typed, repeatTextChanged, formatChanged, optionChanged);
+        ApplyToRepeatGroup(typed, changes);
     }
     if (!applied || DefinitionOf(*block) == before) {
         WithdrawProvisionalSnapshot();

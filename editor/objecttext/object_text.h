@@ -1,6 +1,7 @@
 // The object text line of the main window: the current object's name, its text, its format and the option
 // that the current option tool chooses. It is filled whenever the current object changes, and when the
-// user leaves it only the parts that were changed are written into the object.
+// user leaves it only the parts that were changed are written into the object. A text longer than the line
+// shows its beginning there, and keeps the rest behind what the user made of it.
 #pragma once
 
 #include "editor/dialogs/dialog_values.h"

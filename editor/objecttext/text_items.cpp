@@ -71,6 +71,11 @@ std::string ImageNamesValue(std::string_view text) {
     return value + std::string(rest);
 }
 
+bool ImageNamesFit(std::string_view text) {
+    const std::vector<std::string_view> names = SplitAtCommas(text);
+    return names[0].size() <= kFirstImageName && (names.size() < 2 || names[1].size() <= kSecondImageName);
+}
+
 std::string ListItemsText(std::string_view value, std::size_t itemLength) {
     if (std::ranges::count(kListSources, common::Trimmed(value)) > 0)
         return std::string(common::Trimmed(value));

@@ -37,6 +37,8 @@ std::string ListItemsValue(std::string_view text, std::size_t itemLength);
 /// An image field's names as its value holds them: the first in 8 bytes, the second in 12, the rest as
 /// typed.
 std::string ImageNamesValue(std::string_view text);
+/// Whether the first name fits its 8 bytes and the second its 12, which the value would cut.
+bool ImageNamesFit(std::string_view text);
 
 /// The other way round: the items or names as comma-separated text, each without its padding.
 std::string ListItemsText(std::string_view value, std::size_t itemLength);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/objects/object_blocks.h"
+
 namespace editor {
 namespace {
 
@@ -11,7 +13,8 @@ using runtime::kWordSize;
 // The room for texts that the get calls are given, as the editor has always sized its blocks.
 constexpr std::size_t kFieldTextRoom = 11000;
 constexpr std::size_t kStaticTextRoom = 3000;
-constexpr std::size_t kGroupTextRoom = 100;
+/// A group's member ids and its title, as much as the editor's other group blocks hold.
+constexpr std::size_t kGroupTextRoom = GroupWorkBlock::kTextRoom;
 constexpr std::size_t kRepeatTextRoom = 500;
 
 constexpr std::size_t kFieldTexts = runtime::kFieldTextCount;
@@ -58,6 +61,12 @@ common::Bytes ObjectBlock::texts() const {
 
 std::size_t ObjectBlock::textsLength() const {
     return std::min(record().shape().variable, textRoom_);
+}
+
+bool ObjectBlock::holdsAllTexts() const {
+    std::size_t counted = 0;
+    for (std::size_t index = 0; index < countedTexts_; ++index) counted += record().extraWord(index);
+    return counted <= textsLength();
 }
 
 TextPlace ObjectBlock::locate(std::size_t index) const {

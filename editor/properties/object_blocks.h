@@ -49,6 +49,9 @@ public:
     std::string_view text(std::size_t index) const;
     /// The texts as long as the header says, within the room.
     std::size_t textsLength() const;
+    /// Whether the texts that the header counts all lie within the room: a get call copies only what fits,
+    /// and keeps the stored lengths.
+    bool holdsAllTexts() const;
 
     /// Gives the text a new length, moving those behind it; what it gains is filled with zeros. False, with
     /// nothing changed, when the texts would not fit the block.

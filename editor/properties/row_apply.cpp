@@ -192,6 +192,8 @@ bool ApplyFieldRow(const PropertyDescriptor& row, const RowValue& value) {
 bool ApplyGroupRow(const PropertyDescriptor& row, const RowValue& value, std::int16_t code) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
     ObjectBlock& block = code == kGroupObject ? blocks.group : blocks.repeat;
+    // Stored again, a group that the block holds only in part would lose the rest of its texts.
+    if (!block.holdsAllTexts()) return false;
     if (!StoreRowValue(row, value, PartsOfBlock(block))) return false;
     SelectWorkWindow();
     TakeUndoSnapshot();

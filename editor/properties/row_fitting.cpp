@@ -41,17 +41,23 @@ void WidenFor(runtime::FieldLayout& layout, int boxPixels, std::string_view capt
 }
 
 /// A list takes letters only: any other picture becomes as many X as it shows.
-bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed) {
+bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed, ListPictureNotice notice) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
     auto length = static_cast<std::int16_t>(parsed.dataLength);
     if (!IsListPicture(parsed.expanded)) {
+        if (notice == ListPictureNotice::Told)
+            EditorMessageBox("Non-alphanumeric format will be ignored", "Combobox or listbox",
+                             {.icon = BoxIcon::Exclamation});
         length = static_cast<std::int16_t>(parsed.expanded.size());
         if (!block.setText(kFormat, std::string(common::AsLength(length), 'X'))) return false;
     }
-    const std::string items(
-        ResizedItems(block.text(kValue), ListItemLength(layout), common::AsLength(length)));
-    if (!block.setText(kValue, items)) return false;
+    // A list that names where its items come from keeps the name whole.
+    const std::string_view value = block.text(kValue);
+    if (std::ranges::count(kListSources, value) == 0) {
+        const std::string items(ResizedItems(value, ListItemLength(layout), common::AsLength(length)));
+        if (!block.setText(kValue, items)) return false;
+    }
     layout.itemLength = length != 0 ? length : static_cast<std::int16_t>(kDefaultItemLength);
     if (!field.programData.has(runtime::ProgramData::FixedLength)) layout.programLength = layout.itemLength;
     return true;
@@ -98,7 +104,7 @@ bool IsTypedAsShown(const runtime::FieldAttributes& field, std::size_t valueLeng
     return EntryValueKind(field) == 1 && valueLength <= kLongestTypedValue;
 }
 
-bool FitFieldToFormat(ObjectBlock& block) {
+bool FitFieldToFormat(ObjectBlock& block, ListPictureNotice notice) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     runtime::FieldAttributes& field = FieldAttributesOf(block);
     if (block.text(kFormat).empty()) return true;
@@ -108,7 +114,7 @@ bool FitFieldToFormat(ObjectBlock& block) {
     const auto display = static_cast<std::int16_t>(parsed.expanded.size());
     switch (field.controlType) {
         case ControlType::ComboBox:
-        case ControlType::ListBox: return FitListToPicture(block, parsed);
+        case ControlType::ListBox: return FitListToPicture(block, parsed, notice);
         case ControlType::PushButton: return true;
         default: break;
     }

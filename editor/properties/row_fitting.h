@@ -32,9 +32,13 @@ void SettleListItemLength(ObjectBlock& block);
 /// item of its own.
 std::string ResizedItems(std::string_view value, std::size_t oldLength, std::size_t newLength);
 
-/// Fits the field's lengths to its picture; a list's items are cut or padded to the new item length.
-/// False, with the field as it was, when the items would not fit its block.
-[[nodiscard]] bool FitFieldToFormat(ObjectBlock& block);
+/// Whether the user is told that a list's picture of other than letters is replaced.
+enum class ListPictureNotice { Quiet, Told };
+
+/// Fits the field's lengths to its picture; a list's items are cut or padded to the new item length. A
+/// list or combo box takes only letters, and its picture is made one of them when it holds anything else.
+/// False when the picture or the items would not fit the block: the caller puts the field back as it was.
+[[nodiscard]] bool FitFieldToFormat(ObjectBlock& block, ListPictureNotice notice = ListPictureNotice::Quiet);
 
 /// Widens a radio button or check box to its caption.
 void FitButtonCaption(ObjectBlock& block);

@@ -213,7 +213,7 @@ void PickImageSourceCommand() {
 
 std::string WithSecondItem(std::string_view text, std::string_view name) {
     const std::size_t first = text.find(',');
-    if (first == std::string_view::npos) return "," + std::string(name);
+    if (first == std::string_view::npos) return std::string(text) + "," + std::string(name);
     const std::size_t second = text.find(',', first + 1);
     std::string joined = std::string(text.substr(0, first + 1)) + std::string(name);
     if (second != std::string_view::npos) joined += text.substr(second);

@@ -26,8 +26,8 @@ std::string_view ImageExtensionOf(runtime::DataType type);
 /// Lets the user choose the current field's file into the picker's values; Enter when one was chosen.
 runtime::KeyCode ChooseImageFile(ImagePickerValues& values);
 
-/// The text with its second comma-separated item replaced by the name; a text without a comma becomes a
-/// comma and the name.
+/// The text with its second comma-separated item replaced by the name; a text without a comma keeps it as
+/// the first item, before a comma and the name.
 std::string WithSecondItem(std::string_view text, std::string_view name);
 
 /// The main window's command: chooses the file behind the current image, media or ActiveX field, and

@@ -108,9 +108,9 @@ void UndoLastChange() {
     editor.currentObject = kNoObject;
     FetchPanelDefinition();
     FitWorkWindow();
-    // The tree lists the objects of the panel as it was: its item is made again, to be opened afresh.
-    SyncPanelInTree(editor.designedPanel,
-                    editor.designedPanel == names::kUnnamedPanel ? TreeSync::Drop : TreeSync::Closed);
+    // The tree lists the objects of the panel as it was: its item is made again, to be opened afresh, with
+    // the description of the panel put back rather than the stored one's.
+    SyncPanelInTree(editor.designedPanel, TreeSync::Drop);
     SyncPanelInTree(editor.designedPanel, TreeSync::Open);
 }
 

@@ -108,7 +108,7 @@ TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatThe
         user.click(line);
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
-        user.type("ZZ9\r");
+        user.type("ZZ9.99\r");
         user.waitUntilIdle();
         user.clickCloseBox(main);
         user.answerMessageBox("Exit current panel", IDYES);
@@ -121,7 +121,7 @@ TEST_F(ProgramProperties, ReadTheDesignedPanelsOwnSizeAndChangeTheObjectsThatThe
     field.layout.head.id = kAmount;
     ASSERT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
     EXPECT_EQ(field.attributes.name.trimmed(), "TOTAL") << "the program's change is kept";
-    EXPECT_EQ(std::string(field.texts.data(), field.lengths[4]), "ZZ9");
+    EXPECT_EQ(std::string(field.texts.data(), field.lengths[4]), "ZZ9.99");
 }
 
 TEST_F(ProgramProperties, SetThePanelsOwnSizeCellsAndCursorKeysWhileTheListShowsAField) {

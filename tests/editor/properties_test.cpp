@@ -192,19 +192,19 @@ TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChange
         expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "Z,ZZ9.99"});
         support::SaveScreenshot(mainWindow, "renamed.bmp");
 
-        // A new picture, and the name stays.
+        // A new picture, and the name stays; the value 12.50 is stored again in the picture's form.
         clickCell(1, 13);
-        Retype(user, linePart(LinePart::Format), "ZZ9");
+        Retype(user, linePart(LinePart::Format), "ZZ9.99");
         user.press({VK_RETURN});
-        expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "ZZ9"});
+        expectListed({"Field", "TOTAL", "No", "n", "No", "No", "Default", "ZZ9.99"});
     });
 
     StoredPanel stored("designs.pan");
     const FieldDefinition field = stored.field(kAmount);
     EXPECT_EQ(field.attributes.name.trimmed(), "TOTAL");
-    EXPECT_EQ(field.text(runtime::FieldText::Format), "ZZ9");
-    EXPECT_EQ(field.text(runtime::FieldText::Value), "001250");
-    EXPECT_EQ(field.layout.maximumLength, 3);
+    EXPECT_EQ(field.text(runtime::FieldText::Format), "ZZ9.99");
+    EXPECT_EQ(field.text(runtime::FieldText::Value), "01250");
+    EXPECT_EQ(field.layout.maximumLength, 6);
     EXPECT_EQ(field.layout.head.row, 1);
     EXPECT_EQ(field.layout.head.column, 12);
 }

@@ -88,6 +88,11 @@ public:
         ASSERT_EQ(writer_.call(runtime::FunctionCode::SetFieldDef, &field), 0);
     }
 
+    /// ITEM as laid out and lettered, with its text.
+    void addStatic(StaticWorkBlock item) {
+        ASSERT_EQ(writer_.call(runtime::FunctionCode::SetStaticDef, &item), 0);
+    }
+
     /// GROUP as laid out and lettered, with these ids as its members.
     void addGroup(GroupWorkBlock group, std::span<const runtime::FieldId> members = {},
                   std::string_view title = {}) {

@@ -184,7 +184,8 @@ TEST(ImageSources, NameTheControlFileAndTheSecondItem) {
     EXPECT_EQ(ControlNameOf("MSCAL.Calendar - C:\\WINDOWS\\MSCAL.OCX"), "MSCAL.Calendar");
     EXPECT_EQ(WithSecondItem("one,two,three", "CLIP.AVI"), "one,CLIP.AVI,three");
     EXPECT_EQ(WithSecondItem("one,two", "CLIP.AVI"), "one,CLIP.AVI");
-    EXPECT_EQ(WithSecondItem("single", "CLIP.AVI"), ",CLIP.AVI");
+    EXPECT_EQ(WithSecondItem("single", "CLIP.AVI"), "single,CLIP.AVI") << "a lone first name stays first";
+    EXPECT_EQ(WithSecondItem("", "CLIP.AVI"), ",CLIP.AVI");
     EXPECT_EQ(ImageExtensionOf(runtime::DataType::VideoPlay), "avi");
     EXPECT_EQ(ImageExtensionOf(runtime::DataType::AudioHold), "wav");
     EXPECT_EQ(ImageExtensionOf(runtime::DataType::Bitmap), "bmp");

@@ -1,0 +1,517 @@
+// The object text line at the edges of what it shows and of what its objects hold: texts longer than the
+// line, a picture that changes the form of a value, a repeat group whose rows come from a file, a group
+// with a long title, image names and the values tool used with no object current.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/objects/object_blocks.h"
+#include "runtime/core/records/groups.h"
+#include "runtime/core/records/static_item.h"
+#include "tests/editor/design_surface.h"
+#include "tests/editor/editor_session.h"
+#include "tests/editor/object_tree.h"
+#include "tests/editor/property_list_view.h"
+#include "tests/editor/stored_panels.h"
+#include "tests/support/input.h"
+
+namespace editor {
+namespace {
+
+using runtime::ControlType;
+using runtime::FieldText;
+
+// Where the objects of the panel LIMITS lie, by their first cell: in two columns, all within the view.
+constexpr int kLongStaticRow = 1;
+constexpr int kLongListRow = 3;
+constexpr int kColourListRow = 5;
+constexpr int kCountRow = 7;
+constexpr int kAmountRow = 9;
+constexpr int kObjectColumn = 2;
+constexpr int kFileTableRow = 1;
+constexpr int kGroupRow = 3;
+constexpr int kImageRow = 7;
+constexpr int kRightColumn = 20;
+/// A cell where nothing lies.
+constexpr int kEmptyRow = 11, kEmptyColumn = 30;
+
+constexpr runtime::FieldId kLongList = 1, kColourList = 2, kCount = 3, kAmount = 4, kImage = 5;
+constexpr std::int16_t kFileTable = 1, kKinds = 1;
+constexpr std::int16_t kFileRows = 999;
+constexpr std::size_t kGroupMembers = 20;
+constexpr runtime::FieldId kFirstMember = 40;
+
+/// A text of 600 characters, longer than the line's 500, told apart word by word.
+std::string LongStaticText() {
+    std::string text;
+    for (int word = 1; text.size() < 600; ++word)
+        text += "word" + std::to_string(1000 + word).substr(1) + ' ';
+    text.resize(600);
+    return text;
+}
+
+/// 60 items of 10 letters, which the line shows in 659 characters.
+std::string LongListValue() {
+    std::string value;
+    for (int item = 1; item <= 60; ++item) value += "listitem" + std::to_string(100 + item).substr(1);
+    return value;
+}
+
+const std::string kLongTitle = "Kinds of goods, as the warehouse sorts them: boxes, crates and pallets.";
+
+/// Gives the block these texts, the first ones that its header counts, one after another.
+template <typename Block>
+void WriteTexts(Block& block, const std::vector<std::string>& texts) {
+    std::size_t total = 0;
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        std::ranges::copy(texts[index], block.texts.begin() + static_cast<std::ptrdiff_t>(total));
+        block.textLengths()[index] = static_cast<std::uint16_t>(texts[index].size());
+        total += texts[index].size();
+    }
+    block.setTextsLength(total);
+}
+
+FieldWorkBlock FieldAt(runtime::FieldId id, int row, ControlType control, std::string_view picture,
+                       std::string_view value, int length) {
+    FieldWorkBlock field;
+    field.layout.head = {.id = id, .row = static_cast<std::int16_t>(row), .column = kObjectColumn};
+    field.layout.width = 100;
+    field.layout.height = 10;
+    field.layout.maximumLength = field.layout.programLength = static_cast<std::int16_t>(length);
+    field.attributes.controlType = control;
+    // The picture, the empty caption and the value.
+    WriteTexts(field, {std::string(picture), "", std::string(value)});
+    return field;
+}
+
+std::vector<runtime::FieldId> MemberIds() {
+    std::vector<runtime::FieldId> ids(kGroupMembers);
+    std::iota(ids.begin(), ids.end(), kFirstMember);
+    return ids;
+}
+
+/// The left column of LIMITS: a long static, a long list, a list of colours and two numbers.
+void WriteLeftColumn(StoredPanelWriter& file) {
+    StaticWorkBlock text;
+    text.layout = {.row = kLongStaticRow, .column = kObjectColumn, .width = 150, .height = 10};
+    text.attributes.type = runtime::StaticType::MultiLineText;
+    WriteTexts(text, {LongStaticText()});
+    ASSERT_NO_FATAL_FAILURE(file.addStatic(text));
+
+    FieldWorkBlock longList = FieldAt(kLongList, kLongListRow, ControlType::ListBox, "", LongListValue(), 10);
+    longList.layout.itemLength = 10;
+    ASSERT_NO_FATAL_FAILURE(file.addField(longList));
+    FieldWorkBlock colours =
+        FieldAt(kColourList, kColourListRow, ControlType::ListBox, "X(5)", "Red  GreenBlue ", 5);
+    colours.layout.itemLength = 5;
+    ASSERT_NO_FATAL_FAILURE(file.addField(colours));
+    FieldWorkBlock count = FieldAt(kCount, kCountRow, ControlType::Drawn, "9(3)", "123", 3);
+    count.attributes.dataType = runtime::DataType::Numeric;
+    count.attributes.name = runtime::DataName("COUNT");
+    ASSERT_NO_FATAL_FAILURE(file.addField(count));
+    FieldWorkBlock amount = FieldAt(kAmount, kAmountRow, ControlType::Drawn, "Z,ZZ9.99", "001250", 8);
+    amount.layout.programLength = 6;
+    amount.attributes.dataType = runtime::DataType::Numeric;
+    ASSERT_NO_FATAL_FAILURE(file.addField(amount));
+}
+
+/// The right column: a file's repeat group, a group with a long title, and an image.
+void WriteRightColumn(StoredPanelWriter& file) {
+    // A repeat group without members, whose rows come from a file.
+    RepeatWorkBlock table = OneColumnTable(
+        {.row = kFileTableRow, .column = kRightColumn, .width = 150, .rows = kFileRows, .memberCount = 0});
+    table.layout.id = kFileTable;
+    table.layout.visibleRows = 1;
+    const std::string name = "CUST.DAT";
+    const runtime::RepeatFileReference reference{runtime::RepeatFileReference::kMark,
+                                                 static_cast<std::int16_t>(name.size())};
+    std::string area(sizeof reference, '\0');
+    std::memcpy(area.data(), &reference, sizeof reference);
+    ASSERT_NO_FATAL_FAILURE(file.addRepeatGroup(table, area + name, 0));
+
+    // A group over three rows, its members on the middle one, and a title beside their ids.
+    const std::vector<runtime::FieldId> members = MemberIds();
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        FieldWorkBlock member = FieldAt(members[index], kGroupRow + 1, ControlType::Drawn, "", "", 1);
+        member.layout.head.column = static_cast<std::int16_t>(kRightColumn + 1 + index);
+        member.layout.width = 10;
+        member.layout.groupId = kKinds;
+        ASSERT_NO_FATAL_FAILURE(file.addField(member));
+    }
+    GroupWorkBlock group;
+    group.layout = {.id = kKinds,
+                    .row = kGroupRow,
+                    .column = kRightColumn,
+                    .width = 300,
+                    .height = 30,
+                    .memberCount = static_cast<std::int16_t>(kGroupMembers)};
+    group.attributes.name = runtime::DataName("KINDS");
+    ASSERT_NO_FATAL_FAILURE(file.addGroup(group, members, kLongTitle));
+
+    // A bitmap whose value holds a first name only.
+    FieldWorkBlock image = FieldAt(kImage, kImageRow, ControlType::Image, "", "still.bm", 20);
+    image.layout.head.column = kRightColumn;
+    ASSERT_NO_FATAL_FAILURE(file.addField(image));
+}
+
+/// The panel LIMITS of limits.pan, with an object for each case, in two columns.
+void WriteLimitsPanel() {
+    StoredPanelWriter file;
+    ASSERT_NO_FATAL_FAILURE(file.start("limits.pan", Name("LIMITS"), 60, 20));
+    ASSERT_NO_FATAL_FAILURE(WriteLeftColumn(file));
+    ASSERT_NO_FATAL_FAILURE(WriteRightColumn(file));
+    ASSERT_NO_FATAL_FAILURE(file.finish());
+}
+
+/// LIMITS as another library reads it from the file.
+class StoredLimits {
+public:
+    StoredLimits() { LoadStoredPanel(reader_, "limits.pan", Name("LIMITS")); }
+
+    FieldWorkBlock field(runtime::FieldId id) {
+        auto field = ObjectToFetch<FieldWorkBlock>(id);
+        EXPECT_EQ(reader_.call(FunctionCode::GetFieldDef, &field), 0) << "field " << id;
+        return field;
+    }
+    static std::string text(const FieldWorkBlock& field, FieldText which) {
+        return TextIn(field.textLengths(), field.texts.data(), static_cast<std::size_t>(which));
+    }
+
+    std::string staticText(int row, int column) {
+        StaticWorkBlock item;
+        item.clearTexts();
+        item.layout.row = static_cast<std::int16_t>(row);
+        item.layout.column = static_cast<std::int16_t>(column);
+        EXPECT_EQ(reader_.call(FunctionCode::GetStaticDef, &item), 0);
+        return {item.texts.data(), item.textLengths()[0]};
+    }
+
+    RepeatWorkBlock repeatGroup(std::int16_t id) {
+        auto repeat = ObjectToFetch<RepeatWorkBlock>(id);
+        EXPECT_EQ(reader_.call(FunctionCode::GetRepeatGroupDef, &repeat), 0);
+        return repeat;
+    }
+
+    GroupWorkBlock group(std::int16_t id) {
+        auto group = ObjectToFetch<GroupWorkBlock>(id);
+        EXPECT_EQ(reader_.call(FunctionCode::GetGroupDef, &group), 0);
+        return group;
+    }
+
+private:
+    ShippedRuntime reader_{"kv3local"};
+};
+
+/// The window of the property list, found by the first value that it shows: the kind of object listed.
+HWND PropertyWindowListing(HWND main, const std::string& kind) {
+    struct Search {
+        const std::string& kind;
+        HWND found = nullptr;
+    } search{kind};
+    ::EnumChildWindows(
+        main,
+        [](HWND child, LPARAM context) WINAPI -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(context);
+            std::array<char, 16> name{};
+            ::GetClassNameA(child, name.data(), name.size());
+            if (std::string_view(name.data()) != "Edit" || support::TextOf(child) != wanted.kind) return TRUE;
+            const std::vector<HWND> cells = PropertyCells(::GetParent(child));
+            if (cells.empty() || cells.front() != child) return TRUE;
+            wanted.found = ::GetParent(child);
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+class ObjectTextLimits : public EditorSession {
+protected:
+    ObjectTextLimits() { ShipEditorPanels(); }
+
+    /// Edits LIMITS of limits.pan, saves it once ACTIONS are done, and leaves the editor.
+    void edit(const std::function<void()>& actions) {
+        EditorCall call;
+        call.setFile("limits.pan");
+        call.name.panel = Name("LIMITS");
+        run(call, [&] {
+            main = waitForMainWindow("PLD - limits.pan");
+            actions();
+            user.press({VK_CONTROL, 'S'});
+            user.waitUntilIdle();
+            user.clickCloseBox(main);
+        });
+    }
+
+    void clickCell(int row, int column) {
+        const HWND surface = DesignSurfaceIn(main);
+        support::Require(surface != nullptr, "find the design surface");
+        user.click(support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8));
+        user.waitUntilIdle();
+    }
+
+    enum class LinePart : std::size_t { Name, Text, Format };
+
+    /// The part of the object text line: the line's edit controls are the top row of the main window's.
+    HWND part(LinePart which) const {
+        std::vector<std::pair<std::pair<LONG, LONG>, HWND>> found;
+        for (const HWND edit : support::EditControlsOf(main)) {
+            const RECT rect = support::ScreenRectOf(edit);
+            found.push_back({{rect.top, rect.left}, edit});
+        }
+        std::ranges::sort(found);
+        const auto index = static_cast<std::size_t>(which);
+        support::Require(found.size() > index, "find the object text line");
+        return found[index].second;
+    }
+
+    /// Waits until the line's part shows TEXT, and answers what it shows then or at last.
+    std::string awaitShown(LinePart which, const std::string& text) const {
+        std::string shown;
+        static_cast<void>(support::WaitUntil([&] { return (shown = support::TextOf(part(which))) == text; }));
+        return shown;
+    }
+
+    /// Replaces what the part holds, as a user does, and applies the line, which may answer with a message.
+    void retype(LinePart which, const std::string& text) {
+        user.click(part(which));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type(text);
+        user.press({VK_RETURN});
+    }
+
+    /// Mends the first character of the text part, as a user mends a typo: the line is full, and takes no
+    /// more characters.
+    void replaceFirstLetter(char letter) {
+        user.click(part(LinePart::Text));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_RIGHT});
+        user.type(std::string(1, letter));
+        user.press({VK_RETURN});
+    }
+
+    HWND main = nullptr;
+};
+
+TEST_F(ObjectTextLimits, ATextLongerThanTheLineKeepsWhatTheLineDoesNotShowWhenItsBeginningIsEdited) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    const struct {
+        const char* what;
+        int row;
+    } kCases[] = {{"a static's text of 600 characters", kLongStaticRow},
+                  {"a list's 60 items of 10 letters", kLongListRow}};
+    std::vector<std::string> shown;
+    edit([&] {
+        for (const auto& [what, row] : kCases) {
+            clickCell(row, kObjectColumn);
+            shown.push_back(support::TextOf(part(LinePart::Text)));
+            replaceFirstLetter('X');
+            user.waitUntilIdle();
+        }
+    });
+    for (const std::string& text : shown) EXPECT_EQ(text.size(), 500u) << "the line shows its beginning";
+
+    StoredLimits stored;
+    std::string text = LongStaticText();
+    text.front() = 'X';
+    EXPECT_EQ(stored.staticText(kLongStaticRow, kObjectColumn), text) << kCases[0].what;
+    std::string items = LongListValue();
+    items.front() = 'X';
+    const FieldWorkBlock list = stored.field(kLongList);
+    EXPECT_EQ(StoredLimits::text(list, FieldText::Value), items) << kCases[1].what;
+}
+
+TEST_F(ObjectTextLimits, ANewPictureOnTheLineStoresTheFieldsValueInItsNewFormOrIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    const struct {
+        const char* what;
+        int row;
+        runtime::FieldId id;
+        std::string picture;
+        /// The message that refuses it; none when it is taken.
+        const char* message;
+        std::string format;
+        std::string value;
+        std::int16_t itemLength;
+    } kCases[] = {
+        {"a list's items take the new item length", kColourListRow, kColourList, "X(8)", nullptr, "X(8)",
+         "Red     Green   Blue    ", 8},
+        {"a number takes the new picture's digits", kCountRow, kCount, "9(5)", nullptr, "9(5)", "00123", 0},
+        {"a number that the new picture cannot show keeps the old", kAmountRow, kAmount, "ZZ9",
+         "The field's value does not fit the new picture", "Z,ZZ9.99", "001250", 0},
+    };
+    std::vector<std::string> messages;
+    edit([&] {
+        for (const auto& test : kCases) {
+            clickCell(test.row, kObjectColumn);
+            retype(LinePart::Format, test.picture);
+            messages.push_back(test.message != nullptr ? user.answerMessageBox("Object text") : "");
+            user.waitUntilIdle();
+        }
+    });
+    StoredLimits stored;
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const auto& test = kCases[index];
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(messages[index], test.message != nullptr ? test.message : "");
+        const FieldWorkBlock field = stored.field(test.id);
+        EXPECT_EQ(StoredLimits::text(field, FieldText::Format), test.format);
+        EXPECT_EQ(StoredLimits::text(field, FieldText::Value), test.value);
+        if (test.itemLength != 0) {
+            EXPECT_EQ(field.layout.itemLength, test.itemLength);
+        }
+    }
+}
+
+TEST_F(ObjectTextLimits, RowsTypedForARepeatGroupWhoseRowsComeFromAFileAreRefusedAndTheFileStays) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    std::string message, text;
+    edit([&] {
+        clickCell(kFileTableRow, kRightColumn + 2);
+        text = awaitShown(LinePart::Text, "FILE=CUST.DAT");
+        retype(LinePart::Format, "020");
+        message = user.answerMessageBox("Object text");
+    });
+    EXPECT_EQ(text, "FILE=CUST.DAT");
+    EXPECT_EQ(message, "A repeat group whose rows come from a file has as many rows as the file");
+    const RepeatWorkBlock table = StoredLimits().repeatGroup(kFileTable);
+    EXPECT_EQ(table.layout.rows, kFileRows);
+    const std::string_view texts(table.texts.data(), table.texts.size());
+    EXPECT_EQ(texts.substr(0, 12), std::string("\xff\xff\x08\x00", 4) + "CUST.DAT")
+        << "the file stays behind its mark and the name's length";
+}
+
+TEST_F(ObjectTextLimits, AGroupRenamedOnTheLineOrInThePropertyListKeepsItsWholeTitle) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    edit([&] {
+        // Its corner, above its members.
+        clickCell(kGroupRow, kRightColumn);
+        ASSERT_EQ(awaitShown(LinePart::Name, "KINDS"), "KINDS");
+        retype(LinePart::Name, "GOODS");
+        user.waitUntilIdle();
+        // The list stores the group anew, after deleting it.
+        HWND properties = nullptr;
+        support::Require(support::WaitUntil(
+                             [&] { return (properties = PropertyWindowListing(main, "Group")) != nullptr; }),
+                         "see the group's properties listed");
+        user.click(PropertyValueCell(properties, 1));
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("WARES");
+        user.press({VK_RETURN});
+        user.waitUntilIdle();
+        // Back to the surface, where the save is chosen.
+        clickCell(kEmptyRow, kEmptyColumn);
+    });
+    const GroupWorkBlock group = StoredLimits().group(kKinds);
+    EXPECT_EQ(group.attributes.name.trimmed(), "WARES");
+    const std::size_t ids = group.textLengths()[0];
+    EXPECT_EQ(ids, kGroupMembers * sizeof(runtime::FieldId));
+    EXPECT_EQ(std::string(group.texts.data() + ids, group.textLengths()[1]), kLongTitle);
+}
+
+TEST_F(ObjectTextLimits, AnImageKeepsItsNamesWhole) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    // The editor's own file list, which the test answers as a user would.
+    library.setOptions("PLDCDB=1");
+    // The bitmap lies in a directory of the search path, which asks nothing.
+    std::array<char, MAX_PATH> folder{};
+    ::GetCurrentDirectoryA(folder.size(), folder.data());
+    ::SetEnvironmentVariableA("PLDDIR", folder.data());
+    ASSERT_TRUE(::CopyFileA(support::BuildPath("dist/pld.bmp").c_str(), "pic.bmp", FALSE));
+    std::string message;
+    edit([&] {
+        clickCell(kImageRow, kRightColumn);
+        ASSERT_EQ(awaitShown(LinePart::Text, "still.bm"), "still.bm");
+        // A second name longer than its 12 bytes is refused, not cut.
+        retype(LinePart::Text, "still.bm,PICTUREFILE.BMP");
+        message = user.answerMessageBox("Object text");
+        user.waitUntilIdle();
+        // The file picked for it, the field still current, becomes the second name, after the first.
+        ChooseMenu(user, 'O', 'f');
+        support::AwaitWindowTitled("Open file");
+        user.type("pic.bmp\r");
+        support::Require(support::WaitUntil([] { return support::WindowTitled("Open file") == nullptr; }),
+                         "see the file list closed");
+        user.waitUntilIdle();
+    });
+    ::SetEnvironmentVariableA("PLDDIR", nullptr);
+    EXPECT_EQ(message, "An image's first name takes at most 8 characters, and its second 12");
+    const FieldWorkBlock image = StoredLimits().field(kImage);
+    EXPECT_EQ(StoredLimits::text(image, FieldText::Value), "still.bmpic.bmp     ");
+}
+
+TEST_F(ObjectTextLimits, TheValuesToolUsedWithNoObjectCurrentLeavesTheLineShowingNone) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    std::string before, after;
+    edit([&] {
+        // Straight after the panel is opened, with no object chosen.
+        before = support::TextOf(part(LinePart::Name));
+        user.click(support::WindowTitled("&Values"));
+        clickCell(kCountRow, kObjectColumn);
+        support::AwaitWindowTitled("Field values");
+        user.waitUntilIdle();
+        user.press({VK_RETURN});
+        support::Require(support::WaitUntil([] { return support::WindowTitled("Field values") == nullptr; }),
+                         "see the values dialog close");
+        user.waitUntilIdle();
+        // The field picked for its values is not current: the line shows what was before.
+        after = awaitShown(LinePart::Name, before);
+    });
+    EXPECT_EQ(after, before) << "the line does not show the picked field COUNT";
+    EXPECT_NE(after, "COUNT");
+}
+
+/// The item under the panel's item in the tree: its description.
+std::string DescriptionInTree(HWND main, const std::string& panel) {
+    const HWND tree = ObjectTreeIn(main);
+    for (HTREEITEM item = TreeView_GetRoot(tree); item != nullptr;
+         item = TreeView_GetNextSibling(tree, item)) {
+        if (ItemText(tree, item) != panel) continue;
+        const HTREEITEM description = TreeView_GetChild(tree, item);
+        return description != nullptr ? ItemText(tree, description) : "";
+    }
+    return "";
+}
+
+TEST_F(ObjectTextLimits, AfterAnUndoTheTreeShowsThePanelsDescriptionAsItIsNowAndNotTheSavedOne) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    std::string shown;
+    edit([&] {
+        clickCell(kEmptyRow, kEmptyColumn);
+        // The list of the panel, whose first value is its kind and whose third is its description.
+        HWND properties = nullptr;
+        support::Require(support::WaitUntil(
+                             [&] { return (properties = PropertyWindowListing(main, "Panel")) != nullptr; }),
+                         "see the panel's properties listed");
+        const auto describe = [&](const std::string& text) {
+            user.click(PropertyValueCell(properties, 2));
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(text);
+            user.press({VK_RETURN});
+            user.waitUntilIdle();
+        };
+        describe("Saved");
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        describe("Before");
+        describe("After");
+        ChooseMenu(user, 'E', 'u');
+        static_cast<void>(
+            support::WaitUntil([&] { return (shown = DescriptionInTree(main, "LIMITS")) == "Before"; }));
+    });
+    EXPECT_EQ(shown, "Before") << "the description that the undo brought back";
+}
+
+}  // namespace
+}  // namespace editor
