@@ -1,3 +1,4 @@
+// Each test needs its own process: options are read once per process, "?EBC" at the first sign operation.
 #include <windows.h>
 
 #include <gtest/gtest.h>

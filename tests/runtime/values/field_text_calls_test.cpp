@@ -5,6 +5,8 @@
 #include "tests/runtime/items/item_blocks.h"
 #include "tests/runtime/support/conversed_panel.h"
 #include "tests/runtime/support/scripted_screen.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
 
 namespace runtime {
 namespace {
@@ -164,6 +166,21 @@ TEST(FieldTextCalls, AFieldThatWasDefinedHiddenCanBeShown) {
     EXPECT_EQ(FieldBlock(form.field(1).layout(), attributes).call(FunctionCode::SetFieldDef), 0);
     form.display();
     EXPECT_EQ(ControlOf(1).state, display::ControlState::Normal);
+}
+
+TEST(FieldTextCalls, TheCopybookDeclaresTheBlockAsTheLibraryReadsIt) {
+    // In the order in which the program compares them.
+    const std::size_t lengths[] = {
+        kFieldShape.header,
+        sizeof(FieldHead),
+        sizeof(FieldLayout),
+        sizeof(DataName),
+        sizeof(Name),
+        sizeof(FieldAttributes),
+        kWordSize + kFieldShape.header + kFieldShape.numbers + kFieldShape.letters};
+    std::string commandLine = '"' + support::BuildPath("tests/field_block.exe") + '"';
+    for (const std::size_t length : lengths) commandLine += " " + std::to_string(length);
+    EXPECT_EQ(support::ChildProcess(commandLine).wait(), 0u);
 }
 
 }  // namespace
