@@ -11,7 +11,7 @@
 
 namespace runtime::hooks {
 
-// The hooks that the editor has no part in yet do nothing, as in a library without it
+// The hooks that the editor asks nothing of do nothing, as in a library without it
 // (runtime/absent/quiet_editor_hooks.cpp).
 Result RunPanelEditor(ParameterBlock block) {
     return editor::RunPanelEditor(editor::CallBlock(block));

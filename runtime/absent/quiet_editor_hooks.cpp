@@ -1,5 +1,5 @@
-// The editor's hooks that do nothing: in a library without the editor, and in the editor's own for what it
-// has no part in yet.
+// The editor's hooks that do nothing: in a library without the editor, and in the editor's own too, which
+// asks nothing of these.
 #include "runtime/core/seams/editor_hooks.h"
 
 namespace runtime::hooks {
