@@ -205,14 +205,12 @@ TEST_F(OptionLimits, LeftWithEscOrAcceptedAsShownADialogLeavesTheChangeBeforeItT
     }
 }
 
-/// F2 and F3 pressed on the dialog's OK button, the first after the key was captured in its field.
+/// F2 pressed on the dialog's OK button after a key was taken in the dialog's first field with F2, and the
+/// focus went from there backwards to the buttons.
 struct KeyOnButton {
     char menu;
     char item;
     const char* title;
-    /// The edit control of the key, where F2 takes the first key: counted from the top, or by columns.
-    std::size_t control;
-    bool byColumn;
     /// The key taken in the field, and the one pressed after F2 on the button.
     int taken;
     int afterwards;
@@ -222,31 +220,21 @@ runtime::KeyCode CodeOf(int virtualKey) {
     return static_cast<runtime::KeyCode>(runtime::key::kF1 + virtualKey - VK_F1);
 }
 
-TEST_F(OptionLimits, F2OnAButtonTakesNoKeyIntoTheFieldOfTheKeyTakenBefore) {
-    constexpr std::size_t kFirstFieldSlot = 23;
+TEST_F(OptionLimits, F2OnAButtonTakesNoKeyIntoTheFieldLeftForIt) {
     const KeyOnButton kCases[] = {
-        {'O', 's', "Support options", 0, false, VK_F5, VK_F6},
-        {'P', 'p', "Support", 0, false, VK_F7, VK_F8},
-        // The cursor key of "First field", the fifteenth by columns.
-        {'P', 'k', "Cursor keys", 14, true, VK_F9, VK_F4},
+        {'O', 's', "Support options", VK_F5, VK_F6},
+        {'P', 'p', "Support", VK_F7, VK_F8},
+        // The first field is the cursor key "Left".
+        {'P', 'k', "Cursor keys", VK_F9, VK_F4},
     };
     edit([&] {
         clickCell(1, 13);
         for (const KeyOnButton& each : kCases) {
             SCOPED_TRACE(each.title);
-            const HWND dialog = openDialog(each.menu, each.item, each.title);
-            std::vector<HWND> fields = support::EditControlsOf(dialog);
-            if (each.byColumn) {
-                std::ranges::sort(fields, {}, [](HWND field) {
-                    const RECT at = support::ScreenRectOf(field);
-                    return std::pair(at.left, at.top);
-                });
-            }
-            support::Require(fields.size() > each.control, "see the key's field");
-            user.click(fields[each.control]);
+            static_cast<void>(openDialog(each.menu, each.item, each.title));
             user.press({VK_F2});
             user.press({each.taken});
-            tabToButton("OK");
+            tabToButton("OK", true);
             user.press({VK_F2});
             user.press({each.afterwards});
             user.press({VK_RETURN});
@@ -257,9 +245,8 @@ TEST_F(OptionLimits, F2OnAButtonTakesNoKeyIntoTheFieldOfTheKeyTakenBefore) {
     const StoredHeader header = ReadHeader("options.pan", Name("OPTIONS"));
     EXPECT_EQ(header.geometry.helpKey, CodeOf(VK_F7));
     const std::string cursorKeys = header.text(runtime::PanelText::CursorKeys);
-    ASSERT_GE(cursorKeys.size(), 2 * (kFirstFieldSlot + 1));
-    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys), 2 * kFirstFieldSlot),
-              CodeOf(VK_F9));
+    ASSERT_GE(cursorKeys.size(), sizeof(runtime::KeyCode));
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys)), CodeOf(VK_F9));
 }
 
 TEST_F(OptionLimits, F2AndF3OnAButtonOfTheControlKeysChangeNoKey) {
