@@ -98,6 +98,7 @@ TEST(OptionRoom, AChangeThatThePanelHasNoRoomForIsToldAndLeavesTheWorkUnchanged)
                             support::EditControlsOf(support::AwaitWindowTitled("Support options"));
                         support::Require(texts.size() == 4, "see the four texts of the support options");
                         Retype(user, texts.back(), longText);
+                        support::SaveScreenshot(support::AwaitWindowTitled("Options"), "does-not-fit.bmp");
                         told.push_back(user.answerMessageBox("Options"));
                     });
         user.during([] { ASSERT_TRUE(RunOptionCommand(kAppearance)); },
