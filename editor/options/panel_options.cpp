@@ -133,6 +133,9 @@ bool ApplyAppearance(const PanelDialog& dialog, const runtime::FontId fontBefore
     constexpr runtime::FontId kFirstStockFont = -3;
     panel.properties.cellUnits = static_cast<runtime::CellUnits>(
         panel.geometry.fontId <= kFirstStockFont ? -panel.geometry.fontId : 0);
+    // The texts are stored before the objects are brought to the new cells, which then grow the header no
+    // more: a panel without room for them keeps its cells too.
+    if (!StorePanelHeader(dialog)) return false;
     window.definition.cellUnits = panel.properties.cellUnits;
     window.definition.color = editor.currentSettings->color;
     Issue(FunctionCode::SetWindowDef, window);
