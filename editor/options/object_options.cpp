@@ -194,8 +194,9 @@ bool StoreAgain(FunctionCode set, ObjectBlock& block, const ObjectBlock& kept) {
     return false;
 }
 
-/// After a change of select type to or from "no member" the group collects its members anew.
-void StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
+/// After a change of select type to or from "no member" the group collects its members anew. Answers
+/// whether the panel took the change.
+bool StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
     auto& layout = block.numbersAs<GroupLayout>();
     const GroupSelectType after = block.lettersAs<GroupAttributes>().selectType;
     const bool membersChange =
@@ -208,17 +209,28 @@ void StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType bef
         static_cast<void>(block.setText(runtime::kMemberListText, ""));
     }
     const std::int16_t id = layout.id;
-    if (!StoreAgain(FunctionCode::SetGroupDef, block, kept)) return;
+    if (!StoreAgain(FunctionCode::SetGroupDef, block, kept)) return false;
     if (membersChange && before == GroupSelectType::NoMember) RefreshGroupMembers(id);
     Editor().modified = true;
+    return true;
 }
 
-void StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
+bool StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteRepeatGroup, block.data()));
     const bool stored = StoreAgain(FunctionCode::SetRepeatGroupDef, block, kept);
     Issue(FunctionCode::DisplayWindow);
     if (stored) Editor().modified = true;
+    return stored;
+}
+
+/// Stores a changed object as `store` does, under an undo snapshot that is withdrawn when the panel has no
+/// room for the change; an object left as it was is not stored, and spends no undo level.
+template <typename Store>
+void StoreChange(ObjectBlock& block, const ObjectBlock& kept, const Store& store) {
+    if (IsUnchanged(block, kept)) return;
+    TakeProvisionalSnapshot();
+    if (!store()) WithdrawProvisionalSnapshot();
 }
 
 /// A static is stored again in place of itself; `kept` is the object as it was before its dialog. A field
@@ -331,7 +343,7 @@ KeyCode EditGroupOptions() {
     // The colour goes into the byte that the new select type reads.
     StoreOrTell(dialog, table, subject);
     StoreGroupOwnAnswers(dialog, table, group);
-    if (!IsUnchanged(block, kept)) StoreGroup(block, kept, before);
+    StoreChange(block, kept, [&] { return StoreGroup(block, kept, before); });
     return pressed;
 }
 
@@ -349,7 +361,7 @@ KeyCode EditRepeatGroupOptions() {
     if (pressed == key::kEscape) return pressed;
     const ObjectBlock kept = block;
     StoreOrTell(dialog, table, subject);
-    if (!IsUnchanged(block, kept)) StoreRepeatGroup(block, kept);
+    StoreChange(block, kept, [&] { return StoreRepeatGroup(block, kept); });
     return pressed;
 }
 
@@ -371,26 +383,14 @@ void FieldOptionsCommand(std::int16_t command) {
         return;
     }
     ObjectBlocks& blocks = CurrentObjectBlocks();
-    const ObjectBlock& block = isStatic ? blocks.statics : blocks.field;
+    ObjectBlock& block = isStatic ? blocks.statics : blocks.field;
     const ObjectBlock kept = block;
-    // Only an accepted dialog that changed the object stores it, and spends the undo level.
-    TakeProvisionalSnapshot();
     const KeyCode pressed = command == kDisplayOptions ? EditFieldDisplayOptions() : RunFieldOption(command);
-    const bool changed = pressed == key::kEnter && !IsUnchanged(block, kept);
-    if (!changed || !StoreFieldOrStatic(isStatic, kept)) WithdrawProvisionalSnapshot();
+    // Only an accepted dialog that changed the object stores it, and spends the undo level.
+    if (pressed == key::kEnter) StoreChange(block, kept, [&] { return StoreFieldOrStatic(isStatic, kept); });
 }
 
 namespace {
-
-/// Runs the options of a group or repeat group under a provisional snapshot, withdrawn when the dialog left
-/// the object's block as it was: after Esc, an untouched accept, or a change that the panel refused.
-KeyCode WithProvisionalSnapshot(KeyCode (*dialog)(), const ObjectBlock& block) {
-    const ObjectBlock kept = block;
-    TakeProvisionalSnapshot();
-    const KeyCode pressed = dialog();
-    if (IsUnchanged(block, kept)) WithdrawProvisionalSnapshot();
-    return pressed;
-}
 
 /// The group or repeat group shows its frame for sizing, with the design cursor on its first cell.
 void SizeCurrentGroup() {
@@ -411,7 +411,7 @@ void GroupCommand() {
         if (answer == BoxAnswer::Yes) static_cast<void>(RunObjectCommand(kInsertGroupCommand));
         return;
     }
-    const KeyCode pressed = WithProvisionalSnapshot(EditGroupOptions, CurrentObjectBlocks().group);
+    const KeyCode pressed = EditGroupOptions();
     if (pressed != key::kEnter && pressed != key::kF3) return;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
@@ -427,7 +427,7 @@ void RepeatGroupCommand() {
         if (answer == BoxAnswer::Yes) static_cast<void>(RunObjectCommand(kInsertRepeatGroupCommand));
         return;
     }
-    const KeyCode pressed = WithProvisionalSnapshot(EditRepeatGroupOptions, CurrentObjectBlocks().repeat);
+    const KeyCode pressed = EditRepeatGroupOptions();
     if (pressed != key::kEnter && pressed != key::kF2) return;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
