@@ -56,8 +56,8 @@ public:
                                       std::optional<std::size_t> f2Row, std::optional<std::size_t> f3Row);
     const runtime::ConverseRecord& record() const;
     /// The field that the key ending the last conversation was pressed in, and its row in a table. Nothing
-    /// for a key pressed on a button: that leaves the record's ended field as an earlier conversation left
-    /// it, while input goes on at the button.
+    /// for a key pressed on a button: the record then names the field last left as the one that ended, and
+    /// the button as the one where input goes on.
     std::optional<runtime::FieldPlace> keyField() const;
     /// Whether the runtime answered the last conversation with 0.
     bool answeredOk() const;

@@ -68,7 +68,8 @@ bool StorePanelHeader(const PanelSettings& kept) {
         editor.modified = true;
         return true;
     }
-    // The runtime keeps the header that it has: the panel's block and its own values are as it.
+    // The runtime keeps the header that it has: the block is fetched again and the panel's own values are
+    // put back, so that the editor holds what the runtime does.
     *editor.currentSettings = kept;
     FetchPanelDefinition();
     EditorMessageBox("The change does not fit the panel", "Options", {.icon = BoxIcon::Exclamation});
