@@ -139,7 +139,7 @@ void PlayVideo() {
     Send(Slots().video[static_cast<std::size_t>(index)].device, MCI_PLAY, MCI_NOTIFY, &play);
 }
 
-/// False when a sound plays already, which goes on, or the file cannot be opened.
+/// False when a sound plays already, which goes on, or the file cannot be opened or played.
 bool PlayAudioFile(const std::string& file) {
     AudioSlot& audio = Slots().audio;
     if (audio.device != 0) return false;
@@ -148,8 +148,12 @@ bool PlayAudioFile(const std::string& file) {
     if (Send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0) return false;
     audio = {open.wDeviceID, CurrentPanelWindow()};
     MCI_PLAY_PARMS play{.dwCallback = reinterpret_cast<DWORD_PTR>(audio.window)};
-    Send(audio.device, MCI_PLAY, MCI_NOTIFY, &play);
-    return true;
+    if (Send(audio.device, MCI_PLAY, MCI_NOTIFY, &play) == 0) return true;
+    // A sound that does not start sends no notice of its end: its device is closed now, so that the next
+    // sound may play.
+    Close(audio.device);
+    audio = {};
+    return false;
 }
 
 void PlayAudioField(Field field, std::string_view value) {

@@ -75,7 +75,8 @@ constexpr auto Flag(runtime::ProgramData flag) {
 /// The flags fix the field's place in the program's areas; each number counts only while its flag is set.
 constexpr Answer kFieldData[] = {
     {0, 1, Bit, Letters, kProgramData, Flag(runtime::ProgramData::FixedOffset)},
-    {1, 5, Number, Numbers, At(offsetof(FieldLayout, head) + offsetof(runtime::FieldHead, programOffset))},
+    {1, 5, UnsignedNumber, Numbers,
+     At(offsetof(FieldLayout, head) + offsetof(runtime::FieldHead, programOffset))},
     {6, 1, Bit, Letters, kProgramData, Flag(runtime::ProgramData::FixedLength)},
     {7, 3, Number, Numbers, At(offsetof(FieldLayout, programLength))},
     {10, 1, Bit, Letters, kProgramData, Flag(runtime::ProgramData::FixedNumber)},

@@ -42,11 +42,10 @@ char& AnswerAt(OptionDialog& dialog, const OptionDialogTable& table, std::size_t
     return dialog.values()[table.answers[row].at];
 }
 
-/// Stores the changed answers; a number beyond what its attribute holds is not stored, and the user is told.
+/// Stores the changed answers; a number beyond what its attribute holds, or a text that the block has no
+/// room for, is not stored, and the user is told.
 void StoreOrTell(const OptionDialog& dialog, const OptionDialogTable& table, OptionSubject& subject) {
-    if (!dialog.store(table.answers, subject))
-        EditorMessageBox("The value does not fit the object", "Field options",
-                         {.icon = BoxIcon::Exclamation});
+    dialog.store(table.answers, subject, "Field options", "The texts do not fit the field");
 }
 
 /// Opens the dialog on the object's answers, over the work panel as it now stands.
@@ -114,7 +113,8 @@ KeyCode ConverseSupport(OptionDialog& dialog, const OptionDialogTable& table) {
     for (;;) {
         const KeyCode pressed = dialog.converse();
         if (pressed == key::kEnter || pressed == key::kEscape) return pressed;
-        if (pressed == key::kF2 && dialog.record().ended.id == kHelpKeyField) {
+        const std::optional<runtime::FieldPlace> field = dialog.keyField();
+        if (pressed == key::kF2 && field && field->id == kHelpKeyField) {
             const Answer& helpKey = table.answers[0];
             CaptureKeyCode(table.panel, kHelpKeyField, dialog.values(), helpKey.at);
             dialog.startIn(kHelpKeyField);
@@ -168,18 +168,35 @@ void StoreGroupOwnAnswers(OptionDialog& dialog, const OptionDialogTable& table, 
     if (given) ChosenGroupColor(group) = value != 0 ? value : kGivenGroupColor;
 }
 
+/// The object's definition as its block holds it, without the room behind its texts.
+std::span<const std::uint8_t> DefinitionIn(const ObjectBlock& block) {
+    const runtime::Record record = block.record();
+    const std::size_t end = record.offsetOf(runtime::Part::Variable) + block.textsLength();
+    return common::Slice(record.bytes(), runtime::kWordSize, end - runtime::kWordSize);
+}
+
+/// Whether a dialog left the object's block as it was: then there is nothing to store.
+bool IsUnchanged(const ObjectBlock& block, const ObjectBlock& kept) {
+    return std::ranges::equal(DefinitionIn(block), DefinitionIn(kept));
+}
+
+void TellChangeDoesNotFit() {
+    EditorMessageBox("The change does not fit the panel", "Options", {.icon = BoxIcon::Exclamation});
+}
+
 /// Stores the object again in place of the one just deleted. A panel that has no room for it as changed
 /// gets it back as it was, and the user is told: a refused change loses nothing.
 bool StoreAgain(FunctionCode set, ObjectBlock& block, const ObjectBlock& kept) {
     if (runtime::CallFunctionQuiet(set, block.data()) == Result::Ok) return true;
     block = kept;
     static_cast<void>(runtime::CallFunctionQuiet(set, block.data()));
-    EditorMessageBox("The change does not fit the panel", "Options", {.icon = BoxIcon::Exclamation});
+    TellChangeDoesNotFit();
     return false;
 }
 
-/// After a change of select type to or from "no member" the group collects its members anew.
-void StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
+/// After a change of select type to or from "no member" the group collects its members anew. Answers
+/// whether the panel took the change.
+bool StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
     auto& layout = block.numbersAs<GroupLayout>();
     const GroupSelectType after = block.lettersAs<GroupAttributes>().selectType;
     const bool membersChange =
@@ -192,34 +209,49 @@ void StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType bef
         static_cast<void>(block.setText(runtime::kMemberListText, ""));
     }
     const std::int16_t id = layout.id;
-    if (!StoreAgain(FunctionCode::SetGroupDef, block, kept)) return;
+    if (!StoreAgain(FunctionCode::SetGroupDef, block, kept)) return false;
     if (membersChange && before == GroupSelectType::NoMember) RefreshGroupMembers(id);
     Editor().modified = true;
+    return true;
 }
 
-void StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
+bool StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteRepeatGroup, block.data()));
     const bool stored = StoreAgain(FunctionCode::SetRepeatGroupDef, block, kept);
     Issue(FunctionCode::DisplayWindow);
     if (stored) Editor().modified = true;
+    return stored;
 }
 
-/// A static is stored again in place of itself; `kept` is the static as it was before its dialog.
-void StoreFieldOrStatic(bool isStatic, const ObjectBlock& kept) {
+/// Stores a changed object as `store` does, under an undo snapshot that is withdrawn when the panel has no
+/// room for the change; an object left as it was is not stored, and spends no undo level.
+template <typename Store>
+void StoreChange(ObjectBlock& block, const ObjectBlock& kept, const Store& store) {
+    if (IsUnchanged(block, kept)) return;
+    TakeProvisionalSnapshot();
+    if (!store()) WithdrawProvisionalSnapshot();
+}
+
+/// A static is stored again in place of itself; `kept` is the object as it was before its dialog. A field
+/// that the panel has no room for as changed is refused by the runtime, which keeps the one it has. Answers
+/// whether it was stored.
+bool StoreFieldOrStatic(bool isStatic, const ObjectBlock& kept) {
     ObjectBlocks& blocks = CurrentObjectBlocks();
     SelectWorkWindow();
     bool stored = true;
     if (isStatic) {
         static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteStatic, blocks.statics.data()));
         stored = StoreAgain(FunctionCode::SetStaticDef, blocks.statics, kept);
-    } else {
-        static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, blocks.field.data()));
+    } else if (runtime::CallFunctionQuiet(FunctionCode::SetFieldDef, blocks.field.data()) != Result::Ok) {
+        stored = false;
+        TellChangeDoesNotFit();
     }
     Issue(FunctionCode::DisplayWindow);
     if (stored) Editor().modified = true;
     static_cast<void>(LoadCurrentObject());
     AfterObjectChanged();
+    return stored;
 }
 
 void FieldOptionsRefused(std::string_view text) {
@@ -288,8 +320,7 @@ KeyCode EditFieldSupportOptions() {
     Open(dialog, table, subject);
     const KeyCode pressed = ConverseSupport(dialog, table);
     dialog.close();
-    if (pressed == key::kEnter && !dialog.store(table.answers, subject))
-        EditorMessageBox("The texts do not fit the field", "Field options", {.icon = BoxIcon::Exclamation});
+    if (pressed == key::kEnter) StoreOrTell(dialog, table, subject);
     return pressed;
 }
 
@@ -310,9 +341,9 @@ KeyCode EditGroupOptions() {
     const GroupSelectType before = group.selectType;
     const ObjectBlock kept = block;
     // The colour goes into the byte that the new select type reads.
-    static_cast<void>(dialog.store(table.answers, subject));
+    StoreOrTell(dialog, table, subject);
     StoreGroupOwnAnswers(dialog, table, group);
-    StoreGroup(block, kept, before);
+    StoreChange(block, kept, [&] { return StoreGroup(block, kept, before); });
     return pressed;
 }
 
@@ -329,8 +360,8 @@ KeyCode EditRepeatGroupOptions() {
     dialog.close();
     if (pressed == key::kEscape) return pressed;
     const ObjectBlock kept = block;
-    static_cast<void>(dialog.store(table.answers, subject));
-    StoreRepeatGroup(block, kept);
+    StoreOrTell(dialog, table, subject);
+    StoreChange(block, kept, [&] { return StoreRepeatGroup(block, kept); });
     return pressed;
 }
 
@@ -346,14 +377,17 @@ void FieldOptionsCommand(std::int16_t command) {
         return;
     }
     if (!LoadCurrentObject()) return;
-    // The values dialog stores its own answers.
+    // The values dialog stores its own answers, and takes its own snapshot when it changes them.
     if (command == kValueOptions) {
         static_cast<void>(EditFieldValues());
         return;
     }
-    const ObjectBlock kept = CurrentObjectBlocks().statics;
+    ObjectBlocks& blocks = CurrentObjectBlocks();
+    ObjectBlock& block = isStatic ? blocks.statics : blocks.field;
+    const ObjectBlock kept = block;
     const KeyCode pressed = command == kDisplayOptions ? EditFieldDisplayOptions() : RunFieldOption(command);
-    if (pressed == key::kEnter) StoreFieldOrStatic(isStatic, kept);
+    // Only an accepted dialog that changed the object stores it, and spends the undo level.
+    if (pressed == key::kEnter) StoreChange(block, kept, [&] { return StoreFieldOrStatic(isStatic, kept); });
 }
 
 namespace {

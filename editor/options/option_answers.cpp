@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "common/padded_text.h"
-#include "editor/properties/row_store.h"
 #include "runtime/core/base/number_text.h"
 #include "runtime/core/base/overpunch.h"
 
@@ -35,6 +34,7 @@ std::size_t AttributeSize(const Answer& answer) {
     switch (answer.form) {
         case AnswerForm::GivenWord:
         case AnswerForm::Number:
+        case AnswerForm::UnsignedNumber:
         case AnswerForm::SignedNumber: return sizeof(std::int16_t);
         case AnswerForm::Characters: return answer.width;
         case AnswerForm::WordEquals: return sizeof(std::int16_t);
@@ -58,6 +58,18 @@ std::int16_t ReadSignedDigits(std::string_view answer) {
     const bool negative = runtime::DecodeSignDigit(digits, runtime::SignForm::ProgramBit) || typedMinus;
     const std::int16_t value = runtime::ParseNumber(digits);
     return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+/// The number typed, when it lies from 0 to `highest`: a minus anywhere makes it negative, and other
+/// characters than digits are passed over.
+std::optional<std::uint16_t> TypedNumber(std::string_view typed, std::int32_t highest) {
+    std::int32_t number = 0;
+    for (const char each : typed) {
+        if (each >= '0' && each <= '9') number = std::min(number * 10 + (each - '0'), highest + 1);
+    }
+    const bool negative = typed.find('-') != std::string_view::npos && number != 0;
+    if (negative || number > highest) return std::nullopt;
+    return static_cast<std::uint16_t>(number);
 }
 
 /// What a fill character shows: a zero byte as the character that it stands for.
@@ -90,7 +102,8 @@ std::string Shown(const Answer& answer, OptionSubject& subject) {
             return std::string(1, YesNo(bytes[0] != 0 && (bytes[0] == (answer.given & 0xFF) ||
                                                           bytes[0] == ((answer.given >> 8) & 0xFF))));
         case AnswerForm::WordEquals: return std::string(1, YesNo(WordOf(bytes) == answer.given));
-        case AnswerForm::Number: return runtime::FormatNumber(WordOf(bytes), answer.width);
+        case AnswerForm::Number:
+        case AnswerForm::UnsignedNumber: return runtime::FormatNumber(WordOf(bytes), answer.width);
         case AnswerForm::ByteNumber: return runtime::FormatNumber(bytes[0], answer.width);
         case AnswerForm::FillCharacter: return std::string(1, FillShown(bytes[0], subject, answer));
         case AnswerForm::SignedNumber: return SignedDigits(WordOf(bytes), answer.width);
@@ -103,7 +116,7 @@ std::string Shown(const Answer& answer, OptionSubject& subject) {
     }
 }
 
-/// False, with the attribute left as it was, when a text did not fit or a number lies beyond its word.
+/// False, with the attribute left as it was, when a text did not fit or a number lies beyond its range.
 bool Store(const Answer& answer, OptionSubject& subject, std::string_view typed) {
     if (answer.form == AnswerForm::Text)
         return subject.setText(static_cast<std::size_t>(answer.given), TypedText(typed));
@@ -136,10 +149,13 @@ bool Store(const Answer& answer, OptionSubject& subject, std::string_view typed)
             bytes[0] = yes ? static_cast<std::uint8_t>(answer.given & 0xFF) : 0;
             break;
         case AnswerForm::WordEquals: SetWord(bytes, yes ? answer.given : std::int16_t{0}); break;
-        case AnswerForm::Number: {
-            const std::optional<std::int16_t> number = WordIn(typed);
+        case AnswerForm::Number:
+        case AnswerForm::UnsignedNumber: {
+            const bool isUnsigned = answer.form == AnswerForm::UnsignedNumber;
+            const std::optional<std::uint16_t> number =
+                TypedNumber(typed, isUnsigned ? UINT16_MAX : INT16_MAX);
             if (!number) return false;
-            SetWord(bytes, *number);
+            SetWord(bytes, static_cast<std::int16_t>(*number));
             break;
         }
         case AnswerForm::ByteNumber: bytes[0] = static_cast<std::uint8_t>(runtime::ParseNumber(typed)); break;
@@ -159,7 +175,7 @@ bool Store(const Answer& answer, OptionSubject& subject, std::string_view typed)
 }  // namespace
 
 std::uint8_t LetterByte(char answer) {
-    return answer == kZeroLetter ? 0 : static_cast<std::uint8_t>(answer);
+    return answer == kZeroLetter || answer == ' ' ? 0 : static_cast<std::uint8_t>(answer);
 }
 
 char LetterOf(std::uint8_t byte) {
@@ -186,14 +202,15 @@ void ShowAnswers(std::span<const Answer> answers, OptionSubject& subject, std::s
     }
 }
 
-bool StoreAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<const char> values,
-                  std::span<const char> shown) {
-    bool stored = true;
+Refusals StoreAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<const char> values,
+                      std::span<const char> shown) {
+    Refusals refused;
     for (const Answer& answer : answers) {
         if (answer.form == AnswerForm::OwnRule || !AnswerChanged(answer, values, shown)) continue;
-        stored = Store(answer, subject, AnswerText(answer, values)) && stored;
+        if (Store(answer, subject, AnswerText(answer, values))) continue;
+        (answer.form == AnswerForm::Text ? refused.text : refused.number) = true;
     }
-    return stored;
+    return refused;
 }
 
 }  // namespace editor

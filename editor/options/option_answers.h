@@ -19,7 +19,7 @@ inline constexpr char kNo = 'n';
 
 /// How an answer shows its attribute, and what it stores back.
 enum class AnswerForm : std::uint8_t {
-    /// The byte's letter, or 'B' for a zero byte, which 'B' stores again.
+    /// The byte's letter, or 'B' for a zero byte, which 'B' stores again, and so does an erased letter.
     Letter,
     /// 'y' when the byte is not 0. 'y' keeps it, or stores `given` in a zero byte; 'n' stores 0.
     GivenByte,
@@ -35,8 +35,10 @@ enum class AnswerForm : std::uint8_t {
     EitherLetter,
     /// 'y' when the word is `given`, which 'y' stores; 'n' stores 0.
     WordEquals,
-    /// A word as `width` digits with leading zeros.
+    /// A word as `width` digits with leading zeros: a size, a length or a key code, from 0 to 32767.
     Number,
+    /// The same, from 0 to 65535, such as an offset in the program's area.
+    UnsignedNumber,
     /// A byte likewise.
     ByteNumber,
     /// The same, a negative number with its sign in the last digit.
@@ -88,11 +90,20 @@ public:
 /// Writes every answer into its place of the values.
 void ShowAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<char> values);
 
+/// The changed answers that could not be stored, which leave their attributes as they were.
+struct Refusals {
+    /// A text that did not fit the object's block.
+    bool text = false;
+    /// A number beyond its attribute's range, such as a negative size.
+    bool number = false;
+
+    bool any() const { return text || number; }
+};
+
 /// Stores the answers that differ from what was shown, so that an answer left alone leaves its attribute
-/// exactly as it was. False when a text did not fit or a number lies beyond its word, which leave their
-/// attributes as they were; the other answers are stored.
-bool StoreAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<const char> values,
-                  std::span<const char> shown);
+/// exactly as it was. The answers that are refused are told; the others are stored.
+Refusals StoreAnswers(std::span<const Answer> answers, OptionSubject& subject, std::span<const char> values,
+                      std::span<const char> shown);
 
 /// The answer's characters in the values.
 std::string_view AnswerText(const Answer& answer, std::span<const char> values);
@@ -100,7 +111,7 @@ std::string_view AnswerText(const Answer& answer, std::span<const char> values);
 /// Whether the user changed the answer.
 bool AnswerChanged(const Answer& answer, std::span<const char> values, std::span<const char> shown);
 
-/// A letter answer's byte: 'B' stands for 0.
+/// A letter answer's byte: 'B' stands for 0, and so does a blank, a letter erased.
 std::uint8_t LetterByte(char answer);
 char LetterOf(std::uint8_t byte);
 

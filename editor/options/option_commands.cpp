@@ -31,7 +31,8 @@ enum OptionCommand : std::int16_t {
     kSizing = 113,
 };
 
-using PanelDialog = void (*)();
+/// Answers whether it stored a change.
+using PanelDialog = bool (*)();
 
 PanelDialog PanelDialogOf(std::int16_t menuId) {
     switch (menuId) {
@@ -49,34 +50,35 @@ PanelDialog PanelDialogOf(std::int16_t menuId) {
     }
 }
 
+/// A dialog finds out only as it ends whether it changes the panel: the snapshot taken before it is
+/// withdrawn when it stored nothing, so that Esc or an untouched accept spends neither the undo level nor the
+/// mark of a changed panel.
+void RunPanelDialog(PanelDialog dialog) {
+    TakeProvisionalSnapshot();
+    if (!dialog()) WithdrawProvisionalSnapshot();
+}
+
 /// The toolbar's options: the toolbar becomes the edited panel, and stays so once the dialog is over.
 void ToolbarOptionsCommand() {
     if (SwitchEditedPanel(EditedKind::Toolbar, true) == PanelSwitch::NoToolbar) {
         EditorMessageBox("No toolbar present", "Toolbar options", {.icon = BoxIcon::Exclamation});
         return;
     }
-    TakeUndoSnapshot();
-    EditToolbarOptions();
+    RunPanelDialog(EditToolbarOptions);
     RedisplayWorkPanel();
 }
 
 }  // namespace
 
 bool RunOptionCommand(std::int16_t menuId) {
+    // The object's commands take their snapshots themselves, only where they open a dialog.
     if (menuId >= kFieldOptionsFirst && menuId <= kFieldOptionsLast) {
-        TakeUndoSnapshot();
         FieldOptionsCommand(menuId);
         return true;
     }
     switch (menuId) {
-        case kGroupOptions:
-            TakeUndoSnapshot();
-            GroupCommand();
-            return true;
-        case kRepeatGroupOptions:
-            TakeUndoSnapshot();
-            RepeatGroupCommand();
-            return true;
+        case kGroupOptions: GroupCommand(); return true;
+        case kRepeatGroupOptions: RepeatGroupCommand(); return true;
         case kToolbarOptions: ToolbarOptionsCommand(); return true;
         case kNothing:
         case kNothingEither: TakeUndoSnapshot(); return true;
@@ -84,8 +86,7 @@ bool RunOptionCommand(std::int16_t menuId) {
     }
     const PanelDialog dialog = PanelDialogOf(menuId);
     if (dialog == nullptr) return false;
-    TakeUndoSnapshot();
-    dialog();
+    RunPanelDialog(dialog);
     return true;
 }
 

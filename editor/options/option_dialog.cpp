@@ -1,6 +1,7 @@
 #include "editor/options/option_dialog.h"
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/windows/editor_windows.h"
 
 namespace editor {
@@ -59,6 +60,12 @@ std::span<const char> OptionDialog::shown() const {
     return shown_;
 }
 
+bool OptionDialog::changed() const {
+    const std::string_view now(reinterpret_cast<const char*>(block_.data()) + sizeof(DialogHead),
+                               valueLength_);
+    return now != shown_;
+}
+
 std::span<char> OptionDialog::states() {
     return common::AsChars(common::Bytes(block_)).subspan(sizeof(DialogHead) + valueLength_, stateLength_);
 }
@@ -73,10 +80,14 @@ void OptionDialog::show(std::span<const Answer> answers, OptionSubject& subject)
     keepShown();
 }
 
-bool OptionDialog::store(std::span<const Answer> answers, OptionSubject& subject) const {
+void OptionDialog::store(std::span<const Answer> answers, OptionSubject& subject, std::string_view title,
+                         std::string_view textsRefused) const {
     const std::span<const char> now(reinterpret_cast<const char*>(block_.data()) + sizeof(DialogHead),
                                     valueLength_);
-    return StoreAnswers(answers, subject, now, shown_);
+    const Refusals refused = StoreAnswers(answers, subject, now, shown_);
+    if (refused.number)
+        EditorMessageBox("The value does not fit the object", title, {.icon = BoxIcon::Exclamation});
+    if (refused.text) EditorMessageBox(textsRefused, title, {.icon = BoxIcon::Exclamation});
 }
 
 void OptionDialog::openOnly() {
@@ -99,6 +110,12 @@ runtime::KeyCode OptionDialog::converse() {
 
 const runtime::ConverseRecord& OptionDialog::record() const {
     return reinterpret_cast<const DialogHead*>(block_.data())->record;
+}
+
+std::optional<runtime::FieldPlace> OptionDialog::keyField() const {
+    const runtime::ConverseRecord& now = record();
+    if (now.ended.id == 0 || now.next.id != now.ended.id) return std::nullopt;
+    return now.ended;
 }
 
 bool OptionDialog::answeredOk() const {

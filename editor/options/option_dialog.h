@@ -22,8 +22,10 @@ public:
 
     /// Shows the subject's answers, and keeps a copy of them to tell the changed ones by.
     void show(std::span<const Answer> answers, OptionSubject& subject);
-    /// Stores the answers that the user changed.
-    bool store(std::span<const Answer> answers, OptionSubject& subject) const;
+    /// Stores the answers that the user changed. Those refused are told, under the title, as "The value
+    /// does not fit the object" for a number and as `textsRefused` for a text.
+    void store(std::span<const Answer> answers, OptionSubject& subject, std::string_view title,
+               std::string_view textsRefused) const;
 
     std::span<char> values();
     /// The value area as the record that the dialog declares for it, and back.
@@ -37,6 +39,8 @@ public:
                             common::BytesOf(shown));
     }
     std::span<const char> shown() const;
+    /// Whether any value differs from what was shown: a dialog left as it was stores nothing.
+    bool changed() const;
     std::span<char> states();
     /// Takes the values as they now stand as those that were shown.
     void keepShown();
@@ -51,6 +55,10 @@ public:
     runtime::KeyCode converseUntilEnd(std::span<const Answer> answers, OptionSubject& subject,
                                       std::optional<std::size_t> f2Row, std::optional<std::size_t> f3Row);
     const runtime::ConverseRecord& record() const;
+    /// The field that the key ending the last conversation was pressed in, and its row in a table. Nothing
+    /// for a key pressed on a button: the record then names the field last left as the one that ended, and
+    /// the button as the one where input goes on.
+    std::optional<runtime::FieldPlace> keyField() const;
     /// Whether the runtime answered the last conversation with 0.
     bool answeredOk() const;
     /// The next conversation starts in this field; in a repeat group, in that row of its table.

@@ -34,7 +34,8 @@ struct PanelDialog {
     explicit PanelDialog(const OptionDialogTable& dialogTable)
         : table(dialogTable),
           subject(Editor().panel, *Editor().currentSettings),
-          dialog(dialogTable.panel, dialogTable.valueLength, dialogTable.stateLength) {
+          dialog(dialogTable.panel, dialogTable.valueLength, dialogTable.stateLength),
+          keptSettings(*Editor().currentSettings) {
         RedisplayWorkPanel();
         FetchPanelDefinition();
         dialog.show(table.answers, subject);
@@ -48,19 +49,37 @@ struct PanelDialog {
     const OptionDialogTable& table;
     PanelSubject subject;
     OptionDialog dialog;
+    /// The panel's own values as the dialog found them, for a change that the panel has no room for.
+    PanelSettings keptSettings;
 };
 
-/// The answers that fit are stored; a text that the panel's block has no room for is not, and the user is
-/// told.
-void StoreTexts(PanelDialog& panel) {
-    if (!panel.dialog.store(panel.table.answers, panel.subject))
-        EditorMessageBox("The texts do not fit the panel", "Panel options", {.icon = BoxIcon::Exclamation});
+/// The answers that fit are stored; a text that the panel's block has no room for, or a number beyond what
+/// its attribute holds, is not, and the user is told.
+void StoreChangedAnswers(PanelDialog& panel) {
+    panel.dialog.store(panel.table.answers, panel.subject, "Panel options", "The texts do not fit the panel");
 }
 
-void StorePanelHeader() {
+}  // namespace
+
+bool StorePanelHeader(const PanelSettings& kept) {
+    EditorState& editor = Editor();
     SelectWorkWindow();
-    Issue(FunctionCode::SetPanelDef, Editor().panel);
-    Editor().modified = true;
+    if (Call(FunctionCode::SetPanelDef, editor.panel) == Result::Ok) {
+        editor.modified = true;
+        return true;
+    }
+    // The runtime keeps the header that it has: the block is fetched again and the panel's own values are
+    // put back, so that the editor holds what the runtime does.
+    *editor.currentSettings = kept;
+    FetchPanelDefinition();
+    EditorMessageBox("The change does not fit the panel", "Options", {.icon = BoxIcon::Exclamation});
+    return false;
+}
+
+namespace {
+
+bool StorePanelHeader(const PanelDialog& panel) {
+    return StorePanelHeader(panel.keptSettings);
 }
 
 /// F2 and F3 on a colour or font answer leave the value as it is, and show 'y' when there is one.
@@ -70,14 +89,19 @@ KeyCode ConverseUntilEnd(PanelDialog& panel, std::optional<std::size_t> f2Row = 
     return panel.dialog.converseUntilEnd(panel.table.answers, panel.subject, f2Row, f3Row);
 }
 
+/// Whether the dialog ended with answers to store: not with Esc, and not left as it was shown.
+bool IsAccepted(const PanelDialog& panel, KeyCode pressed) {
+    return pressed != key::kEscape && panel.dialog.changed();
+}
+
 /// The plain dialogs: their answers are stored as they are, and the panel with them.
-void RunPlainDialog(const OptionDialogTable& table, bool loops) {
+bool RunPlainDialog(const OptionDialogTable& table, bool loops) {
     PanelDialog panel(table);
     const KeyCode pressed = loops ? ConverseUntilEnd(panel) : panel.dialog.converse();
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
-    static_cast<void>(panel.dialog.store(table.answers, panel.subject));
-    StorePanelHeader();
+    if (!IsAccepted(panel, pressed)) return false;
+    StoreChangedAnswers(panel);
+    return StorePanelHeader(panel);
 }
 
 /// The work window's record, whose cell size is the one that the panel's objects now have.
@@ -88,7 +112,7 @@ WindowBlock WorkWindow() {
 /// The appearance answers stored: the window takes the 3-D look and the colour; a new font or "More
 /// options" bring the cells of a stock font and the objects to them, and otherwise a change of the
 /// "Miscellaneous" bits shows.
-void ApplyAppearance(const runtime::FontId fontBefore, std::uint8_t optionsBefore,
+bool ApplyAppearance(const PanelDialog& dialog, const runtime::FontId fontBefore, std::uint8_t optionsBefore,
                      bool miscellaneousChanged) {
     EditorState& editor = Editor();
     PanelBlock& panel = editor.panel;
@@ -98,66 +122,70 @@ void ApplyAppearance(const runtime::FontId fontBefore, std::uint8_t optionsBefor
     const bool fontChanged = panel.geometry.fontId != fontBefore;
     const bool optionsChanged = std::bit_cast<std::uint8_t>(panel.properties.options) != optionsBefore;
     if (!fontChanged && !optionsChanged) {
-        StorePanelHeader();
+        if (!StorePanelHeader(dialog)) return false;
         if (window.definition.color != editor.currentSettings->color) {
             window.definition.color = editor.currentSettings->color;
             Issue(FunctionCode::SetWindowDef, window);
         } else if (miscellaneousChanged) {
             Issue(FunctionCode::DisplayWindow);
         }
-        return;
+        return true;
     }
     constexpr runtime::FontId kFirstStockFont = -3;
     panel.properties.cellUnits = static_cast<runtime::CellUnits>(
         panel.geometry.fontId <= kFirstStockFont ? -panel.geometry.fontId : 0);
+    // The texts are stored before the objects are brought to the new cells, which then grow the header no
+    // more: a panel without room for them keeps its cells too.
+    if (!StorePanelHeader(dialog)) return false;
     window.definition.cellUnits = panel.properties.cellUnits;
     window.definition.color = editor.currentSettings->color;
     Issue(FunctionCode::SetWindowDef, window);
     RescalePanelObjects();
+    return true;
 }
 
 }  // namespace
 
-void EditAppearanceOptions() {
+bool EditAppearanceOptions() {
     constexpr std::size_t kTitleRow = 0, kColorRow = 3, kFontRow = 4, kMiscellaneousRows[] = {5, 6};
     PanelDialog panel(AppearanceTable());
     const KeyCode pressed = ConverseUntilEnd(panel, kColorRow, kFontRow);
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
+    if (!IsAccepted(panel, pressed)) return false;
     PanelBlock& block = Editor().panel;
     const runtime::FontId fontBefore = block.geometry.fontId;
     const auto optionsBefore = std::bit_cast<std::uint8_t>(block.properties.options);
     const bool titleChanged = panel.changed(kTitleRow);
     const bool miscellaneousChanged =
         std::ranges::any_of(kMiscellaneousRows, [&](std::size_t row) { return panel.changed(row); });
-    StoreTexts(panel);
+    StoreChangedAnswers(panel);
     if (titleChanged) block.geometry.titleRows = block.text(PanelText::Title).empty() ? 0 : -1;
-    ApplyAppearance(fontBefore, optionsBefore, miscellaneousChanged);
+    return ApplyAppearance(panel, fontBefore, optionsBefore, miscellaneousChanged);
 }
 
-void EditPanelInputOptions() {
+bool EditPanelInputOptions() {
     constexpr std::size_t kCurrentColorRow = 0;
     PanelDialog panel(PanelInputTable());
     const KeyCode pressed = ConverseUntilEnd(panel, kCurrentColorRow);
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
-    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
-    StorePanelHeader();
+    if (!IsAccepted(panel, pressed)) return false;
+    StoreChangedAnswers(panel);
+    return StorePanelHeader(panel);
 }
 
-void EditNumericOptions() {
-    RunPlainDialog(NumericTable(), false);
+bool EditNumericOptions() {
+    return RunPlainDialog(NumericTable(), false);
 }
 
-void EditCursorControlOptions() {
-    RunPlainDialog(CursorControlTable(), false);
+bool EditCursorControlOptions() {
+    return RunPlainDialog(CursorControlTable(), false);
 }
 
-void EditPanelDataOptions() {
-    RunPlainDialog(PanelDataTable(), false);
+bool EditPanelDataOptions() {
+    return RunPlainDialog(PanelDataTable(), false);
 }
 
-void EditPanelSupportOptions() {
+bool EditPanelSupportOptions() {
     constexpr runtime::FieldId kHelpKeyField = 1;
     constexpr std::size_t kMessageColorRow = 4;
     PanelDialog panel(PanelSupportTable());
@@ -167,16 +195,17 @@ void EditPanelSupportOptions() {
         if (pressed == key::kEnter || pressed == key::kEscape) break;
         if (pressed == key::kF3)
             panel.dialog.showGivenAnswer(panel.table.answers[kMessageColorRow], panel.subject);
-        if (pressed == key::kF2 && panel.dialog.record().ended.id == kHelpKeyField) {
+        const std::optional<runtime::FieldPlace> field = panel.dialog.keyField();
+        if (pressed == key::kF2 && field && field->id == kHelpKeyField) {
             CaptureKeyCode(panel.table.panel, kHelpKeyField, panel.dialog.values(),
                            panel.table.answers[0].at);
             panel.dialog.startIn(kHelpKeyField);
         }
     }
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
-    StoreTexts(panel);
-    StorePanelHeader();
+    if (!IsAccepted(panel, pressed)) return false;
+    StoreChangedAnswers(panel);
+    return StorePanelHeader(panel);
 }
 
 namespace {
@@ -232,21 +261,17 @@ void ToggleControlKeyMark(std::span<char> values, std::size_t row) {
     place[3] = empty || place[3] == kNegatedMark ? ' ' : kNegatedMark;
 }
 
-}  // namespace
-
-void EditControlKeys() {
+/// The control keys: F2 and F3 act on the row of the table that they were pressed in, and on none when they
+/// were pressed on a button.
+KeyCode ConverseControlKeys(PanelDialog& panel) {
     constexpr runtime::FieldId kKeyCodeField = 1;
-    PanelDialog panel(ControlKeysTable());
-    const std::vector<KeyCode> stored = ControlKeysOf(Editor().panel);
-    ShowControlKeys(panel.dialog.values(), stored);
-    panel.dialog.keepShown();
-    KeyCode pressed = 0;
     for (;;) {
-        pressed = panel.dialog.converse();
-        if (pressed == key::kEnter || pressed == key::kEscape) break;
+        const KeyCode pressed = panel.dialog.converse();
+        if (pressed == key::kEnter || pressed == key::kEscape) return pressed;
         // The row of the table, counted from 1 however far it is scrolled.
-        const runtime::ConverseRecord ended = panel.dialog.record();
-        const auto tableRow = static_cast<std::int16_t>(std::max<int>(ended.ended.occurrence, 1));
+        const std::optional<runtime::FieldPlace> field = panel.dialog.keyField();
+        if (!field || field->occurrence < 1) continue;
+        const std::int16_t tableRow = field->occurrence;
         const auto row = static_cast<std::size_t>(tableRow - 1);
         if (pressed == key::kF2) {
             CaptureKeyCode(panel.table.panel, static_cast<runtime::FieldId>(-kKeyCodeField),
@@ -254,28 +279,37 @@ void EditControlKeys() {
         }
         if (pressed == key::kF3) ToggleControlKeyMark(panel.dialog.values(), row);
         const bool marked = pressed == key::kF2 || pressed == key::kF3;
-        panel.dialog.startIn(ended.ended.id, marked ? tableRow : std::int16_t{0});
+        panel.dialog.startIn(field->id, marked ? tableRow : std::int16_t{0});
     }
+}
+
+}  // namespace
+
+bool EditControlKeys() {
+    PanelDialog panel(ControlKeysTable());
+    const std::vector<KeyCode> stored = ControlKeysOf(Editor().panel);
+    ShowControlKeys(panel.dialog.values(), stored);
+    panel.dialog.keepShown();
+    const KeyCode pressed = ConverseControlKeys(panel);
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
-    if (std::ranges::equal(panel.dialog.values(), panel.dialog.shown())) return;
+    if (!IsAccepted(panel, pressed)) return false;
     const std::vector<KeyCode> keys = TypedControlKeys(panel.dialog.values(), panel.dialog.shown(), stored);
     const std::string_view text(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(KeyCode));
     if (!Editor().panel.setText(PanelText::ControlKeys, text)) {
         EditorMessageBox("The keys do not fit the panel", "Control keys", {.icon = BoxIcon::Exclamation});
-        return;
+        return false;
     }
-    StorePanelHeader();
+    return StorePanelHeader(panel);
 }
 
-void EditCursorKeys() {
+bool EditCursorKeys() {
     constexpr std::size_t kDigits = 3;
     PanelDialog panel(CursorKeysTable());
     KeyCode pressed = 0;
     for (;;) {
         pressed = panel.dialog.converse();
         if (pressed == key::kEnter || pressed == key::kEscape) break;
-        const runtime::FieldId field = panel.dialog.record().ended.id;
+        const runtime::FieldId field = panel.dialog.keyField().value_or(runtime::FieldPlace{}).id;
         if (pressed == key::kF2 && field >= 1 &&
             static_cast<std::size_t>(field) <= panel.table.answers.size()) {
             CaptureKeyCode(panel.table.panel, field, panel.dialog.values(),
@@ -284,41 +318,39 @@ void EditCursorKeys() {
         }
     }
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
-    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
-    StorePanelHeader();
+    if (!IsAccepted(panel, pressed)) return false;
+    StoreChangedAnswers(panel);
+    return StorePanelHeader(panel);
 }
 
-void EditTextOptions() {
+bool EditTextOptions() {
     constexpr std::size_t kIgnoreCellSizeRow = 10;
     PanelDialog panel(TextOptionsTable());
     const KeyCode pressed = ConverseUntilEnd(panel);
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
+    if (!IsAccepted(panel, pressed)) return false;
     const bool cellsChange = panel.changed(kIgnoreCellSizeRow) &&
                              runtime::display::GetDisplayKind() == runtime::display::DisplayKind::Windowed;
-    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
-    if (!cellsChange) {
-        StorePanelHeader();
-        return;
-    }
+    StoreChangedAnswers(panel);
+    if (!cellsChange) return StorePanelHeader(panel);
     PanelBlock& block = Editor().panel;
     const PanelSettings& settings = *Editor().currentSettings;
     const bool ignoresCells = block.properties.flags.has(PanelFlag::IgnoreCellSize);
     block.geometry.cellWidth = ignoresCells ? kDefaultCell.width : settings.cellWidth;
     block.geometry.cellHeight = ignoresCells ? kDefaultCell.height : settings.cellHeight;
     RescalePanelObjects();
+    return true;
 }
 
-void EditToolbarOptions() {
+bool EditToolbarOptions() {
     constexpr std::size_t kColorRow = 0, kFontRow = 1;
     PanelDialog panel(ToolbarOptionsTable());
     const KeyCode pressed = ConverseUntilEnd(panel, kColorRow, kFontRow);
     panel.dialog.close();
-    if (pressed == key::kEscape) return;
+    if (!IsAccepted(panel, pressed)) return false;
     EditorState& editor = Editor();
     const runtime::FontId fontBefore = editor.panel.geometry.fontId;
-    static_cast<void>(panel.dialog.store(panel.table.answers, panel.subject));
+    StoreChangedAnswers(panel);
     WindowBlock window = WorkWindow();
     const bool colorDiffers = window.definition.color != editor.currentSettings->color;
     window.definition.color = editor.currentSettings->color;
@@ -326,10 +358,11 @@ void EditToolbarOptions() {
         // The objects are brought to the cells that the new font gives.
         Issue(FunctionCode::SetWindowDef, window);
         RescalePanelObjects();
-        return;
+        return true;
     }
-    StorePanelHeader();
+    if (!StorePanelHeader(panel)) return false;
     if (colorDiffers) Issue(FunctionCode::SetWindowDef, window);
+    return true;
 }
 
 }  // namespace editor

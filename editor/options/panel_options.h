@@ -7,18 +7,27 @@
 
 namespace editor {
 
-void EditAppearanceOptions();
-void EditPanelInputOptions();
-void EditNumericOptions();
-void EditCursorControlOptions();
-void EditPanelSupportOptions();
-void EditControlKeys();
-void EditCursorKeys();
-void EditPanelDataOptions();
-void EditTextOptions();
-void EditSizingOptions();
+struct PanelSettings;
+
+/// Each answers whether it stored a change: not after Esc, nor when the dialog was accepted as it was
+/// shown, nor when the panel had no room for the change.
+bool EditAppearanceOptions();
+bool EditPanelInputOptions();
+bool EditNumericOptions();
+bool EditCursorControlOptions();
+bool EditPanelSupportOptions();
+bool EditControlKeys();
+bool EditCursorKeys();
+bool EditPanelDataOptions();
+bool EditTextOptions();
+bool EditSizingOptions();
 /// On the toolbar panel, which the caller has made the edited one.
-void EditToolbarOptions();
+bool EditToolbarOptions();
+
+/// Stores the edited panel's header from its block, and marks the work as changed. The runtime refuses a
+/// header that the panel has no room for, and keeps the one it has: then the block is fetched again, the
+/// panel's own values become `kept` again, and the user is told. Answers whether it was stored.
+bool StorePanelHeader(const PanelSettings& kept);
 
 /// Brings every object of the edited panel from the work window's cell size to the panel's new one, and
 /// the work window with them.

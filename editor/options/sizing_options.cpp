@@ -254,12 +254,13 @@ void ApplyNewCells(PanelBlock& panel, PanelSettings& settings, const CellGeometr
 
 }  // namespace
 
-void EditSizingOptions() {
+bool EditSizingOptions() {
     EditorState& editor = Editor();
     RedisplayWorkPanel();
     FetchPanelDefinition();
     PanelBlock& panel = editor.panel;
     PanelSettings& settings = *editor.currentSettings;
+    const PanelSettings kept = settings;
     PanelSubject subject(panel, settings);
     const OptionDialogTable& table = SizingTable();
     OptionDialog dialog(table.panel, table.valueLength, table.stateLength);
@@ -274,7 +275,7 @@ void EditSizingOptions() {
             OnSizingSelection(dialog, pixelCells, dialog.record().ended.id);
     }
     dialog.close();
-    if (pressed == key::kEscape || std::ranges::equal(dialog.values(), dialog.shown())) return;
+    if (pressed == key::kEscape || !dialog.changed()) return false;
 
     const CellGeometry before = CellGeometryOf(panel, settings);
     const std::int16_t totalsBefore[] = {panel.geometry.totalWidth, panel.geometry.totalHeight};
@@ -293,16 +294,15 @@ void EditSizingOptions() {
                                           : static_cast<std::int16_t>(kDefaultVirtualHeight / cell.height);
     const bool ignoresCells = panel.properties.flags.has(runtime::PanelFlag::IgnoreCellSize) &&
                               runtime::display::GetDisplayKind() == runtime::display::DisplayKind::Windowed;
-    editor.modified = true;
     if (CellGeometryOf(panel, settings) == before || ignoresCells) {
-        SelectWorkWindow();
-        Issue(FunctionCode::SetPanelDef, panel);
         const bool totalsChanged =
             totalsBefore[0] != panel.geometry.totalWidth || totalsBefore[1] != panel.geometry.totalHeight;
+        if (!StorePanelHeader(kept)) return false;
         if (totalsChanged) Issue(FunctionCode::SetWindowDef, window);
-        return;
+        return true;
     }
     ApplyNewCells(panel, settings, before, window);
+    return true;
 }
 
 }  // namespace editor

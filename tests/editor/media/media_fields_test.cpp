@@ -14,6 +14,7 @@
 #include "runtime/core/records/field_record.h"
 #include "tests/runtime/window/support/shown_panel.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/picture.h"
 
 namespace runtime {
 namespace {
@@ -35,6 +36,9 @@ struct StandIn {
     /// The window that a video is shown in, when a test gives one, and the video's own size.
     HWND videoWindow = nullptr;
     RECT videoSize{};
+    /// A file that cannot be opened, and whether a device refuses to play.
+    std::string unopenable;
+    bool refusesToPlay = false;
 
     std::vector<MciCommand> taken(UINT message) const {
         std::vector<MciCommand> found;
@@ -57,7 +61,15 @@ MCIERROR WINAPI SendToStandIn(MCIDEVICEID device, UINT message, DWORD_PTR flags,
         auto* open = reinterpret_cast<MCI_ANIM_OPEN_PARMSA*>(parameters);
         command.element = open->lpstrElementName;
         if ((flags & MCI_OPEN_ALIAS) != 0) command.alias = open->lpstrAlias;
+        if (command.element == Mci().unopenable) {
+            Mci().commands.push_back(command);
+            return MCIERR_FILE_NOT_FOUND;
+        }
         open->wDeviceID = ++Mci().lastDevice;
+    }
+    if (message == MCI_PLAY && Mci().refusesToPlay) {
+        Mci().commands.push_back(command);
+        return MCIERR_HARDWARE;
     }
     if (message == MCI_STATUS) {
         auto* status = reinterpret_cast<MCI_STATUS_PARMS*>(parameters);
@@ -141,6 +153,49 @@ TEST_F(MediaFields, OneSoundPlaysAtATimeAndASoundThatPlaysOnceIsHeldAfterwards) 
     ::InvalidateRect(form.window(), nullptr, TRUE);
     ::UpdateWindow(form.window());
     EXPECT_EQ(Mci().taken(MCI_OPEN).size(), 2u);
+}
+
+TEST_F(MediaFields, ASoundThatDoesNotStartIsClosedAndTheNextOnePlays) {
+    ShownPanel form(kSounds);
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    Mci().refusesToPlay = true;
+    form.display();
+    ASSERT_EQ(Mci().taken(MCI_PLAY).size(), 1u);
+    ASSERT_EQ(Mci().taken(MCI_CLOSE).size(), 1u) << "no notice comes of a sound that does not play";
+    EXPECT_EQ(Mci().taken(MCI_CLOSE)[0].device, 1u);
+
+    Mci().refusesToPlay = false;
+    form.open("AGAIN");
+    form.display();
+    ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 2u);
+    EXPECT_EQ(Mci().taken(MCI_OPEN)[1].element, "dong.wav");
+    EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 2u);
+}
+
+/// Whether the area of the field, at a cell of 8 by 16 pixels and so many cells wide and high, shows the
+/// hatching of a medium that cannot be shown.
+bool ShowsPlaceholder(const ShownPanel& form, int row, int column, int width, int height) {
+    const auto window = form.windowRecord();
+    const int cellWidth = window.state.cellWidth, cellHeight = window.state.cellHeight;
+    const RECT area{column * cellWidth, row * cellHeight, (column + width) * cellWidth,
+                    (row + height) * cellHeight};
+    const support::Picture picture = support::Picture::ofClient(form.window());
+    return picture.boundsOf(RGB(0, 0, 0), area).right > 0;
+}
+
+TEST_F(MediaFields, AVideoThatCannotBeOpenedShowsThePlaceholderAndTakesNoSlot) {
+    ShownPanel form(R"(
+panel BROKEN size=30x6 title=Broken window=dialog keys=Enter
+  image 1,1 name=FILM type=video value="--------broken.avi" size=4x2
+end
+)");
+    const support::ImportPatch patch(form.library.module(), "mciSendCommandA", SendToStandIn);
+    Mci().unopenable = "broken.avi";
+    form.display();
+    ASSERT_EQ(Mci().taken(MCI_OPEN).size(), 1u);
+    EXPECT_EQ(Mci().taken(MCI_OPEN)[0].element, "broken.avi");
+    EXPECT_EQ(Mci().commands.size(), 1u) << "nothing more is asked of a device that did not open";
+    EXPECT_TRUE(ShowsPlaceholder(form, 1, 1, 4, 2));
 }
 
 TEST_F(MediaFields, OnTheDesignSurfaceNothingPlays) {
@@ -317,6 +372,7 @@ TEST_F(MediaFields, AtMostFiveWindowsShowVideoAndAnEndedVideoStandsOnItsFirstFra
         EXPECT_EQ(opened[slot].alias, std::to_string(slot));
     }
     EXPECT_EQ(Mci().taken(MCI_PLAY).size(), 5u);
+    EXPECT_TRUE(ShowsPlaceholder(form, 1, 1, 8, 4)) << "drawn in the sixth window";
 }
 
 }  // namespace

@@ -156,8 +156,32 @@ TEST(SignedAnswers, ShowTheSignInTheLastDigitAndTakeItOrATypedMinus) {
              {shown, -2}, {"-02", -2}, {"-2 ", -2}, {"003", 3}, {"000", 0}}) {
         SCOPED_TRACE(typed);
         subject.setWord(99);
-        EXPECT_TRUE(StoreAnswers(std::span(&gap, 1), subject, typed, "999"));
+        EXPECT_FALSE(StoreAnswers(std::span(&gap, 1), subject, typed, "999").any());
         EXPECT_EQ(subject.word(), stored);
+    }
+}
+
+TEST(NumberAnswers, TakeTheRangeOfTheirAttribute) {
+    const Answer size{0, 5, AnswerForm::Number, AttributeArea::Numbers, 0};
+    const Answer offset{0, 5, AnswerForm::UnsignedNumber, AttributeArea::Numbers, 0};
+    constexpr std::uint16_t kRefused = 99;
+    const struct {
+        const Answer& answer;
+        const char* typed;
+        std::uint16_t stored;
+    } kCases[] = {
+        {size, "32767", 32767},   {size, "32768", kRefused},   {size, "-0010", kRefused},
+        {size, "-0000", 0},       {size, "00 12", 12},         {offset, "40000", 40000},
+        {offset, "65535", 65535}, {offset, "65536", kRefused}, {offset, "-0001", kRefused},
+    };
+    for (const auto& [answer, typed, stored] : kCases) {
+        SCOPED_TRACE(typed);
+        WordSubject subject;
+        subject.setWord(static_cast<std::int16_t>(kRefused));
+        const Refusals refused =
+            StoreAnswers(std::span(&answer, 1), subject, std::string_view(typed), "00099");
+        EXPECT_EQ(refused.number, stored == kRefused);
+        EXPECT_EQ(static_cast<std::uint16_t>(subject.word()), stored);
     }
 }
 

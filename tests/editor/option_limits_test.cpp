@@ -1,0 +1,338 @@
+// What the option dialogs must not do: spend the undo level or mark the work as changed when they store
+// nothing, act with F2 and F3 on a key while a button has the focus, or take a number beyond what its
+// attribute holds.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/editor/design_surface.h"
+#include "tests/editor/editor_session.h"
+#include "tests/editor/stored_panels.h"
+
+namespace editor {
+namespace {
+
+constexpr POINT kWithinTheDesignArea{300, 300};
+constexpr char kExitQuestion[] = "Exit current panel";
+
+using StoredField = StoredFieldRecord<3000>;
+using StoredHeader = StoredHeaderRecord<3000>;
+
+/// Field ID of PANEL as saved in FILE.
+StoredField ReadField(const std::string& file, const Name& panel, runtime::FieldId id) {
+    ShippedRuntime reader("kv3local");
+    LoadStoredPanel(reader, file, panel);
+    StoredField field;
+    field.layout.head.id = id;
+    EXPECT_EQ(reader.call(FunctionCode::GetFieldDef, &field), 0);
+    return field;
+}
+
+StoredHeader ReadHeader(const std::string& file, const Name& panel) {
+    ShippedRuntime reader("kv3local");
+    LoadStoredPanel(reader, file, panel);
+    StoredHeader header;
+    header.properties.name = panel;
+    EXPECT_EQ(reader.call(FunctionCode::GetPanelDef, &header), 0);
+    return header;
+}
+
+/// The text of a button without its mnemonic mark.
+std::string ButtonText(HWND button) {
+    std::string text = support::TextOf(button);
+    std::erase(text, '&');
+    return text;
+}
+
+/// One of the panels of options.pan, opened and left by the user.
+class OptionLimits : public EditorSession {
+protected:
+    OptionLimits() {
+        ShipEditorPanels();
+        CopyBuiltPanelFile("tests/designs/option_designs.pan", "options.pan");
+        call.setFile("options.pan");
+        call.name.panel = Name("OPTIONS");
+    }
+
+    /// Runs the editor on the panel while the user acts, then saves it and closes the editor.
+    void edit(const std::function<void()>& actions) {
+        run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            actions();
+            SaveAndClose(user, main);
+        });
+    }
+
+    POINT cellPoint(int row, int column) const {
+        POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
+        POINT area = kWithinTheDesignArea;
+        ::ClientToScreen(main, &area);
+        ::ClientToScreen(::WindowFromPoint(area), &point);
+        return point;
+    }
+
+    void clickCell(int row, int column) { user.click(cellPoint(row, column)); }
+
+    /// Opens the dialog from the main menu.
+    HWND openDialog(char menu, char item, const std::string& title) {
+        ChooseMenu(user, menu, item);
+        HWND dialog = nullptr;
+        support::Require(support::WaitUntil([&] { return (dialog = WindowTitled(title)) != nullptr; }),
+                         "see the dialog " + title);
+        return dialog;
+    }
+
+    void awaitClosed(const std::string& title) {
+        support::Require(support::WaitUntil([&] { return WindowTitled(title) == nullptr; }),
+                         "see the dialog " + title + " close");
+    }
+
+    /// Opens the dialog and leaves it at once with the key.
+    void leaveDialog(char menu, char item, const std::string& title, int key) {
+        SCOPED_TRACE(title);
+        static_cast<void>(openDialog(menu, item, title));
+        user.press({key});
+        awaitClosed(title);
+    }
+
+    /// Tabs (forwards or, with VK_SHIFT, backwards) until the focus is on the button.
+    void tabToButton(const std::string& text, bool backwards = false) {
+        for (int step = 0; step < 40 && ButtonText(user.focus()) != text; ++step) {
+            if (backwards)
+                user.press({VK_SHIFT, VK_TAB});
+            else
+                user.press({VK_TAB});
+        }
+        support::Require(ButtonText(user.focus()) == text, "see the focus on the button " + text);
+    }
+
+    /// Closes the editor as the user does, and answers whether it asked to save the work first.
+    bool closeAsksToSave() {
+        user.clickCloseBox(main);
+        support::Require(support::WaitUntil([&] {
+                             return user.hasProgramReturned() || WindowTitled(kExitQuestion) != nullptr;
+                         }),
+                         "see the editor end or ask");
+        if (user.hasProgramReturned()) return false;
+        user.answerMessageBox(kExitQuestion, IDNO);
+        return true;
+    }
+
+    EditorCall call;
+    HWND main = nullptr;
+};
+
+/// An option dialog on an object of OPTIONS, or on the panel (no cell).
+struct LeftDialog {
+    int row;
+    int column;
+    char menu;
+    char item;
+    const char* title;
+};
+
+constexpr LeftDialog kDialogs[] = {
+    {1, 13, 'O', 'd', "Display options"},
+    {1, 13, 'O', 'i', "Input options"},
+    {1, 13, 'O', 'a', "Data options"},
+    {1, 13, 'O', 's', "Support options"},
+    {1, 3, 'O', 'd', "Display options"},
+    {3, 12, 'O', 'g', "Group options"},
+    {8, 20, 'O', 'r', "Repeat group options"},
+    {-1, -1, 'P', 'a', "Appearance"},
+    {-1, -1, 'P', 's', "Sizing"},
+    {-1, -1, 'P', 'i', "Panel input options"},
+    {-1, -1, 'P', 'n', "Numeric options"},
+    {-1, -1, 'P', 'u', "Cursor control"},
+    {-1, -1, 'P', 'k', "Cursor keys"},
+    {-1, -1, 'P', 'o', "Control keys"},
+    {-1, -1, 'P', 't', "Text options"},
+    {-1, -1, 'P', 'p', "Support"},
+    {-1, -1, 'P', 'd', "Panel data"},
+};
+
+TEST_F(OptionLimits, LeftWithEscOrAcceptedAsShownNoDialogMarksTheWorkAsChanged) {
+    bool asked = true;
+    run(call, [&] {
+        main = waitForMainWindow("PLD - options.pan");
+        for (const LeftDialog& dialog : kDialogs) {
+            if (dialog.row >= 0) clickCell(dialog.row, dialog.column);
+            for (const int key : {VK_ESCAPE, VK_RETURN})
+                leaveDialog(dialog.menu, dialog.item, dialog.title, key);
+        }
+        asked = closeAsksToSave();
+    });
+    EXPECT_FALSE(asked);
+
+    call.name.panel = Name("TOOLED");
+    run(call, [&] {
+        main = waitForMainWindow("PLD - options.pan");
+        for (const int key : {VK_ESCAPE, VK_RETURN}) leaveDialog('T', 'o', "Toolbar options", key);
+        asked = closeAsksToSave();
+    });
+    EXPECT_FALSE(asked) << "the toolbar options";
+}
+
+TEST_F(OptionLimits, LeftWithEscOrAcceptedAsShownADialogLeavesTheChangeBeforeItToBeUndone) {
+    const LeftDialog kLeft[] = {
+        // The field where it was dragged to.
+        {6, 27, 'O', 'd', "Display options"}, {3, 12, 'O', 'g', "Group options"},
+        {-1, -1, 'P', 's', "Sizing"},         {-1, -1, 'P', 'a', "Appearance"},
+        {-1, -1, 'P', 'o', "Control keys"},
+    };
+    const StoredField before = ReadField("options.pan", Name("OPTIONS"), 5);
+    for (const LeftDialog& dialog : kLeft) {
+        for (const int key : {VK_ESCAPE, VK_RETURN}) {
+            SCOPED_TRACE(std::string(dialog.title) + (key == VK_ESCAPE ? ", Esc" : ", Enter"));
+            CopyBuiltPanelFile("tests/designs/option_designs.pan", "options.pan");
+            edit([&] {
+                // The field AMOUNT is picked and dragged five rows down, then the dialog is left.
+                user.doubleClick(cellPoint(1, 13));
+                user.drag(cellPoint(1, 13), cellPoint(6, 26));
+                user.waitUntilIdle();
+                if (dialog.row >= 0) clickCell(dialog.row, dialog.column);
+                leaveDialog(dialog.menu, dialog.item, dialog.title, key);
+                ChooseMenu(user, 'E', 'u');
+            });
+            const StoredField after = ReadField("options.pan", Name("OPTIONS"), 5);
+            EXPECT_EQ(after.layout.head.row, before.layout.head.row) << "the drag is taken back";
+            EXPECT_EQ(after.layout.head.column, before.layout.head.column);
+        }
+    }
+}
+
+/// F2 pressed on the dialog's OK button after a key was taken in the dialog's first field with F2, and the
+/// focus went from there backwards to the buttons.
+struct KeyOnButton {
+    char menu;
+    char item;
+    const char* title;
+    /// The key taken in the field, and the one pressed after F2 on the button.
+    int taken;
+    int afterwards;
+};
+
+runtime::KeyCode CodeOf(int virtualKey) {
+    return static_cast<runtime::KeyCode>(runtime::key::kF1 + virtualKey - VK_F1);
+}
+
+TEST_F(OptionLimits, F2OnAButtonTakesNoKeyIntoTheFieldLeftForIt) {
+    const KeyOnButton kCases[] = {
+        {'O', 's', "Support options", VK_F5, VK_F6},
+        {'P', 'p', "Support", VK_F7, VK_F8},
+        // The first field is the cursor key "Left".
+        {'P', 'k', "Cursor keys", VK_F9, VK_F4},
+    };
+    edit([&] {
+        clickCell(1, 13);
+        for (const KeyOnButton& each : kCases) {
+            SCOPED_TRACE(each.title);
+            static_cast<void>(openDialog(each.menu, each.item, each.title));
+            user.press({VK_F2});
+            user.press({each.taken});
+            tabToButton("OK", true);
+            user.press({VK_F2});
+            user.press({each.afterwards});
+            user.press({VK_RETURN});
+            awaitClosed(each.title);
+        }
+    });
+    EXPECT_EQ(ReadField("options.pan", Name("OPTIONS"), 5).layout.helpKey, CodeOf(VK_F5));
+    const StoredHeader header = ReadHeader("options.pan", Name("OPTIONS"));
+    EXPECT_EQ(header.geometry.helpKey, CodeOf(VK_F7));
+    const std::string cursorKeys = header.text(runtime::PanelText::CursorKeys);
+    ASSERT_GE(cursorKeys.size(), sizeof(runtime::KeyCode));
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(cursorKeys)), CodeOf(VK_F9));
+}
+
+TEST_F(OptionLimits, F2AndF3OnAButtonOfTheControlKeysChangeNoKey) {
+    const std::string before =
+        ReadHeader("options.pan", Name("OPTIONS")).text(runtime::PanelText::ControlKeys);
+    edit([&] {
+        static_cast<void>(openDialog('P', 'o', "Control keys"));
+        tabToButton("OK", true);
+        user.press({VK_F3});
+        user.press({VK_F2});
+        user.press({VK_F7});
+        user.waitUntilIdle();
+        support::SaveScreenshot(WindowTitled("Control keys"), "keys-on-a-button.bmp");
+        user.press({VK_RETURN});
+        awaitClosed("Control keys");
+    });
+    EXPECT_EQ(ReadHeader("options.pan", Name("OPTIONS")).text(runtime::PanelText::ControlKeys), before);
+}
+
+/// A number typed into an answer of the field AMOUNT, reached by tabbing from the first field after the
+/// keys before.
+struct TypedNumber {
+    const char* title;
+    char item;
+    /// Pressed before the number is typed: ticks and tabs.
+    std::vector<int> keys;
+    const char* typed;
+    /// Whether the editor refuses it; then nothing is stored.
+    bool refused;
+    std::function<int(const runtime::FieldLayout&)> stored;
+    int expected;
+};
+
+TEST_F(OptionLimits, ANumberIsTakenWithinItsAttributesRangeAndRefusedBeyondIt) {
+    const auto width = [](const runtime::FieldLayout& field) { return field.width; };
+    const auto offset = [](const runtime::FieldLayout& field) { return int{field.head.programOffset}; };
+    const auto length = [](const runtime::FieldLayout& field) { return field.programLength; };
+    const auto helpKey = [](const runtime::FieldLayout& field) { return field.helpKey; };
+    const StoredField before = ReadField("options.pan", Name("OPTIONS"), 5);
+    const std::vector<TypedNumber> kCases = {
+        {"Display options", 'd', {VK_TAB, VK_TAB, VK_TAB, VK_TAB}, "-0010", true, width, before.layout.width},
+        // An offset in the program's area reaches past a signed word.
+        {"Data options", 'a', {VK_SPACE, VK_TAB}, "40000", false, offset, 40000},
+        {"Data options", 'a', {VK_TAB, VK_SPACE, VK_TAB}, "-05", true, length, before.layout.programLength},
+        {"Support options", 's', {}, "-01", true, helpKey, before.layout.helpKey},
+    };
+    for (const TypedNumber& each : kCases) {
+        SCOPED_TRACE(std::string(each.title) + " " + each.typed);
+        CopyBuiltPanelFile("tests/designs/option_designs.pan", "options.pan");
+        std::string told;
+        edit([&] {
+            clickCell(1, 13);
+            static_cast<void>(openDialog('O', each.item, each.title));
+            for (const int key : each.keys) user.press({key});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(each.typed);
+            user.press({VK_RETURN});
+            awaitClosed(each.title);
+            if (each.refused) told = user.answerMessageBox("Field options");
+        });
+        EXPECT_EQ(told, each.refused ? "The value does not fit the object" : "");
+        EXPECT_EQ(each.stored(ReadField("options.pan", Name("OPTIONS"), 5).layout), each.expected);
+    }
+}
+
+TEST_F(OptionLimits, ALetterErasedIsNoLetter) {
+    // Justify, from the first field on: first given a letter, then erased.
+    for (const char* typed : {"r", " "}) {
+        edit([&] {
+            clickCell(1, 13);
+            static_cast<void>(openDialog('O', 'd', "Display options"));
+            for (int field = 0; field < 3; ++field) user.press({VK_TAB});
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            if (*typed == ' ')
+                user.press({VK_DELETE});
+            else
+                user.type(typed);
+            user.press({VK_RETURN});
+            awaitClosed("Display options");
+        });
+        const runtime::FieldAttributes stored = ReadField("options.pan", Name("OPTIONS"), 5).attributes;
+        EXPECT_EQ(static_cast<int>(stored.justify), *typed == ' ' ? 0 : 'r') << "typed '" << typed << "'";
+    }
+}
+
+}  // namespace
+}  // namespace editor
