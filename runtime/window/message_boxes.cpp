@@ -73,16 +73,26 @@ BoxAnswer AnswerOf(int button) {
     }
 }
 
-std::string ShownText(const std::uint8_t* start, std::size_t length) {
-    return OemToAnsiText(common::Trimmed(common::AsText({start, length})));
+std::string ShownText(common::ConstBytes bytes) {
+    return OemToAnsiText(common::Trimmed(common::AsText(bytes)));
 }
 
-/// Leading empty lines vanish.
-std::string JoinLines(const std::uint8_t* line, std::size_t lineLength, int count) {
+/// The title and the lines, within the length that the header gives them. A caller that gives none (0)
+/// is taken at its counts.
+common::ConstBytes TextArea(ParameterBlock block, const BoxHeader& header, int lineCount) {
+    const common::Bytes area = block.area(kTexts);
+    if (!area.empty()) return area;
+    return {area.data(), common::AsLength(header.titleLength) +
+                             common::AsLength(lineCount) * common::AsLength(header.lineLength)};
+}
+
+/// Leading empty lines vanish. A line that reaches past `lines` is cut at its end.
+std::string JoinLines(common::ConstBytes lines, std::size_t lineLength, int count) {
     std::string text;
-    for (; count > 0 && text.size() < kLongestText; --count, line += lineLength) {
+    for (std::size_t offset = 0; count > 0 && offset < lines.size() && text.size() < kLongestText;
+         --count, offset += lineLength) {
         if (!text.empty()) text += '\r';
-        text += ShownText(line, lineLength);
+        text += ShownText(common::Slice(lines, offset, lineLength));
     }
     return text.substr(0, kLongestText);
 }
@@ -121,11 +131,12 @@ void RuntimeMessageBox(const std::string& text, const std::string& title) {
 
 void ShowMessageBoxBlock(ParameterBlock block) {
     const auto header = common::Load<BoxHeader>(block.lengthHeader());
-    const std::uint8_t* const texts = block.area(kTexts).data();
+    const auto lineCount = common::Load<std::int16_t>(block.area(kLineCount));
+    const common::ConstBytes texts = TextArea(block, header, lineCount);
     const std::size_t titleLength = common::AsLength(header.titleLength);
-    const std::string title = ShownText(texts, titleLength).substr(0, kLongestTitle);
-    const std::string text = JoinLines(texts + titleLength, common::AsLength(header.lineLength),
-                                       common::Load<std::int16_t>(block.area(kLineCount)));
+    const std::string title = ShownText(common::Slice(texts, 0, titleLength)).substr(0, kLongestTitle);
+    const std::string text =
+        JoinLines(common::Slice(texts, titleLength), common::AsLength(header.lineLength), lineCount);
 
     auto style = common::Load<BoxStyle>(block.area(kStyle));
     const HWND owner = GetOwnerWindowHandle({});

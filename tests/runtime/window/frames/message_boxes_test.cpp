@@ -12,13 +12,14 @@ using support::ShownPanel;
 constexpr char kPanel[] = "panel MAIN size=40x8 window=main title=Main keys=Enter\n end";
 constexpr std::size_t kAnswerOffset = 19;
 
-/// `letters` are the icon, the buttons and whether there is Cancel.
+/// `letters` are the icon, the buttons and whether there is Cancel. The title and the lines follow the
+/// style whatever `textsLength` declares of them; 0 declares nothing.
 std::string BoxBlock(const std::string& letters, const std::string& title,
-                     const std::vector<std::string>& lines) {
+                     const std::vector<std::string>& lines, std::size_t textsLength = 0) {
     const std::size_t lineLength = lines.front().size();
     std::string block;
-    for (const std::uint16_t word :
-         std::initializer_list<std::size_t>{7, 12, 2, 4, 0, title.size(), lineLength, lines.size()}) {
+    for (const std::uint16_t word : std::initializer_list<std::size_t>{7, 12, 2, 4, textsLength, title.size(),
+                                                                       lineLength, lines.size()}) {
         block += common::AsText(common::BytesOf(word));
     }
     block += letters + '?' + title;
@@ -67,6 +68,27 @@ TEST(MessageBoxCall, CutsATitleAndATextThatAreTooLong) {
     std::string block = BoxBlock("   ", std::string(300, 't'), std::vector(40, std::string(200, 'x')));
     form.user.during([&] { form.library.call(FunctionCode::ShowMessageBox, block.data()); },
                      [&] { EXPECT_EQ(form.user.answerMessageBox(std::string(203, 't')).size(), 4999u); });
+}
+
+TEST(MessageBoxCall, ReadsNothingBeyondTheLengthDeclaredForTheTexts) {
+    ShownPanel form(kPanel);
+    const std::string title = "Order   ";
+    const struct {
+        std::size_t textsLength;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {0, "Order", "one\rtwo\rnext"},
+        {title.size() + 8, "Order", "one\rtwo"},
+        {title.size() + 10, "Order", "one\rtwo\rne"},
+        {3, "Ord", ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.textsLength);
+        std::string block = BoxBlock("   ", title, {"one ", "two ", "next"}, row.textsLength);
+        form.user.during([&] { form.library.call(FunctionCode::ShowMessageBox, block.data()); },
+                         [&] { EXPECT_EQ(form.user.answerMessageBox(row.title), row.text); });
+    }
 }
 
 TEST(RuntimeMessage, OverAChildWindowIsNoSwitchAndGivesTheFocusBack) {
