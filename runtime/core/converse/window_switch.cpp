@@ -1,6 +1,7 @@
 #include "runtime/core/converse/window_switch.h"
 
 #include <tuple>
+#include <utility>
 
 #include "runtime/core/converse/conversation_state.h"
 #include "runtime/core/converse/get_input.h"
@@ -68,7 +69,7 @@ Action ActionOfToolbarKey(KeyCode key) {
 
 void CompleteWindowSwitch() {
     const Window from = CurrentWindow();
-    const Window chosen(Pending().windowSwitch);
+    const Window chosen(std::exchange(Pending().windowSwitch, 0));
     const Window child = ChildOfParentWindow(chosen);
 
     // The program knows nothing of parent windows, so it is told of the child.
@@ -82,12 +83,7 @@ void CompleteWindowSwitch() {
     BoundRecord().next = {.id = child ? FieldId{0} : Conversation().clickedField};
     BoundControl().nextFieldName = "";
     BoundControl().panelName = CurrentWindow().definition().panelName;
-    // The switch stays pending while the window comes to the front, so that its activation handles no
-    // input: what the user goes on to do there, such as letting go of the button whose press switched,
-    // is the next wait's, which takes a click with its key. Handled now, the click would be dropped as
-    // the next conversation enters its field, and only the key would be left.
     if (Conversation().returnsOnSwitch()) ActivatePanelWindow(target);
-    Pending().windowSwitch = 0;
 }
 
 void ReturnToWindow(Window window) {
