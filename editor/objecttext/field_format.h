@@ -30,7 +30,8 @@ void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture);
 /// that picture does not fit the block: the caller puts the old one back.
 [[nodiscard]] bool FitFieldToPicture(ObjectBlock& block);
 
-/// A control of one line is one line high; a list takes items as long as the field's values.
-void FitFieldToControlType(ObjectBlock& block);
+/// A control of one line is one line high; a field that becomes a list takes items as long as its values,
+/// and a list that becomes another kind of list keeps its items.
+void FitFieldToControlType(ObjectBlock& block, runtime::ControlType before);
 
 }  // namespace editor
