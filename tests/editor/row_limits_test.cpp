@@ -324,7 +324,7 @@ TEST_F(ListLimits, TheItemsPickerRefusesALineLongerThanAnItemAndKeepsTheWordOfAL
 TEST_F(ListLimits, AValueListLeftForAnotherWindowChangesNothing) {
     constexpr std::size_t kProtectionRow = 4;
     edit([&] {
-        choose(1, 31, {"Field", "SPACED"});
+        choose(11, 3, {"Field", "SHORT"});
         openPicker(kProtectionRow);
         user.press({VK_DOWN});
         user.press({VK_DOWN});
@@ -332,13 +332,13 @@ TEST_F(ListLimits, AValueListLeftForAnotherWindowChangesNothing) {
         clickCell(12, 40);
         waitForPickerToClose();
         // A name, so that the panel is saved.
-        choose(1, 31, {"Field", "SPACED"});
-        retypeRow(kNameRow, "SPACE2");
-        expectListed({"Field", "SPACE2"});
+        choose(11, 3, {"Field", "SHORT"});
+        retypeRow(kNameRow, "SHORTER");
+        expectListed({"Field", "SHORTER"});
     });
-    const StoredField field = SavedOrders(kFile, "LISTS").field(4);
+    const StoredField field = SavedOrders(kFile, "LISTS").field(3);
     EXPECT_EQ(field.attributes.protection, runtime::Protection::None);
-    EXPECT_EQ(field.attributes.name.trimmed(), "SPACE2");
+    EXPECT_EQ(field.attributes.name.trimmed(), "SHORTER");
 }
 
 TEST_F(ListLimits, ABuiltInFontOrColourIsPreviewedFromTheListsMenu) {
@@ -347,7 +347,7 @@ TEST_F(ListLimits, ABuiltInFontOrColourIsPreviewedFromTheListsMenu) {
     edit([&] {
         for (const std::size_t row : {kFontRow, kColourRow}) {
             SCOPED_TRACE(row);
-            choose(1, 31, {"Field", "SPACED"});
+            choose(11, 3, {"Field", "SHORT"});
             openPicker(row);
             // The row of the field's own entry, a built-in one.
             user.press({VK_F2});
