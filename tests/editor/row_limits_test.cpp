@@ -278,13 +278,17 @@ protected:
 
 TEST_F(ListLimits, AListBoxThatBecomesAComboBoxKeepsItsItems) {
     constexpr std::size_t kControlTypeRow = 2;
-    constexpr runtime::FieldId kInserted = 5;
+    constexpr runtime::FieldId kInserted = 4;
     edit([&] {
         // A new list box: six items of 5 in a field of 30.
         clickCell(8, 30);
-        clickCell(8, 30);
+        user.waitUntilIdle();
         ChooseMenu(user, 'I', 'l');
-        expectListed({"Field"});
+        const auto listsTheListBox = [&] {
+            const std::vector<std::string> values = shownValues();
+            return values.size() > kControlTypeRow && values[0] == "Field" && values[kControlTypeRow] == "l";
+        };
+        support::Require(support::WaitUntil(listsTheListBox), "see the new list box listed");
         openPicker(kControlTypeRow);
         // From "l = listbox" up to "o = combobox".
         user.press({VK_UP});
