@@ -206,9 +206,6 @@ std::set<std::string> ControlDependents(const std::string& control, const std::s
 }
 
 class RowWalk : public ::testing::Test {
-public:
-    SavedRecord saved(const WalkedObject& object);
-
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartLinkedEditor(Name("ORDERS"))); }
 
@@ -237,7 +234,9 @@ protected:
                 LayoutOf<runtime::RepeatLayout>(read(FunctionCode::GetRepeatGroupDef, 1, 44, 4, {kItems}))};
     }
 
-    SavedRecord savedHere(const WalkedObject& object) {
+public:
+    /// The object as the panel saved last holds it.
+    SavedRecord saved(const WalkedObject& object) {
         // The editor keeps its file open: another library reads a copy.
         EXPECT_TRUE(::CopyFileA("designs.pan", "saved.pan", FALSE));
         support::ShippedRuntime reader("kv3local");
@@ -264,10 +263,6 @@ protected:
                           words({now.code}));
     }
 };
-
-SavedRecord RowWalk::saved(const WalkedObject& object) {
-    return savedHere(object);
-}
 
 /// A value for the row that differs from the one it shows: the next item of its list, a number one
 /// greater, a longer text.
@@ -362,7 +357,8 @@ std::size_t WalkRows(RowWalk& walk, const WalkedObject& object) {
         ++walked;
         // The rest of the walk is of the control that the field was.
         if (std::string_view(descriptor.label) == "Control type" && *object.control != '\0') {
-            common::CopyPadded(cell, std::string(1, static_cast<char>(before.letters[69])));
+            const auto place = static_cast<std::size_t>(descriptor.place);
+            common::CopyPadded(cell, std::string(1, static_cast<char>(before.letters[place])));
             ApplyPropertyRow(row, {});
         }
     }
