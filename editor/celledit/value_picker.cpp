@@ -161,8 +161,6 @@ bool WasChosen(const EventBlock& events) {
 void ApplySystemColorChoice(EventBlock& events, std::size_t row, std::size_t chosen, std::size_t started) {
     if (chosen == kOtherSystemColorItem || chosen == 0 || chosen > std::size(kSystemColors)) return;
     if (chosen == kCustomColorItem) {
-        // The colour dialog opens only for the user who chose it.
-        if (!WasChosen(events)) return;
         const std::optional<std::int32_t> color = AskForColor();
         if (!color) return;
         SetRowValue(row, std::to_string(*color));
@@ -185,7 +183,7 @@ void ApplyChoice(EventBlock& events, std::size_t row, const OfferedValues& offer
     const PropertyRowsShown& shown = ShownProperties();
     const bool isTableRow = row < shown.tableRows;
     if (isTableRow && shown.table[row].presentation == Presentation::BitFlags) {
-        if (!WasChosen(events) || chosen == 0 || chosen > 8) return;
+        if (chosen == 0 || chosen > 8) return;
         const std::uint8_t bits = HexByteIn(common::Trimmed(RowValueOf(row)));
         SetRowValue(row, runtime::FormatHexLiteral(static_cast<std::uint8_t>(bits ^ (1U << (chosen - 1)))));
         events.control.modified = runtime::YesNo::Yes;
@@ -236,7 +234,9 @@ void PickPropertyValue(EventBlock& events, std::size_t row, ShownRow place) {
     // Ended past the items: the present value stays, when there is one.
     if (chosen == 0 || chosen > count) chosen = offered.listed ? offered.start : 0;
     ClosePickerWindow(events, kValueListPanel);
-    if (events.record.key == runtime::key::kEscape) return;
+    // Only a choice is applied, as in the other pickers: Esc, or leaving the list for another window,
+    // keeps the row as it was.
+    if (!WasChosen(events)) return;
     ApplyChoice(events, row, offered, chosen);
 }
 

@@ -54,7 +54,7 @@ void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture) 
                                    : static_cast<std::int16_t>(picture.dataLength);
 }
 
-void FitFieldToControlType(ObjectBlock& block) {
+void FitFieldToControlType(ObjectBlock& block, ControlType before) {
     runtime::FieldLayout& layout = FieldLayoutOf(block);
     const ControlType control = FieldAttributesOf(block).controlType;
     const std::int16_t cellHeight = Editor().currentSettings->cellHeight;
@@ -65,8 +65,14 @@ void FitFieldToControlType(ObjectBlock& block) {
     constexpr int kControlPixels = 16;
     if (isOneLineHigh && cellHeight > 0)
         layout.height = static_cast<std::int16_t>(kControlPixels * runtime::kTenths / cellHeight);
-    if (control == ControlType::ComboBox || control == ControlType::ListBox)
-        layout.itemLength = layout.maximumLength;
+    // A list that was one already keeps its items as they stand; another field's values are as long as
+    // the field.
+    const auto isList = [](ControlType type) {
+        return type == ControlType::ComboBox || type == ControlType::ListBox;
+    };
+    if (isList(control) && !isList(before))
+        layout.itemLength =
+            layout.maximumLength > 0 ? layout.maximumLength : static_cast<std::int16_t>(kDefaultItemLength);
 }
 
 }  // namespace editor

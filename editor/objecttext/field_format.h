@@ -25,7 +25,8 @@ std::optional<runtime::PictureLayout> StoreForPicture(ObjectBlock& block);
 /// it: the length shown, or the data's where the panel formats numbers.
 void FitEntryLengths(ObjectBlock& block, const runtime::PictureLayout& picture);
 
-/// A control of one line is one line high; a list takes items as long as the field's values.
-void FitFieldToControlType(ObjectBlock& block);
+/// A control of one line is one line high; a field that becomes a list takes items as long as its values,
+/// and a list that becomes another kind of list keeps its items.
+void FitFieldToControlType(ObjectBlock& block, runtime::ControlType before);
 
 }  // namespace editor

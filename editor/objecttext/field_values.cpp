@@ -10,6 +10,7 @@
 #include "editor/objects/object_commands.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
+#include "editor/properties/field_range.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
@@ -39,9 +40,9 @@ void Show(Values::Line& line, const runtime::FieldFormat& format, std::string_vi
         line, common::Trimmed(runtime::FormatForDisplay(format, stored, runtime::ValueForm::Runtime)));
 }
 
-/// A bound of zero bytes is no bound: it shows as a blank line, which Enter stores as no bound again.
+/// An open bound shows as a blank line, which Enter stores as no bound again.
 void ShowBound(Values::Line& line, const runtime::FieldFormat& format, std::string_view stored) {
-    if (!std::ranges::all_of(stored, [](char each) { return each == '\0'; })) Show(line, format, stored);
+    if (!IsOpenBound(stored)) Show(line, format, stored);
 }
 
 std::string_view Typed(const Values::Line& line) {
@@ -88,11 +89,10 @@ bool Store(const Values& values, ObjectBlock& block, const runtime::FieldFormat&
     const auto blank = [shown](const Values::Line& line) {
         return common::Trimmed(std::string_view(line.data(), std::min(shown, line.size()))).empty();
     };
-    std::string range;
-    if (!blank(values.low) || !blank(values.high)) {
-        for (const Values::Line* bound : {&values.low, &values.high})
-            range += blank(*bound) ? std::string(length, '\0') : Stored(format, Typed(*bound));
-    }
+    const auto bound = [&](const Values::Line& line) {
+        return blank(line) ? std::nullopt : std::optional<std::string>(Stored(format, Typed(line)));
+    };
+    const std::string range = StoredRange(bound(values.low), bound(values.high), length);
     std::string discrete;
     for (const Values::Line& line : values.values) {
         if (line.front() == '\0' || Typed(line).empty()) continue;

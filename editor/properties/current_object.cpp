@@ -14,14 +14,25 @@ namespace editor {
 namespace {
 
 ObjectChoice current;
+/// Whether the current object's block took all of its texts.
+bool currentIsWhole = true;
 
 Result Fetch(FunctionCode code, ObjectBlock& block) {
     return runtime::CallFunctionQuiet(code, block.data());
 }
 
+/// Whether the block took all the texts that its header counts: the runtime copies no more than the room
+/// for them, but gives their lengths as they are stored.
+bool HoldsCountedTexts(const ObjectBlock& block) {
+    const runtime::Record record = block.record();
+    std::size_t counted = 0;
+    for (std::size_t index = 0; index < record.extraWordCount(); ++index) counted += record.extraWord(index);
+    return counted <= block.textsLength();
+}
+
 /// The runtime leaves a repeat group's texts as long as the room for them: they end after the file's name,
-/// after the value table, or after the member ids.
-void FitRepeatTexts(ObjectBlock& block) {
+/// after the value table, or after the member ids. False when they run past the room.
+bool FitRepeatTexts(ObjectBlock& block) {
     const runtime::Record record = block.record();
     const std::size_t memberLength = record.extraWord(runtime::kMemberListText);
     const std::size_t members = memberLength / runtime::kWordSize;
@@ -44,6 +55,15 @@ void FitRepeatTexts(ObjectBlock& block) {
         }
     }
     record.setPartLength(runtime::Part::Variable, std::min(length, block.textRoom()));
+    return length <= block.textRoom() && HoldsCountedTexts(block);
+}
+
+/// Fetches the object into its block, and notes whether the block holds all of it.
+bool FetchWhole(FunctionCode code, ObjectBlock& block) {
+    if (Fetch(code, block) != Result::Ok) return false;
+    currentIsWhole =
+        code == FunctionCode::GetRepeatGroupDef ? FitRepeatTexts(block) : HoldsCountedTexts(block);
+    return true;
 }
 
 }  // namespace
@@ -52,8 +72,13 @@ const ObjectChoice& CurrentObject() {
     return current;
 }
 
+bool CurrentObjectIsWhole() {
+    return currentIsWhole;
+}
+
 bool LoadCurrentObject() {
     ObjectBlocks& blocks = CurrentObjectBlocks();
+    currentIsWhole = true;
     switch (current.code) {
         case kPanelObject: FetchPanelDefinition(); return true;
         case kStaticObject: {
@@ -61,23 +86,21 @@ bool LoadCurrentObject() {
             auto& layout = blocks.statics.numbersAs<runtime::StaticLayout>();
             layout.row = current.staticRow;
             layout.column = current.staticColumn;
-            return Fetch(FunctionCode::GetStaticDef, blocks.statics) == Result::Ok;
+            return FetchWhole(FunctionCode::GetStaticDef, blocks.statics);
         }
         case kGroupObject:
             blocks.group.prepareToFetch();
             blocks.group.numbersAs<runtime::GroupLayout>().id = current.groupId;
-            return Fetch(FunctionCode::GetGroupDef, blocks.group) == Result::Ok;
+            return FetchWhole(FunctionCode::GetGroupDef, blocks.group);
         case kRepeatGroupObject:
             blocks.repeat.prepareToFetch();
             blocks.repeat.numbersAs<runtime::RepeatLayout>().id = current.groupId;
-            if (Fetch(FunctionCode::GetRepeatGroupDef, blocks.repeat) != Result::Ok) return false;
-            FitRepeatTexts(blocks.repeat);
-            return true;
+            return FetchWhole(FunctionCode::GetRepeatGroupDef, blocks.repeat);
         default:
             if (current.code <= 0) return false;
             blocks.field.prepareToFetch();
             FieldLayoutOf(blocks.field).head.id = current.code;
-            if (Fetch(FunctionCode::GetFieldDef, blocks.field) != Result::Ok) return false;
+            if (!FetchWhole(FunctionCode::GetFieldDef, blocks.field)) return false;
             SettleListItemLength(blocks.field);
             return true;
     }

@@ -34,6 +34,10 @@ const ObjectChoice& CurrentObject();
 /// Fetches the current object's definition into its block again. False when the panel has no such object.
 bool LoadCurrentObject();
 
+/// Whether the current object's block holds all of its definition. One whose texts run past the room of
+/// the block is not edited, since handing it back would cut them.
+bool CurrentObjectIsWhole();
+
 /// After the current object has changed: lists its properties again and shows it in the object text line.
 void AfterObjectChanged();
 

@@ -24,6 +24,8 @@
 #include "editor/tree/object_tree.h"
 #include "editor/undo/undo.h"
 #include "editor/windows/editor_windows.h"
+#include "runtime/core/records/current.h"
+#include "runtime/core/records/static_item.h"
 #include "runtime/core/seams/display/drawing.h"
 
 namespace editor {
@@ -44,8 +46,37 @@ void Store(FunctionCode code, ObjectBlock& block) {
     static_cast<void>(runtime::CallFunctionQuiet(code, block.data()));
 }
 
+/// What became of a row's value.
+enum class RowOutcome { Stored, DoesNotFit, KeyTaken };
+
+RowOutcome StoredOrNot(bool stored) {
+    return stored ? RowOutcome::Stored : RowOutcome::DoesNotFit;
+}
+
 void RefuseValue() {
     EditorMessageBox("The value does not fit the object", "Properties", {.icon = BoxIcon::Exclamation});
+}
+
+void RefuseTakenKey() {
+    EditorMessageBox("Another static has that id or begins in that cell", "Properties",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+/// Whether a static other than the one keyed `before` has the id or the first cell that it has now. The
+/// runtime finds a static by its id, or by that cell when it has none, and the editor by the cell: storing
+/// it would replace the other one.
+bool KeyTakenByAnother(const runtime::StaticLayout& before, const runtime::StaticLayout& after) {
+    const auto sameCell = [](const runtime::StaticLayout& one, const runtime::StaticLayout& other) {
+        return one.row == other.row && one.column == other.column;
+    };
+    if (after.id == before.id && sameCell(after, before)) return false;
+    SelectWorkWindow();
+    for (const runtime::StaticItem each : runtime::StaticsOf(runtime::CurrentPanel())) {
+        const runtime::StaticLayout& other = each.layout();
+        if (other.id == before.id && sameCell(other, before)) continue;
+        if ((after.id != 0 && other.id == after.id) || sameCell(other, after)) return true;
+    }
+    return false;
 }
 
 bool Is(const PropertyDescriptor& row, std::string_view label) {
@@ -120,20 +151,26 @@ bool ApplyPanelRow(const PropertyDescriptor& row, const RowValue& value) {
     return true;
 }
 
-/// A static is found by where it begins: the old place takes it out, the new one puts it in.
-bool ApplyStaticRow(const PropertyDescriptor& row, const RowValue& value) {
+/// A static is found by where it begins: the old place takes it out, the new one puts it in. An id or a
+/// place that another static has is refused, and the static stays as it was.
+RowOutcome ApplyStaticRow(const PropertyDescriptor& row, const RowValue& value) {
     ObjectBlock& block = CurrentObjectBlocks().statics;
+    const ObjectBlock was = block;
     const runtime::StaticLayout before = block.numbersAs<runtime::StaticLayout>();
     const runtime::StaticType typeBefore = block.lettersAs<runtime::StaticAttributes>().type;
-    if (!StoreRowValue(row, value, PartsOfBlock(block))) return false;
+    if (!StoreRowValue(row, value, PartsOfBlock(block))) return RowOutcome::DoesNotFit;
     auto& attributes = block.lettersAs<runtime::StaticAttributes>();
     auto& layout = block.numbersAs<runtime::StaticLayout>();
+    if (KeyTakenByAnother(before, layout)) {
+        block = was;
+        return RowOutcome::KeyTaken;
+    }
     const bool isLine = attributes.type == runtime::StaticType::Line;
     if (Is(row, "Type") && isLine != (typeBefore == runtime::StaticType::Line)) {
         std::string text(block.text(0));
         if (text.empty()) text.resize(1);
         text.front() = isLine ? kHorizontalLine : kTextMark;
-        if (!block.setText(0, text)) return false;
+        if (!block.setText(0, text)) return RowOutcome::DoesNotFit;
     }
     const bool widens = (Is(row, "Text") && !isLine) || Is(row, "Font id");
     if (widens && attributes.type != runtime::StaticType::MultiLineText) {
@@ -148,12 +185,12 @@ bool ApplyStaticRow(const PropertyDescriptor& row, const RowValue& value) {
     layout = after;
     Store(FunctionCode::SetStaticDef, block);
     MakeObjectCurrent({.code = kStaticObject, .staticRow = after.row, .staticColumn = after.column});
-    return true;
+    return RowOutcome::Stored;
 }
 
 /// What a field's row brings with it: the lengths of its picture, the size of its control or caption,
 /// the key of its button. False when that does not fit the field.
-bool FitField(const PropertyDescriptor& row, ObjectBlock& block) {
+bool FitField(const PropertyDescriptor& row, ObjectBlock& block, ControlType controlBefore) {
     const runtime::FieldAttributes& field = FieldAttributesOf(block);
     const bool isButton =
         field.controlType == ControlType::PushButton || field.controlType == ControlType::Image;
@@ -162,7 +199,7 @@ bool FitField(const PropertyDescriptor& row, ObjectBlock& block) {
     if (Is(row, "Format") || (Is(row, "Usage option") && isEntry)) {
         if (!FitFieldToFormat(block)) return false;
     }
-    if (Is(row, "Control type")) FitFieldToControlType(block);
+    if (Is(row, "Control type")) FitFieldToControlType(block, controlBefore);
     if (Is(row, "Caption")) FitButtonCaption(block);
     if (Is(row, "Value")) return FitPushButtonCaption(block);
     return true;
@@ -177,7 +214,7 @@ bool ApplyFieldRow(const PropertyDescriptor& row, const RowValue& value) {
     // Whether the field takes what follows from the row is known only once it has been fitted, which
     // hands it over: a field put back as it was keeps no undo step.
     if (fits) TakeProvisionalSnapshot();
-    if (fits && !FitField(row, block)) {
+    if (fits && !FitField(row, block, FieldAttributesOf(before).controlType)) {
         block = before;
         fits = false;
         WithdrawProvisionalSnapshot();
@@ -245,16 +282,26 @@ void ApplyPropertyRow(std::size_t row, const RowInput& input) {
     // An edit at length shows its beginning in the cell.
     if (LongTextRow() == row) common::CopyPadded(cell.value, value.text.substr(0, kCellWidth));
 
-    bool stored = false;
-    switch (code) {
-        case kPanelObject: stored = ApplyPanelRow(descriptor, value); break;
-        case kStaticObject: stored = ApplyStaticRow(descriptor, value); break;
+    // An object whose texts its block could not take whole would be handed back cut: it stays as stored.
+    const bool isWhole = code == kPanelObject || CurrentObjectIsWhole();
+    RowOutcome outcome = RowOutcome::DoesNotFit;
+    switch (isWhole ? code : std::int16_t{kNoObject}) {
+        case kNoObject: break;
+        case kPanelObject: outcome = StoredOrNot(ApplyPanelRow(descriptor, value)); break;
+        case kStaticObject: outcome = ApplyStaticRow(descriptor, value); break;
         case kGroupObject:
-        case kRepeatGroupObject: stored = ApplyGroupRow(descriptor, value, code); break;
-        default: stored = ApplyFieldRow(descriptor, value); break;
+        case kRepeatGroupObject: outcome = StoredOrNot(ApplyGroupRow(descriptor, value, code)); break;
+        default: outcome = StoredOrNot(ApplyFieldRow(descriptor, value)); break;
     }
-    if (!stored) RefuseValue();
-    if (code != kPanelObject && code != kStaticObject) static_cast<void>(LoadCurrentObject());
+    if (outcome == RowOutcome::DoesNotFit) RefuseValue();
+    if (outcome == RowOutcome::KeyTaken) RefuseTakenKey();
+    // An object that stayed as it was is listed from the runtime's copy again, as is one handed back; a
+    // static handed back was made current at its new place.
+    const bool isReplacedStatic = code == kStaticObject && outcome == RowOutcome::Stored;
+    if (code != kPanelObject && !isReplacedStatic) {
+        SelectWorkWindow();
+        static_cast<void>(LoadCurrentObject());
+    }
     AfterObjectChanged();
 }
 

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "common/padded_text.h"
+#include "runtime/fields/input/list_sources.h"
+
 namespace editor {
 namespace {
 
@@ -11,10 +14,19 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+bool IsFilledBySystem(std::string_view value) {
+    return runtime::ListSourceKind(value) != runtime::ListSource::Items;
+}
+
 }  // namespace
 
 ListItemLines ShowListItems(std::string_view value, std::size_t itemLength, std::size_t room) {
     ListItemLines lines{"", 0};
+    if (IsFilledBySystem(value)) {
+        const std::string_view word = common::Trimmed(value);
+        if (word.size() > room) return lines;
+        return {std::string(word), value.size()};
+    }
     if (itemLength == 0) return lines;
     const std::size_t lineLength = itemLength + kLineEnd.size();
     const std::size_t count = std::min(value.size() / itemLength, room / lineLength);
@@ -26,7 +38,8 @@ ListItemLines ShowListItems(std::string_view value, std::size_t itemLength, std:
     return lines;
 }
 
-std::string ListItemsFromLines(std::string_view text, std::size_t itemLength, std::string_view notShown) {
+std::optional<std::string> ListItemsFromLines(std::string_view text, std::size_t itemLength,
+                                              std::string_view notShown) {
     std::vector<std::string> lines(1);
     for (const char each : text) {
         if (each == '\n') continue;
@@ -36,9 +49,11 @@ std::string ListItemsFromLines(std::string_view text, std::size_t itemLength, st
         }
         lines.back() += each;
     }
+    if (IsFilledBySystem(lines.front())) return std::string(common::Trimmed(lines.front()));
     if (IsBlank(lines.back())) lines.pop_back();
     std::string items;
     for (std::string& line : lines) {
+        if (common::TrimmedLength(line) > itemLength) return std::nullopt;
         line.resize(itemLength, ' ');
         items += line;
     }

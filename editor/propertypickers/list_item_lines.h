@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,14 @@ struct ListItemLines {
     std::size_t shownBytes;
 };
 
+/// A list that the system fills (its value begins with a source word such as "FONTLIST") shows its value
+/// as one line.
 ListItemLines ShowListItems(std::string_view value, std::size_t itemLength, std::size_t room);
 
-/// The items that the lines give, each cut or padded to its length, followed by the items that were not
-/// shown. A last line that is empty (blank) is no item.
-std::string ListItemsFromLines(std::string_view text, std::size_t itemLength, std::string_view notShown);
+/// The items that the lines give, each padded to its length, followed by the items that were not shown.
+/// A last line that is empty (blank) is no item. A first line that begins with a source word gives that
+/// line alone, the value of a list that the system fills. Nothing when a line is longer than an item.
+std::optional<std::string> ListItemsFromLines(std::string_view text, std::size_t itemLength,
+                                              std::string_view notShown);
 
 }  // namespace editor

@@ -114,7 +114,9 @@ private:
         if (events_.record.key == runtime::event::kWindowSwitched) return false;
         start_ = occurrence;
         if (item == PickerMenuItem::None) return true;
-        if (item != PickerMenuItem::New && !editable) return true;
+        // A built-in entry may be previewed, though not edited or deleted.
+        const bool previews = item == PickerMenuItem::Preview && entry.has_value();
+        if (item != PickerMenuItem::New && !editable && !previews) return true;
         if (Entries::ShowsOverWorkWindow(item)) {
             SelectWorkWindow();
             RedisplayWorkPanel();

@@ -1,6 +1,8 @@
 // The pickers that edit a text of the object in a panel of their own: a list's items, a text of several
 // lines, a field's discrete values and its range.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
 #include "editor/objecttext/text_items.h"
+#include "editor/properties/field_range.h"
 #include "editor/properties/property_list.h"
 #include "editor/properties/row_fitting.h"
 #include "editor/propertypickers/list_item_lines.h"
@@ -120,11 +123,12 @@ void PickListItems(EventBlock& events, std::size_t row, ShownRow place) {
     frame.converse(kFirstField);
     frame.close();
     if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
-    const std::string items =
+    // A line longer than an item is refused, as a value that does not fit.
+    const std::optional<std::string> items =
         ListItemsFromLines(Shown(text), itemLength, block.text(kValue).substr(lines.shownBytes));
     const std::int16_t before = layout.itemLength;
     layout.itemLength = static_cast<std::int16_t>(itemLength);
-    if (!block.setText(kValue, items)) {
+    if (!items || !block.setText(kValue, *items)) {
         layout.itemLength = before;
         RefusePickedText();
         return;
@@ -216,19 +220,26 @@ void PickRange(EventBlock& events, std::size_t row, ShownRow place) {
     frame.widenField(2, kTextMargin);
     static RangeValues bounds;
     for (auto& each : bounds) each.fill(' ');
-    for (std::size_t bound = 0; bound < 2 && (bound + 1) * length <= stored.size(); ++bound)
-        common::CopyPadded(bounds[bound], AsShown(format, stored.substr(bound * length, length)));
+    const auto storedBound = [&](std::size_t bound) {
+        const bool held = (bound + 1) * length <= stored.size();
+        const std::string_view each = held ? stored.substr(bound * length, length) : "";
+        return IsOpenBound(each) ? std::string_view() : each;
+    };
+    for (std::size_t bound = 0; bound < bounds.size(); ++bound) {
+        if (!storedBound(bound).empty())
+            common::CopyPadded(bounds[bound], AsShown(format, storedBound(bound)));
+    }
     RegisterPickerValues(bounds);
     frame.converse(1);
     frame.close();
     if (!frame.modified() || frame.key() == runtime::key::kEscape) return;
-    std::string range;
+    // A bound left blank is none, and two are no range.
+    std::array<std::optional<std::string>, 2> typed;
     for (std::size_t bound = 0; bound < bounds.size(); ++bound) {
-        const std::string_view first =
-            (bound + 1) * length <= stored.size() ? stored.substr(bound * length, length) : "";
-        range += KeptOrTyped(format, common::Trimmed(Shown(bounds[bound])), first, length);
+        const std::string_view each = common::Trimmed(Shown(bounds[bound]));
+        if (!each.empty()) typed[bound] = KeptOrTyped(format, each, storedBound(bound), length);
     }
-    StoreItem(events, row, block, kRange, range);
+    StoreItem(events, row, block, kRange, StoredRange(typed[0], typed[1], length));
 }
 
 }  // namespace editor

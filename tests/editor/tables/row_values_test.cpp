@@ -164,8 +164,26 @@ TEST(ListItemPicker, KeepsTheItemsThatItCouldNotShowAndIgnoresAnEmptyLastLine) {
     EXPECT_EQ(lines.shownBytes, 10u);
     EXPECT_EQ(ListItemsFromLines("red\r\ngreen\r\n      ", 5, "blue "), "red  greenblue ");
     EXPECT_EQ(ListItemsFromLines("pink\r\n\r\nred", 5, ""), "pink      red  ");
-    EXPECT_EQ(ListItemsFromLines("a very long item", 5, ""), "a ver");
     EXPECT_EQ(ShowListItems("abc", 0, 100).text, "");
+}
+
+TEST(ListItemPicker, RefusesALineLongerThanAnItemAndKeepsTheWordOfAListThatTheSystemFills) {
+    // A line that does not fit an item is refused, not cut; blanks after it do not count.
+    EXPECT_EQ(ListItemsFromLines("a very long item", 5, ""), std::nullopt);
+    EXPECT_EQ(ListItemsFromLines("red\r\nEleven", 5, ""), std::nullopt);
+    EXPECT_EQ(ListItemsFromLines("red  \r\nfive    ", 5, ""), "red  five ");
+    // A list of fonts, files, directories or controls shows its word as one line, however long its items.
+    for (const std::string_view word : {"FONTLIST", "FILELIST", "DIRLIST", "OCXLIST"}) {
+        SCOPED_TRACE(word);
+        const ListItemLines lines = ShowListItems(std::string(word) + "  ", 5, 100);
+        EXPECT_EQ(lines.text, word);
+        EXPECT_EQ(lines.shownBytes, word.size() + 2);
+        EXPECT_EQ(ListItemsFromLines(lines.text, 5, ""), word);
+        // A line added under it changes nothing: the system fills the list.
+        EXPECT_EQ(ListItemsFromLines(std::string(word) + "\r\nArial", 5, ""), word);
+    }
+    // Typed in place of the items, the word makes the list one that the system fills.
+    EXPECT_EQ(ListItemsFromLines("FONTLIST\r\nred", 5, "blue "), "FONTLIST");
 }
 
 TEST(LongTexts, KeepWhatFollowsTheEditedBeginningWhereItWas) {

@@ -103,10 +103,11 @@ struct SavedPlaces {
     runtime::RepeatLayout items;
 };
 
-/// An object of ORDERS as the walk sets it.
+/// An object of ORDERS as the walk sets it; a field by its control when that brings rows along of its own.
 struct WalkedObject {
     const char* kind;
     ObjectChoice choice;
+    const char* control = "";
 };
 
 /// Bytes that the runtime keeps for itself, and numbers that saving renumbers: not the user's attributes.
@@ -192,6 +193,18 @@ std::set<std::string> Dependents(const std::string& kind, const std::string& lab
     return found != kDependents.end() ? found->second : std::set<std::string>{};
 }
 
+/// What a row of a field brings along by the field's control: a list's items follow its picture, a
+/// button's size and mnemonic its caption.
+std::set<std::string> ControlDependents(const std::string& control, const std::string& label) {
+    static const std::map<std::pair<std::string, std::string>, std::set<std::string>> kDependents{
+        {{"List", "Format"}, {"Item length", "Value"}},
+        {{"Button", "Value"}, {"Maximum length", "Mnemonic", "Width"}},
+        {{"Check", "Caption"}, {"Mnemonic", "Width"}},
+    };
+    const auto found = kDependents.find({control, label});
+    return found != kDependents.end() ? found->second : std::set<std::string>{};
+}
+
 class RowWalk : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartLinkedEditor(Name("ORDERS"))); }
@@ -221,6 +234,8 @@ protected:
                 LayoutOf<runtime::RepeatLayout>(read(FunctionCode::GetRepeatGroupDef, 1, 44, 4, {kItems}))};
     }
 
+public:
+    /// The object as the panel saved last holds it.
     SavedRecord saved(const WalkedObject& object) {
         // The editor keeps its file open: another library reads a copy.
         EXPECT_TRUE(::CopyFileA("designs.pan", "saved.pan", FALSE));
@@ -260,6 +275,9 @@ struct NewValue {
 NewValue ValueFor(const PropertyDescriptor& row, std::string_view shown) {
     const std::string current(common::Trimmed(shown));
     if (std::string_view(row.label) == "Format") return {"ZZZ9.99", "", {}};
+    // A list becomes the other kind of list.
+    if (std::string_view(row.label) == "Control type" && (current == "l" || current == "o"))
+        return {current == "l" ? "o" : "l", "", {}};
     if (row.presentation == Presentation::Key)
         return {"", "", {.key = static_cast<runtime::KeyCode>(current == "316" ? 317 : 316)}};
     if (row.values != nullptr) {
@@ -299,6 +317,54 @@ NewValue ValueFor(const PropertyDescriptor& row, std::string_view shown) {
     return {"New", "", {}};
 }
 
+/// Sets every editable row of the object in turn, and answers how many.
+std::size_t WalkRows(RowWalk& walk, const WalkedObject& object) {
+    std::size_t walked = 0;
+    MakeObjectCurrent(object.choice);
+    const PropertyRowsShown& shown = ShownProperties();
+    EXPECT_EQ(shown.objectCode, object.choice.code) << object.kind;
+    if (shown.objectCode != object.choice.code) return 0;
+    for (std::size_t row = 0; row < shown.tableRows; ++row) {
+        const PropertyDescriptor& descriptor = shown.table[row];
+        if (descriptor.isHeading() || ShownProperties().states->rows[row].value == 'p') continue;
+        SCOPED_TRACE(std::string(object.kind) + " " + object.control + " " + descriptor.label);
+        EXPECT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+        const SavedRecord before = walk.saved(object);
+
+        auto& cell = ShownProperties().values->rows[row].value;
+        const NewValue value = ValueFor(descriptor, std::string_view(cell.data(), cell.size()));
+        common::CopyPadded(cell, value.cell);
+        if (!value.longText.empty()) {
+            common::CopyPadded(ShownProperties().values->longText, value.longText);
+            HoldLongText(row);
+        }
+        ApplyPropertyRow(row, value.input);
+        HoldLongText(std::nullopt);
+        EXPECT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
+        const SavedRecord after = walk.saved(object);
+
+        const std::set<std::string> changed =
+            ChangedAttributes(before, after, shown.table, object.kind, descriptor.label);
+        EXPECT_TRUE(changed.contains(descriptor.label)) << "the value " << value.cell << value.longText;
+        std::set<std::string> allowed = Dependents(object.kind, descriptor.label);
+        allowed.merge(ControlDependents(object.control, descriptor.label));
+        allowed.insert(descriptor.label);
+        for (const std::string& each : changed) {
+            EXPECT_TRUE(allowed.contains(each))
+                << "and " << each << " ["
+                << (each == "text 10" ? before.texts[9] + "] -> [" + after.texts[9] : std::string()) << "]";
+        }
+        ++walked;
+        // The rest of the walk is of the control that the field was.
+        if (std::string_view(descriptor.label) == "Control type" && *object.control != '\0') {
+            const auto place = static_cast<std::size_t>(descriptor.place);
+            common::CopyPadded(cell, std::string(1, static_cast<char>(before.letters[place])));
+            ApplyPropertyRow(row, {});
+        }
+    }
+    return walked;
+}
+
 TEST_F(RowWalk, SettingEachRowChangesJustItsAttributeAndWhatItBringsAlong) {
     const WalkedObject kObjects[] = {
         // The panel comes last, since a new cell size moves every object.
@@ -309,45 +375,23 @@ TEST_F(RowWalk, SettingEachRowChangesJustItsAttributeAndWhatItBringsAlong) {
         {"Panel", {.code = kPanelObject}},
     };
     std::size_t walked = 0;
-    for (const WalkedObject& object : kObjects) {
-        MakeObjectCurrent(object.choice);
-        const PropertyRowsShown& shown = ShownProperties();
-        ASSERT_EQ(shown.objectCode, object.choice.code) << object.kind;
-        for (std::size_t row = 0; row < shown.tableRows; ++row) {
-            const PropertyDescriptor& descriptor = shown.table[row];
-            if (descriptor.isHeading() || ShownProperties().states->rows[row].value == 'p') continue;
-            SCOPED_TRACE(std::string(object.kind) + " " + descriptor.label);
-            ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
-            const SavedRecord before = saved(object);
-
-            auto& cell = ShownProperties().values->rows[row].value;
-            const NewValue value = ValueFor(descriptor, std::string_view(cell.data(), cell.size()));
-            common::CopyPadded(cell, value.cell);
-            if (!value.longText.empty()) {
-                common::CopyPadded(ShownProperties().values->longText, value.longText);
-                HoldLongText(row);
-            }
-            ApplyPropertyRow(row, value.input);
-            HoldLongText(std::nullopt);
-            ASSERT_EQ(SavePanelCommand(SaveKind::Save), DialogEnd::Accepted);
-            const SavedRecord after = saved(object);
-
-            const std::set<std::string> changed =
-                ChangedAttributes(before, after, shown.table, object.kind, descriptor.label);
-            EXPECT_TRUE(changed.contains(descriptor.label)) << "the value " << value.cell << value.longText;
-            std::set<std::string> allowed = Dependents(object.kind, descriptor.label);
-            allowed.insert(descriptor.label);
-            for (const std::string& each : changed) {
-                EXPECT_TRUE(allowed.contains(each))
-                    << "and " << each << " ["
-                    << (each == "text 10" ? before.texts[9] + "] -> [" + after.texts[9] : std::string())
-                    << "]";
-            }
-            ++walked;
-        }
-    }
+    for (const WalkedObject& object : kObjects) walked += WalkRows(*this, object);
     // Every kind has rows that the user may set.
     EXPECT_GT(walked, 100U);
+}
+
+TEST_F(RowWalk, TheRowsOfAListAButtonAndACheckBoxBringAlongWhatTheirControlNeeds) {
+    const std::pair<InsertKind, const char*> kControls[] = {
+        {InsertKind::ListBox, "List"}, {InsertKind::PushButton, "Button"}, {InsertKind::CheckBox, "Check"}};
+    std::int16_t column = 2;
+    std::size_t walked = 0;
+    for (const auto& [kind, control] : kControls) {
+        const std::optional<ObjectRef> inserted = InsertObject(kind, 11, column);
+        ASSERT_TRUE(inserted) << control;
+        column = static_cast<std::int16_t>(column + 15);
+        walked += WalkRows(*this, {"Field", {.code = inserted->code}, control});
+    }
+    EXPECT_GT(walked, 60U);
 }
 
 TEST_F(RowWalk, HalvedCellsKeepEveryObjectWhereItIsOnTheScreen) {
