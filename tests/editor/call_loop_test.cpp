@@ -97,6 +97,31 @@ TEST_F(ProgramLoop, ACallNamingThePanelBeingEditedGoesOnWithTheWork) {
     }
 }
 
+TEST_F(ProgramLoop, ACallMarkingThePanelBeingEditedAsChangedLeavesItsUndoLevel) {
+    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.name.modified = 'y';
+    call.setKeys({kTextTool});
+    ASSERT_EQ(run(call, [&] { addEntryFieldAndHandOver(); }).output.key, kTextTool);
+
+    // The same block again: the user takes the new field back, and saves.
+    run(call, [&] {
+        expectNoSaveQuestion();
+        waitForMainWindow("PLD - designs.pan");
+        ChooseMenu(user, 'E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.click(ToolPoint("Text"));
+    });
+    exitEditor();
+
+    EXPECT_FALSE(StoredFieldAt(Name("ORDERS"), kFreeRow, kFreeColumn).has_value())
+        << "undo took back the field that the user added";
+    EXPECT_TRUE(StoredFieldAt(Name("ORDERS"), 1, 12).has_value()) << "and left those that ORDERS had";
+}
+
 TEST_F(ProgramLoop, ACallPassingBackTheNameOfTheWorkKeptByACancelGoesOnWithIt) {
     CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
     EditorCall call;
