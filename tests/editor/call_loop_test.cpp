@@ -179,6 +179,23 @@ TEST_F(ProgramLoop, AMenuIdThatIsNoCommandLeavesTheMainWindowWaiting) {
     exitEditor();
 }
 
+TEST_F(ProgramLoop, ANewFileNamedInADirectoryOutsideTheSearchPathIsMadeAfterAWarning) {
+    ASSERT_TRUE(::CreateDirectoryA("unlisted", nullptr));
+    EditorCall call;
+    call.setFile("unlisted\\orders.pan");
+    call.setKeys({kTextTool});
+    const EditorAnswer answer = run(call, [&] {
+        user.answerMessageBox("Open file", IDYES);
+        EXPECT_EQ(user.answerMessageBox("UNLISTED"),
+                  "Directory not found in search path - please check configuration");
+        waitForMainWindow("PLD - unlisted\\orders.pan");
+        user.click(ToolPoint("Text"));
+    });
+    EXPECT_EQ(answer.output.key, kTextTool);
+    exitEditor();
+    EXPECT_NE(::GetFileAttributesA("unlisted\\orders.pan"), INVALID_FILE_ATTRIBUTES) << "the file is made";
+}
+
 TEST_F(ProgramLoop, AClickOnTheMarginOfTheToolbarsFrameDoesNotEndTheCall) {
     EditorCall call;
     call.setFile("margins.pan");
