@@ -154,29 +154,34 @@ TEST_F(ProgramLoop, ACallPassingBackTheNameOfTheWorkKeptByACancelGoesOnWithIt) {
 }
 
 TEST_F(ProgramLoop, AMenuIdThatIsNoCommandLeavesTheMainWindowWaiting) {
-    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
-    EditorCall call;
-    call.setFile("designs.pan");
-    call.name.panel = Name("ORDERS");
-    call.setKeys({kTextTool});
-    HWND line = nullptr;
-    HWND focusAfter = nullptr;
-    const EditorAnswer answer = run(call, [&] {
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const std::vector<HWND> parts = support::EditControlsOf(main);
-        support::Require(!parts.empty(), "find the object text line");
-        line = parts.front();
-        user.click(line);
-        // As a menu item of no command would send it.
-        constexpr WORD kNoCommand = 200;
-        user.act([&] { ::PostMessageA(main, WM_COMMAND, MAKEWPARAM(kNoCommand, 0), 0); });
-        user.waitUntilIdle();
-        focusAfter = user.focus();
-        user.click(ToolPoint("Text"));
-    });
-    EXPECT_EQ(focusAfter, line) << "the user goes on where they were, in the main window";
-    EXPECT_EQ(answer.output.key, kTextTool);
-    exitEditor();
+    // With the object text line as it was shown, and edited: neither is applied by an id of no command.
+    for (const std::string typed : {"", "Z"}) {
+        SCOPED_TRACE("typed \"" + typed + "\"");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
+        call.setKeys({kTextTool});
+        HWND line = nullptr;
+        HWND focusAfter = nullptr;
+        const EditorAnswer answer = run(call, [&] {
+            const HWND main = waitForMainWindow("PLD - designs.pan");
+            const std::vector<HWND> parts = support::EditControlsOf(main);
+            support::Require(!parts.empty(), "find the object text line");
+            line = parts.front();
+            user.click(line);
+            if (!typed.empty()) user.type(typed);
+            // As a menu item of no command would send it.
+            constexpr WORD kNoCommand = 200;
+            user.act([&] { ::PostMessageA(main, WM_COMMAND, MAKEWPARAM(kNoCommand, 0), 0); });
+            user.waitUntilIdle();
+            focusAfter = user.focus();
+            user.click(ToolPoint("Text"));
+        });
+        EXPECT_EQ(focusAfter, line) << "the user goes on where they were, in the main window";
+        EXPECT_EQ(answer.output.key, kTextTool);
+        exitEditor();
+    }
 }
 
 TEST_F(ProgramLoop, ANewFileNamedInADirectoryOutsideTheSearchPathIsMadeAfterAWarning) {
