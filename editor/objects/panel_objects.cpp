@@ -338,8 +338,8 @@ void RefreshGroupsMeeting(const std::vector<std::int16_t>& groups, const std::ve
         return int{group.layout().width} * int{group.layout().height};
     };
     std::ranges::stable_sort(all, std::greater{}, size);
-    std::vector<std::int16_t> ids;
-    for (const runtime::Group& group : all) ids.push_back(group.id());
+    std::vector<std::int16_t> ids(all.size());
+    std::ranges::transform(all, ids.begin(), &runtime::Group::id);
     for (const std::int16_t id : ids) RefreshGroupMembers(id);
 }
 
