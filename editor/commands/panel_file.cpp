@@ -292,6 +292,9 @@ FileOpening OpenPanelFileForWrite(WhenNoFile whenNoFile) {
             if (EditorMessageBox("File does not exist - create it?", kTitle, kQuestion) != BoxAnswer::Yes ||
                 CheckFileExtension(name) != NameVerdict::Accepted)
                 return FileOpening::Failed;
+            // A directory that the runtime does not search is only warned of: the file is made all the same.
+            if (const std::size_t last = name.rfind('\\'); last != std::string::npos)
+                static_cast<void>(CheckSearchPath(name, last));
             if (OpenFileBlock(FunctionCode::CreatePanelFile, name, FileBlock::Write) == Result::Ok)
                 return FileOpening::Open;
             EditorMessageBox("File cannot be created", kTitle, kWarning);

@@ -185,11 +185,21 @@ bool StartOrResume() {
     return true;
 }
 
+/// What a call made of the panel that the program names.
+enum class TakenPanel {
+    /// The user cancelled the save question or the save: the work stays in its own file.
+    KeptByUser,
+    /// Nothing was loaded: the call named the panel being designed, or none.
+    WorkGoesOn,
+    /// The program's panel was loaded, or a panel started.
+    Started,
+};
+
 /// Makes the program's file and panel the edited ones. The panel being edited belongs to the file that is
 /// open now, so it is offered for saving before the program's file takes that file's place. When the user
 /// cancels the question or the save, the work stays as it is, in its own file, and the name area names the
-/// panel that is still edited: false then. A panel of the old file is never left bound to the new one.
-bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, bool resumed) {
+/// panel that is still edited. A panel of the old file is never left bound to the new one.
+TakenPanel TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, bool resumed) {
     EditorState& editor = Editor();
     const bool switchesFile = !editor.callerFileName.empty() && editor.callerFileName != editor.panelFileName;
     // A panel is loaded only from a panel file: with none open, and none named, the work stays as it is.
@@ -203,7 +213,7 @@ bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, b
     if (caller.hasAreas() && (switchesPanel || switchesFile) && letters.modified != kNo &&
         ConfirmExitPanel() != DialogEnd::Accepted) {
         caller.setPanelName(editor.designedPanel);
-        return false;
+        return TakenPanel::KeptByUser;
     }
     if (!editor.callerFileName.empty()) static_cast<void>(MakeUserPanelFile(editor.callerFileName));
     if (switchesPanel && !editor.panelFileName.empty()) {
@@ -211,8 +221,10 @@ bool TakeProgramsPanel(const CallBlock& caller, const CallerNameArea& letters, b
         NewOrOpenPanel(PanelChoice::Named);
     } else if (switchesFile && resumed) {
         NewOrOpenPanel(PanelChoice::New);
+    } else if (resumed) {
+        return TakenPanel::WorkGoesOn;
     }
-    return true;
+    return TakenPanel::Started;
 }
 
 /// What ended the editor's turn, unless a handler has said so already.
@@ -230,17 +242,22 @@ Result RunCall(const CallBlock& caller) {
     const CallerNameArea letters = caller.nameArea();
     const bool resumed = editor.running;
     if (!StartOrResume()) return Result::Refused;
-    const bool taken = TakeProgramsPanel(caller, letters, resumed);
+    const TakenPanel taken = TakeProgramsPanel(caller, letters, resumed);
 
     // Work that the user kept in place of the program's panel is not dropped by the exit letter: the
     // editor goes on with it, as the exit command does after a Cancel.
-    const bool exits = caller.hasAreas() && letters.exit == kYes && taken;
-    if (caller.hasAreas()) {
-        // The panel kept in place of the program's is as changed as it was.
-        if (letters.modified == kYes && taken) {
+    const bool exits = caller.hasAreas() && letters.exit == kYes && taken != TakenPanel::KeptByUser;
+    if (caller.hasAreas() && letters.modified == kYes) {
+        // The panel kept in place of the program's is as changed as it was. Work that goes on keeps its
+        // undo level, which holds the user's last change, and is only marked.
+        if (taken == TakenPanel::Started) {
             TakeUndoSnapshot();
             editor.currentObject = kPanelObject;
+        } else if (taken == TakenPanel::WorkGoesOn) {
+            editor.modified = true;
         }
+    }
+    if (caller.hasAreas()) {
         if (letters.returnAfterLoad == kNo) return Result::Ok;
         if (exits) {
             // As if the user had chosen the exit command, which asks nothing.

@@ -1,6 +1,7 @@
 #include "editor/objects/panel_objects.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -288,6 +289,60 @@ std::int16_t StoreCollectedGroup(GroupWorkBlock& group) {
     return found.repeatId;
 }
 
+bool Lists(const std::vector<runtime::FieldId>& ids, runtime::FieldId id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// The groups, other than those in `besides`, that take their members by area and list one of the fields
+/// or hold one in their area now. Lists can overlap, while a field is tied to one group only, so the tie
+/// alone does not find them.
+std::vector<std::int16_t> GroupsMeetingFields(const std::vector<runtime::FieldId>& fields,
+                                              const std::vector<std::int16_t>& besides) {
+    std::vector<std::int16_t> groups;
+    const runtime::Panel panel = EditedPanel();
+    for (const runtime::Group group : runtime::Group::allOf(panel)) {
+        if (group.attributes().selectType == runtime::GroupSelectType::NoMember ||
+            std::ranges::find(besides, group.id()) != besides.end())
+            continue;
+        const std::vector<runtime::FieldId> listed = group.memberIds().toVector();
+        const ObjectArea area = GroupArea(group.layout());
+        const bool meets = std::ranges::any_of(fields, [&](runtime::FieldId id) {
+            const runtime::Field field(panel, id);
+            return id > 0 && field &&
+                   (Lists(listed, id) || Contains(area, field.head().row, field.head().column));
+        });
+        if (meets) groups.push_back(group.id());
+    }
+    return groups;
+}
+
+/// Collects the members of the groups again. A group stored afresh ties its members to itself, so every
+/// other group that lists one of their fields is stored again too, larger groups before smaller ones: each
+/// field stays tied to the smallest group that lists it.
+void RefreshGroupsMeeting(const std::vector<std::int16_t>& groups, const std::vector<std::int16_t>& besides) {
+    std::vector<runtime::FieldId> listed;
+    const runtime::Panel panel = EditedPanel();
+    for (const std::int16_t id : groups) {
+        const std::vector<runtime::FieldId> members = runtime::Group(panel, id).memberIds().toVector();
+        listed.insert(listed.end(), members.begin(), members.end());
+    }
+    std::vector<runtime::Group> all;
+    for (const runtime::Group group : runtime::Group::allOf(panel)) {
+        if (std::ranges::find(besides, group.id()) != besides.end()) continue;
+        const std::vector<runtime::FieldId> members = group.memberIds().toVector();
+        const bool overlaps =
+            std::ranges::any_of(members, [&](runtime::FieldId member) { return Lists(listed, member); });
+        if (overlaps || std::ranges::find(groups, group.id()) != groups.end()) all.push_back(group);
+    }
+    const auto size = [](const runtime::Group& group) {
+        return int{group.layout().width} * int{group.layout().height};
+    };
+    std::ranges::stable_sort(all, std::greater{}, size);
+    std::vector<std::int16_t> ids(all.size());
+    std::ranges::transform(all, ids.begin(), &runtime::Group::id);
+    for (const std::int16_t id : ids) RefreshGroupMembers(id);
+}
+
 void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
     const int rows = to.row - group.layout.row, columns = to.column - group.layout.column;
     const std::vector<runtime::FieldId> members =
@@ -304,27 +359,15 @@ void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
             MoveField(id, rows, columns);
             if (blocks.field.layout.repeatId != 0) repeats.push_back(blocks.field.layout.repeatId);
         }
+        // The groups that the members left or came into; the group itself, stored last, ties them to it.
+        const std::vector<std::int16_t> moved{kept.layout.id};
+        RefreshGroupsMeeting(GroupsMeetingFields(members, moved), moved);
         Issue(FunctionCode::SetGroupDef, kept);
     } else if (const std::int16_t repeat = StoreCollectedGroup(kept)) {
         repeats.push_back(repeat);
     }
     blocks.group = kept;
     for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
-}
-
-/// The groups that the fields belong to, each once, other than those in `besides`.
-std::vector<std::int16_t> GroupsOfFields(const std::vector<runtime::FieldId>& fields,
-                                         const std::vector<std::int16_t>& besides) {
-    std::vector<std::int16_t> groups;
-    for (const runtime::FieldId id : fields) {
-        const runtime::Field field(EditedPanel(), id);
-        if (id <= 0 || !field) continue;
-        const std::int16_t group = field.layout().groupId;
-        if (group != 0 && std::ranges::find(besides, group) == besides.end() &&
-            std::ranges::find(groups, group) == groups.end())
-            groups.push_back(group);
-    }
-    return groups;
 }
 
 void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureMove) {
@@ -348,12 +391,12 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
     for (const runtime::Group group : runtime::Group::allOf(EditedPanel())) {
         if (Contains(before, group.layout().row, group.layout().column)) groups.push_back(group.id());
     }
-    // A group that the members belong to but that lies around or across it stays, and holds the members
-    // that are still in its area.
     std::vector<runtime::FieldId> moved = members;
     moved.insert(moved.end(), {kept.layout.verticalScrollBar, kept.layout.horizontalScrollBar});
-    const std::vector<std::int16_t> around = GroupsOfFields(moved, groups);
-    for (const runtime::FieldId id : members) MoveField(id, rows, columns);
+    for (const runtime::FieldId id : moved) MoveField(id, rows, columns);
+    // A group that lists the members but lies around or across it stays, and holds the members that are
+    // still in its area; one that they came into takes them. The groups within follow, and tie them.
+    RefreshGroupsMeeting(GroupsMeetingFields(moved, groups), groups);
     for (const std::int16_t id : groups) {
         GroupWorkBlock& group = blocks.group;
         if (!FetchGroup(id, group)) continue;
@@ -364,9 +407,6 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
         // Its members have moved already, with the repeat group's.
         RefreshGroupMembers(id);
     }
-    MoveField(kept.layout.verticalScrollBar, rows, columns);
-    MoveField(kept.layout.horizontalScrollBar, rows, columns);
-    for (const std::int16_t id : around) RefreshGroupMembers(id);
     RestoreRepeatExtra(kept, members, extra);
     Issue(FunctionCode::SetRepeatGroupDef, kept);
     blocks.repeat = kept;
@@ -783,7 +823,9 @@ bool DropField(const runtime::display::DroppedFrame& dropped, const ObjectArea& 
         std::ranges::sort(*ids);
         ids->erase(std::ranges::unique(*ids).begin(), ids->end());
     }
-    for (const std::int16_t group : groups) RefreshGroupMembers(group);
+    const std::vector<std::int16_t> listing = GroupsMeetingFields({id}, groups);
+    groups.insert(groups.end(), listing.begin(), listing.end());
+    RefreshGroupsMeeting(groups, {});
     for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
     MakeObjectCurrent({.code = id});
     return true;

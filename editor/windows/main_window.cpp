@@ -135,6 +135,11 @@ bool IsMenuCommand(std::int16_t id) {
                                [id](const auto& range) { return id >= range.first && id <= range.second; });
 }
 
+/// A menu id that is neither a command nor one that the program listed: the main window waits again.
+bool IsPassedOver(std::int16_t menuId) {
+    return MatchCallerMenu(menuId) == CallerMatch::None && !IsMenuCommand(menuId);
+}
+
 /// Carries out a menu command. Commands that this editor does not have yet change nothing.
 MainWindowTurn RunMenuCommand(MenuCommand command) {
     if (!WorksOnEditedPanel(static_cast<std::int16_t>(command)))
@@ -309,7 +314,7 @@ std::optional<MainWindowTurn> CarryOutMainWindowEvent() {
             return HandOverToCaller(match, event::kMenuSelected, menuId);
         }
         // An id that is no command is passed over: the main window waits again.
-        if (match == CallerMatch::None && !IsMenuCommand(menuId)) return std::nullopt;
+        if (IsPassedOver(menuId)) return std::nullopt;
         // A command works in the work window, wherever it was chosen, and the event loop goes on there.
         if (events.control.panelName != editor.editedPanel) ActivateWorkWindow();
         const MainWindowTurn turn = RunMenuCommand(command);
@@ -481,8 +486,9 @@ MainWindowTurn MainWindowCommands() {
         const ToolOutcome tool = RunMainWindowTool(key, textEdited);
         if (tool.step == ToolStep::WaitAgain) continue;
         if (tool.step == ToolStep::Done) return tool.turn;
-        const bool isCommand =
-            key == event::kCloseRequest || key == event::kMenuSelected || key > kLastKeyBeforeTools;
+        // An id passed over leaves the edited line as it is, and the user in it.
+        const bool isCommand = key == event::kCloseRequest || key > kLastKeyBeforeTools ||
+                               (key == event::kMenuSelected && !IsPassedOver(events.record.eventValue));
         if (isCommand && textEdited) {
             ApplyEditedLine();
             textEdited = false;

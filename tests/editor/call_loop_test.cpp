@@ -97,6 +97,31 @@ TEST_F(ProgramLoop, ACallNamingThePanelBeingEditedGoesOnWithTheWork) {
     }
 }
 
+TEST_F(ProgramLoop, ACallMarkingThePanelBeingEditedAsChangedLeavesItsUndoLevel) {
+    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("ORDERS");
+    call.name.modified = 'y';
+    call.setKeys({kTextTool});
+    ASSERT_EQ(run(call, [&] { addEntryFieldAndHandOver(); }).output.key, kTextTool);
+
+    // The same block again: the user takes the new field back, and saves.
+    run(call, [&] {
+        expectNoSaveQuestion();
+        waitForMainWindow("PLD - designs.pan");
+        ChooseMenu(user, 'E', 'u');
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+        user.click(ToolPoint("Text"));
+    });
+    exitEditor();
+
+    EXPECT_FALSE(StoredFieldAt(Name("ORDERS"), kFreeRow, kFreeColumn).has_value())
+        << "undo took back the field that the user added";
+    EXPECT_TRUE(StoredFieldAt(Name("ORDERS"), 1, 12).has_value()) << "and left those that ORDERS had";
+}
+
 TEST_F(ProgramLoop, ACallPassingBackTheNameOfTheWorkKeptByACancelGoesOnWithIt) {
     CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
     EditorCall call;
@@ -129,29 +154,51 @@ TEST_F(ProgramLoop, ACallPassingBackTheNameOfTheWorkKeptByACancelGoesOnWithIt) {
 }
 
 TEST_F(ProgramLoop, AMenuIdThatIsNoCommandLeavesTheMainWindowWaiting) {
-    CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+    // With the object text line as it was shown, and edited: neither is applied by an id of no command.
+    for (const std::string typed : {"", "Z"}) {
+        SCOPED_TRACE("typed \"" + typed + "\"");
+        CopyBuiltPanelFile("tests/designs/designs.pan", "designs.pan");
+        EditorCall call;
+        call.setFile("designs.pan");
+        call.name.panel = Name("ORDERS");
+        call.setKeys({kTextTool});
+        HWND line = nullptr;
+        HWND focusAfter = nullptr;
+        const EditorAnswer answer = run(call, [&] {
+            const HWND main = waitForMainWindow("PLD - designs.pan");
+            const std::vector<HWND> parts = support::EditControlsOf(main);
+            support::Require(!parts.empty(), "find the object text line");
+            line = parts.front();
+            user.click(line);
+            if (!typed.empty()) user.type(typed);
+            // As a menu item of no command would send it.
+            constexpr WORD kNoCommand = 200;
+            user.act([&] { ::PostMessageA(main, WM_COMMAND, MAKEWPARAM(kNoCommand, 0), 0); });
+            user.waitUntilIdle();
+            focusAfter = user.focus();
+            user.click(ToolPoint("Text"));
+        });
+        EXPECT_EQ(focusAfter, line) << "the user goes on where they were, in the main window";
+        EXPECT_EQ(answer.output.key, kTextTool);
+        exitEditor();
+    }
+}
+
+TEST_F(ProgramLoop, ANewFileNamedInADirectoryOutsideTheSearchPathIsMadeAfterAWarning) {
+    ASSERT_TRUE(::CreateDirectoryA("unlisted", nullptr));
     EditorCall call;
-    call.setFile("designs.pan");
-    call.name.panel = Name("ORDERS");
+    call.setFile("unlisted\\orders.pan");
     call.setKeys({kTextTool});
-    HWND line = nullptr;
-    HWND focusAfter = nullptr;
     const EditorAnswer answer = run(call, [&] {
-        const HWND main = waitForMainWindow("PLD - designs.pan");
-        const std::vector<HWND> parts = support::EditControlsOf(main);
-        support::Require(!parts.empty(), "find the object text line");
-        line = parts.front();
-        user.click(line);
-        // As a menu item of no command would send it.
-        constexpr WORD kNoCommand = 200;
-        user.act([&] { ::PostMessageA(main, WM_COMMAND, MAKEWPARAM(kNoCommand, 0), 0); });
-        user.waitUntilIdle();
-        focusAfter = user.focus();
+        user.answerMessageBox("Open file", IDYES);
+        EXPECT_EQ(user.answerMessageBox("UNLISTED"),
+                  "Directory not found in search path - please check configuration");
+        waitForMainWindow("PLD - unlisted\\orders.pan");
         user.click(ToolPoint("Text"));
     });
-    EXPECT_EQ(focusAfter, line) << "the user goes on where they were, in the main window";
     EXPECT_EQ(answer.output.key, kTextTool);
     exitEditor();
+    EXPECT_NE(::GetFileAttributesA("unlisted\\orders.pan"), INVALID_FILE_ATTRIBUTES) << "the file is made";
 }
 
 TEST_F(ProgramLoop, AClickOnTheMarginOfTheToolbarsFrameDoesNotEndTheCall) {

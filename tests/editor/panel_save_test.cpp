@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 
@@ -61,6 +66,16 @@ TEST_F(EditorSession, SavesNoPanelWhoseMenuCouldNotBeWrittenAndSaysSo) {
     EXPECT_EQ(stored.members.count("$menu001"), 0u);
 }
 
+/// The working folder as the search-path warning titles it: in capitals.
+std::string WorkingFolderTitle() {
+    std::array<char, MAX_PATH> folder{};
+    const DWORD length = ::GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
+    std::string title(folder.data(), length);
+    std::ranges::transform(title, title.begin(),
+                           [](char each) { return static_cast<char>(std::toupper(each)); });
+    return title;
+}
+
 TEST_F(EditorSession, WithNoFileOpenTheSaveAsksForTheFileToSaveInto) {
     ShipEditorPanels();
     // The editor's own file list, which the test can answer as it would the system's dialog.
@@ -83,6 +98,9 @@ TEST_F(EditorSession, WithNoFileOpenTheSaveAsksForTheFileToSaveInto) {
         exitSaving();
         user.type("new.pan\r");
         EXPECT_EQ(user.answerMessageBox("Open file", IDYES), "File does not exist - create it?");
+        // The list names the file in the working folder, which the runtime is not told to search.
+        EXPECT_EQ(user.answerMessageBox(WorkingFolderTitle()),
+                  "Directory not found in search path - please check configuration");
         support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
                          "see the panel name dialog");
         user.type("orders\r");
