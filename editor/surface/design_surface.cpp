@@ -277,16 +277,19 @@ SurfaceStep ActOnSurfaceKey(runtime::KeyCode key) {
         IssueWithName(FunctionCode::ActivateWindow, names::kTreeWindow);
         events.control.panelName = names::kTreeWindow;
         return SurfaceStep::Leave;
-    } else if (key == key::kEscape && (IsKeyedFrameShown() || !selection.isEmpty())) {
+    } else if (key == key::kEscape && IsKeyedFrameShown()) {
         // The object stays where it was.
         ClearSurfaceSelection();
         keyedFrame = false;
         return SurfaceStep::Wait;
     } else if (key == key::kEscape && !editor.callerWantsChangeEvents) {
+        // A selection shown goes with the surface that it was drawn on.
+        ClearSurfaceSelection();
         IssueWithName(FunctionCode::ActivateWindow, names::kPropertyWindow);
         events.control.panelName = names::kPropertyWindow;
         return SurfaceStep::Leave;
     } else if (key == key::kEscape) {
+        ClearSurfaceSelection();
         static_cast<void>(QueueObjectChangeEvent());
     }
     if (MatchCallerKey(key) == CallerMatch::None) return SurfaceStep::Wait;

@@ -69,6 +69,31 @@ TEST_F(CallerTurns, ChangeEventsComeOnlyToTheCallsThatAskForThem) {
     exitEditor();
 }
 
+TEST_F(CallerTurns, EscOverASelectionClearsItAndGoesToThePropertyListAtOnce) {
+    call.name.panel = Name("ORDERS");
+    call.name.returnAfterLoad = 'n';
+    ASSERT_EQ(run(call, [] {}).result, 0);
+    call.name.panel = Name("");
+    call.name.returnAfterLoad = ' ';
+
+    call.setKeys({kTextTool});
+    bool inTheList = false;
+    const EditorAnswer answer = run(call, [&] {
+        const HWND properties = PropertyWindowIn(waitForMainWindow("PLD - designs.pan"));
+        // A selection frame over empty cells of the panel.
+        user.drag(surfaceCell(1, 30), surfaceCell(2, 40));
+        user.press({VK_ESCAPE});
+        inTheList = support::WaitUntil([&] {
+            const HWND focus = user.focus();
+            return focus == properties || ::IsChild(properties, focus);
+        });
+        user.click(ToolPoint("Text"));
+    });
+    EXPECT_TRUE(inTheList);
+    EXPECT_EQ(answer.output.key, kTextTool);
+    exitEditor();
+}
+
 TEST_F(CallerTurns, AWindowOfTheProgramsOwnThatTheUserTurnsToEndsTheCallWithItsPanelsName) {
     // The program shows a panel of its own beside the editor.
     ASSERT_EQ(support::OpenPanelFile(library, "designs.pan"), 0);
