@@ -121,6 +121,7 @@ void WriteCodesAndNames(StoredPanelWriter& file) {
     ASSERT_NO_FATAL_FAILURE(file.addField(code));
     FieldWorkBlock name = FieldAt(kName, kCodesRow, ControlType::Drawn, "X(10)", "", kNameLength);
     name.layout.head.column = kRightColumn + 4;
+    name.layout.width = 50;
     ASSERT_NO_FATAL_FAILURE(file.addField(name));
     RepeatWorkBlock table = OneColumnTable(
         {.row = kCodesRow, .column = kRightColumn, .width = 120, .rows = kCodeRows, .memberCount = 2});

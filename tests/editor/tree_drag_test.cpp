@@ -159,28 +159,28 @@ TEST_F(PanelDrag, DroppedOnTheToolbarOpensNothingThenOrLater) {
     EXPECT_EQ(listed, "Panel ORDERS");
 }
 
-/// Gives every clipboard file of the editor's in the current directory these attributes.
-void SetClipboardFilesAttributes(DWORD attributes) {
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = ::FindFirstFileA("PLD.0??", &found);
-    support::Require(search != INVALID_HANDLE_VALUE, "find the clipboard file");
-    do {
-        ::SetFileAttributesA(found.cFileName, attributes);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+/// The editor's clipboard file, made as it started, taken by a folder of its name, which no copy can
+/// write; or the folder taken away again.
+void BlockClipboardFile(bool blocked) {
+    constexpr const char* kClipboardFile = "PLD.000";
+    if (!blocked) {
+        ::RemoveDirectoryA(kClipboardFile);
+        return;
+    }
+    support::Require(::DeleteFileA(kClipboardFile) != 0 && ::CreateDirectoryA(kClipboardFile, nullptr) != 0,
+                     "put a folder in the clipboard file's place");
 }
 
 TEST_F(PanelDrag, AFieldWhoseCopyFailsLeavesTheEditedPanelListed) {
     std::string message, listed;
     edit("INVOICE", [&] {
-        // The clipboard files, the editor's made as it started, can no longer be written.
-        SetClipboardFilesAttributes(FILE_ATTRIBUTE_READONLY);
+        BlockClipboardFile(true);
         const HTREEITEM customer = OpenOrdersCustomer(user, tree);
         user.drag(ItemPoint(tree, customer), support::ScreenPoint(surface, 10 * 8 + 4, 2 * 16 + 8));
         message = user.answerMessageBox("Clipboard");
         user.waitUntilIdle();
         listed = listedPanel();
-        SetClipboardFilesAttributes(FILE_ATTRIBUTE_NORMAL);
+        BlockClipboardFile(false);
     });
     EXPECT_EQ(message, "The clipboard file cannot be written");
     EXPECT_EQ(listed, "Panel INVOICE") << "not the dragged field of ORDERS";
