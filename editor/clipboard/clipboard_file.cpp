@@ -138,11 +138,10 @@ std::vector<Taken> GroupsWithin(const ObjectArea& area) {
     return groups;
 }
 
-/// The current object, taken alone: a repeat group with the groups within it, and a group whole, or as its
+/// An object taken alone: a repeat group with the groups within it, and a group whole, or as its
 /// fields when aligning.
-std::vector<Taken> TakenCurrentObject(bool aligning) {
+std::vector<Taken> TakenObject(const ObjectRef& current, bool aligning) {
     std::vector<Taken> taken;
-    const ObjectRef current = CurrentObject();
     const std::optional<ObjectArea> area = AreaOf(current);
     if (!area) return taken;
     switch (current.code) {
@@ -212,12 +211,14 @@ std::vector<Taken> TakenWithin(const Selection& selection, bool aligning) {
 /// The objects that the selection takes. Fields of a repeat group travel with it; in the plain layout
 /// those of a group travel with theirs, while aligning takes them one by one.
 std::vector<Taken> TakenObjects(const Selection& selection, bool aligning) {
-    return selection.isCurrentObject() ? TakenCurrentObject(aligning) : TakenWithin(selection, aligning);
+    return selection.isCurrentObject() ? TakenObject(CurrentObject(), aligning)
+                                       : TakenWithin(selection, aligning);
 }
 
-Selection SelectionFromObject(const Selection& selection) {
+/// The selection of the object alone, from the cell where it begins.
+Selection SelectionFromObject(const Selection& selection, const ObjectRef& object = CurrentObject()) {
     Selection result = selection;
-    if (const std::optional<ObjectArea> area = AreaOf(CurrentObject())) {
+    if (const std::optional<ObjectArea> area = AreaOf(object)) {
         result.column = area->column;
         result.row = area->row;
     }
@@ -670,13 +671,12 @@ void DeleteClipboardFile() {
     fileName.clear();
 }
 
-bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec) {
-    copiedCount = 0;
-    if (given.isEmpty()) return true;
-    const Selection selection = given.isCurrentObject() ? SelectionFromObject(given) : given;
-    const bool tagged = layout == ClipboardLayout::Tagged;
+namespace {
 
-    std::vector<Taken> taken = TakenObjects(given, tagged);
+/// Writes the objects taken, their places counted from the selection's cell.
+bool WriteClipboardFile(ClipboardLayout layout, const Selection& selection, std::vector<Taken> taken,
+                        AlignSpec* spec) {
+    const bool tagged = layout == ClipboardLayout::Tagged;
     File file(fileName.empty() ? nullptr : std::fopen(fileName.c_str(), "wb"));
     if (!file) return RefuseCopy();
     ClipboardWriter writer(file.get());
@@ -708,6 +708,24 @@ bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* sp
     }
     copiedCount = static_cast<int>(taken.size());
     return true;
+}
+
+}  // namespace
+
+bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec) {
+    copiedCount = 0;
+    if (given.isEmpty()) return true;
+    const Selection selection = given.isCurrentObject() ? SelectionFromObject(given) : given;
+    return WriteClipboardFile(layout, selection, TakenObjects(given, layout == ClipboardLayout::Tagged),
+                              spec);
+}
+
+bool CopyObject(const ObjectRef& object) {
+    copiedCount = 0;
+    if (!AreaOf(object)) return false;
+    constexpr Selection kObjectAlone{.width = -1};
+    return WriteClipboardFile(ClipboardLayout::Plain, SelectionFromObject(kObjectAlone, object),
+                              TakenObject(object, false), nullptr);
 }
 
 int ObjectsCopied() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/dialogs/dialog_values.h"
+#include "editor/properties/current_object.h"
 
 namespace editor {
 
@@ -57,6 +58,10 @@ enum class ClipboardLayout { Plain, Tagged };
 /// file is emptied, and nothing may then be deleted. An empty selection leaves the file as it was and
 /// answers true.
 [[nodiscard]] bool CopySelection(ClipboardLayout layout, const Selection& given, AlignSpec* spec = nullptr);
+
+/// Writes one object of the edited panel into the clipboard file, as a copy of it made current would,
+/// without making it current. False when the panel has no such object or the file could not be written.
+[[nodiscard]] bool CopyObject(const ObjectChoice& object);
 
 /// How many objects the last copy wrote.
 int ObjectsCopied();

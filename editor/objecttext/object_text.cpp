@@ -45,6 +45,29 @@ MainWindowValues shown;
 /// What the user types there replaces the beginning only, and the rest stays behind it.
 std::string heldText;
 
+/// The values that a repeat group's members start with, member after member, as the line shows them, and
+/// how many of them each member has.
+struct RepeatValues {
+    std::vector<std::string> values;
+    std::vector<std::size_t> counts;
+};
+
+/// The repeat group's values as the line was filled with them. What the line holds is told out to the
+/// members by these counts, which the line itself does not show.
+RepeatValues shownValues;
+
+/// An item that the line showed, a list's, an image's or a repeat group's value, holds a comma, which the
+/// line would take for the end of the item.
+bool shownCommaInItem = false;
+
+bool HoldsComma(std::string_view text) {
+    return text.find(',') != std::string_view::npos;
+}
+
+bool AnyHoldsComma(const std::vector<std::string>& items) {
+    return std::ranges::any_of(items, [](const std::string& item) { return HoldsComma(item); });
+}
+
 /// The main window's option list, which offers the labels of the current tool's table.
 constexpr runtime::FieldId kOptionList = 30;
 /// The button beside it that names the current tool, and steps to the next one.
@@ -126,8 +149,13 @@ std::string FieldText(const ObjectBlock& block) {
             return std::string(block.text(static_cast<std::size_t>(FieldText::Caption)));
         case ControlType::ListBox:
         case ControlType::ComboBox:
+            // Each item has its slot, which holds nothing else.
+            shownCommaInItem = HoldsComma(value);
             return ListItemsText(value, common::AsLength(FieldLayoutOf(block).itemLength));
-        case ControlType::Image: return ImageNamesText(value);
+        case ControlType::Image:
+            // Commas may follow the second name: the rest is taken as it is typed.
+            shownCommaInItem = HoldsComma(value.substr(0, kFirstImageName + kSecondImageName));
+            return ImageNamesText(value);
         default: break;
     }
     if (!value.empty() && IsFormattedEntry(field)) {
@@ -158,16 +186,20 @@ std::string RepeatValuesText(const ObjectBlock& block) {
     }
     const std::size_t tableHead = 2 * members * runtime::kWordSize;
     if (members == 0 || bytes.size() < tableHead) return "";
-    std::vector<std::string> values;
+    RepeatValues listed;
     std::size_t offset = tableHead;
     for (std::size_t member = 0; member < members; ++member) {
         const auto count = common::AsLength(common::Load<std::int16_t>(bytes, member * runtime::kWordSize));
         const auto length =
             common::AsLength(common::Load<std::int16_t>(bytes, (members + member) * runtime::kWordSize));
-        for (std::size_t each = 0; each < count && offset + length <= behind.size(); ++each, offset += length)
-            values.emplace_back(common::Trimmed(behind.substr(offset, length)));
+        std::size_t taken = 0;
+        for (; taken < count && offset + length <= behind.size(); ++taken, offset += length)
+            listed.values.emplace_back(common::Trimmed(behind.substr(offset, length)));
+        listed.counts.push_back(taken);
     }
-    return JoinedByCommas(values);
+    shownValues = std::move(listed);
+    shownCommaInItem = AnyHoldsComma(shownValues.values);
+    return JoinedByCommas(shownValues.values);
 }
 
 OptionTool CurrentTool() {
@@ -283,6 +315,11 @@ void RefuseImageNames() {
 void RefuseGroup() {
     EditorMessageBox("The group has more members or a longer title than the editor can change", "Object text",
                      {.icon = BoxIcon::Exclamation});
+}
+
+void RefuseCommaInItem() {
+    EditorMessageBox("The line would split an item that holds a comma: the text is left as it was",
+                     "Object text", {.icon = BoxIcon::Exclamation});
 }
 
 void RefusePicture() {
@@ -466,16 +503,55 @@ void ApplyToGroup(const MainWindowValues& typed, const LineChanges& changes) {
     if (changes.option) ApplyGroupOption(std::string_view(typed.option.data(), typed.option.size()));
 }
 
-/// The values of the line, member after member, as the repeat group's value table. False when they would
-/// not fit.
-bool SetRepeatGroupValues(ObjectBlock& block, std::string_view text) {
-    const auto& layout = block.numbersAs<runtime::RepeatLayout>();
+/// How many of the line's values each member takes, the members' rows the most that the line gives one:
+/// as many as each had when the line holds as many values as it showed, so that none goes over to another
+/// member; when values were added or removed among one member's, that member takes the difference. A lone
+/// member, or one whose values were not shown, takes what there is. Nothing when the change reaches over
+/// the values of more than one member, which the line cannot tell apart.
+std::optional<std::vector<std::size_t>> MemberCounts(const std::vector<std::string_view>& tokens,
+                                                     std::size_t memberCount, std::size_t capacity) {
+    const std::vector<std::string>& before = shownValues.values;
+    std::vector<std::size_t> counts = shownValues.counts;
+    if (memberCount < 2 || counts.size() != memberCount)
+        return std::vector<std::size_t>(memberCount, capacity);
+    const std::size_t oldCount = before.size(), newCount = tokens.size();
+    if (newCount == oldCount) return counts;
+    const auto same = [&](std::size_t old, std::size_t typed) {
+        return common::Trimmed(tokens[typed]) == before[old];
+    };
+    // The values before the first one changed and after the last are where they were.
+    const std::size_t shorter = std::min(oldCount, newCount);
+    std::size_t prefix = 0;
+    while (prefix < shorter && same(prefix, prefix)) ++prefix;
+    std::size_t suffix = 0;
+    while (prefix + suffix < shorter && same(oldCount - 1 - suffix, newCount - 1 - suffix)) ++suffix;
+    const std::size_t changedEnd = oldCount - suffix;
+    std::size_t start = 0;
+    for (std::size_t& count : counts) {
+        const std::size_t end = start + count;
+        // Values added where one member's end and the next one's begin go to the first that has room.
+        if (start <= prefix && changedEnd <= end && count + newCount - oldCount <= capacity) {
+            count = count + newCount - oldCount;
+            return counts;
+        }
+        start = end;
+    }
+    return std::nullopt;
+}
+
+void RefuseValuesAcrossMembers() {
+    EditorMessageBox("Add or remove the values of one member at a time", "Object text",
+                     {.icon = BoxIcon::Exclamation});
+}
+
+/// The values of the line as the repeat group's value table, each member taking its count of them in
+/// member order. False when they would not fit.
+bool SetRepeatGroupValues(ObjectBlock& block, const std::vector<std::string_view>& tokens,
+                          const std::vector<std::size_t>& counts) {
     const std::string members(block.text(0));
     const std::size_t memberCount = members.size() / runtime::kWordSize;
-    const std::size_t capacity = std::max<int>(layout.rows, 1) * std::max<int>(layout.columns, 1);
-    std::vector<std::int16_t> counts, lengths;
+    std::vector<std::int16_t> taken, lengths;
     std::string values;
-    const std::vector<std::string_view> tokens = SplitAtCommas(text);
     std::size_t next = 0;
     const std::size_t tableHead = members.size() + 2 * memberCount * runtime::kWordSize;
     if (tableHead > block.textRoom()) return false;
@@ -489,18 +565,36 @@ bool SetRepeatGroupValues(ObjectBlock& block, std::string_view text) {
         static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::GetFieldDef, member.data()));
         const std::size_t length = common::AsLength(FieldLayoutOf(member).maximumLength);
         std::int16_t count = 0;
-        while (static_cast<std::size_t>(count) < capacity && next < tokens.size() &&
+        while (static_cast<std::size_t>(count) < counts[index] && next < tokens.size() &&
                values.size() + length <= room) {
             std::string value(tokens[next++].substr(0, length));
             value.resize(length, ' ');
             values += value;
             ++count;
         }
-        counts.push_back(count);
+        taken.push_back(count);
         lengths.push_back(static_cast<std::int16_t>(length));
     }
-    const std::string table = runtime::WordsAsText(counts) + runtime::WordsAsText(lengths) + values;
+    const std::string table = runtime::WordsAsText(taken) + runtime::WordsAsText(lengths) + values;
     return block.setText(1, table);
+}
+
+/// The line's values as the repeat group's value table. False, told, when they cannot be.
+bool TakeRepeatValues(ObjectBlock& block, std::string_view text) {
+    const auto& layout = block.numbersAs<runtime::RepeatLayout>();
+    const std::size_t capacity = std::max<int>(layout.rows, 1) * std::max<int>(layout.columns, 1);
+    const std::size_t memberCount = block.text(0).size() / runtime::kWordSize;
+    const std::vector<std::string_view> tokens = SplitAtCommas(text);
+    const std::optional<std::vector<std::size_t>> counts = MemberCounts(tokens, memberCount, capacity);
+    if (!counts) {
+        RefuseValuesAcrossMembers();
+        return false;
+    }
+    if (!SetRepeatGroupValues(block, tokens, *counts)) {
+        RefuseText();
+        return false;
+    }
+    return true;
 }
 
 /// A text "FILE=" and a name: the repeat group's rows come from that file, as many as it has. A name that
@@ -529,9 +623,8 @@ void ApplyRepeatValues(ObjectBlock& block, std::optional<std::string_view> text,
     ObjectBlock changed = block;
     auto& layout = changed.numbersAs<runtime::RepeatLayout>();
     if (text) {
-        const bool fits =
-            *text == kUnchangedText ? changed.setText(1, "") : SetRepeatGroupValues(changed, *text);
-        if (!fits) return RefuseText();
+        if (*text == kUnchangedText && !changed.setText(1, "")) return RefuseText();
+        if (*text != kUnchangedText && !TakeRepeatValues(changed, *text)) return;
     }
     const std::int16_t newRows = rows.value_or(layout.rows);
     const std::string_view behind = changed.text(1);
@@ -604,6 +697,8 @@ MainWindowValues& ObjectTextLine() {
 void FillObjectText() {
     std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
     heldText.clear();
+    shownValues = {};
+    shownCommaInItem = false;
     const std::int16_t code = CurrentObject().code;
     const ObjectBlocks& blocks = CurrentObjectBlocks();
     if (code > 0) {
@@ -631,16 +726,19 @@ void ResetObjectText() {
     std::ranges::fill(common::AsChars(common::BytesOf(line)), ' ');
     shown = line;
     heldText.clear();
+    shownValues = {};
+    shownCommaInItem = false;
 }
 
 bool ApplyObjectText() {
     const MainWindowValues typed = line;
     const std::string_view typedText = Trim(typed.text);
     // The text of an object that the line shows only the beginning of: the typed beginning, then the rest.
-    const std::string text = heldText.empty() || typedText == kUnchangedText
+    // A line emptied empties the text, the rest with it.
+    const std::string text = heldText.empty() || typedText.empty() || typedText == kUnchangedText
                                  ? std::string(typedText)
                                  : JoinedLongText(typedText, heldText, typed.text.size());
-    const LineChanges changes{
+    LineChanges changes{
         .text = text,
         .name = typed.name != shown.name && Trim(typed.name) != kUnchangedName,
         .textPart = typed.text != shown.text && typedText != kUnchangedText,
@@ -652,6 +750,11 @@ bool ApplyObjectText() {
     // The line shows an object of a panel that is no longer edited.
     if (code != Editor().currentObject) return false;
     if (!changes.name && !changes.format && !changes.option && !changes.anyText) return false;
+    if (changes.textPart && shownCommaInItem) {
+        // Split at its commas, such an item would become two: the text stays as it was.
+        RefuseCommaInItem();
+        changes.textPart = changes.anyText = false;
+    }
 
     // A line that the object cannot take, whole or in part, may change nothing: the undo level then stays
     // with the change before it.

@@ -52,11 +52,6 @@ private:
     runtime::Name window_;
 };
 
-bool CopyCurrent(const ObjectChoice& object) {
-    MakeObjectCurrent(object);
-    return CurrentObject() == object && CopySelection(ClipboardLayout::Plain, {.width = -1});
-}
-
 }  // namespace
 
 ObjectChoice ObjectOfItem(std::int16_t code, const PanelObjects::Item& item) {
@@ -69,19 +64,17 @@ ObjectChoice ObjectOfItem(std::int16_t code, const PanelObjects::Item& item) {
 }
 
 bool CopyTreeObject(const runtime::Name& panel, const ObjectChoice& object) {
-    EditorState& editor = Editor();
+    // The object is copied without being made current: the property list and the object text line stay
+    // with the edited panel's object, whether the copy is made or not.
     bool copied = false;
-    if (panel == editor.designedPanel) {
+    if (panel == Editor().designedPanel) {
         const BorrowedWorkWindow designed(panel, names::kWorkWindow);
-        copied = CopyCurrent(object);
+        copied = CopyObject(object);
     } else if (LoadIntoScratchWindow(panel)) {
         const BorrowedWorkWindow scratch(panel, names::kScratchWindow);
-        copied = CopyCurrent(object);
+        copied = CopyObject(object);
     }
     CloseScratchWindow();
-    // The current object is the edited panel's again, chosen afresh on the surface.
-    ForgetCurrentObject();
-    editor.currentObject = kNoObject;
     SelectWorkWindow();
     return copied;
 }

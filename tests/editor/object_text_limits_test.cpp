@@ -1,6 +1,7 @@
 // The object text line at the edges of what it shows and of what its objects hold: texts longer than the
-// line, a picture that changes the form of a value, a repeat group whose rows come from a file, a group
-// with a long title, image names and the values tool used with no object current.
+// line, a picture that changes the form of a value, a repeat group whose rows come from a file, a repeat
+// group whose members have fewer values than rows, items holding commas, a group with a long title, image
+// names and the values tool used with no object current.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -36,16 +37,23 @@ constexpr int kLongListRow = 3;
 constexpr int kColourListRow = 5;
 constexpr int kCountRow = 7;
 constexpr int kAmountRow = 9;
+constexpr int kSecondStaticRow = 11;
 constexpr int kObjectColumn = 2;
 constexpr int kFileTableRow = 1;
 constexpr int kGroupRow = 3;
 constexpr int kImageRow = 7;
+constexpr int kCodesRow = 9;
 constexpr int kRightColumn = 20;
+constexpr int kThousandsRow = kImageRow, kThousandsColumn = 31;
 /// A cell where nothing lies.
-constexpr int kEmptyRow = 11, kEmptyColumn = 30;
+constexpr int kEmptyRow = 11, kEmptyColumn = 36;
+/// Within the repeat group of codes and names, beside its members.
+constexpr int kCodesColumn = 30;
 
-constexpr runtime::FieldId kLongList = 1, kColourList = 2, kCount = 3, kAmount = 4, kImage = 5;
-constexpr std::int16_t kFileTable = 1, kKinds = 1;
+constexpr runtime::FieldId kLongList = 1, kColourList = 2, kCount = 3, kAmount = 4, kImage = 5,
+                           kThousands = 6, kCode = 7, kName = 8;
+constexpr std::int16_t kFileTable = 1, kKinds = 1, kCodes = 2;
+constexpr std::int16_t kCodeRows = 4, kCodeLength = 3, kNameLength = 10;
 constexpr std::int16_t kFileRows = 999;
 constexpr std::size_t kGroupMembers = 20;
 constexpr runtime::FieldId kFirstMember = 40;
@@ -99,13 +107,41 @@ std::vector<runtime::FieldId> MemberIds() {
     return ids;
 }
 
-/// The left column of LIMITS: a long static, a long list, a list of colours and two numbers.
+/// The values table of the repeat group of codes and names: four of each, which leave both members short of
+/// their rows once the group has six.
+std::string CodesAndNames(const std::vector<std::int16_t>& counts, std::string_view values) {
+    return MemberArea({}, counts, {kCodeLength, kNameLength}, values);
+}
+
+/// Codes of 3 characters and names of 10 in a repeat group of 4 rows, each member with a value in every row.
+void WriteCodesAndNames(StoredPanelWriter& file) {
+    FieldWorkBlock code = FieldAt(kCode, kCodesRow, ControlType::Drawn, "X(3)", "", kCodeLength);
+    code.layout.width = 30;
+    code.layout.head.column = kRightColumn;
+    ASSERT_NO_FATAL_FAILURE(file.addField(code));
+    FieldWorkBlock name = FieldAt(kName, kCodesRow, ControlType::Drawn, "X(10)", "", kNameLength);
+    name.layout.head.column = kRightColumn + 4;
+    name.layout.width = 50;
+    ASSERT_NO_FATAL_FAILURE(file.addField(name));
+    RepeatWorkBlock table = OneColumnTable(
+        {.row = kCodesRow, .column = kRightColumn, .width = 120, .rows = kCodeRows, .memberCount = 2});
+    table.layout.id = kCodes;
+    const std::vector<runtime::FieldId> members{kCode, kName};
+    const std::string values = "A  B  C  D  Alpha     Beta      Gamma     Delta     ";
+    ASSERT_NO_FATAL_FAILURE(
+        file.addRepeatGroup(table, MemberIdText(members) + CodesAndNames({4, 4}, values), 4));
+}
+
+/// The left column of LIMITS: two long statics, a long list, a list of colours and two numbers.
 void WriteLeftColumn(StoredPanelWriter& file) {
-    StaticWorkBlock text;
-    text.layout = {.row = kLongStaticRow, .column = kObjectColumn, .width = 150, .height = 10};
-    text.attributes.type = runtime::StaticType::MultiLineText;
-    WriteTexts(text, {LongStaticText()});
-    ASSERT_NO_FATAL_FAILURE(file.addStatic(text));
+    for (const int row : {kLongStaticRow, kSecondStaticRow}) {
+        StaticWorkBlock text;
+        text.layout = {
+            .row = static_cast<std::int16_t>(row), .column = kObjectColumn, .width = 150, .height = 10};
+        text.attributes.type = runtime::StaticType::MultiLineText;
+        WriteTexts(text, {LongStaticText()});
+        ASSERT_NO_FATAL_FAILURE(file.addStatic(text));
+    }
 
     FieldWorkBlock longList = FieldAt(kLongList, kLongListRow, ControlType::ListBox, "", LongListValue(), 10);
     longList.layout.itemLength = 10;
@@ -124,7 +160,8 @@ void WriteLeftColumn(StoredPanelWriter& file) {
     ASSERT_NO_FATAL_FAILURE(file.addField(amount));
 }
 
-/// The right column: a file's repeat group, a group with a long title, and an image.
+/// The right column: a file's repeat group, a group with a long title, an image beside a list of numbers
+/// with commas in them, and a repeat group of codes and names.
 void WriteRightColumn(StoredPanelWriter& file) {
     // A repeat group without members, whose rows come from a file.
     RepeatWorkBlock table = OneColumnTable(
@@ -161,6 +198,14 @@ void WriteRightColumn(StoredPanelWriter& file) {
     FieldWorkBlock image = FieldAt(kImage, kImageRow, ControlType::Image, "", "still.bm", 20);
     image.layout.head.column = kRightColumn;
     ASSERT_NO_FATAL_FAILURE(file.addField(image));
+
+    FieldWorkBlock thousands =
+        FieldAt(kThousands, kThousandsRow, ControlType::ListBox, "X(5)", "1,0002,000", 5);
+    thousands.layout.head.column = kThousandsColumn;
+    thousands.layout.width = 50;
+    thousands.layout.itemLength = 5;
+    ASSERT_NO_FATAL_FAILURE(file.addField(thousands));
+    ASSERT_NO_FATAL_FAILURE(WriteCodesAndNames(file));
 }
 
 /// The panel LIMITS of limits.pan, with an object for each case, in two columns.
@@ -281,11 +326,15 @@ protected:
     }
 
     /// Replaces what the part holds, as a user does, and applies the line, which may answer with a message.
+    /// An empty text empties the part.
     void retype(LinePart which, const std::string& text) {
         user.click(part(which));
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
-        user.type(text);
+        if (text.empty())
+            user.press({VK_DELETE});
+        else
+            user.type(text);
         user.press({VK_RETURN});
     }
 
@@ -307,14 +356,20 @@ TEST_F(ObjectTextLimits, ATextLongerThanTheLineKeepsWhatTheLineDoesNotShowWhenIt
     const struct {
         const char* what;
         int row;
-    } kCases[] = {{"a static's text of 600 characters", kLongStaticRow},
-                  {"a list's 60 items of 10 letters", kLongListRow}};
+        /// The line is emptied, rather than its first letter mended.
+        bool emptied;
+    } kCases[] = {{"a static's text of 600 characters", kLongStaticRow, false},
+                  {"a list's 60 items of 10 letters", kLongListRow, false},
+                  {"a static's text of 600 characters, emptied", kSecondStaticRow, true}};
     std::vector<std::string> shown;
     edit([&] {
-        for (const auto& [what, row] : kCases) {
+        for (const auto& [what, row, emptied] : kCases) {
             clickCell(row, kObjectColumn);
             shown.push_back(support::TextOf(part(LinePart::Text)));
-            replaceFirstLetter('X');
+            if (emptied)
+                retype(LinePart::Text, "");
+            else
+                replaceFirstLetter('X');
             user.waitUntilIdle();
         }
     });
@@ -328,6 +383,7 @@ TEST_F(ObjectTextLimits, ATextLongerThanTheLineKeepsWhatTheLineDoesNotShowWhenIt
     items.front() = 'X';
     const FieldWorkBlock list = stored.field(kLongList);
     EXPECT_EQ(StoredLimits::text(list, FieldText::Value), items) << kCases[1].what;
+    EXPECT_EQ(stored.staticText(kSecondStaticRow, kObjectColumn), "") << kCases[2].what;
 }
 
 TEST_F(ObjectTextLimits, ANewPictureOnTheLineStoresTheFieldsValueInItsNewFormOrIsRefused) {
@@ -388,6 +444,62 @@ TEST_F(ObjectTextLimits, RowsTypedForARepeatGroupWhoseRowsComeFromAFileAreRefuse
     const std::string_view texts(table.texts.data(), table.texts.size());
     EXPECT_EQ(texts.substr(0, 12), std::string("\xff\xff\x08\x00", 4) + "CUST.DAT")
         << "the file stays behind its mark and the name's length";
+}
+
+TEST_F(ObjectTextLimits, ARepeatGroupsValuesEditedOnTheLineStayWithTheirMembers) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    const struct {
+        const char* what;
+        std::string text;
+        /// The message that refuses it; none when it is taken.
+        const char* message;
+    } kSteps[] = {
+        {"a value mended: each member keeps its four", "A,B,C,D,Alpha,Beta,Gamma,Delta2", nullptr},
+        {"a value added after the codes goes to the codes, which have room",
+         "A,B,C,D,E,Alpha,Beta,Gamma,Delta2", nullptr},
+        {"a code and a name removed at once", "A,B,C,D,Beta,Gamma,Delta2",
+         "Add or remove the values of one member at a time"},
+    };
+    std::vector<std::string> shown, messages;
+    edit([&] {
+        clickCell(kCodesRow, kCodesColumn);
+        shown.push_back(awaitShown(LinePart::Text, "A,B,C,D,Alpha,Beta,Gamma,Delta"));
+        // Six rows, and neither member has a value in each.
+        retype(LinePart::Format, "006");
+        user.waitUntilIdle();
+        for (const auto& step : kSteps) {
+            retype(LinePart::Text, step.text);
+            messages.push_back(step.message != nullptr ? user.answerMessageBox("Object text") : "");
+            user.waitUntilIdle();
+            shown.push_back(support::TextOf(part(LinePart::Text)));
+        }
+    });
+    EXPECT_EQ(shown.front(), "A,B,C,D,Alpha,Beta,Gamma,Delta");
+    for (std::size_t index = 0; index < std::size(kSteps); ++index) {
+        SCOPED_TRACE(kSteps[index].what);
+        EXPECT_EQ(messages[index], kSteps[index].message != nullptr ? kSteps[index].message : "");
+    }
+    EXPECT_EQ(shown.back(), "A,B,C,D,E,Alpha,Beta,Gamma,Delta2") << "the line shows the group as it is";
+    const RepeatWorkBlock table = StoredLimits().repeatGroup(kCodes);
+    EXPECT_EQ(table.layout.rows, 6);
+    const std::string expected =
+        CodesAndNames({5, 4}, "A  B  C  D  E  Alpha     Beta      Gamma     Delta2    ");
+    EXPECT_EQ(std::string(table.texts.data() + 4, expected.size()), expected);
+}
+
+TEST_F(ObjectTextLimits, AListItemHoldingACommaIsNotSplitByTheLine) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    std::string text, message;
+    edit([&] {
+        clickCell(kThousandsRow, kThousandsColumn + 1);
+        text = awaitShown(LinePart::Text, "1,000,2,000");
+        replaceFirstLetter('3');
+        message = user.answerMessageBox("Object text");
+        user.waitUntilIdle();
+    });
+    EXPECT_EQ(text, "1,000,2,000");
+    EXPECT_EQ(message, "The line would split an item that holds a comma: the text is left as it was");
+    EXPECT_EQ(StoredLimits::text(StoredLimits().field(kThousands), FieldText::Value), "1,0002,000");
 }
 
 TEST_F(ObjectTextLimits, AGroupRenamedOnTheLineOrInThePropertyListKeepsItsWholeTitle) {

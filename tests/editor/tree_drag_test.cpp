@@ -159,6 +159,33 @@ TEST_F(PanelDrag, DroppedOnTheToolbarOpensNothingThenOrLater) {
     EXPECT_EQ(listed, "Panel ORDERS");
 }
 
+/// The editor's clipboard file, made as it started, taken by a folder of its name, which no copy can
+/// write; or the folder taken away again.
+void BlockClipboardFile(bool blocked) {
+    constexpr const char* kClipboardFile = "PLD.000";
+    if (!blocked) {
+        ::RemoveDirectoryA(kClipboardFile);
+        return;
+    }
+    support::Require(::DeleteFileA(kClipboardFile) != 0 && ::CreateDirectoryA(kClipboardFile, nullptr) != 0,
+                     "put a folder in the clipboard file's place");
+}
+
+TEST_F(PanelDrag, AFieldWhoseCopyFailsLeavesTheEditedPanelListed) {
+    std::string message, listed;
+    edit("INVOICE", [&] {
+        BlockClipboardFile(true);
+        const HTREEITEM customer = OpenOrdersCustomer(user, tree);
+        user.drag(ItemPoint(tree, customer), support::ScreenPoint(surface, 10 * 8 + 4, 2 * 16 + 8));
+        message = user.answerMessageBox("Clipboard");
+        user.waitUntilIdle();
+        listed = listedPanel();
+        BlockClipboardFile(false);
+    });
+    EXPECT_EQ(message, "The clipboard file cannot be written");
+    EXPECT_EQ(listed, "Panel INVOICE") << "not the dragged field of ORDERS";
+}
+
 TEST_F(PanelDrag, AFieldDroppedOnTheToolbarIsPastedThere) {
     edit("ORDERS", [&] {
         const HTREEITEM customer = OpenOrdersCustomer(user, tree);
