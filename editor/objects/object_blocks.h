@@ -91,4 +91,19 @@ inline constexpr std::size_t kMostGroupMembers = 50;
 /// A repeat group whose rows come from a file has as many as it needs.
 inline constexpr std::int16_t kFileRepeatRows = 999;
 
+class ObjectBlock;
+
+/// The length of a repeat group's texts as their own words state it: its member ids, the first
+/// `membersLength` bytes of `texts`, and behind them a file's name or the tables of first values (a count
+/// and a length for each member, then the values). Tables whose counts and lengths lie beyond `texts`
+/// reach past them, unless nothing but zeros follows the ids.
+std::size_t RepeatTextsLength(std::span<const std::uint8_t> texts, std::size_t membersLength);
+
+/// Whether the editor's block of a repeat group holds the whole of the group that the work panel stores.
+/// The get call copies the texts only as far as the block has room, and says nothing of the rest: the
+/// group is fetched again, into room enough for any table's counts and lengths, and the length that its
+/// texts take is measured against the block's room. Stored again from a block that holds it only in part,
+/// a group would lose the rest of its first values. Selects the work window.
+bool HoldsWholeRepeatGroup(const ObjectBlock& block);
+
 }  // namespace editor

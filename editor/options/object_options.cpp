@@ -4,6 +4,7 @@
 #include "editor/dialogs/message_box.h"
 #include "editor/entry/editor_state.h"
 #include "editor/entry/names.h"
+#include "editor/objects/object_blocks.h"
 #include "editor/objects/object_commands.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/objecttext/field_values.h"
@@ -194,9 +195,26 @@ bool StoreAgain(FunctionCode set, ObjectBlock& block, const ObjectBlock& kept) {
     return false;
 }
 
+/// Stored again, a group that its block holds only in part would lose the rest of its texts: the editor
+/// does not change it, and says why.
+bool HoldsWholeGroup(const ObjectBlock& block) {
+    if (block.holdsAllTexts()) return true;
+    EditorMessageBox("The group has more members or a longer title than the editor can change",
+                     "Group options", {.icon = BoxIcon::Exclamation});
+    return false;
+}
+
+bool HoldsWholeRepeat(const ObjectBlock& block) {
+    if (HoldsWholeRepeatGroup(block)) return true;
+    EditorMessageBox("The repeat group has more members or first values than the editor can change",
+                     "Repeat group options", {.icon = BoxIcon::Exclamation});
+    return false;
+}
+
 /// After a change of select type to or from "no member" the group collects its members anew. Answers
 /// whether the panel took the change.
 bool StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
+    if (!HoldsWholeGroup(kept)) return false;
     auto& layout = block.numbersAs<GroupLayout>();
     const GroupSelectType after = block.lettersAs<GroupAttributes>().selectType;
     const bool membersChange =
@@ -216,6 +234,7 @@ bool StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType bef
 }
 
 bool StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
+    if (!HoldsWholeRepeat(kept)) return false;
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteRepeatGroup, block.data()));
     const bool stored = StoreAgain(FunctionCode::SetRepeatGroupDef, block, kept);

@@ -34,10 +34,10 @@ struct PanelDialog {
     explicit PanelDialog(const OptionDialogTable& dialogTable)
         : table(dialogTable),
           subject(Editor().panel, *Editor().currentSettings),
-          dialog(dialogTable.panel, dialogTable.valueLength, dialogTable.stateLength),
-          keptSettings(*Editor().currentSettings) {
+          dialog(dialogTable.panel, dialogTable.valueLength, dialogTable.stateLength) {
         RedisplayWorkPanel();
         FetchPanelDefinition();
+        kept = KeepPanel();
         dialog.show(table.answers, subject);
     }
 
@@ -49,8 +49,9 @@ struct PanelDialog {
     const OptionDialogTable& table;
     PanelSubject subject;
     OptionDialog dialog;
-    /// The panel's own values as the dialog found them, for a change that the panel has no room for.
-    PanelSettings keptSettings;
+    /// The panel as the dialog found it: what a change is measured against, and what a change that the
+    /// panel has no room for leaves.
+    KeptPanel kept{};
 };
 
 /// The answers that fit are stored; a text that the panel's block has no room for, or a number beyond what
@@ -59,9 +60,33 @@ void StoreChangedAnswers(PanelDialog& panel) {
     panel.dialog.store(panel.table.answers, panel.subject, "Panel options", "The texts do not fit the panel");
 }
 
+/// The texts of the header, as long as their words say: a get call leaves the length of them all at the
+/// room for them, a set call at what they take, which tells nothing of them.
+std::string_view TextsOf(const PanelBlock& header) {
+    std::size_t total = 0;
+    for (const std::uint16_t each : header.textLengths) total += each;
+    return {header.texts.data(), std::min(total, header.texts.size())};
+}
+
+/// Whether the block and the panel's own values say what they said when the dialog found them.
+bool IsAsKept(const KeptPanel& kept) {
+    const PanelBlock& header = Editor().panel;
+    return std::ranges::equal(common::BytesOf(header.textLengths),
+                              common::BytesOf(kept.header.textLengths)) &&
+           std::ranges::equal(common::BytesOf(header.geometry), common::BytesOf(kept.header.geometry)) &&
+           std::ranges::equal(common::BytesOf(header.properties), common::BytesOf(kept.header.properties)) &&
+           TextsOf(header) == TextsOf(kept.header) &&
+           std::ranges::equal(common::BytesOf(*Editor().currentSettings), common::BytesOf(kept.settings));
+}
+
 }  // namespace
 
-bool StorePanelHeader(const PanelSettings& kept) {
+KeptPanel KeepPanel() {
+    return {Editor().panel, *Editor().currentSettings};
+}
+
+bool StorePanelHeader(const KeptPanel& kept) {
+    if (IsAsKept(kept)) return false;
     EditorState& editor = Editor();
     SelectWorkWindow();
     if (Call(FunctionCode::SetPanelDef, editor.panel) == Result::Ok) {
@@ -70,7 +95,7 @@ bool StorePanelHeader(const PanelSettings& kept) {
     }
     // The runtime keeps the header that it has: the block is fetched again and the panel's own values are
     // put back, so that the editor holds what the runtime does.
-    *editor.currentSettings = kept;
+    *editor.currentSettings = kept.settings;
     FetchPanelDefinition();
     EditorMessageBox("The change does not fit the panel", "Options", {.icon = BoxIcon::Exclamation});
     return false;
@@ -79,7 +104,7 @@ bool StorePanelHeader(const PanelSettings& kept) {
 namespace {
 
 bool StorePanelHeader(const PanelDialog& panel) {
-    return StorePanelHeader(panel.keptSettings);
+    return StorePanelHeader(panel.kept);
 }
 
 /// F2 and F3 on a colour or font answer leave the value as it is, and show 'y' when there is one.

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace editor {
+#include "editor/entry/editor_state.h"
 
-struct PanelSettings;
+namespace editor {
 
 /// Each answers whether it stored a change: not after Esc, nor when the dialog was accepted as it was
 /// shown, nor when the panel had no room for the change.
@@ -24,10 +24,19 @@ bool EditSizingOptions();
 /// On the toolbar panel, which the caller has made the edited one.
 bool EditToolbarOptions();
 
-/// Stores the edited panel's header from its block, and marks the work as changed. The runtime refuses a
-/// header that the panel has no room for, and keeps the one it has: then the block is fetched again, the
-/// panel's own values become `kept` again, and the user is told. Answers whether it was stored.
-bool StorePanelHeader(const PanelSettings& kept);
+/// The edited panel's header and its own values as a dialog found them.
+struct KeptPanel {
+    PanelBlock header;
+    PanelSettings settings;
+};
+KeptPanel KeepPanel();
+
+/// Stores the edited panel's header from its block, and marks the work as changed. A header and values
+/// that say what `kept` says are not stored: the answers that changed were refused, or typed anew with the
+/// same values. The runtime refuses a header that the panel has no room for, and keeps the one it has:
+/// then the block is fetched again, the panel's own values become the kept ones again, and the user is
+/// told. Answers whether it was stored.
+bool StorePanelHeader(const KeptPanel& kept);
 
 /// Brings every object of the edited panel from the work window's cell size to the panel's new one, and
 /// the work window with them.

@@ -260,7 +260,7 @@ bool EditSizingOptions() {
     FetchPanelDefinition();
     PanelBlock& panel = editor.panel;
     PanelSettings& settings = *editor.currentSettings;
-    const PanelSettings kept = settings;
+    const KeptPanel kept = KeepPanel();
     PanelSubject subject(panel, settings);
     const OptionDialogTable& table = SizingTable();
     OptionDialog dialog(table.panel, table.valueLength, table.stateLength);

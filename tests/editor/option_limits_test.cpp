@@ -334,5 +334,104 @@ TEST_F(OptionLimits, ALetterErasedIsNoLetter) {
     }
 }
 
+/// The header's text lengths and the texts of group or repeat group ID of PANEL as saved in FILE, with
+/// room for more of them than the editor's blocks hold.
+std::string StoredGroupTexts(const std::string& file, const Name& panel, FunctionCode get, std::int16_t id) {
+    constexpr std::size_t kRoom = 1000;
+    ShippedRuntime reader("kv3local");
+    LoadStoredPanel(reader, file, panel);
+    const auto textsOf = [&](auto block) {
+        block.clearTexts();
+        block.layout.id = id;
+        EXPECT_EQ(reader.call(get, &block), 0);
+        const std::span<const std::uint16_t> lengths = block.textLengths();
+        return std::string(reinterpret_cast<const char*>(lengths.data()), lengths.size_bytes()) +
+               std::string(block.texts.data(), block.texts.size());
+    };
+    if (get == FunctionCode::GetGroupDef)
+        return textsOf(DefinitionBlock<6, runtime::GroupLayout, runtime::GroupAttributes, kRoom>{});
+    return textsOf(DefinitionBlock<5, runtime::RepeatLayout, runtime::RepeatAttributes, kRoom>{});
+}
+
+/// A group or repeat group of LONGER whose texts its block holds only in part, its first answer changed.
+struct PartlyHeld {
+    int row;
+    int column;
+    char item;
+    const char* title;
+    const char* typed;
+    const char* told;
+    FunctionCode get;
+    std::int16_t id;
+};
+
+TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNotStoredAgainFromIt) {
+    call.name.panel = Name("LONGER");
+    const PartlyHeld kCases[] = {
+        {3, 30, 'g', "Group options", "RENAMED",
+         "The group has more members or a longer title than the editor can change", FunctionCode::GetGroupDef,
+         7},
+        {8, 37, 'r', "Repeat group options", "019",
+         "The repeat group has more members or first values than the editor can change",
+         FunctionCode::GetRepeatGroupDef, 3},
+    };
+    for (const PartlyHeld& each : kCases) {
+        SCOPED_TRACE(each.title);
+        const std::string before = StoredGroupTexts("options.pan", call.name.panel, each.get, each.id);
+        std::string told;
+        edit([&] {
+            clickCell(each.row, each.column);
+            static_cast<void>(openDialog('O', each.item, each.title));
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(each.typed);
+            user.press({VK_RETURN});
+            // The box that says why bears the dialog's title.
+            told = user.answerMessageBox(each.title);
+            awaitClosed(each.title);
+        });
+        EXPECT_EQ(told, each.told);
+        EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, each.get, each.id), before);
+    }
+}
+
+/// A panel dialog whose first answer is typed over: refused by the editor, or a number typed anew with the
+/// value that it had.
+struct UnchangedAnswer {
+    char item;
+    const char* title;
+    const char* typed;
+    /// What the editor says, if anything.
+    const char* told;
+};
+
+TEST_F(OptionLimits, APanelDialogThatChangesNothingMarksNothing) {
+    const UnchangedAnswer kCases[] = {
+        {'p', "Support", "-01", "The value does not fit the object"},
+        // The help key is 0, shown "000".
+        {'p', "Support", "0", nullptr},
+        // The first control key is 1, shown "001".
+        {'o', "Control keys", "1", nullptr},
+    };
+    for (const UnchangedAnswer& each : kCases) {
+        SCOPED_TRACE(std::string(each.title) + " " + each.typed);
+        std::string told;
+        bool asked = true;
+        run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            static_cast<void>(openDialog('P', each.item, each.title));
+            user.press({VK_HOME});
+            user.press({VK_SHIFT, VK_END});
+            user.type(each.typed);
+            user.press({VK_RETURN});
+            awaitClosed(each.title);
+            if (each.told != nullptr) told = user.answerMessageBox("Panel options");
+            asked = closeAsksToSave();
+        });
+        EXPECT_EQ(told, each.told != nullptr ? each.told : "");
+        EXPECT_FALSE(asked);
+    }
+}
+
 }  // namespace
 }  // namespace editor
