@@ -317,6 +317,15 @@ void RefuseGroup() {
                      {.icon = BoxIcon::Exclamation});
 }
 
+/// An object that its block holds only in part, whose texts a store would cut.
+void RefusePartlyHeld(std::int16_t code) {
+    if (code == kGroupObject) return RefuseGroup();
+    EditorMessageBox(code == kRepeatGroupObject
+                         ? "The repeat group has more members or first values than the editor can change"
+                         : "The object has longer texts than the editor can change",
+                     "Object text", {.icon = BoxIcon::Exclamation});
+}
+
 void RefuseCommaInItem() {
     EditorMessageBox("The line would split an item that holds a comma: the text is left as it was",
                      "Object text", {.icon = BoxIcon::Exclamation});
@@ -760,6 +769,10 @@ bool ApplyObjectText() {
     // with the change before it.
     ObjectBlock* const block = BlockOf(code);
     if (block == nullptr) return false;
+    if (code != kPanelObject && !CurrentObjectIsWhole()) {
+        RefusePartlyHeld(code);
+        return false;
+    }
     const std::string before = DefinitionOf(*block);
     TakeProvisionalSnapshot();
     SelectWorkWindow();

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "runtime/core/records/panel_header.h"
@@ -84,6 +85,14 @@ inline POINT PropertyLabelsPoint(HWND main) {
     constexpr LONG kIntoTheLabels = 8;
     const RECT splitter = support::ScreenRectOf(SplitterIn(main, Splitter::BetweenThePanes));
     return {splitter.left + 2 * kIntoTheLabels, splitter.bottom + kIntoTheLabels};
+}
+
+/// Replaces what a control of the editor holds, as a user does: clicks into it, selects all and types.
+inline void Retype(support::User& user, HWND control, const std::string& text) {
+    user.click(control);
+    user.press({VK_HOME});
+    user.press({VK_SHIFT, VK_END});
+    user.type(text);
 }
 
 /// The window of the property list.

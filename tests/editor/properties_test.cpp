@@ -174,14 +174,6 @@ TEST_F(PropertyListSession, ShowsTheRowsOfEachKindOfObjectWithTheValuesOfTheLoad
     });
 }
 
-/// Replaces what a control of the editor holds, as a user does: clicks into it, selects all and types.
-void Retype(support::User& user, HWND control, const std::string& text) {
-    user.click(control);
-    user.press({VK_HOME});
-    user.press({VK_SHIFT, VK_END});
-    user.type(text);
-}
-
 TEST_F(PropertyListSession, EditingTheObjectTextLineChangesOnlyWhatTheUserChanged) {
     edit(AtExit::Save, [&] {
         clickCell(1, 13);

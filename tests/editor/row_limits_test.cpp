@@ -193,6 +193,11 @@ TEST_F(LargeObjects, AnObjectWhoseTextsRunPastItsBlockIsNotHandedBackCut) {
         choose(8, 36, {"Repeat"});
         retypeRow(kVerticalGapRow, "1");
         EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        // Nor does the object text line store it back: a new row count is refused.
+        Retype(user, LinePartIn(mainWindow, LinePart::Format), "007");
+        user.press({VK_RETURN});
+        EXPECT_EQ(user.answerMessageBox("Object text"),
+                  "The repeat group has more members or first values than the editor can change");
         // Another change, so that the panel is saved.
         choose(1, 3, {"Static", "Kept"});
         retypeRow(1, "Changed");
