@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/padded_text.h"
+#include "runtime/fields/input/list_sources.h"
 
 namespace editor {
 
@@ -40,10 +41,12 @@ bool IsListPicture(std::string_view expandedPicture) {
     return first == 'X' || first == 'A';
 }
 
+bool NamesListSource(std::string_view value) {
+    return runtime::ListSourceKind(value) != runtime::ListSource::Items;
+}
+
 std::string ListItemsValue(std::string_view text, std::size_t itemLength) {
-    for (const std::string_view source : kListSources) {
-        if (text.starts_with(source)) return std::string(source);
-    }
+    if (NamesListSource(text)) return std::string(runtime::ListSourceWord(text));
     if (itemLength == 0) itemLength = kDefaultItemLength;
     std::string value;
     for (const std::string_view item : SplitAtCommas(text)) {
@@ -77,9 +80,7 @@ bool ImageNamesFit(std::string_view text) {
 }
 
 std::string ListItemsText(std::string_view value, std::size_t itemLength) {
-    if (std::ranges::count(kListSources, common::Trimmed(value)) > 0)
-        return std::string(common::Trimmed(value));
-    if (itemLength == 0) return std::string(common::Trimmed(value));
+    if (NamesListSource(value) || itemLength == 0) return std::string(common::Trimmed(value));
     std::vector<std::string> items;
     for (std::size_t start = 0; start < value.size(); start += itemLength)
         items.emplace_back(common::Trimmed(value.substr(start, itemLength)));

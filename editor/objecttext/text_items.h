@@ -15,8 +15,9 @@ inline constexpr std::size_t kSecondImageName = 12;
 /// Of a list whose field has none.
 inline constexpr std::size_t kDefaultItemLength = 10;
 
-/// Instead of items, a list may name where they come from.
-inline constexpr std::string_view kListSources[] = {"FILELIST", "DIRLIST", "FONTLIST"};
+/// Whether a list's value names where its items come from, by a source word at its start ("FONTLIST",
+/// "OCXLIST", ...), as the display reads it: such a list is filled by the system and holds no items.
+bool NamesListSource(std::string_view value);
 
 std::string JoinedByCommas(const std::vector<std::string>& items);
 

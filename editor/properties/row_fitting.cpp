@@ -54,7 +54,7 @@ bool FitListToPicture(ObjectBlock& block, const runtime::PictureLayout& parsed, 
     }
     // A list that names where its items come from keeps the name whole.
     const std::string_view value = block.text(kValue);
-    if (std::ranges::count(kListSources, value) == 0) {
+    if (!NamesListSource(value)) {
         const std::string items(ResizedItems(value, ListItemLength(layout), common::AsLength(length)));
         if (!block.setText(kValue, items)) return false;
     }

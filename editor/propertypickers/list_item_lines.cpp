@@ -1,9 +1,10 @@
 #include "editor/propertypickers/list_item_lines.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/padded_text.h"
-#include "runtime/fields/input/list_sources.h"
+#include "editor/objecttext/text_items.h"
 
 namespace editor {
 namespace {
@@ -14,15 +15,11 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool IsFilledBySystem(std::string_view value) {
-    return runtime::ListSourceKind(value) != runtime::ListSource::Items;
-}
-
 }  // namespace
 
 ListItemLines ShowListItems(std::string_view value, std::size_t itemLength, std::size_t room) {
     ListItemLines lines{"", 0};
-    if (IsFilledBySystem(value)) {
+    if (NamesListSource(value)) {
         const std::string_view word = common::Trimmed(value);
         if (word.size() > room) return lines;
         return {std::string(word), value.size()};
@@ -49,7 +46,11 @@ std::optional<std::string> ListItemsFromLines(std::string_view text, std::size_t
         }
         lines.back() += each;
     }
-    if (IsFilledBySystem(lines.front())) return std::string(common::Trimmed(lines.front()));
+    // The system fills such a list: items typed under its word would be lost.
+    if (NamesListSource(lines.front())) {
+        if (!std::all_of(lines.begin() + 1, lines.end(), IsBlank)) return std::nullopt;
+        return std::string(common::Trimmed(lines.front()));
+    }
     if (IsBlank(lines.back())) lines.pop_back();
     std::string items;
     for (std::string& line : lines) {

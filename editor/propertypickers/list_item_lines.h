@@ -21,7 +21,8 @@ ListItemLines ShowListItems(std::string_view value, std::size_t itemLength, std:
 
 /// The items that the lines give, each padded to its length, followed by the items that were not shown.
 /// A last line that is empty (blank) is no item. A first line that begins with a source word gives that
-/// line alone, the value of a list that the system fills. Nothing when a line is longer than an item.
+/// line, the value of a list that the system fills. Nothing when a line is longer than an item, or when
+/// such a word has lines that are not blank under it.
 std::optional<std::string> ListItemsFromLines(std::string_view text, std::size_t itemLength,
                                               std::string_view notShown);
 

@@ -1,7 +1,8 @@
 // Property rows and pickers at the limits of what an object holds, used as a user does: a bound left
 // blank, an object whose texts run past the editor's block, a static's key that another static holds, a
 // list that becomes another kind of list, a line longer than an item, a list that the system fills, the
-// preview of a built-in entry, a value list left for another window, and a button's further images.
+// preview of a built-in entry, a value list left for another window, a button's further images, a shorter
+// picture of a list that the system fills, a button's help key and a field of no length made a list.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -306,7 +307,7 @@ TEST_F(ListLimits, AListBoxThatBecomesAComboBoxKeepsItsItems) {
     EXPECT_EQ(field.text(FieldText::Value), "One  Two  ThreeFour Five Six  ");
 }
 
-TEST_F(ListLimits, TheItemsPickerRefusesALineLongerThanAnItemAndKeepsTheWordOfAListOfFonts) {
+TEST_F(ListLimits, TheItemsPickerRefusesALineLongerThanAnItemOrAnItemUnderTheWordOfAListOfFonts) {
     edit([&] {
         choose(11, 3, {"Field", "SHORT"});
         openPicker(kValueRow);
@@ -321,8 +322,17 @@ TEST_F(ListLimits, TheItemsPickerRefusesALineLongerThanAnItemAndKeepsTheWordOfAL
         EXPECT_TRUE(support::WaitUntil([&] { return support::TextOf(user.focus()) == "FONTLIST"; }))
             << "the picker shows [" << support::TextOf(user.focus()) << "]";
         support::SaveScreenshot(mainWindow, "list-source.bmp");
+        // An item typed under the word would be lost, since the system fills the list: it is refused.
         user.press({VK_CONTROL, VK_END});
         user.type("\r\nArial");
+        user.press({VK_F9});
+        waitForPickerToClose();
+        EXPECT_EQ(user.answerMessageBox("Properties"), "The value does not fit the object");
+        rewind();
+        // The word alone is taken.
+        choose(6, 3, {"Field", "FONTS"});
+        openPicker(kValueRow);
+        ReplaceFocusedText(user, "FONTLIST\r\n");
         acceptPicker(VK_F9);
     });
     SavedOrders saved(kFile, "LISTS");
@@ -370,6 +380,106 @@ TEST_F(ListLimits, ABuiltInFontOrColourIsPreviewedFromTheListsMenu) {
             acceptPicker(VK_ESCAPE);
         }
     });
+}
+
+class ListSources : public RowLimits {
+protected:
+    ListSources() : RowLimits("SOURCES") {}
+};
+
+/// A list that the system fills, given a shorter picture.
+struct SourcePicture {
+    const char* name;
+    /// The list's cell (x its row, y its column).
+    POINT cell;
+    const char* picture;
+    std::int16_t itemLength;
+    const char* value;
+};
+
+TEST_F(ListSources, AShorterFormatKeepsTheWordOfAListThatTheSystemFillsWhole) {
+    constexpr std::size_t kFormatRow = 7;
+    const SourcePicture cases[] = {
+        {"CONTROLS", {1, 3}, "X(3)", 3, "OCXLIST"},
+        // Stored with the blanks of its item after the word.
+        {"FONTS", {6, 3}, "X(5)", 5, "FONTLIST  "},
+    };
+    edit([&] {
+        for (const SourcePicture& each : cases) {
+            SCOPED_TRACE(each.name);
+            choose(each.cell.x, each.cell.y, {"Field", each.name});
+            retypeRow(kFormatRow, each.picture);
+            user.waitUntilIdle();
+            rewind();
+        }
+    });
+    SavedOrders saved(kFile, "SOURCES");
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].name);
+        const StoredField field = saved.field(index + 1);
+        EXPECT_EQ(field.layout.itemLength, cases[index].itemLength);
+        EXPECT_EQ(field.text(FieldText::Value), cases[index].value);
+    }
+}
+
+class ButtonKeys : public RowLimits {
+protected:
+    ButtonKeys() : RowLimits("KEYS") {}
+};
+
+/// A button given a help key by its key row.
+struct ButtonKey {
+    const char* name;
+    POINT cell;
+    WORD key;
+    runtime::KeyCode code;
+};
+
+TEST_F(ButtonKeys, AButtonsHelpKeyJoinsThePanelsControlKeysOnce) {
+    constexpr std::size_t kHelpKeyRow = 15;
+    const ButtonKey cases[] = {
+        // A key that the panel does not hold, and F5, which it holds.
+        {"GO", {1, 3}, VK_F8, 322},
+        {"STOP", {4, 3}, VK_F5, 319},
+    };
+    edit([&] {
+        for (const ButtonKey& each : cases) {
+            SCOPED_TRACE(each.name);
+            choose(each.cell.x, each.cell.y, {"Field", each.name});
+            walkTo(kHelpKeyRow);
+            user.press({each.key});
+            // The key row waits for a key: a click on another row leaves it.
+            user.waitUntilIdle();
+            user.click(valueCell(1));
+            user.waitUntilIdle();
+            rewind();
+        }
+    });
+    SavedOrders saved(kFile, "KEYS");
+    for (std::size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(saved.field(index + 1).layout.helpKey, cases[index].code) << cases[index].name;
+    const std::string keys = saved.header().text(runtime::PanelText::ControlKeys);
+    // F8 added after F5, and F5 not again.
+    ASSERT_EQ(keys.size(), 2 * sizeof(runtime::KeyCode));
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(keys)), 319);
+    EXPECT_EQ(common::Load<runtime::KeyCode>(common::AsBytes(keys), sizeof(runtime::KeyCode)), 322);
+}
+
+TEST_F(ButtonKeys, AFieldOfNoLengthThatBecomesAListTakesItemsOfTen) {
+    constexpr std::size_t kControlTypeRow = 2;
+    edit([&] {
+        choose(1, 31, {"Field", "BAR"});
+        openPicker(kControlTypeRow);
+        // From "v = vertical scrollbar" up to "l = listbox".
+        user.press({VK_UP});
+        user.press({VK_UP});
+        acceptPicker();
+        user.waitUntilIdle();
+    });
+    const StoredField field = SavedOrders(kFile, "KEYS").field(3);
+    EXPECT_EQ(field.attributes.controlType, runtime::ControlType::ListBox);
+    EXPECT_EQ(field.layout.maximumLength, 0);
+    EXPECT_EQ(field.layout.itemLength, 10);
 }
 
 class MultipleImages : public RowLimits {

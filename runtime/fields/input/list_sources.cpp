@@ -1,5 +1,7 @@
 #include "runtime/fields/input/list_sources.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "runtime/core/base/file_layer.h"
@@ -16,6 +18,10 @@ constexpr std::pair<std::string_view, ListSource> kKeywords[] = {
     {"FONTLIST", ListSource::Fonts},
     {"OCXLIST", ListSource::ActiveXControls},
 };
+
+const std::pair<std::string_view, ListSource>* KeywordBeginning(std::string_view items) {
+    return std::ranges::find_if(kKeywords, [&](const auto& each) { return items.starts_with(each.first); });
+}
 
 constexpr char kSeparator = '\\';
 constexpr std::string_view kParent = "..";
@@ -56,10 +62,13 @@ std::string ChosenText(Field field, ListSource source, const std::string& name) 
 }  // namespace
 
 ListSource ListSourceKind(std::string_view items) {
-    for (const auto& [keyword, source] : kKeywords) {
-        if (items.starts_with(keyword)) return source;
-    }
-    return ListSource::Items;
+    const auto* const found = KeywordBeginning(items);
+    return found != std::end(kKeywords) ? found->second : ListSource::Items;
+}
+
+std::string_view ListSourceWord(std::string_view items) {
+    const auto* const found = KeywordBeginning(items);
+    return found != std::end(kKeywords) ? found->first : std::string_view();
 }
 
 void StoreListSourceSelection(Field field, ListSource source) {

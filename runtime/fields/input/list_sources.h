@@ -11,6 +11,8 @@ enum class ListSource { Items, Files, Directories, Fonts, ActiveXControls };
 
 /// The source whose keyword begins a list's text.
 ListSource ListSourceKind(std::string_view items);
+/// That keyword itself; empty for a list of items.
+std::string_view ListSourceWord(std::string_view items);
 
 inline ListSource ListSourceOf(Field field) {
     return ListSourceKind(field.text(FieldText::Value));

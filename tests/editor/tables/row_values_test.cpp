@@ -179,11 +179,12 @@ TEST(ListItemPicker, RefusesALineLongerThanAnItemAndKeepsTheWordOfAListThatTheSy
         EXPECT_EQ(lines.text, word);
         EXPECT_EQ(lines.shownBytes, word.size() + 2);
         EXPECT_EQ(ListItemsFromLines(lines.text, 5, ""), word);
-        // A line added under it changes nothing: the system fills the list.
-        EXPECT_EQ(ListItemsFromLines(std::string(word) + "\r\nArial", 5, ""), word);
+        // The system fills the list: a line added under the word is refused, a blank one is no item.
+        EXPECT_EQ(ListItemsFromLines(std::string(word) + "\r\nArial", 5, ""), std::nullopt);
+        EXPECT_EQ(ListItemsFromLines(std::string(word) + "\r\n  \r\n", 5, ""), word);
     }
     // Typed in place of the items, the word makes the list one that the system fills.
-    EXPECT_EQ(ListItemsFromLines("FONTLIST\r\nred", 5, "blue "), "FONTLIST");
+    EXPECT_EQ(ListItemsFromLines("FONTLIST", 5, "blue "), "FONTLIST");
 }
 
 TEST(LongTexts, KeepWhatFollowsTheEditedBeginningWhereItWas) {

@@ -181,6 +181,10 @@ TEST(ObjectTexts, TakeTheFormsThatTheirFieldsHold) {
     // And back again, as the object text line shows them.
     EXPECT_EQ(ListItemsText("Red  GreenBlue ", 5), "Red,Green,Blue");
     EXPECT_EQ(ListItemsText("FONTLIST", 5), "FONTLIST");
+    // Every word of the runtime's list sources, however it ends.
+    EXPECT_EQ(ListItemsValue("OCXLIST,more", 5), "OCXLIST");
+    EXPECT_EQ(ListItemsText("OCXLIST", 5), "OCXLIST");
+    EXPECT_EQ(ListItemsText("FONTLIST  ", 5), "FONTLIST");
     EXPECT_EQ(ImageNamesText("a.bmp   b.bmp       c.bmp,d.bmp"), "a.bmp,b.bmp,c.bmp,d.bmp");
     // Each name keeps its slot on the way there and back, an empty one too.
     for (const std::string_view value :
