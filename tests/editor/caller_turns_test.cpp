@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/calls/blocks.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
@@ -29,6 +31,34 @@ protected:
         return support::ScreenPoint(surface, column * 8 + 4, row * 16 + 8);
     }
 
+    /// A first call that loads ORDERS and returns at once; the later calls go on with it.
+    void loadOrders() {
+        call.name.panel = Name("ORDERS");
+        call.name.returnAfterLoad = 'n';
+        ASSERT_EQ(run(call, [] {}).result, 0);
+        call.name.panel = Name("");
+        call.name.returnAfterLoad = ' ';
+    }
+
+    /// Whether Esc, pressed on the surface after `before`, takes the user to the property list, in a call
+    /// that asks for no change events and that the Text tool ends.
+    bool escapeReachesThePropertyList(const std::function<void()>& before) {
+        call.setKeys({kTextTool});
+        bool inTheList = false;
+        const EditorAnswer answer = run(call, [&] {
+            const HWND properties = PropertyWindowIn(waitForMainWindow("PLD - designs.pan"));
+            before();
+            user.press({VK_ESCAPE});
+            inTheList = support::WaitUntil([&] {
+                const HWND focus = user.focus();
+                return focus == properties || ::IsChild(properties, focus);
+            });
+            user.click(ToolPoint("Text"));
+        });
+        EXPECT_EQ(answer.output.key, kTextTool);
+        return inTheList;
+    }
+
     void exitEditor() {
         EditorCall exit;
         exit.name.exit = 'y';
@@ -39,11 +69,7 @@ protected:
 };
 
 TEST_F(CallerTurns, ChangeEventsComeOnlyToTheCallsThatAskForThem) {
-    call.name.panel = Name("ORDERS");
-    call.name.returnAfterLoad = 'n';
-    ASSERT_EQ(run(call, [] {}).result, 0);
-    call.name.panel = Name("");
-    call.name.returnAfterLoad = ' ';
+    ASSERT_NO_FATAL_FAILURE(loadOrders());
 
     // A second call that asks for them: a click on the field hands it over.
     call.setKeys({kObjectChangeEvent});
@@ -53,44 +79,14 @@ TEST_F(CallerTurns, ChangeEventsComeOnlyToTheCallsThatAskForThem) {
 
     // A third that does not: Esc on the surface goes to the property list, where a call that asked for
     // them would hand the object over; the tool ends the call.
-    call.setKeys({kTextTool});
-    bool inTheList = false;
-    const EditorAnswer unasked = run(call, [&] {
-        const HWND properties = PropertyWindowIn(waitForMainWindow("PLD - designs.pan"));
-        user.press({VK_ESCAPE});
-        inTheList = support::WaitUntil([&] {
-            const HWND focus = user.focus();
-            return focus == properties || ::IsChild(properties, focus);
-        });
-        user.click(ToolPoint("Text"));
-    });
-    EXPECT_TRUE(inTheList);
-    EXPECT_EQ(unasked.output.key, kTextTool);
+    EXPECT_TRUE(escapeReachesThePropertyList([] {}));
     exitEditor();
 }
 
 TEST_F(CallerTurns, EscOverASelectionClearsItAndGoesToThePropertyListAtOnce) {
-    call.name.panel = Name("ORDERS");
-    call.name.returnAfterLoad = 'n';
-    ASSERT_EQ(run(call, [] {}).result, 0);
-    call.name.panel = Name("");
-    call.name.returnAfterLoad = ' ';
-
-    call.setKeys({kTextTool});
-    bool inTheList = false;
-    const EditorAnswer answer = run(call, [&] {
-        const HWND properties = PropertyWindowIn(waitForMainWindow("PLD - designs.pan"));
-        // A selection frame over empty cells of the panel.
-        user.drag(surfaceCell(1, 30), surfaceCell(2, 40));
-        user.press({VK_ESCAPE});
-        inTheList = support::WaitUntil([&] {
-            const HWND focus = user.focus();
-            return focus == properties || ::IsChild(properties, focus);
-        });
-        user.click(ToolPoint("Text"));
-    });
-    EXPECT_TRUE(inTheList);
-    EXPECT_EQ(answer.output.key, kTextTool);
+    ASSERT_NO_FATAL_FAILURE(loadOrders());
+    // A selection frame over empty cells of the panel.
+    EXPECT_TRUE(escapeReachesThePropertyList([&] { user.drag(surfaceCell(1, 30), surfaceCell(2, 40)); }));
     exitEditor();
 }
 
