@@ -27,7 +27,7 @@ protected:
     POINT surfaceCell(int row, int column) {
         const HWND surface = DesignSurfaceIn(waitForMainWindow("PLD - designs.pan"));
         support::Require(surface != nullptr, "find the design surface");
-        return support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8);
+        return SurfaceCellPoint(surface, row, column);
     }
 
     /// An entry field at the free cell, then the Text tool, which the program's block lists: the call ends.

@@ -35,9 +35,7 @@ protected:
         surface = DesignSurfaceIn(waitForMainWindow("PLD - designs.pan"));
         support::Require(surface != nullptr, "find the design surface");
     }
-    POINT cell(int row, int column) const {
-        return support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8);
-    }
+    POINT cell(int row, int column) const { return SurfaceCellPoint(surface, row, column); }
 
     EditorCall call;
     HWND surface = nullptr;

@@ -8,12 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 #include "tests/support/require.h"
 #include "tests/support/user.h"
 #include "tests/support/wait.h"
 
 namespace editor {
+
+/// The middle of a cell of the design surface, on the screen, for a panel of a new panel's cells.
+inline POINT SurfaceCellPoint(HWND surface, int row, int column) {
+    return support::ScreenPoint(surface, column * kCellWidth + kCellWidth / 2,
+                                row * kCellHeight + kCellHeight / 2);
+}
 
 /// The design surface in the editor's main window. It keeps the caption that it was opened with, whatever
 /// panel it shows.
@@ -81,12 +88,12 @@ inline POINT ToolCell(std::string_view tool) {
 /// The middle of one of the main window's tools, on the screen. The tools are pictures of the main window's
 /// panel, of 2 by 4 pixels to a cell, not windows of their own.
 inline POINT ToolPoint(std::string_view tool) {
-    constexpr int kCellWidth = 2, kCellHeight = 4, kHalfWidth = 8, kHalfHeight = 3;
+    constexpr int kMainCellWidth = 2, kMainCellHeight = 4, kHalfWidth = 8, kHalfHeight = 3;
     const POINT cell = ToolCell(tool);
     const HWND main = EditorMainWindow();
     support::Require(main != nullptr, "see the editor's main window");
-    return support::ScreenPoint(main, (cell.x + kHalfWidth) * kCellWidth,
-                                (cell.y + kHalfHeight) * kCellHeight);
+    return support::ScreenPoint(main, (cell.x + kHalfWidth) * kMainCellWidth,
+                                (cell.y + kHalfHeight) * kMainCellHeight);
 }
 
 /// A command of the editor's main menu, chosen with the keyboard: the menu's letter, then the item's, in

@@ -103,9 +103,7 @@ TEST_F(GroupMembers, EveryGroupWithinAMovedRepeatGroupGoesAlongHoweverManyThereA
         const HWND main = waitForMainWindow("PLD - designs.pan");
         const HWND work = DesignSurfaceIn(main);
         support::Require(work != nullptr, "find the design surface");
-        const auto cell = [&](int row, int column) {
-            return support::ScreenPoint(work, column * kCellWidth + 4, row * kCellHeight + 8);
-        };
+        const auto cell = [&](int row, int column) { return SurfaceCellPoint(work, row, column); };
         // Picked where it has neither member nor group, and dragged three rows down and three columns on.
         user.click(cell(3, 20));
         user.doubleClick(cell(3, 20));
@@ -145,9 +143,7 @@ protected:
             user.clickCloseBox(main);
         });
     }
-    POINT cell(int row, int column) const {
-        return support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8);
-    }
+    POINT cell(int row, int column) const { return SurfaceCellPoint(surface, row, column); }
     /// Shows the frame of the object at the cell, and drags it from there to another cell.
     void dragObject(int row, int column, int toRow, int toColumn) {
         user.click(cell(row, column));

@@ -37,9 +37,7 @@ protected:
         surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
     }
-    POINT cell(int row, int column) const {
-        return support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8);
-    }
+    POINT cell(int row, int column) const { return SurfaceCellPoint(surface, row, column); }
     /// Runs the editor once more, on the panel that it shows.
     EditorAnswer again(std::initializer_list<std::int16_t> keys, const std::function<void()>& actions) {
         call.setKeys(keys);

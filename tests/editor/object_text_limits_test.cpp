@@ -299,7 +299,7 @@ protected:
     void clickCell(int row, int column) {
         const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
-        user.click(support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8));
+        user.click(SurfaceCellPoint(surface, row, column));
         user.waitUntilIdle();
     }
 

@@ -121,7 +121,7 @@ protected:
     void clickCell(int row, int column) {
         const HWND surface = DesignSurfaceIn(main);
         support::Require(surface != nullptr, "find the design surface");
-        user.click(support::ScreenPoint(surface, column * kCellWidth + 4, row * kCellHeight + 8));
+        user.click(SurfaceCellPoint(surface, row, column));
     }
 
     /// Replaces what a part of the object text line holds, as a user does, and applies the line.

@@ -46,9 +46,7 @@ TEST_F(RepeatGroupEdits, AGroupAroundAMovedRepeatGroupLetsGoOfTheMembersThatLeft
         const HWND main = waitForMainWindow("PLD - designs.pan");
         const HWND work = DesignSurfaceIn(main);
         support::Require(work != nullptr, "find the design surface");
-        const auto cell = [&](int row, int column) {
-            return support::ScreenPoint(work, column * kCellWidth + 4, row * kCellHeight + 8);
-        };
+        const auto cell = [&](int row, int column) { return SurfaceCellPoint(work, row, column); };
         // Picked left of the box, and dragged out of it, six rows down.
         user.click(cell(3, 2));
         user.doubleClick(cell(3, 2));
