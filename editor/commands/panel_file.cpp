@@ -70,12 +70,6 @@ bool OpenUserFileToWrite(std::string_view title, WhenNoFile whenNoFile = WhenNoF
     return false;
 }
 
-bool UserFileHas(const Name& name) {
-    if (OpenPanelFileForWrite() != FileOpening::Open) return false;
-    runtime::PanelFile* const file = runtime::CurrentPanelFile();
-    return file != nullptr && file->has(name);
-}
-
 /// Asks for the name under which a panel is to be saved.
 DialogEnd NamePanelDialog(Name& name, SaveKind kind) {
     constexpr std::string_view kTitle = "New panel";
@@ -222,6 +216,12 @@ bool WritePanelWithItsMembers(const Name& name, bool isNew, bool renumber) {
 }
 
 }  // namespace
+
+bool UserFileHas(const Name& name) {
+    if (OpenPanelFileForWrite() != FileOpening::Open) return false;
+    runtime::PanelFile* const file = runtime::CurrentPanelFile();
+    return file != nullptr && file->has(name);
+}
 
 Written WritePanel(const Name& name, bool isNew) {
     EditorState& editor = Editor();

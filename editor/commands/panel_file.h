@@ -33,6 +33,10 @@ FileOpening CreateUserPanelFile(const std::string& name);
 /// Closes the user's panel file, if one is open.
 void CloseUserPanelFile();
 
+/// Whether the user's panel file holds a member of this name, of any kind. The user's file is current
+/// afterwards, when it could be opened.
+bool UserFileHas(const Name& name);
+
 enum class PanelChoice : std::int16_t {
     /// The panel named `EditedPanelName`, or a new one of that name when the file has none.
     Named = 0,

@@ -192,6 +192,10 @@ PanelLoading LoadEditedPanel() {
             Issue(FunctionCode::UseNewPool);
             result = CallWithName(FunctionCode::LoadPanel, editor.editedPanel);
             if (result == Result::Ok || result == Result::SwappedOut) FetchPanelDefinition();
+            // A menu or a damaged member is answered as a panel the file lacks; a new panel under that
+            // name would be saved over it.
+            else if (result == Result::Failed && UserFileHas(editor.editedPanel))
+                result = Result::Refused;
         }
         ReopenEditorPanelFile();
     }

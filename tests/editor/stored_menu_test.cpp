@@ -221,5 +221,32 @@ TEST_F(StoredMenu, KeepsItsTenLevelsAndAFullListOfLinesWhereALineIsInserted) {
     EXPECT_EQ(ItemWords(menu, "M12"), "12 9 0") << "deeper ones stay on the tenth";
 }
 
+TEST_F(StoredMenu, NamedAsThePanelToEditIsNotLoadedAsANewPanelNorSavedOver) {
+    ShipEditorPanels();
+    ASSERT_NO_FATAL_FAILURE(WritePanelWithMenu(Name("MAINMENU"), {{21, 0, "~Open"}}));
+    const std::string menu = support::ReadStoredFile("designs.pan").members.at("MAINMENU");
+
+    EditorCall call;
+    call.setFile("designs.pan");
+    call.name.panel = Name("MAINMENU");
+    call.name.modified = 'y';
+    run(call, [&] {
+        EXPECT_EQ(user.answerMessageBox("MAINMENU"), "Panel cannot be loaded");
+        const HWND main = waitForMainWindow("PLD - designs.pan");
+        user.clickCloseBox(main);
+        user.answerMessageBox("Exit current panel", IDYES);
+        // Unnamed, the panel is saved under a name of the user's.
+        support::Require(support::WaitUntil([] { return WindowTitled("Panel name") != nullptr; }),
+                         "see the panel name dialog");
+        user.type("other\r");
+    });
+
+    const support::StoredFile stored = support::ReadStoredFile("designs.pan");
+    EXPECT_EQ(stored.flaws, "");
+    ASSERT_EQ(stored.members.count("MAINMENU"), 1u);
+    EXPECT_EQ(stored.members.at("MAINMENU"), menu) << "the menu is kept as it was";
+    EXPECT_EQ(stored.members.count("OTHER"), 1u);
+}
+
 }  // namespace
 }  // namespace editor
