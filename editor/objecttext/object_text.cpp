@@ -358,8 +358,11 @@ bool SetFieldText(ObjectBlock& block, std::string_view text) {
             WidenForCaption(layout, kBoxPixels, text);
             return true;
         case ControlType::ComboBox:
-        case ControlType::ListBox:
-            return block.setText(kValue, ListItemsValue(text, common::AsLength(layout.itemLength)));
+        case ControlType::ListBox: {
+            const std::optional<std::string> items =
+                ListItemsValue(text, common::AsLength(layout.itemLength));
+            return items && block.setText(kValue, *items);
+        }
         case ControlType::Image: return block.setText(kValue, ImageNamesValue(text));
         case ControlType::PushButton: {
             if (!block.setText(kValue, text)) return false;
@@ -512,19 +515,34 @@ void ApplyToGroup(const MainWindowValues& typed, const LineChanges& changes) {
     if (changes.option) ApplyGroupOption(std::string_view(typed.option.data(), typed.option.size()));
 }
 
-/// How many of the line's values each member takes, the members' rows the most that the line gives one:
-/// as many as each had when the line holds as many values as it showed, so that none goes over to another
-/// member; when values were added or removed among one member's, that member takes the difference. A lone
-/// member, or one whose values were not shown, takes what there is. Nothing when the change reaches over
-/// the values of more than one member, which the line cannot tell apart.
-std::optional<std::vector<std::size_t>> MemberCounts(const std::vector<std::string_view>& tokens,
-                                                     std::size_t memberCount, std::size_t capacity) {
+/// How the line's values are told out to the members.
+struct MemberCounts {
+    enum class Verdict {
+        Told,
+        /// The change reaches over the values of more than one member, which the line cannot tell apart.
+        AcrossMembers,
+        /// The member that takes the values added has no rows left for them.
+        NoRoom,
+    };
+    Verdict verdict = Verdict::Told;
+    /// How many of the line's values each member takes, in member order.
+    std::vector<std::size_t> counts;
+};
+
+/// How many of the line's values each member takes, CAPACITY the most that the line gives one: as many as
+/// each had when the line holds as many values as it showed, so that none goes over to another member;
+/// when values were added or removed among one member's, that member takes the difference. A lone member,
+/// or one whose values were not shown, takes what there is. Values that a member holds past its rows stay
+/// with it, as a smaller row count alone leaves them, but none are added to it.
+MemberCounts CountsForMembers(const std::vector<std::string_view>& tokens, std::size_t memberCount,
+                              std::size_t capacity) {
+    using enum MemberCounts::Verdict;
     const std::vector<std::string>& before = shownValues.values;
     std::vector<std::size_t> counts = shownValues.counts;
     if (memberCount < 2 || counts.size() != memberCount)
-        return std::vector<std::size_t>(memberCount, capacity);
+        return {Told, std::vector<std::size_t>(memberCount, capacity)};
     const std::size_t oldCount = before.size(), newCount = tokens.size();
-    if (newCount == oldCount) return counts;
+    if (newCount == oldCount) return {Told, counts};
     const auto same = [&](std::size_t old, std::size_t typed) {
         return common::Trimmed(tokens[typed]) == before[old];
     };
@@ -535,17 +553,23 @@ std::optional<std::vector<std::size_t>> MemberCounts(const std::vector<std::stri
     std::size_t suffix = 0;
     while (prefix + suffix < shorter && same(oldCount - 1 - suffix, newCount - 1 - suffix)) ++suffix;
     const std::size_t changedEnd = oldCount - suffix;
+    bool withinOne = false;
     std::size_t start = 0;
     for (std::size_t& count : counts) {
         const std::size_t end = start + count;
-        // Values added where one member's end and the next one's begin go to the first that has room.
-        if (start <= prefix && changedEnd <= end && count + newCount - oldCount <= capacity) {
-            count = count + newCount - oldCount;
-            return counts;
+        // Values added where one member's end and the next one's begin go to the first that has room. A
+        // removal takes no more than the member had, as the change lies within its values.
+        if (start <= prefix && changedEnd <= end) {
+            withinOne = true;
+            const std::size_t changed = count + newCount - oldCount;
+            if (newCount < oldCount || changed <= capacity) {
+                count = changed;
+                return {Told, counts};
+            }
         }
         start = end;
     }
-    return std::nullopt;
+    return {withinOne ? NoRoom : AcrossMembers, {}};
 }
 
 void RefuseValuesAcrossMembers() {
@@ -588,18 +612,19 @@ bool SetRepeatGroupValues(ObjectBlock& block, const std::vector<std::string_view
     return block.setText(1, table);
 }
 
-/// The line's values as the repeat group's value table. False, told, when they cannot be.
-bool TakeRepeatValues(ObjectBlock& block, std::string_view text) {
+/// The line's values as the repeat group's value table, for a group of ROWS, which may be new with them.
+/// False, told, when they cannot be.
+bool TakeRepeatValues(ObjectBlock& block, std::string_view text, std::int16_t rows) {
     const auto& layout = block.numbersAs<runtime::RepeatLayout>();
-    const std::size_t capacity = std::max<int>(layout.rows, 1) * std::max<int>(layout.columns, 1);
+    const std::size_t capacity = std::max<int>(rows, 1) * std::max<int>(layout.columns, 1);
     const std::size_t memberCount = block.text(0).size() / runtime::kWordSize;
     const std::vector<std::string_view> tokens = SplitAtCommas(text);
-    const std::optional<std::vector<std::size_t>> counts = MemberCounts(tokens, memberCount, capacity);
-    if (!counts) {
+    const MemberCounts told = CountsForMembers(tokens, memberCount, capacity);
+    if (told.verdict == MemberCounts::Verdict::AcrossMembers) {
         RefuseValuesAcrossMembers();
         return false;
     }
-    if (!SetRepeatGroupValues(block, tokens, *counts)) {
+    if (told.verdict == MemberCounts::Verdict::NoRoom || !SetRepeatGroupValues(block, tokens, told.counts)) {
         RefuseText();
         return false;
     }
@@ -626,16 +651,18 @@ void ApplyRepeatFile(ObjectBlock& block, std::string_view name) {
 }
 
 /// The initial values of the text and the rows of the format, either of them unchanged when it is not
-/// given. Values that do not fit leave the group as it was.
+/// given. The values have the new rows to fill. Values that do not fit leave the group as it was.
 void ApplyRepeatValues(ObjectBlock& block, std::optional<std::string_view> text,
                        std::optional<std::int16_t> rows) {
     ObjectBlock changed = block;
     auto& layout = changed.numbersAs<runtime::RepeatLayout>();
-    if (text) {
-        if (*text == kUnchangedText && !changed.setText(1, "")) return RefuseText();
-        if (*text != kUnchangedText && !TakeRepeatValues(changed, *text)) return;
-    }
     const std::int16_t newRows = rows.value_or(layout.rows);
+    if (text) {
+        // An emptied text leaves the members without values, as "No text" does.
+        const bool noValues = text->empty() || *text == kUnchangedText;
+        if (noValues && !changed.setText(1, "")) return RefuseText();
+        if (!noValues && !TakeRepeatValues(changed, *text, newRows)) return;
+    }
     const std::string_view behind = changed.text(1);
     const bool somethingBehind =
         behind.size() >= runtime::kWordSize && common::Load<std::int16_t>(common::AsBytes(behind)) != 0;

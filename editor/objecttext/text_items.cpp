@@ -45,8 +45,13 @@ bool NamesListSource(std::string_view value) {
     return runtime::ListSourceKind(value) != runtime::ListSource::Items;
 }
 
-std::string ListItemsValue(std::string_view text, std::size_t itemLength) {
-    if (NamesListSource(text)) return std::string(runtime::ListSourceWord(text));
+std::optional<std::string> ListItemsValue(std::string_view text, std::size_t itemLength) {
+    if (NamesListSource(text)) {
+        // The system fills such a list: whatever follows the word would be lost.
+        const std::string_view word = runtime::ListSourceWord(text);
+        if (text.substr(word.size()).find_first_not_of(" ,") != std::string_view::npos) return std::nullopt;
+        return std::string(word);
+    }
     if (itemLength == 0) itemLength = kDefaultItemLength;
     std::string value;
     for (const std::string_view item : SplitAtCommas(text)) {

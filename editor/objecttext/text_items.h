@@ -32,8 +32,9 @@ std::optional<char> FindMnemonic(std::string_view text);
 bool IsListPicture(std::string_view expandedPicture);
 
 /// A list's items as its value holds them: one of the list-source keywords, or the comma-separated items
-/// each in a slot of `itemLength` bytes. Items that would end past the value's room are dropped.
-std::string ListItemsValue(std::string_view text, std::size_t itemLength);
+/// each in a slot of `itemLength` bytes. Items that would end past the value's room are dropped. Nothing
+/// when anything but blanks and commas follows a keyword, which the value cannot keep.
+std::optional<std::string> ListItemsValue(std::string_view text, std::size_t itemLength);
 
 /// An image field's names as its value holds them: the first in 8 bytes, the second in 12, the rest as
 /// typed.

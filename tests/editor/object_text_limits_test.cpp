@@ -1,7 +1,7 @@
 // The object text line at the edges of what it shows and of what its objects hold: texts longer than the
 // line, a picture that changes the form of a value, a repeat group whose rows come from a file, a repeat
-// group whose members have fewer values than rows, items holding commas, a group with a long title, image
-// names and the values tool used with no object current.
+// group whose members have fewer values than rows, items holding commas or following a list's source word,
+// a group with a long title, image names and the values tool used with no object current.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -325,9 +325,12 @@ protected:
         return shown;
     }
 
+    /// When a part retyped is applied: at once, or with the next part that is.
+    enum class Applied { AtOnce, Later };
+
     /// Replaces what the part holds, as a user does, and applies the line, which may answer with a message.
     /// An empty text empties the part.
-    void retype(LinePart which, const std::string& text) {
+    void retype(LinePart which, const std::string& text, Applied applied = Applied::AtOnce) {
         user.click(part(which));
         user.press({VK_HOME});
         user.press({VK_SHIFT, VK_END});
@@ -335,7 +338,7 @@ protected:
             user.press({VK_DELETE});
         else
             user.type(text);
-        user.press({VK_RETURN});
+        if (applied == Applied::AtOnce) user.press({VK_RETURN});
     }
 
     /// Mends the first character of the text part, as a user mends a typo: the line is full, and takes no
@@ -487,19 +490,108 @@ TEST_F(ObjectTextLimits, ARepeatGroupsValuesEditedOnTheLineStayWithTheirMembers)
     EXPECT_EQ(std::string(table.texts.data() + 4, expected.size()), expected);
 }
 
-TEST_F(ObjectTextLimits, AListItemHoldingACommaIsNotSplitByTheLine) {
+TEST_F(ObjectTextLimits, ARepeatGroupsRowsAndValuesTypedInOneEnterAreTakenTogether) {
     ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
-    std::string text, message;
+    const struct {
+        const char* what;
+        std::string rows;
+        std::string text;
+        /// The message that refuses it; none when it is taken.
+        const char* message;
+        /// What the line shows afterwards: the group as it then is.
+        std::string shownRows;
+    } kSteps[] = {
+        {"a row more, and a code for it", "005", "A,B,C,D,E,Alpha,Beta,Gamma,Delta", nullptr, "005"},
+        {"a row less, and a name that it leaves no row for", "004",
+         "A,B,C,D,E,Alpha,Beta,Gamma,Delta,Epsilon", "The text does not fit the object", "005"},
+        {"a row less, and a name mended: the codes keep their five", "004",
+         "A,B,C,D,E,Alpha,Beta,Gamma,Delta2", nullptr, "004"},
+    };
+    std::vector<std::string> messages, shownRows;
     edit([&] {
-        clickCell(kThousandsRow, kThousandsColumn + 1);
-        text = awaitShown(LinePart::Text, "1,000,2,000");
-        replaceFirstLetter('3');
-        message = user.answerMessageBox("Object text");
+        // Four rows, each member with a value in every one.
+        clickCell(kCodesRow, kCodesColumn);
+        ASSERT_EQ(awaitShown(LinePart::Text, "A,B,C,D,Alpha,Beta,Gamma,Delta"),
+                  "A,B,C,D,Alpha,Beta,Gamma,Delta");
+        for (const auto& step : kSteps) {
+            retype(LinePart::Format, step.rows, Applied::Later);
+            retype(LinePart::Text, step.text);
+            messages.push_back(step.message != nullptr ? user.answerMessageBox("Object text") : "");
+            user.waitUntilIdle();
+            shownRows.push_back(support::TextOf(part(LinePart::Format)));
+        }
+    });
+    for (std::size_t index = 0; index < std::size(kSteps); ++index) {
+        SCOPED_TRACE(kSteps[index].what);
+        EXPECT_EQ(messages[index], kSteps[index].message != nullptr ? kSteps[index].message : "");
+        EXPECT_EQ(shownRows[index], kSteps[index].shownRows);
+    }
+    const RepeatWorkBlock table = StoredLimits().repeatGroup(kCodes);
+    EXPECT_EQ(table.layout.rows, 4);
+    const std::string expected =
+        CodesAndNames({5, 4}, "A  B  C  D  E  Alpha     Beta      Gamma     Delta2    ");
+    EXPECT_EQ(std::string(table.texts.data() + 4, expected.size()), expected);
+}
+
+TEST_F(ObjectTextLimits, ARepeatGroupsTextEmptiedOnTheLineLeavesItsMembersWithoutValues) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    edit([&] {
+        clickCell(kCodesRow, kCodesColumn);
+        ASSERT_EQ(awaitShown(LinePart::Text, "A,B,C,D,Alpha,Beta,Gamma,Delta"),
+                  "A,B,C,D,Alpha,Beta,Gamma,Delta");
+        retype(LinePart::Text, "");
         user.waitUntilIdle();
     });
-    EXPECT_EQ(text, "1,000,2,000");
-    EXPECT_EQ(message, "The line would split an item that holds a comma: the text is left as it was");
-    EXPECT_EQ(StoredLimits::text(StoredLimits().field(kThousands), FieldText::Value), "1,0002,000");
+    const RepeatWorkBlock table = StoredLimits().repeatGroup(kCodes);
+    EXPECT_EQ(table.layout.rows, kCodeRows);
+    const std::string ids = MemberIdText(std::vector<runtime::FieldId>{kCode, kName});
+    const std::string_view texts(table.texts.data(), table.texts.size());
+    EXPECT_EQ(texts.substr(0, ids.size()), ids);
+    EXPECT_EQ(texts.find_first_not_of('\0', ids.size()), std::string_view::npos)
+        << "nothing follows the member ids";
+}
+
+TEST_F(ObjectTextLimits, AListsTextThatTheListCannotKeepIsRefusedAndTheItemsStay) {
+    ASSERT_NO_FATAL_FAILURE(WriteLimitsPanel());
+    const struct {
+        const char* what;
+        int row, column;
+        runtime::FieldId id;
+        std::string shown;
+        /// The line's text mended: its first letter only, else retyped whole.
+        char firstLetter;
+        std::string text;
+        const char* message;
+        std::string value;
+    } kCases[] = {
+        {"an item holding a comma, which the line would split", kThousandsRow, kThousandsColumn + 1,
+         kThousands, "1,000,2,000", '3', "",
+         "The line would split an item that holds a comma: the text is left as it was", "1,0002,000"},
+        {"items after a source word, which the system's items would replace", kColourListRow, kObjectColumn,
+         kColourList, "Red,Green,Blue", '\0', "FONTLIST,Arial", "The text does not fit the object",
+         "Red  GreenBlue "},
+    };
+    std::vector<std::string> shown, messages;
+    edit([&] {
+        for (const auto& test : kCases) {
+            clickCell(test.row, test.column);
+            shown.push_back(awaitShown(LinePart::Text, test.shown));
+            if (test.firstLetter != '\0')
+                replaceFirstLetter(test.firstLetter);
+            else
+                retype(LinePart::Text, test.text);
+            messages.push_back(user.answerMessageBox("Object text"));
+            user.waitUntilIdle();
+        }
+    });
+    StoredLimits stored;
+    for (std::size_t index = 0; index < std::size(kCases); ++index) {
+        const auto& test = kCases[index];
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(shown[index], test.shown);
+        EXPECT_EQ(messages[index], test.message);
+        EXPECT_EQ(StoredLimits::text(stored.field(test.id), FieldText::Value), test.value);
+    }
 }
 
 TEST_F(ObjectTextLimits, AGroupRenamedOnTheLineOrInThePropertyListKeepsItsWholeTitle) {

@@ -174,7 +174,7 @@ TEST(ObjectTexts, TakeTheFormsThatTheirFieldsHold) {
     EXPECT_EQ(ListItemsValue("Red,Green,Blue", 5), "Red  GreenBlue ");
     EXPECT_EQ(ListItemsValue("DIRLIST", 5), "DIRLIST");
     // Items that would pass the room of a list are dropped.
-    EXPECT_EQ(ListItemsValue(std::string(2000, ','), 6).size(), kListRoom - kListRoom % 6);
+    EXPECT_EQ(ListItemsValue(std::string(2000, ','), 6).value_or("").size(), kListRoom - kListRoom % 6);
     EXPECT_EQ(ImageNamesValue("a.bmp,b.bmp,c.bmp,d.bmp"), "a.bmp   b.bmp       c.bmp,d.bmp");
     EXPECT_EQ(ImageNamesValue("a.bmp,b.bmp,c.bmp,"), "a.bmp   b.bmp       c.bmp");
     EXPECT_EQ(ImageNamesValue("logo.bmp"), "logo.bmp");
@@ -182,7 +182,10 @@ TEST(ObjectTexts, TakeTheFormsThatTheirFieldsHold) {
     EXPECT_EQ(ListItemsText("Red  GreenBlue ", 5), "Red,Green,Blue");
     EXPECT_EQ(ListItemsText("FONTLIST", 5), "FONTLIST");
     // Every word of the runtime's list sources, however it ends.
-    EXPECT_EQ(ListItemsValue("OCXLIST,more", 5), "OCXLIST");
+    EXPECT_EQ(ListItemsValue("OCXLIST, ,", 5), "OCXLIST");
+    // The system fills such a list: items after its word, or letters joined to it, cannot be kept.
+    EXPECT_EQ(ListItemsValue("OCXLIST,more", 5), std::nullopt);
+    EXPECT_EQ(ListItemsValue("FONTLIST Arial", 5), std::nullopt);
     EXPECT_EQ(ListItemsText("OCXLIST", 5), "OCXLIST");
     EXPECT_EQ(ListItemsText("FONTLIST  ", 5), "FONTLIST");
     EXPECT_EQ(ImageNamesText("a.bmp   b.bmp       c.bmp,d.bmp"), "a.bmp,b.bmp,c.bmp,d.bmp");
