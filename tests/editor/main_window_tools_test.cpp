@@ -59,10 +59,8 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
         std::vector<std::pair<int, int>> picks;
         /// Where the design cursor is when the program gets control, if the tool moves it there.
         std::optional<std::pair<int, int>> cursor;
-        /// Whether the tool is clicked while the main window is current, from the object's name in the
-        /// object text line, and the cursor is then in the tool's own cell of the main window's panel. The
-        /// other tools are clicked while the surface waits.
-        bool fromTheLine = false;
+        /// Whether the cursor is instead in the tool's own cell of the main window's panel.
+        bool onTheTool = false;
     };
     const ToolCase cases[] = {
         {"VScroll", kVerticalBarTool, {{6, 28}}, std::pair{6, 28}},
@@ -70,7 +68,7 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
         // The tab order begins with the field picked and ends with a click beside every field.
         {"Tabs", kTabOrderTool, {{1, 13}, {5, 34}}, std::pair{5, 34}},
         // These set nothing; the design cursor takes the cell that the main window's wait reports, where the
-        // click put its cursor: on the tool.
+        // click put its cursor: on the tool, though the click was made while the surface waited.
         {"Font", kFontTool, {}, std::nullopt, true},
         {"Colour", kColourTool, {}, std::nullopt, true},
     };
@@ -79,7 +77,6 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
         SCOPED_TRACE(std::string(tool.tool));
         const EditorAnswer answer = again({static_cast<std::int16_t>(tool.code + kActFirst)}, [&] {
             if (surface == nullptr) awaitSurface();
-            if (tool.fromTheLine) user.click(LinePartIn(main, LinePart::ObjectName));
             user.click(ToolPoint(tool.tool));
             for (const auto& [row, column] : tool.picks) user.click(cell(row, column));
         });
@@ -87,7 +84,7 @@ TEST_F(MainWindowTools, EachToolButtonCarriesOutItsCommandWhereTheUserPicks) {
         EXPECT_EQ(answer.output.key, tool.code);
         const POINT toolCell = ToolCell(tool.tool);
         const std::optional<std::pair<int, int>> cursor =
-            tool.fromTheLine ? std::pair<int, int>{toolCell.y, toolCell.x} : tool.cursor;
+            tool.onTheTool ? std::pair<int, int>{toolCell.y, toolCell.x} : tool.cursor;
         if (cursor) {
             EXPECT_EQ(answer.output.row, cursor->first);
             EXPECT_EQ(answer.output.column, cursor->second);

@@ -61,10 +61,14 @@ TEST_F(PropertyRowSession, TheListShowsWholeRowsAndItsScrollBarInEverySizeOfTheM
         expectListed({"Panel", "ORDERS"});
         EXPECT_TRUE(ListFitsItsPane(propertyWindow())) << "as opened";
         support::SaveScreenshot(mainWindow, "opened.bmp");
+        // Each size is looked at once the editor has laid the panes out for it: while it does, the list
+        // may still fit the pane that it had, or have no rows at all.
         ::ShowWindow(mainWindow, SW_MAXIMIZE);
-        EXPECT_TRUE(support::WaitUntil([&] { return ListFitsItsPane(propertyWindow()); })) << "maximised";
+        user.waitUntilIdle();
+        EXPECT_TRUE(ListFitsItsPane(propertyWindow())) << "maximised";
         ::ShowWindow(mainWindow, SW_RESTORE);
-        EXPECT_TRUE(support::WaitUntil([&] { return ListFitsItsPane(propertyWindow()); })) << "restored";
+        user.waitUntilIdle();
+        EXPECT_TRUE(ListFitsItsPane(propertyWindow())) << "restored";
         support::SaveScreenshot(mainWindow, "restored.bmp");
 
         // Down from the last row shown scrolls the list on by a row, to the next.

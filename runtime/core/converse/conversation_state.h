@@ -89,6 +89,10 @@ struct ConversationState {
     /// with that child begins on the parent's toolbar.
     Window toolbarToVisit;
 
+    /// The window that the program has been told the user switched to, until a conversation next settles
+    /// where its input starts. A field clicked there meanwhile is that conversation's to go to.
+    Window switchedTo;
+
     bool returnsOnSwitch() const { return switchReporting != SwitchReporting::Off; }
 };
 

@@ -83,7 +83,12 @@ void CompleteWindowSwitch() {
     BoundRecord().next = {.id = child ? FieldId{0} : Conversation().clickedField};
     BoundControl().nextFieldName = "";
     BoundControl().panelName = CurrentWindow().definition().panelName;
-    if (Conversation().returnsOnSwitch()) ActivatePanelWindow(target);
+    if (!Conversation().returnsOnSwitch()) return;
+    // Coming to the front handles the messages that wait, as does a display of the window before the program
+    // converses it, and the release of the press that switched is often among them: a field that it chooses
+    // there is gone to when the window's conversation begins. A toolbar's click waits for the toolbar's own.
+    if (!child) Conversation().switchedTo = target;
+    ActivatePanelWindow(target);
 }
 
 void ReturnToWindow(Window window) {

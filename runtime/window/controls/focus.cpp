@@ -17,9 +17,12 @@ struct FocusState {
     bool moving = false;
 } state;
 
-/// Forgets the click that has led here. False when one that came with a window switch is yet to be followed.
+/// Forgets the click that has led here. False when one that came with a window switch is yet to be followed,
+/// or one made in the window switched to before its conversation began.
 bool SettlePendingClick() {
-    if (std::exchange(Pending().windowSwitch, 0) != 0) return Pending().fieldClick == 0;
+    const Window switchedTo = std::exchange(Conversation().switchedTo, {});
+    const bool switched = std::exchange(Pending().windowSwitch, 0) != 0;
+    if (switched || (switchedTo && switchedTo == CurrentWindow())) return Pending().fieldClick == 0;
     Pending().fieldClick = 0;
     return true;
 }

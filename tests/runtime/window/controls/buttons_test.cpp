@@ -83,5 +83,37 @@ TEST(Controls, AClickInAnotherWindowNamesItsPanelAndField) {
     EXPECT_EQ(form.values(), "  ok");
 }
 
+TEST(Controls, AButtonOfAnotherWindowReturnsItsKeyFromItsOwnCellThoughTheWindowSwitchedFirst) {
+    ShownPanel form(Form("edit 1,1 length=2\nbutton 3,10 \"Post\" key=F5\nimage 6,20 size=4x2 key=F6") +
+                    "panel OTHER size=20x5 row=20 column=340 window=main title=Other keys=Enter\n"
+                    "edit 1,1 length=2\nend");
+    form.display();
+    const struct {
+        const char* button;
+        POINT point;
+        KeyCode key;
+        int row;
+        int column;
+    } cases[] = {
+        {"push button", CenterOf(form.controlOf(2)), key::kF1 + 4, 3, 10},
+        {"image", form.cell(7, 22), key::kF1 + 5, 6, 20},
+    };
+    form.open("OTHER");
+    for (const auto& click : cases) {
+        SCOPED_TRACE(click.button);
+        form.library.callWithName(FunctionCode::ActivateWindow, Name("OTHER"));
+        form.control.panelName = Name("OTHER");
+        form.control.switchReporting = SwitchReporting::On;
+        form.record = {};
+        // The press switches windows and ends this wait; the release is already queued behind it, and is
+        // the next conversation's, whatever handles the messages in between.
+        EXPECT_EQ(form.converse([&] { form.user.click(click.point); }), event::kWindowSwitched);
+        ASSERT_EQ(form.control.panelName.trimmed(), "FORM");
+        EXPECT_EQ(form.converse(), click.key);
+        EXPECT_EQ(form.record.cursorRow, click.row);
+        EXPECT_EQ(form.record.cursorColumn, click.column);
+    }
+}
+
 }  // namespace
 }  // namespace runtime
