@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/stored_panels.h"
@@ -68,7 +69,12 @@ protected:
     }
 
     POINT cellPoint(int row, int column) const {
-        POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
+        return surfacePoint(column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2);
+    }
+
+    /// A pixel of the design surface, on the screen.
+    POINT surfacePoint(int x, int y) const {
+        POINT point{x, y};
         POINT area = kWithinTheDesignArea;
         ::ClientToScreen(main, &area);
         ::ClientToScreen(::WindowFromPoint(area), &point);
@@ -392,6 +398,76 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNotStoredAgainFromIt) {
         });
         EXPECT_EQ(told, each.told);
         EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, each.get, each.id), before);
+    }
+}
+
+TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorCollectedAgain) {
+    call.name.panel = Name("LONGER");
+    // The group LONGTITLE covers rows 2 to 4 and columns 2 to 41; its one member ROAD begins at 3,3.
+    const auto showFrameAt = [&](int row, int column) {
+        clickCell(row, column);
+        user.doubleClick(cellPoint(row, column));
+    };
+    // The drags end on the left of the surface, away from the box that the editor then shows.
+    const int bottomEdge = 5 * kCellHeight + 3, column10 = 10 * kCellWidth + kCellWidth / 2;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        const char* title;
+    } kCases[] = {
+        {"moved with its member",
+         [&] {
+             showFrameAt(4, 12);
+             user.drag(cellPoint(4, 12), cellPoint(3, 14));
+         },
+         "Group"},
+        {"made taller by its bottom edge",
+         [&] {
+             showFrameAt(4, 12);
+             user.drag(surfacePoint(column10, bottomEdge),
+                       surfacePoint(column10, bottomEdge + 2 * kCellHeight));
+         },
+         "Group"},
+        {"left by its member, which it would collect again",
+         [&] {
+             showFrameAt(3, 3);
+             user.drag(cellPoint(3, 3), cellPoint(6, 3));
+         },
+         "Group"},
+        // F3 of its dialog goes on to size it.
+        {"sized from its options",
+         [&] {
+             clickCell(3, 30);
+             static_cast<void>(openDialog('O', 'g', "Group options"));
+             user.press({VK_F3});
+         },
+         "Group options"},
+    };
+    const std::string before = StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7);
+    const StoredField road = ReadField("options.pan", call.name.panel, 8);
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.what);
+        std::string told;
+        bool asked = true;
+        run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            each.act();
+            told = user.answerMessageBox(each.title);
+            // Whatever a fault changed is saved, to be seen.
+            user.clickCloseBox(main);
+            support::Require(support::WaitUntil([&] {
+                                 return user.hasProgramReturned() || WindowTitled(kExitQuestion) != nullptr;
+                             }),
+                             "see the editor end or ask");
+            asked = !user.hasProgramReturned();
+            if (asked) user.answerMessageBox(kExitQuestion, IDYES);
+        });
+        EXPECT_EQ(told, "The group has more members or a longer title than the editor can change");
+        EXPECT_FALSE(asked) << "nothing changed, the work is not marked";
+        EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7), before);
+        const StoredField after = ReadField("options.pan", call.name.panel, 8);
+        EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(road.layout.head));
+        EXPECT_EQ(after.layout.groupId, 7);
     }
 }
 
