@@ -401,52 +401,67 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNotStoredAgainFromIt) {
     }
 }
 
+/// A change of a group of options.pan that its block holds only in part, made by the user.
+struct GroupChange {
+    const char* what;
+    const char* panel;
+    std::function<void()> act;
+    const char* title;
+    /// The group, and its member that the change would move.
+    std::int16_t group;
+    runtime::FieldId member;
+};
+
 TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorCollectedAgain) {
-    call.name.panel = Name("LONGER");
-    // The group LONGTITLE covers rows 2 to 4 and columns 2 to 41; its one member ROAD begins at 3,3.
     const auto showFrameAt = [&](int row, int column) {
         clickCell(row, column);
         user.doubleClick(cellPoint(row, column));
     };
-    // The drags end on the left of the surface, away from the box that the editor then shows.
+    // The group LONGTITLE of LONGER covers rows 2 to 4 and columns 2 to 41; its one member ROAD begins at
+    // 3,3. The group INNER of TABLED lies within a repeat group of rows 4 to 6 and columns 8 to 33. The
+    // drags end on the left of the surface, away from the box that the editor then shows.
     const int bottomEdge = 5 * kCellHeight + 3, column10 = 10 * kCellWidth + kCellWidth / 2;
-    const struct {
-        const char* what;
-        std::function<void()> act;
-        const char* title;
-    } kCases[] = {
-        {"moved with its member",
+    const GroupChange kCases[] = {
+        {"moved with its member", "LONGER",
          [&] {
              showFrameAt(4, 12);
              user.drag(cellPoint(4, 12), cellPoint(3, 14));
          },
-         "Group"},
-        {"made taller by its bottom edge",
+         "Group", 7, 8},
+        {"made taller by its bottom edge", "LONGER",
          [&] {
              showFrameAt(4, 12);
              user.drag(surfacePoint(column10, bottomEdge),
                        surfacePoint(column10, bottomEdge + 2 * kCellHeight));
          },
-         "Group"},
-        {"left by its member, which it would collect again",
+         "Group", 7, 8},
+        {"left by its member, which it would collect again", "LONGER",
          [&] {
              showFrameAt(3, 3);
              user.drag(cellPoint(3, 3), cellPoint(6, 3));
          },
-         "Group"},
+         "Group", 7, 8},
         // F3 of its dialog goes on to size it.
-        {"sized from its options",
+        {"sized from its options", "LONGER",
          [&] {
              clickCell(3, 30);
              static_cast<void>(openDialog('O', 'g', "Group options"));
              user.press({VK_F3});
          },
-         "Group options"},
+         "Group options", 7, 8},
+        {"taken along by its repeat group", "TABLED",
+         [&] {
+             showFrameAt(6, 30);
+             user.drag(cellPoint(6, 30), cellPoint(5, 24));
+         },
+         "Group", 4, 5},
     };
-    const std::string before = StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7);
-    const StoredField road = ReadField("options.pan", call.name.panel, 8);
-    for (const auto& each : kCases) {
+    for (const GroupChange& each : kCases) {
         SCOPED_TRACE(each.what);
+        call.name.panel = Name(each.panel);
+        const std::string before =
+            StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, each.group);
+        const StoredField member = ReadField("options.pan", call.name.panel, each.member);
         std::string told;
         bool asked = true;
         run(call, [&] {
@@ -464,10 +479,11 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
         });
         EXPECT_EQ(told, "The group has more members or a longer title than the editor can change");
         EXPECT_FALSE(asked) << "nothing changed, the work is not marked";
-        EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7), before);
-        const StoredField after = ReadField("options.pan", call.name.panel, 8);
-        EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(road.layout.head));
-        EXPECT_EQ(after.layout.groupId, 7);
+        EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, each.group),
+                  before);
+        const StoredField after = ReadField("options.pan", call.name.panel, each.member);
+        EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(member.layout.head));
+        EXPECT_EQ(after.layout.groupId, each.group);
     }
 }
 
