@@ -449,6 +449,13 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
              user.press({VK_F3});
          },
          "Group options", 7, 8},
+        // Through the clipboard file, which would take it from the block.
+        {"moved in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             user.drag(cellPoint(4, 8), cellPoint(5, 9));
+         },
+         "Clipboard", 7, 8},
         {"taken along by its repeat group", "TABLED",
          [&] {
              showFrameAt(6, 30);
