@@ -55,6 +55,9 @@ public:
     void tag(Tag tag) { bytes(&tag, 1); }
     /// For a copy that cannot be whole although every byte went out.
     void fail() { failed_ = true; }
+    /// For a copy that the editor refuses, having told the user why.
+    void refuse() { failed_ = refused_ = true; }
+    bool refused() const { return refused_; }
     void record(std::span<const std::uint8_t> record) {
         word(static_cast<std::int16_t>(record.size() + sizeof(std::int16_t)));
         bytes(record.data(), record.size());
@@ -64,6 +67,7 @@ public:
 private:
     std::FILE* file_;
     bool failed_ = false;
+    bool refused_ = false;
 };
 
 class ClipboardReader {
@@ -325,6 +329,12 @@ void WriteGroup(ClipboardWriter& writer, const ObjectRef& object, const Selectio
         writer.fail();
         return;
     }
+    // Written from a block that holds it only in part, the group would be pasted without the rest of its
+    // texts, in its own place after a cut or a move.
+    if (!HoldsWholeGroup(group, "Clipboard")) {
+        writer.refuse();
+        return;
+    }
     NoteAnchor(spec, anchored, group.layout.row, group.layout.column, group.layout.width,
                group.layout.height);
     const std::vector<runtime::FieldId> members =
@@ -360,6 +370,8 @@ void WriteRepeatGroup(ClipboardWriter& writer, const ObjectRef& object, const Se
 
 void WriteTaken(ClipboardWriter& writer, const Taken& taken, const Selection& selection, bool tagged,
                 AlignSpec* spec, bool& anchored) {
+    // The user has been told why the copy is refused, once.
+    if (writer.refused()) return;
     switch (taken.tag) {
         case Tag::Static: return WriteStatic(writer, taken.object, selection, tagged, spec, anchored);
         case Tag::Field: return WriteTakenField(writer, taken.object, selection, tagged, spec, anchored);
@@ -704,7 +716,7 @@ bool WriteClipboardFile(ClipboardLayout layout, const Selection& selection, std:
     if (!closed || writer.failed()) {
         // What part of it was written is not to be pasted.
         ResetClipboardFile();
-        return RefuseCopy();
+        return writer.refused() ? false : RefuseCopy();
     }
     copiedCount = static_cast<int>(taken.size());
     return true;

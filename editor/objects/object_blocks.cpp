@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "editor/calls/runtime_calls.h"
+#include "editor/dialogs/message_box.h"
 #include "editor/properties/object_blocks.h"
 #include "editor/windows/editor_windows.h"
 
@@ -16,6 +17,11 @@ using runtime::kWordSize;
 constexpr std::size_t kMostFetchedTexts = std::numeric_limits<std::int16_t>::max();
 
 }  // namespace
+
+void TellGroupHeldInPart(std::string_view title) {
+    EditorMessageBox("The group has more members or a longer title than the editor can change", title,
+                     {.icon = BoxIcon::Exclamation});
+}
 
 std::size_t RepeatTextsLength(std::span<const std::uint8_t> texts, std::size_t membersLength) {
     const std::size_t members = membersLength / kWordSize;

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <span>
+#include <string_view>
 
 #include "editor/calls/blocks.h"
 
@@ -39,6 +40,13 @@ struct DefinitionBlock {
     /// States the length of the texts, which must lie within the room.
     void setTextsLength(std::size_t length) {
         lengths[kTextsLengthWord] = static_cast<std::uint16_t>(length);
+    }
+    /// Whether the texts that the header counts all lie within the room: a get call copies only what fits,
+    /// and keeps the stored lengths.
+    bool holdsAllTexts() const {
+        std::size_t counted = 0;
+        for (const std::uint16_t each : textLengths()) counted += each;
+        return counted <= textsLength();
     }
     std::string_view text(std::size_t index) const { return TextAt(textLengths(), texts, index); }
     bool setText(std::size_t index, std::string_view value) {
@@ -92,6 +100,18 @@ inline constexpr std::size_t kMostGroupMembers = 50;
 inline constexpr std::int16_t kFileRepeatRows = 999;
 
 class ObjectBlock;
+
+/// Tells the user, in a box of the title, that a group whose block holds it only in part is left as it is:
+/// stored again from the block, it would lose the rest of its member ids or of its title.
+void TellGroupHeldInPart(std::string_view title);
+
+/// Whether the block holds the whole of its group; when it does not, the user is told so.
+template <typename Block>
+bool HoldsWholeGroup(const Block& block, std::string_view title) {
+    if (block.holdsAllTexts()) return true;
+    TellGroupHeldInPart(title);
+    return false;
+}
 
 /// The length of a repeat group's texts as their own words state it: its member ids, the first
 /// `membersLength` bytes of `texts`, and behind them a file's name or the tables of first values (a count

@@ -293,11 +293,17 @@ bool Lists(const std::vector<runtime::FieldId>& ids, runtime::FieldId id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+/// How far a move takes the objects, in cells.
+struct Shift {
+    int rows = 0;
+    int columns = 0;
+};
+
 /// The groups, other than those in `besides`, that take their members by area and list one of the fields
-/// or hold one in their area now. Lists can overlap, while a field is tied to one group only, so the tie
-/// alone does not find them.
+/// or hold one in their area, the field's cell taken `shift` further on. Lists can overlap, while a field
+/// is tied to one group only, so the tie alone does not find them.
 std::vector<std::int16_t> GroupsMeetingFields(const std::vector<runtime::FieldId>& fields,
-                                              const std::vector<std::int16_t>& besides) {
+                                              const std::vector<std::int16_t>& besides, Shift shift = {}) {
     std::vector<std::int16_t> groups;
     const runtime::Panel panel = EditedPanel();
     for (const runtime::Group group : runtime::Group::allOf(panel)) {
@@ -309,17 +315,19 @@ std::vector<std::int16_t> GroupsMeetingFields(const std::vector<runtime::FieldId
         const bool meets = std::ranges::any_of(fields, [&](runtime::FieldId id) {
             const runtime::Field field(panel, id);
             return id > 0 && field &&
-                   (Lists(listed, id) || Contains(area, field.head().row, field.head().column));
+                   (Lists(listed, id) ||
+                    Contains(area, field.head().row + shift.rows, field.head().column + shift.columns));
         });
         if (meets) groups.push_back(group.id());
     }
     return groups;
 }
 
-/// Collects the members of the groups again. A group stored afresh ties its members to itself, so every
-/// other group that lists one of their fields is stored again too, larger groups before smaller ones: each
-/// field stays tied to the smallest group that lists it.
-void RefreshGroupsMeeting(const std::vector<std::int16_t>& groups, const std::vector<std::int16_t>& besides) {
+/// The groups whose members are collected again after a change of the groups: a group stored afresh ties
+/// its members to itself, so every other group that lists one of their fields is stored again too, larger
+/// groups before smaller ones, so that each field stays tied to the smallest group that lists it.
+std::vector<std::int16_t> GroupsToRefresh(const std::vector<std::int16_t>& groups,
+                                          const std::vector<std::int16_t>& besides) {
     std::vector<runtime::FieldId> listed;
     const runtime::Panel panel = EditedPanel();
     for (const std::int16_t id : groups) {
@@ -340,7 +348,36 @@ void RefreshGroupsMeeting(const std::vector<std::int16_t>& groups, const std::ve
     std::ranges::stable_sort(all, std::greater{}, size);
     std::vector<std::int16_t> ids(all.size());
     std::ranges::transform(all, ids.begin(), &runtime::Group::id);
-    for (const std::int16_t id : ids) RefreshGroupMembers(id);
+    return ids;
+}
+
+void RefreshGroupsMeeting(const std::vector<std::int16_t>& groups, const std::vector<std::int16_t>& besides) {
+    for (const std::int16_t id : GroupsToRefresh(groups, besides)) RefreshGroupMembers(id);
+}
+
+constexpr std::string_view kGroupTitle = "Group";
+
+/// Whether the blocks of the groups hold them whole, as they must before a change stores them again from
+/// there. The user is told of the first that does not fit.
+bool HoldsWholeGroups(const std::vector<std::int16_t>& ids) {
+    GroupWorkBlock group;
+    return std::ranges::all_of(
+        ids, [&](std::int16_t id) { return !FetchGroup(id, group) || HoldsWholeGroup(group, kGroupTitle); });
+}
+
+/// Whether a move of the group to the area can store again every group that it changes: the group itself,
+/// and when its members go along, the groups that they leave or come into.
+bool GroupMoveKeepsGroupsWhole(const GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
+    std::vector<std::int16_t> changed{group.layout.id};
+    if (movesMembers) {
+        const std::vector<runtime::FieldId> members =
+            MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
+        const Shift shift{to.row - group.layout.row, to.column - group.layout.column};
+        const std::vector<std::int16_t> met =
+            GroupsToRefresh(GroupsMeetingFields(members, changed, shift), changed);
+        changed.insert(changed.end(), met.begin(), met.end());
+    }
+    return HoldsWholeGroups(changed);
 }
 
 void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
@@ -370,6 +407,34 @@ void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
     for (const std::int16_t repeat : repeats) RefreshRepeatMembers(repeat);
 }
 
+/// The groups whose first cell lies in the area.
+std::vector<std::int16_t> GroupsBeginningIn(const ObjectArea& area) {
+    std::vector<std::int16_t> groups;
+    for (const runtime::Group group : runtime::Group::allOf(EditedPanel())) {
+        if (Contains(area, group.layout().row, group.layout().column)) groups.push_back(group.id());
+    }
+    return groups;
+}
+
+/// The members of a repeat group and its scroll bars, which a move of it takes along.
+std::vector<runtime::FieldId> FieldsOfRepeat(const RepeatWorkBlock& repeat) {
+    std::vector<runtime::FieldId> fields = MemberIdsOf(repeat.text(0), repeat.layout.memberCount);
+    fields.insert(fields.end(), {repeat.layout.verticalScrollBar, repeat.layout.horizontalScrollBar});
+    return fields;
+}
+
+/// Whether a move of the repeat group can store again every group that it changes: a move without a change
+/// of size takes along the groups within it, and changes those that its fields leave or come into.
+bool RepeatMoveKeepsGroupsWhole(const RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureMove) {
+    if (!isPureMove) return true;
+    std::vector<std::int16_t> changed = GroupsBeginningIn(RepeatArea(repeat.layout));
+    const Shift shift{to.row - repeat.layout.row, to.column - repeat.layout.column};
+    const std::vector<std::int16_t> met =
+        GroupsToRefresh(GroupsMeetingFields(FieldsOfRepeat(repeat), changed, shift), changed);
+    changed.insert(changed.end(), met.begin(), met.end());
+    return HoldsWholeGroups(changed);
+}
+
 void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureMove) {
     const int rows = to.row - repeat.layout.row, columns = to.column - repeat.layout.column;
     const ObjectArea before = RepeatArea(repeat.layout);
@@ -387,12 +452,8 @@ void MoveRepeatGroup(RepeatWorkBlock& repeat, const ObjectArea& to, bool isPureM
         return;
     }
     // Every group that lies in it goes along, however many there are.
-    std::vector<std::int16_t> groups;
-    for (const runtime::Group group : runtime::Group::allOf(EditedPanel())) {
-        if (Contains(before, group.layout().row, group.layout().column)) groups.push_back(group.id());
-    }
-    std::vector<runtime::FieldId> moved = members;
-    moved.insert(moved.end(), {kept.layout.verticalScrollBar, kept.layout.horizontalScrollBar});
+    const std::vector<std::int16_t> groups = GroupsBeginningIn(before);
+    const std::vector<runtime::FieldId> moved = FieldsOfRepeat(kept);
     for (const runtime::FieldId id : moved) MoveField(id, rows, columns);
     // A group that lists the members but lies around or across it stays, and holds the members that are
     // still in its area; one that they came into takes them. The groups within follow, and tie them.
@@ -715,7 +776,8 @@ void DeleteObject(const ObjectRef& object) {
 
 void RefreshGroupMembers(std::int16_t groupId) {
     GroupWorkBlock& group = blocks.group;
-    if (!FetchGroup(groupId, group)) return;
+    // Stored again from a block that holds it only in part, it would lose the rest of its texts.
+    if (!FetchGroup(groupId, group) || !group.holdsAllTexts()) return;
     Issue(FunctionCode::DeleteGroup, group);
     static_cast<void>(StoreCollectedGroup(group));
 }
@@ -761,7 +823,11 @@ bool DropGroup(const runtime::display::DroppedFrame& dropped, const ObjectArea& 
     if (to == before) return false;
     const bool sameSize = before.width == to.width && before.height == to.height;
     const bool takesByArea = group.attributes.selectType != runtime::GroupSelectType::NoMember;
-    MoveGroup(group, to, sameSize && takesByArea && group.layout.memberCount > 0);
+    const bool movesMembers = sameSize && takesByArea && group.layout.memberCount > 0;
+    // Nothing moves unless every group that the move stores again is held whole: the members stay in
+    // their group, where it stays.
+    if (!GroupMoveKeepsGroupsWhole(group, to, movesMembers)) return false;
+    MoveGroup(group, to, movesMembers);
     MakeObjectCurrent({.code = kGroupObject, .groupId = dropped.groupId});
     return true;
 }
@@ -772,15 +838,18 @@ bool DropRepeatGroup(const runtime::display::DroppedFrame& dropped, const Object
     const ObjectArea before = RepeatArea(repeat.layout);
     if (to == before) return false;
     const bool sameSize = before.width == to.width && before.height == to.height;
-    MoveRepeatGroup(repeat, to, sameSize && repeat.layout.memberCount > 0);
+    const bool isPureMove = sameSize && repeat.layout.memberCount > 0;
+    if (!RepeatMoveKeepsGroupsWhole(repeat, to, isPureMove)) return false;
+    MoveRepeatGroup(repeat, to, isPureMove);
     MakeObjectCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
     return true;
 }
 
-/// The groups and repeat groups in whose areas the field's cell lies; a horizontal scroll bar also belongs to
-/// the repeat group just above it.
-std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> GroupsHolding(const FieldWorkBlock& field) {
-    const std::int16_t row = field.layout.head.row, column = field.layout.head.column;
+/// The groups and repeat groups in whose areas the field's cell lies, at the place given; a horizontal
+/// scroll bar also belongs to the repeat group just above it.
+std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> GroupsHolding(const FieldWorkBlock& field,
+                                                                              const ObjectArea& place) {
+    const std::int16_t row = place.row, column = place.column;
     const int barRows = field.attributes.controlType == ControlType::HorizontalScrollBar ? 1 : 0;
     std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> found;
     const runtime::Panel panel = EditedPanel();
@@ -791,6 +860,19 @@ std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> GroupsHolding(co
         if (Contains(RepeatArea(repeat.layout()), row, column, barRows)) found.second.push_back(repeat.id());
     }
     return found;
+}
+
+/// Whether the groups that collect their members again after the field goes to its new place are held
+/// whole: its own, those whose area it comes into, and those that list it.
+bool FieldMoveKeepsGroupsWhole(const FieldWorkBlock& field, std::vector<std::int16_t> groups,
+                               const ObjectArea& after) {
+    const std::vector<std::int16_t> holding = GroupsHolding(field, after).first;
+    groups.insert(groups.end(), holding.begin(), holding.end());
+    std::erase(groups, 0);
+    const Shift shift{after.row - field.layout.head.row, after.column - field.layout.head.column};
+    const std::vector<std::int16_t> listing = GroupsMeetingFields({field.layout.head.id}, groups, shift);
+    groups.insert(groups.end(), listing.begin(), listing.end());
+    return HoldsWholeGroups(GroupsToRefresh(groups, {}));
 }
 
 /// A field moved or resized: the groups and repeat groups that it left and those that it came into
@@ -806,6 +888,7 @@ bool DropField(const runtime::display::DroppedFrame& dropped, const ObjectArea& 
                            std::max<std::int16_t>(to.height, 0)};
     if (after == before) return false;
     std::vector<std::int16_t> groups{field.layout.groupId}, repeats{field.layout.repeatId};
+    if (!FieldMoveKeepsGroupsWhole(field, groups, after)) return false;
     if (after.row != before.row || after.column != before.column) {
         Issue(FunctionCode::DeleteField, field);
         field.layout.head.tabNumber = 0;
@@ -815,7 +898,7 @@ bool DropField(const runtime::display::DroppedFrame& dropped, const ObjectArea& 
     field.layout.width = after.width;
     field.layout.height = after.height;
     StoreField(field);
-    const auto [groupsNow, repeatsNow] = GroupsHolding(field);
+    const auto [groupsNow, repeatsNow] = GroupsHolding(field, after);
     groups.insert(groups.end(), groupsNow.begin(), groupsNow.end());
     repeats.insert(repeats.end(), repeatsNow.begin(), repeatsNow.end());
     for (auto* ids : {&groups, &repeats}) {

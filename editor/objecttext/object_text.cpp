@@ -313,8 +313,7 @@ void RefuseImageNames() {
 }
 
 void RefuseGroup() {
-    EditorMessageBox("The group has more members or a longer title than the editor can change", "Object text",
-                     {.icon = BoxIcon::Exclamation});
+    TellGroupHeldInPart("Object text");
 }
 
 /// An object that its block holds only in part, whose texts a store would cut.

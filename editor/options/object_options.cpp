@@ -195,14 +195,7 @@ bool StoreAgain(FunctionCode set, ObjectBlock& block, const ObjectBlock& kept) {
     return false;
 }
 
-/// Stored again, a group that its block holds only in part would lose the rest of its texts: the editor
-/// does not change it, and says why.
-bool HoldsWholeGroup(const ObjectBlock& block) {
-    if (block.holdsAllTexts()) return true;
-    EditorMessageBox("The group has more members or a longer title than the editor can change",
-                     "Group options", {.icon = BoxIcon::Exclamation});
-    return false;
-}
+constexpr std::string_view kGroupOptionsTitle = "Group options";
 
 bool HoldsWholeRepeat(const ObjectBlock& block) {
     if (HoldsWholeRepeatGroup(block)) return true;
@@ -214,7 +207,7 @@ bool HoldsWholeRepeat(const ObjectBlock& block) {
 /// After a change of select type to or from "no member" the group collects its members anew. Answers
 /// whether the panel took the change.
 bool StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType before) {
-    if (!HoldsWholeGroup(kept)) return false;
+    if (!HoldsWholeGroup(kept, kGroupOptionsTitle)) return false;
     auto& layout = block.numbersAs<GroupLayout>();
     const GroupSelectType after = block.lettersAs<GroupAttributes>().selectType;
     const bool membersChange =
@@ -357,6 +350,9 @@ KeyCode EditGroupOptions() {
     } while (pressed != key::kEnter && pressed != key::kF3 && pressed != key::kEscape);
     dialog.close();
     if (pressed == key::kEscape) return pressed;
+    // Sized, a group that its block holds only in part would be stored again from it: it is neither changed
+    // nor sized, and the user is told once.
+    if (pressed == key::kF3 && !HoldsWholeGroup(block, kGroupOptionsTitle)) return key::kEscape;
     const GroupSelectType before = group.selectType;
     const ObjectBlock kept = block;
     // The colour goes into the byte that the new select type reads.

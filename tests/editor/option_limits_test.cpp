@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
 #include "tests/editor/stored_panels.h"
@@ -68,7 +69,12 @@ protected:
     }
 
     POINT cellPoint(int row, int column) const {
-        POINT point{column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2};
+        return surfacePoint(column * kCellWidth + kCellWidth / 2, row * kCellHeight + kCellHeight / 2);
+    }
+
+    /// A pixel of the design surface, on the screen.
+    POINT surfacePoint(int x, int y) const {
+        POINT point{x, y};
         POINT area = kWithinTheDesignArea;
         ::ClientToScreen(main, &area);
         ::ClientToScreen(::WindowFromPoint(area), &point);
@@ -392,6 +398,99 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNotStoredAgainFromIt) {
         });
         EXPECT_EQ(told, each.told);
         EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, each.get, each.id), before);
+    }
+}
+
+/// A change of a group of options.pan that its block holds only in part, made by the user.
+struct GroupChange {
+    const char* what;
+    const char* panel;
+    std::function<void()> act;
+    const char* title;
+    /// The group, and its member that the change would move.
+    std::int16_t group;
+    runtime::FieldId member;
+};
+
+TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorCollectedAgain) {
+    const auto showFrameAt = [&](int row, int column) {
+        clickCell(row, column);
+        user.doubleClick(cellPoint(row, column));
+    };
+    // The group LONGTITLE of LONGER covers rows 2 to 4 and columns 2 to 41; its one member ROAD begins at
+    // 3,3. The group INNER of TABLED lies within a repeat group of rows 4 to 6 and columns 8 to 33. The
+    // drags end on the left of the surface, away from the box that the editor then shows.
+    const int bottomEdge = 5 * kCellHeight + 3, column10 = 10 * kCellWidth + kCellWidth / 2;
+    const GroupChange kCases[] = {
+        {"moved with its member", "LONGER",
+         [&] {
+             showFrameAt(4, 12);
+             user.drag(cellPoint(4, 12), cellPoint(3, 14));
+         },
+         "Group", 7, 8},
+        {"made taller by its bottom edge", "LONGER",
+         [&] {
+             showFrameAt(4, 12);
+             user.drag(surfacePoint(column10, bottomEdge),
+                       surfacePoint(column10, bottomEdge + 2 * kCellHeight));
+         },
+         "Group", 7, 8},
+        {"left by its member, which it would collect again", "LONGER",
+         [&] {
+             showFrameAt(3, 3);
+             user.drag(cellPoint(3, 3), cellPoint(6, 3));
+         },
+         "Group", 7, 8},
+        // F3 of its dialog goes on to size it.
+        {"sized from its options", "LONGER",
+         [&] {
+             clickCell(3, 30);
+             static_cast<void>(openDialog('O', 'g', "Group options"));
+             user.press({VK_F3});
+         },
+         "Group options", 7, 8},
+        // Through the clipboard file, which would take it from the block.
+        {"moved in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             user.drag(cellPoint(4, 8), cellPoint(5, 9));
+         },
+         "Clipboard", 7, 8},
+        {"taken along by its repeat group", "TABLED",
+         [&] {
+             showFrameAt(6, 30);
+             user.drag(cellPoint(6, 30), cellPoint(5, 24));
+         },
+         "Group", 4, 5},
+    };
+    for (const GroupChange& each : kCases) {
+        SCOPED_TRACE(each.what);
+        call.name.panel = Name(each.panel);
+        const std::string before =
+            StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, each.group);
+        const StoredField member = ReadField("options.pan", call.name.panel, each.member);
+        std::string told;
+        bool asked = true;
+        run(call, [&] {
+            main = waitForMainWindow("PLD - options.pan");
+            each.act();
+            told = user.answerMessageBox(each.title);
+            // Whatever a fault changed is saved, to be seen.
+            user.clickCloseBox(main);
+            support::Require(support::WaitUntil([&] {
+                                 return user.hasProgramReturned() || WindowTitled(kExitQuestion) != nullptr;
+                             }),
+                             "see the editor end or ask");
+            asked = !user.hasProgramReturned();
+            if (asked) user.answerMessageBox(kExitQuestion, IDYES);
+        });
+        EXPECT_EQ(told, "The group has more members or a longer title than the editor can change");
+        EXPECT_FALSE(asked) << "nothing changed, the work is not marked";
+        EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, each.group),
+                  before);
+        const StoredField after = ReadField("options.pan", call.name.panel, each.member);
+        EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(member.layout.head));
+        EXPECT_EQ(after.layout.groupId, each.group);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/objects/object_blocks.h"
 #include "runtime/core/records/field_record.h"
 #include "runtime/core/records/static_item.h"
 #include "tests/editor/design_surface.h"
@@ -212,6 +213,55 @@ TEST_F(LargeObjects, AnObjectWhoseTextsRunPastItsBlockIsNotHandedBackCut) {
         EXPECT_NE(after.find(each), std::string::npos) << "the repeat group's value " << value;
     }
     EXPECT_NE(after.find("Changed"), std::string::npos);
+}
+
+/// Group 7 of LARGE as saved: its part lengths, numbers, letters and texts, with room for all of them.
+std::string SavedLargeGroup() {
+    using WholeGroup = DefinitionBlock<6, runtime::GroupLayout, runtime::GroupAttributes, 1000>;
+    support::ShippedRuntime reader("kv3local");
+    EXPECT_EQ(support::OpenPanelFile(reader, kFile), 0);
+    EXPECT_EQ(reader.callWithName(FunctionCode::LoadPanel, Name("LARGE")), 0);
+    WholeGroup group;
+    group.clearTexts();
+    group.layout.id = 7;
+    EXPECT_EQ(reader.call(FunctionCode::GetGroupDef, &group), 0);
+    const std::span<const std::uint8_t> record = group.record();
+    return {reinterpret_cast<const char*>(record.data()), record.size()};
+}
+
+TEST_F(LargeObjects, AGroupWhoseTitleRunsPastItsBlockIsNeitherMovedNorSizedByTheMouse) {
+    const std::string before = SavedLargeGroup();
+    ASSERT_NE(before.find(std::string(200, 't')), std::string::npos) << "the whole title read";
+    // The group BIG covers rows 3 to 5 and columns 2 to 61. Its frame is shown, dragged a row up and two
+    // columns on, then made taller by its bottom edge; the drags end on the left, away from the box.
+    const auto showFrame = [&] {
+        clickCell(5, 12);
+        user.doubleClick(SurfaceCellPoint(workWindow(), 5, 12));
+    };
+    const LONG bottomEdge = 6 * 16 + 3, column10 = 10 * 8 + 4;
+    std::vector<std::string> told;
+    changesPanel = false;
+    edit([&] {
+        showFrame();
+        user.drag(SurfaceCellPoint(workWindow(), 5, 12), SurfaceCellPoint(workWindow(), 4, 14));
+        told.push_back(user.answerMessageBox("Group"));
+        showFrame();
+        user.drag(support::ScreenPoint(workWindow(), column10, bottomEdge),
+                  support::ScreenPoint(workWindow(), column10, bottomEdge + 2 * 16));
+        told.push_back(user.answerMessageBox("Group"));
+        // Saved as it is now, so that whatever changed is seen.
+        user.press({VK_CONTROL, 'S'});
+        user.waitUntilIdle();
+    });
+    const std::string refused = "The group has more members or a longer title than the editor can change";
+    EXPECT_EQ(told, (std::vector<std::string>{refused, refused}));
+    EXPECT_EQ(SavedLargeGroup(), before);
+    SavedOrders saved(kFile, "LARGE");
+    for (const auto& [id, column] : {std::pair<runtime::FieldId, int>{8, 3}, {9, 20}}) {
+        const StoredField member = saved.field(id);
+        EXPECT_EQ(member.layout.head.row, 4) << "member " << id;
+        EXPECT_EQ(member.layout.head.column, column) << "member " << id;
+    }
 }
 
 class StaticKeys : public RowLimits {
