@@ -792,6 +792,11 @@ void DeleteObject(const ObjectRef& object) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+bool DeleteKeepsRepeatWhole(const ObjectRef& object) {
+    FieldWorkBlock& field = blocks.field;
+    return object.code <= 0 || !FetchField(object.code, field) || HoldsWholeRepeats({field.layout.repeatId});
+}
+
 void RefreshGroupMembers(std::int16_t groupId) {
     GroupWorkBlock& group = blocks.group;
     // Stored again from a block that holds it only in part, it would lose the rest of its texts.

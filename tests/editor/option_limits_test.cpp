@@ -547,6 +547,14 @@ TEST_F(OptionLimits, ARepeatGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSiz
              user.drag(cellPoint(8, 13), cellPoint(11, 13));
          },
          "Clipboard", 3, 10, kRepeat},
+        // Without the member, it would collect the others again. The menu is left to the box.
+        {"left by its member deleted", "LONGER",
+         [&] {
+             clickCell(8, 3);
+             user.press({VK_MENU, 'E'});
+             user.type("o");
+         },
+         "Repeat group", 3, 10, kRepeat},
     };
     for (const GroupChange& each : kCases) expectRefused(each);
 }
