@@ -354,6 +354,12 @@ void WriteRepeatGroup(ClipboardWriter& writer, const ObjectRef& object, const Se
         writer.fail();
         return;
     }
+    // Its first values past the block would be left out of the copy, and out of the panel after a cut or
+    // a move.
+    if (!HoldsWholeRepeat(repeat, "Clipboard")) {
+        writer.refuse();
+        return;
+    }
     NoteAnchor(spec, anchored, repeat.layout.row, repeat.layout.column, repeat.layout.width,
                repeat.layout.height);
     const std::vector<runtime::FieldId> members = IdsIn(repeat.text(0), repeat.layout.memberCount);

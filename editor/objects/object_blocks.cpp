@@ -45,17 +45,26 @@ std::size_t RepeatTextsLength(std::span<const std::uint8_t> texts, std::size_t m
     return values > 0 ? membersLength + heads + values : membersLength;
 }
 
-bool HoldsWholeRepeatGroup(const ObjectBlock& block) {
-    if (!block.holdsAllTexts()) return false;
+bool HoldsWholeRepeatGroup(std::int16_t id, std::size_t room) {
     ObjectBlock whole(1, sizeof(runtime::RepeatLayout), sizeof(runtime::RepeatAttributes), kMostFetchedTexts);
     whole.prepareToFetch();
-    whole.numbersAs<runtime::RepeatLayout>().id = block.numbersAs<runtime::RepeatLayout>().id;
+    whole.numbersAs<runtime::RepeatLayout>().id = id;
     SelectWorkWindow();
     if (runtime::CallFunctionQuiet(FunctionCode::GetRepeatGroupDef, whole.data()) != Result::Ok) return false;
     const runtime::Record record = whole.record();
     const std::span<const std::uint8_t> texts =
         common::Slice(record.bytes(), record.offsetOf(runtime::Part::Variable), kMostFetchedTexts);
-    return RepeatTextsLength(texts, record.extraWord(runtime::kMemberListText)) <= block.textRoom();
+    return RepeatTextsLength(texts, record.extraWord(runtime::kMemberListText)) <= room;
+}
+
+bool HoldsWholeRepeatGroup(const ObjectBlock& block) {
+    return block.holdsAllTexts() &&
+           HoldsWholeRepeatGroup(block.numbersAs<runtime::RepeatLayout>().id, block.textRoom());
+}
+
+void TellRepeatHeldInPart(std::string_view title) {
+    EditorMessageBox("The repeat group has more members or first values than the editor can change", title,
+                     {.icon = BoxIcon::Exclamation});
 }
 
 }  // namespace editor

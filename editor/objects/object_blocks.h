@@ -119,11 +119,30 @@ bool HoldsWholeGroup(const Block& block, std::string_view title) {
 /// reach past them, unless nothing but zeros follows the ids.
 std::size_t RepeatTextsLength(std::span<const std::uint8_t> texts, std::size_t membersLength);
 
-/// Whether the editor's block of a repeat group holds the whole of the group that the work panel stores.
-/// The get call copies the texts only as far as the block has room, and says nothing of the rest: the
-/// group is fetched again, into room enough for any table's counts and lengths, and the length that its
-/// texts take is measured against the block's room. Stored again from a block that holds it only in part,
-/// a group would lose the rest of its first values. Selects the work window.
+/// Whether texts of `room` bytes hold the whole of repeat group `id` as the work panel stores it. The get
+/// call copies the texts only as far as a block has room, and says nothing of the rest: the group is
+/// fetched again, into room enough for any table's counts and lengths, and the length that its texts take
+/// is measured against the room. Stored again from a block that holds it only in part, a group would lose
+/// the rest of its first values. False too when the panel has no such group. Selects the work window.
+bool HoldsWholeRepeatGroup(std::int16_t id, std::size_t room);
+
+/// Whether the block, the property list's or the editor's own, holds the whole of the repeat group that it
+/// was fetched with.
 bool HoldsWholeRepeatGroup(const ObjectBlock& block);
+inline bool HoldsWholeRepeatGroup(const RepeatWorkBlock& block) {
+    return block.holdsAllTexts() && HoldsWholeRepeatGroup(block.layout.id, RepeatWorkBlock::kTextRoom);
+}
+
+/// Tells the user, in a box of the title, that a repeat group whose block holds it only in part is left as
+/// it is.
+void TellRepeatHeldInPart(std::string_view title);
+
+/// Whether the block holds the whole of its repeat group; when it does not, the user is told so.
+template <typename Block>
+bool HoldsWholeRepeat(const Block& block, std::string_view title) {
+    if (HoldsWholeRepeatGroup(block)) return true;
+    TellRepeatHeldInPart(title);
+    return false;
+}
 
 }  // namespace editor

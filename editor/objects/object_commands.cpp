@@ -80,6 +80,7 @@ void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {
         MoveCursorTo(0, 0);
         return;
     }
+    if (!DeleteKeepsRepeatWhole(object)) return;
     if (IsObjectInPanel(object)) TakeUndoSnapshot();
     DeleteObject(object);
     MakeObjectCurrent({.code = kPanelObject});

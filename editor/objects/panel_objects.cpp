@@ -365,10 +365,22 @@ bool HoldsWholeGroups(const std::vector<std::int16_t>& ids) {
         ids, [&](std::int16_t id) { return !FetchGroup(id, group) || HoldsWholeGroup(group, kGroupTitle); });
 }
 
+constexpr std::string_view kRepeatTitle = "Repeat group";
+
+/// Whether the blocks of the repeat groups hold them whole, as they must before a change collects their
+/// members again and stores them from there. The user is told of the first that does not fit.
+bool HoldsWholeRepeats(const std::vector<std::int16_t>& ids) {
+    RepeatWorkBlock repeat;
+    return std::ranges::all_of(ids, [&](std::int16_t id) {
+        return !FetchRepeatGroup(id, repeat) || HoldsWholeRepeat(repeat, kRepeatTitle);
+    });
+}
+
 /// Whether a move of the group to the area can store again every group that it changes: the group itself,
-/// and when its members go along, the groups that they leave or come into.
+/// and when its members go along, the groups that they leave or come into; else the repeat group of a
+/// field that it collects in its new area. Either way, the repeat groups of its members collect theirs.
 bool GroupMoveKeepsGroupsWhole(const GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
-    std::vector<std::int16_t> changed{group.layout.id};
+    std::vector<std::int16_t> changed{group.layout.id}, repeats;
     if (movesMembers) {
         const std::vector<runtime::FieldId> members =
             MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
@@ -376,8 +388,14 @@ bool GroupMoveKeepsGroupsWhole(const GroupWorkBlock& group, const ObjectArea& to
         const std::vector<std::int16_t> met =
             GroupsToRefresh(GroupsMeetingFields(members, changed, shift), changed);
         changed.insert(changed.end(), met.begin(), met.end());
+        const runtime::Panel panel = EditedPanel();
+        for (const runtime::FieldId id : members) {
+            if (const runtime::Field field(panel, id); field) repeats.push_back(field.layout().repeatId);
+        }
+    } else {
+        repeats.push_back(CollectGroupFields(to).repeatId);
     }
-    return HoldsWholeGroups(changed);
+    return HoldsWholeGroups(changed) && HoldsWholeRepeats(repeats);
 }
 
 void MoveGroup(GroupWorkBlock& group, const ObjectArea& to, bool movesMembers) {
@@ -774,6 +792,11 @@ void DeleteObject(const ObjectRef& object) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+bool DeleteKeepsRepeatWhole(const ObjectRef& object) {
+    FieldWorkBlock& field = blocks.field;
+    return object.code <= 0 || !FetchField(object.code, field) || HoldsWholeRepeats({field.layout.repeatId});
+}
+
 void RefreshGroupMembers(std::int16_t groupId) {
     GroupWorkBlock& group = blocks.group;
     // Stored again from a block that holds it only in part, it would lose the rest of its texts.
@@ -839,7 +862,10 @@ bool DropRepeatGroup(const runtime::display::DroppedFrame& dropped, const Object
     if (to == before) return false;
     const bool sameSize = before.width == to.width && before.height == to.height;
     const bool isPureMove = sameSize && repeat.layout.memberCount > 0;
-    if (!RepeatMoveKeepsGroupsWhole(repeat, to, isPureMove)) return false;
+    // Moved or sized, it is stored again from its block, after the groups that it takes along: nothing
+    // changes unless all of them are held whole.
+    if (!HoldsWholeRepeat(repeat, kRepeatTitle) || !RepeatMoveKeepsGroupsWhole(repeat, to, isPureMove))
+        return false;
     MoveRepeatGroup(repeat, to, isPureMove);
     MakeObjectCurrent({.code = kRepeatGroupObject, .groupId = dropped.groupId});
     return true;
@@ -862,17 +888,17 @@ std::pair<std::vector<std::int16_t>, std::vector<std::int16_t>> GroupsHolding(co
     return found;
 }
 
-/// Whether the groups that collect their members again after the field goes to its new place are held
-/// whole: its own, those whose area it comes into, and those that list it.
-bool FieldMoveKeepsGroupsWhole(const FieldWorkBlock& field, std::vector<std::int16_t> groups,
-                               const ObjectArea& after) {
-    const std::vector<std::int16_t> holding = GroupsHolding(field, after).first;
-    groups.insert(groups.end(), holding.begin(), holding.end());
+/// Whether the groups and repeat groups that collect their members again after the field goes to its new
+/// place are held whole: its own, those whose area it comes into, and the groups that list it.
+bool FieldMoveKeepsGroupsWhole(const FieldWorkBlock& field, const ObjectArea& after) {
+    auto [groups, repeats] = GroupsHolding(field, after);
+    groups.push_back(field.layout.groupId);
+    repeats.push_back(field.layout.repeatId);
     std::erase(groups, 0);
     const Shift shift{after.row - field.layout.head.row, after.column - field.layout.head.column};
     const std::vector<std::int16_t> listing = GroupsMeetingFields({field.layout.head.id}, groups, shift);
     groups.insert(groups.end(), listing.begin(), listing.end());
-    return HoldsWholeGroups(GroupsToRefresh(groups, {}));
+    return HoldsWholeGroups(GroupsToRefresh(groups, {})) && HoldsWholeRepeats(repeats);
 }
 
 /// A field moved or resized: the groups and repeat groups that it left and those that it came into
@@ -888,7 +914,7 @@ bool DropField(const runtime::display::DroppedFrame& dropped, const ObjectArea& 
                            std::max<std::int16_t>(to.height, 0)};
     if (after == before) return false;
     std::vector<std::int16_t> groups{field.layout.groupId}, repeats{field.layout.repeatId};
-    if (!FieldMoveKeepsGroupsWhole(field, groups, after)) return false;
+    if (!FieldMoveKeepsGroupsWhole(field, after)) return false;
     if (after.row != before.row || after.column != before.column) {
         Issue(FunctionCode::DeleteField, field);
         field.layout.head.tabNumber = 0;

@@ -197,12 +197,7 @@ bool StoreAgain(FunctionCode set, ObjectBlock& block, const ObjectBlock& kept) {
 
 constexpr std::string_view kGroupOptionsTitle = "Group options";
 
-bool HoldsWholeRepeat(const ObjectBlock& block) {
-    if (HoldsWholeRepeatGroup(block)) return true;
-    EditorMessageBox("The repeat group has more members or first values than the editor can change",
-                     "Repeat group options", {.icon = BoxIcon::Exclamation});
-    return false;
-}
+constexpr std::string_view kRepeatOptionsTitle = "Repeat group options";
 
 /// After a change of select type to or from "no member" the group collects its members anew. Answers
 /// whether the panel took the change.
@@ -227,7 +222,7 @@ bool StoreGroup(ObjectBlock& block, const ObjectBlock& kept, GroupSelectType bef
 }
 
 bool StoreRepeatGroup(ObjectBlock& block, const ObjectBlock& kept) {
-    if (!HoldsWholeRepeat(kept)) return false;
+    if (!HoldsWholeRepeat(kept, kRepeatOptionsTitle)) return false;
     SelectWorkWindow();
     static_cast<void>(runtime::CallFunctionQuiet(FunctionCode::DeleteRepeatGroup, block.data()));
     const bool stored = StoreAgain(FunctionCode::SetRepeatGroupDef, block, kept);
@@ -374,6 +369,8 @@ KeyCode EditRepeatGroupOptions() {
     } while (pressed != key::kEnter && pressed != key::kF2 && pressed != key::kEscape);
     dialog.close();
     if (pressed == key::kEscape) return pressed;
+    // Sized, a repeat group that its block holds only in part would be stored again from it.
+    if (pressed == key::kF2 && !HoldsWholeRepeat(block, kRepeatOptionsTitle)) return key::kEscape;
     const ObjectBlock kept = block;
     StoreOrTell(dialog, table, subject);
     StoreChange(block, kept, [&] { return StoreRepeatGroup(block, kept); });

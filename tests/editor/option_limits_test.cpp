@@ -49,6 +49,8 @@ std::string ButtonText(HWND button) {
     return text;
 }
 
+struct GroupChange;
+
 /// One of the panels of options.pan, opened and left by the user.
 class OptionLimits : public EditorSession {
 protected:
@@ -127,6 +129,9 @@ protected:
         user.answerMessageBox(kExitQuestion, IDNO);
         return true;
     }
+
+    /// Makes a change that the editor must refuse, and finds it refused.
+    void expectRefused(const GroupChange& change);
 
     EditorCall call;
     HWND main = nullptr;
@@ -401,7 +406,7 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNotStoredAgainFromIt) {
     }
 }
 
-/// A change of a group of options.pan that its block holds only in part, made by the user.
+/// A change of a group or repeat group of options.pan that its block holds only in part, made by the user.
 struct GroupChange {
     const char* what;
     const char* panel;
@@ -410,7 +415,40 @@ struct GroupChange {
     /// The group, and its member that the change would move.
     std::int16_t group;
     runtime::FieldId member;
+    FunctionCode get = FunctionCode::GetGroupDef;
 };
+
+/// Makes the change, then closes the editor, saving whatever it changed, and finds the group's texts and
+/// its member's place as they were, the work not marked as changed and the user told why.
+void OptionLimits::expectRefused(const GroupChange& change) {
+    SCOPED_TRACE(change.what);
+    const bool isRepeat = change.get == FunctionCode::GetRepeatGroupDef;
+    call.name.panel = Name(change.panel);
+    const std::string before = StoredGroupTexts("options.pan", call.name.panel, change.get, change.group);
+    const StoredField member = ReadField("options.pan", call.name.panel, change.member);
+    std::string told;
+    bool asked = true;
+    run(call, [&] {
+        main = waitForMainWindow("PLD - options.pan");
+        change.act();
+        told = user.answerMessageBox(change.title);
+        // Whatever a fault changed is saved, to be seen.
+        user.clickCloseBox(main);
+        support::Require(support::WaitUntil([&] {
+                             return user.hasProgramReturned() || WindowTitled(kExitQuestion) != nullptr;
+                         }),
+                         "see the editor end or ask");
+        asked = !user.hasProgramReturned();
+        if (asked) user.answerMessageBox(kExitQuestion, IDYES);
+    });
+    EXPECT_EQ(told, isRepeat ? "The repeat group has more members or first values than the editor can change"
+                             : "The group has more members or a longer title than the editor can change");
+    EXPECT_FALSE(asked) << "nothing changed, the work is not marked";
+    EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, change.get, change.group), before);
+    const StoredField after = ReadField("options.pan", call.name.panel, change.member);
+    EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(member.layout.head));
+    EXPECT_EQ(isRepeat ? after.layout.repeatId : after.layout.groupId, change.group);
+}
 
 TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorCollectedAgain) {
     const auto showFrameAt = [&](int row, int column) {
@@ -463,35 +501,62 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
          },
          "Group", 4, 5},
     };
-    for (const GroupChange& each : kCases) {
-        SCOPED_TRACE(each.what);
-        call.name.panel = Name(each.panel);
-        const std::string before =
-            StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, each.group);
-        const StoredField member = ReadField("options.pan", call.name.panel, each.member);
-        std::string told;
-        bool asked = true;
-        run(call, [&] {
-            main = waitForMainWindow("PLD - options.pan");
-            each.act();
-            told = user.answerMessageBox(each.title);
-            // Whatever a fault changed is saved, to be seen.
-            user.clickCloseBox(main);
-            support::Require(support::WaitUntil([&] {
-                                 return user.hasProgramReturned() || WindowTitled(kExitQuestion) != nullptr;
-                             }),
-                             "see the editor end or ask");
-            asked = !user.hasProgramReturned();
-            if (asked) user.answerMessageBox(kExitQuestion, IDYES);
-        });
-        EXPECT_EQ(told, "The group has more members or a longer title than the editor can change");
-        EXPECT_FALSE(asked) << "nothing changed, the work is not marked";
-        EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, each.group),
-                  before);
-        const StoredField after = ReadField("options.pan", call.name.panel, each.member);
-        EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(member.layout.head));
-        EXPECT_EQ(after.layout.groupId, each.group);
-    }
+    for (const GroupChange& each : kCases) expectRefused(each);
+}
+
+TEST_F(OptionLimits, ARepeatGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorCollectedAgain) {
+    const auto showFrameAt = [&](int row, int column) {
+        clickCell(row, column);
+        user.doubleClick(cellPoint(row, column));
+    };
+    // The repeat group 3 of LONGER is one row high, at row 8 from column 2 to 39; its first values take
+    // 618 bytes. Its member FIRST begins at 8,2.
+    const int bottomEdge = 9 * kCellHeight + 3, column38 = 38 * kCellWidth + kCellWidth / 2;
+    constexpr auto kRepeat = FunctionCode::GetRepeatGroupDef;
+    const GroupChange kCases[] = {
+        {"moved", "LONGER",
+         [&] {
+             showFrameAt(8, 38);
+             user.drag(cellPoint(8, 38), cellPoint(11, 38));
+         },
+         "Repeat group", 3, 10, kRepeat},
+        {"made taller by its bottom edge", "LONGER",
+         [&] {
+             showFrameAt(8, 38);
+             user.drag(surfacePoint(column38, bottomEdge),
+                       surfacePoint(column38, bottomEdge + 2 * kCellHeight));
+         },
+         "Repeat group", 3, 10, kRepeat},
+        {"left by its member, which it would collect again", "LONGER",
+         [&] {
+             showFrameAt(8, 3);
+             user.drag(cellPoint(8, 3), cellPoint(12, 3));
+         },
+         "Repeat group", 3, 10, kRepeat},
+        // F2 of its dialog goes on to size it.
+        {"sized from its options", "LONGER",
+         [&] {
+             clickCell(8, 38);
+             static_cast<void>(openDialog('O', 'r', "Repeat group options"));
+             user.press({VK_F2});
+         },
+         "Repeat group options", 3, 10, kRepeat},
+        {"moved in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(7, 1), cellPoint(9, 20));
+             user.drag(cellPoint(8, 13), cellPoint(11, 13));
+         },
+         "Clipboard", 3, 10, kRepeat},
+        // Without the member, it would collect the others again. The menu is left to the box.
+        {"left by its member deleted", "LONGER",
+         [&] {
+             clickCell(8, 3);
+             user.press({VK_MENU, 'E'});
+             user.type("o");
+         },
+         "Repeat group", 3, 10, kRepeat},
+    };
+    for (const GroupChange& each : kCases) expectRefused(each);
 }
 
 /// A panel dialog whose first answer is typed over: refused by the editor, or a number typed anew with the
