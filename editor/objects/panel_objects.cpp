@@ -774,6 +774,12 @@ void DeleteObject(const ObjectRef& object) {
     Issue(FunctionCode::DisplayWindow);
 }
 
+bool LeavesGroupsWhole(const ObjectRef& object) {
+    FieldWorkBlock field;
+    if (object.code <= 0 || !FetchField(object.code, field) || field.layout.groupId == 0) return true;
+    return HoldsWholeGroups({field.layout.groupId});
+}
+
 void RefreshGroupMembers(std::int16_t groupId) {
     GroupWorkBlock& group = blocks.group;
     // Stored again from a block that holds it only in part, it would lose the rest of its texts.

@@ -78,6 +78,11 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
 /// Takes the object out of the panel; a field also out of its group and repeat group.
 void DeleteObject(const ObjectRef& object);
 
+/// Whether the object can be taken out of the panel without its group being stored again from a block
+/// that holds it only in part, which would lose the rest of its member ids or of its title: a member of
+/// such a group stays. The user is told when it cannot.
+[[nodiscard]] bool LeavesGroupsWhole(const ObjectRef& object);
+
 /// Gives the object a new place and size, as a frame dropped by the user says. A moved group moves its
 /// members with it; a resized one collects them again, and so do the groups that a field leaves or comes
 /// into. False, and nothing done, when the frame lies where the object does, at its size.

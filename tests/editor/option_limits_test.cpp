@@ -410,6 +410,8 @@ struct GroupChange {
     /// The group, and its member that the change would move.
     std::int16_t group;
     runtime::FieldId member;
+    /// What the user does once the box is answered, if anything.
+    std::function<void()> after = nullptr;
 };
 
 TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorCollectedAgain) {
@@ -421,6 +423,16 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
     // 3,3. The group INNER of TABLED lies within a repeat group of rows 4 to 6 and columns 8 to 33. The
     // drags end on the left of the surface, away from the box that the editor then shows.
     const int bottomEdge = 5 * kCellHeight + 3, column10 = 10 * kCellWidth + kCellWidth / 2;
+    // The box comes before the editor waits again.
+    const auto chooseBeforeBox = [&](char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, item));
+    };
+    const auto alignLeftEdges = [&] {
+        static_cast<void>(openDialog('E', 'a', "Align"));
+        user.click(WindowTitled("&Left edges"));
+        user.press({VK_RETURN});
+    };
     const GroupChange kCases[] = {
         {"moved with its member", "LONGER",
          [&] {
@@ -456,6 +468,45 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
              user.drag(cellPoint(4, 8), cellPoint(5, 9));
          },
          "Clipboard", 7, 8},
+        {"copied in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             chooseBeforeBox('E', 'c');
+         },
+         "Clipboard", 7, 8},
+        {"cut in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             chooseBeforeBox('E', 't');
+         },
+         "Clipboard", 7, 8},
+        // Aligned, the group and its members are put back from the clipboard file.
+        {"aligned in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             alignLeftEdges();
+         },
+         "Clipboard", 7, 8},
+        // The selection holds the member but not the group's first cell: the member is put back into it.
+        {"left by its member, aligned in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(3, 1), cellPoint(5, 12));
+             alignLeftEdges();
+         },
+         "Group", 7, 8},
+        {"left by its member, deleted", "LONGER",
+         [&] {
+             clickCell(3, 3);
+             chooseBeforeBox('E', 'o');
+         },
+         "Group", 7, 8},
+        // The picking goes on after the box, until a cell without a field is picked.
+        {"numbered in a tab order", "LONGER",
+         [&] {
+             ChooseMenu(user, 'P', 'b');
+             clickCell(3, 3);
+         },
+         "Tab order", 7, 8, [&] { clickCell(12, 50); }},
         {"taken along by its repeat group", "TABLED",
          [&] {
              showFrameAt(6, 30);
@@ -475,6 +526,7 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
             main = waitForMainWindow("PLD - options.pan");
             each.act();
             told = user.answerMessageBox(each.title);
+            if (each.after) each.after();
             // Whatever a fault changed is saved, to be seen.
             user.clickCloseBox(main);
             support::Require(support::WaitUntil([&] {
