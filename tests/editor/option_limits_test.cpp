@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -544,6 +545,27 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
         EXPECT_EQ(runtime::CellOf(after.layout.head), runtime::CellOf(member.layout.head));
         EXPECT_EQ(after.layout.groupId, each.group);
     }
+}
+
+// New cells store every group again in its place, and the panel keeps what lies past the block.
+TEST_F(OptionLimits, NewCellsKeepTheWholeTextsOfAGroupThatItsBlockHoldsOnlyInPart) {
+    call.name.panel = Name("LONGER");
+    const std::string before = StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7);
+    edit([&] {
+        // The cell width, the first answer that the dialog takes.
+        const std::vector<HWND> edits = support::EditControlsOf(openDialog('P', 's', "Sizing"));
+        const auto cellWidth = std::ranges::find_if(edits, ::IsWindowEnabled);
+        support::Require(cellWidth != edits.end(), "see the cell width");
+        user.click(*cellWidth);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("04");
+        user.press({VK_RETURN});
+        awaitClosed("Sizing");
+    });
+    EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7), before);
+    // From cells 8 pixels wide to 4: the member ROAD goes from column 3 to 6.
+    EXPECT_EQ(ReadField("options.pan", call.name.panel, 8).layout.head.column, 6);
 }
 
 /// A panel dialog whose first answer is typed over: refused by the editor, or a number typed anew with the
