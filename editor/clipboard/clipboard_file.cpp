@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
@@ -34,6 +35,9 @@ int copiedCount = 0;
 
 /// Of a record in the tagged layout.
 enum class Tag : char { Static = 's', Field = 'f', Group = 'g', RepeatGroup = 'r' };
+
+/// The title of the editor's boxes about the clipboard.
+constexpr std::string_view kClipboardTitle = "Clipboard";
 
 /// Fixed by the width of the number in the file's name.
 constexpr int kMostClipboardFiles = 1000;
@@ -331,7 +335,7 @@ void WriteGroup(ClipboardWriter& writer, const ObjectRef& object, const Selectio
     }
     // Written from a block that holds it only in part, the group would be pasted without the rest of its
     // texts, in its own place after a cut or a move.
-    if (!HoldsWholeGroup(group, "Clipboard")) {
+    if (!HoldsWholeGroup(group, kClipboardTitle)) {
         writer.refuse();
         return;
     }
@@ -649,7 +653,7 @@ bool PasteOne(PasteState& paste, ClipboardReader& reader, Tag tag, const std::ve
 
 /// The user is told why nothing was cut, moved or aligned.
 bool RefuseCopy() {
-    EditorMessageBox("The clipboard file cannot be written", "Clipboard", {.icon = BoxIcon::Exclamation});
+    EditorMessageBox("The clipboard file cannot be written", kClipboardTitle, {.icon = BoxIcon::Exclamation});
     return false;
 }
 
@@ -754,8 +758,10 @@ bool HoldsObjects(const Selection& given) {
     return !given.isEmpty() && !TakenObjects(given, false).empty();
 }
 
-void DeleteSelection(DeleteMode mode, const Selection& given) {
-    if (given.isEmpty()) return;
+namespace {
+
+/// The objects that a delete of the selection takes out.
+std::vector<Taken> TakenToDelete(DeleteMode mode, const Selection& given) {
     const bool aligning = mode == DeleteMode::Align;
     std::vector<Taken> taken = TakenObjects(given, aligning);
     if (aligning && !given.isCurrentObject()) {
@@ -767,6 +773,28 @@ void DeleteSelection(DeleteMode mode, const Selection& given) {
                 taken.push_back({Tag::Field, {.code = field.id()}, field.head().row, field.head().column});
         }
     }
+    return taken;
+}
+
+}  // namespace
+
+bool SelectionLeavesGroupsWhole(DeleteMode mode, const Selection& given) {
+    if (given.isEmpty()) return true;
+    // A field taken out leaves its group, which collects its members again. A group goes out whole, with
+    // its members, and only an align stores it again, from the clipboard file.
+    const bool aligning = mode == DeleteMode::Align;
+    return std::ranges::all_of(TakenToDelete(mode, given), [&](const Taken& each) {
+        if (each.tag == Tag::Field) return DeleteKeepsGroupsWhole(each.object);
+        GroupWorkBlock group;
+        return each.tag != Tag::Group || !aligning || !FetchGroup(each.object.groupId, group) ||
+               HoldsWholeGroup(group, kClipboardTitle);
+    });
+}
+
+void DeleteSelection(DeleteMode mode, const Selection& given) {
+    if (given.isEmpty()) return;
+    const bool aligning = mode == DeleteMode::Align;
+    const std::vector<Taken> taken = TakenToDelete(mode, given);
     const auto each = [&](Tag tag, const auto& action) {
         for (const Taken& one : taken) {
             if (one.tag == tag) action(one);
@@ -872,7 +900,8 @@ void AlignSelection(const Selection& selection) {
             99)),
         .sameHeight = answers.sameHeight,
         .sameWidth = answers.sameWidth};
-    // Nothing is deleted unless all of it was written.
+    // Nothing is deleted unless every group that it leaves can be stored again, and all of it was written.
+    if (!SelectionLeavesGroupsWhole(DeleteMode::Align, selection)) return;
     if (CopySelection(ClipboardLayout::Tagged, selection, &spec) && ObjectsCopied() > 0) {
         const Selection origin = selection.isCurrentObject() ? SelectionFromObject(selection) : selection;
         TakeUndoSnapshot();

@@ -72,6 +72,10 @@ bool HoldsObjects(const Selection& given);
 enum class DeleteMode { Plain, Align };
 void DeleteSelection(DeleteMode mode, const Selection& given);
 
+/// Whether a delete of the selection (and for an align, the paste that follows it) stores no group again
+/// from a block that holds it only in part; the user is told of the first such group.
+[[nodiscard]] bool SelectionLeavesGroupsWhole(DeleteMode mode, const Selection& given);
+
 /// Adds the clipboard's objects, their places counted from this cell; with `spec`, placed as it says.
 /// Answers how many it placed, not counting the members of groups and repeat groups.
 int PasteClipboard(std::int16_t column, std::int16_t row, const Selection& selection,

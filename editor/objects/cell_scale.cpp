@@ -85,6 +85,8 @@ void RescaleGroups(const CellRatio& ratio) {
     for (const runtime::Group group : runtime::Group::allOf(panel)) groups.push_back(group.id());
     for (const runtime::RepeatGroup group : runtime::RepeatGroup::allOf(panel)) repeats.push_back(group.id());
     GroupWorkBlock& group = Objects().group;
+    // Each is stored again where it is, never deleted first: the stored group keeps the texts that lie past
+    // its block, which a group stored anew from the block would lose.
     for (const std::int16_t id : groups) {
         if (!FetchGroup(id, group)) continue;
         ScaleArea(ratio, group.layout, group.layout.row, group.layout.column);

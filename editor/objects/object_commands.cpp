@@ -80,7 +80,10 @@ void DeleteAt(const ObjectRef& object, std::optional<PickedCell> cell) {
         MoveCursorTo(0, 0);
         return;
     }
-    if (!DeleteKeepsRepeatWhole(object)) return;
+    if (!DeleteKeepsGroupsWhole(object)) {
+        MoveCursorTo(cell->row, cell->column);
+        return;
+    }
     if (IsObjectInPanel(object)) TakeUndoSnapshot();
     DeleteObject(object);
     MakeObjectCurrent({.code = kPanelObject});

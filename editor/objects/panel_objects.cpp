@@ -792,9 +792,11 @@ void DeleteObject(const ObjectRef& object) {
     Issue(FunctionCode::DisplayWindow);
 }
 
-bool DeleteKeepsRepeatWhole(const ObjectRef& object) {
-    FieldWorkBlock& field = blocks.field;
-    return object.code <= 0 || !FetchField(object.code, field) || HoldsWholeRepeats({field.layout.repeatId});
+bool DeleteKeepsGroupsWhole(const ObjectRef& object) {
+    FieldWorkBlock field;
+    if (object.code <= 0 || !FetchField(object.code, field)) return true;
+    return (field.layout.groupId == 0 || HoldsWholeGroups({field.layout.groupId})) &&
+           HoldsWholeRepeats({field.layout.repeatId});
 }
 
 void RefreshGroupMembers(std::int16_t groupId) {

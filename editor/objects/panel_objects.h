@@ -78,10 +78,10 @@ std::optional<ObjectRef> InsertObject(InsertKind kind, std::int16_t row, std::in
 /// Takes the object out of the panel; a field also out of its group and repeat group.
 void DeleteObject(const ObjectRef& object);
 
-/// Whether the object can be deleted without losing what its repeat group holds: the repeat group of a
-/// deleted field collects its members again from its block, which must hold it whole. When it does not,
-/// the user is told so.
-[[nodiscard]] bool DeleteKeepsRepeatWhole(const ObjectRef& object);
+/// Whether the object can be taken out of the panel without its group or repeat group being stored again
+/// from a block that holds it only in part, which would lose the rest of its member ids, its title or its
+/// first values: a member of such a group stays. The user is told when it cannot.
+[[nodiscard]] bool DeleteKeepsGroupsWhole(const ObjectRef& object);
 
 /// Gives the object a new place and size, as a frame dropped by the user says. A moved group moves its
 /// members with it; a resized one collects them again, and so do the groups that a field leaves or comes

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "editor/calls/runtime_calls.h"
 #include "editor/entry/editor_state.h"
+#include "editor/objects/object_blocks.h"
 #include "editor/objects/object_commands.h"
 #include "editor/objects/panel_objects.h"
 #include "editor/properties/current_object.h"
@@ -27,6 +29,7 @@ namespace event = runtime::event;
 
 constexpr runtime::KeyCode kLeft = 331, kRight = 333, kUp = 328, kDown = 336;
 constexpr std::int16_t kPickPointer = 1, kNormalPointer = 0;
+constexpr std::string_view kTabOrderTitle = "Tab order";
 
 struct Cell {
     std::int16_t row;
@@ -128,6 +131,12 @@ void NumberGroup(std::int16_t id, Picking& picking) {
     const std::string_view ids = group.text(0);
     const std::vector<FieldBlock> inputs = InputMembers(MembersOf(ids, group.layout.memberCount));
     if (inputs.empty() || !TakesNumber(inputs.front(), picking)) return;
+    // Stored again from a block that holds it only in part, the group would lose the rest of its texts:
+    // it keeps its numbers, and the picking goes on.
+    if (!HoldsWholeGroup(group, kTabOrderTitle)) {
+        ActivateWorkWindow();
+        return;
+    }
     picking.aboutToChange();
     SelectWorkWindow();
     Issue(FunctionCode::DeleteGroup, group);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -416,6 +417,8 @@ struct GroupChange {
     std::int16_t group;
     runtime::FieldId member;
     FunctionCode get = FunctionCode::GetGroupDef;
+    /// What the user does once the box is answered, if anything.
+    std::function<void()> after = nullptr;
 };
 
 /// Makes the change, then closes the editor, saving whatever it changed, and finds the group's texts and
@@ -432,6 +435,7 @@ void OptionLimits::expectRefused(const GroupChange& change) {
         main = waitForMainWindow("PLD - options.pan");
         change.act();
         told = user.answerMessageBox(change.title);
+        if (change.after) change.after();
         // Whatever a fault changed is saved, to be seen.
         user.clickCloseBox(main);
         support::Require(support::WaitUntil([&] {
@@ -459,6 +463,16 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
     // 3,3. The group INNER of TABLED lies within a repeat group of rows 4 to 6 and columns 8 to 33. The
     // drags end on the left of the surface, away from the box that the editor then shows.
     const int bottomEdge = 5 * kCellHeight + 3, column10 = 10 * kCellWidth + kCellWidth / 2;
+    // The box comes before the editor waits again.
+    const auto chooseBeforeBox = [&](char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, item));
+    };
+    const auto alignLeftEdges = [&] {
+        static_cast<void>(openDialog('E', 'a', "Align"));
+        user.click(WindowTitled("&Left edges"));
+        user.press({VK_RETURN});
+    };
     const GroupChange kCases[] = {
         {"moved with its member", "LONGER",
          [&] {
@@ -494,6 +508,45 @@ TEST_F(OptionLimits, AGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSizedNorC
              user.drag(cellPoint(4, 8), cellPoint(5, 9));
          },
          "Clipboard", 7, 8},
+        {"copied in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             chooseBeforeBox('E', 'c');
+         },
+         "Clipboard", 7, 8},
+        {"cut in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             chooseBeforeBox('E', 't');
+         },
+         "Clipboard", 7, 8},
+        // Aligned, the group and its members are put back from the clipboard file.
+        {"aligned in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(1, 1), cellPoint(5, 12));
+             alignLeftEdges();
+         },
+         "Clipboard", 7, 8},
+        // The selection holds the member but not the group's first cell: the member is put back into it.
+        {"left by its member, aligned in a selection", "LONGER",
+         [&] {
+             user.drag(cellPoint(3, 1), cellPoint(5, 12));
+             alignLeftEdges();
+         },
+         "Group", 7, 8},
+        {"left by its member, deleted", "LONGER",
+         [&] {
+             clickCell(3, 3);
+             chooseBeforeBox('E', 'o');
+         },
+         "Group", 7, 8},
+        // The picking goes on after the box, until a cell without a field is picked.
+        {"numbered in a tab order", "LONGER",
+         [&] {
+             ChooseMenu(user, 'P', 'b');
+             clickCell(3, 3);
+         },
+         "Tab order", 7, 8, FunctionCode::GetGroupDef, [&] { clickCell(12, 50); }},
         {"taken along by its repeat group", "TABLED",
          [&] {
              showFrameAt(6, 30);
@@ -557,6 +610,27 @@ TEST_F(OptionLimits, ARepeatGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSiz
          "Repeat group", 3, 10, kRepeat},
     };
     for (const GroupChange& each : kCases) expectRefused(each);
+}
+
+// New cells store every group again in its place, and the panel keeps what lies past the block.
+TEST_F(OptionLimits, NewCellsKeepTheWholeTextsOfAGroupThatItsBlockHoldsOnlyInPart) {
+    call.name.panel = Name("LONGER");
+    const std::string before = StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7);
+    edit([&] {
+        // The cell width, the first answer that the dialog takes.
+        const std::vector<HWND> edits = support::EditControlsOf(openDialog('P', 's', "Sizing"));
+        const auto cellWidth = std::ranges::find_if(edits, ::IsWindowEnabled);
+        support::Require(cellWidth != edits.end(), "see the cell width");
+        user.click(*cellWidth);
+        user.press({VK_HOME});
+        user.press({VK_SHIFT, VK_END});
+        user.type("04");
+        user.press({VK_RETURN});
+        awaitClosed("Sizing");
+    });
+    EXPECT_EQ(StoredGroupTexts("options.pan", call.name.panel, FunctionCode::GetGroupDef, 7), before);
+    // From cells 8 pixels wide to 4: the member ROAD goes from column 3 to 6.
+    EXPECT_EQ(ReadField("options.pan", call.name.panel, 8).layout.head.column, 6);
 }
 
 /// A panel dialog whose first answer is typed over: refused by the editor, or a number typed anew with the
