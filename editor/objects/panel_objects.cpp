@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -55,12 +56,22 @@ std::vector<runtime::FieldId> MemberIdsOf(std::string_view ids, std::int16_t cou
     return members;
 }
 
-template <typename Block>
-void SetMemberIds(Block& block, const std::vector<runtime::FieldId>& members, std::size_t textIndex) {
+/// How many member ids a group's block holds beside its title.
+std::size_t MemberIdRoom(const GroupWorkBlock& group) {
+    const std::size_t title = group.text(runtime::kGroupTitleText).size();
+    return std::min(
+        kMostGroupMembers,
+        (GroupWorkBlock::kTextRoom - std::min(title, GroupWorkBlock::kTextRoom)) / sizeof(runtime::FieldId));
+}
+
+/// Puts the member ids into the group's block, as many as it holds beside the title, and states their
+/// count: a count beyond the ids stored would have the title's letters read as ids.
+void SetMemberIds(GroupWorkBlock& group, std::vector<runtime::FieldId> members) {
+    members.resize(std::min(members.size(), MemberIdRoom(group)));
     std::string ids(members.size() * sizeof(runtime::FieldId), '\0');
     std::memcpy(ids.data(), members.data(), ids.size());
-    block.setText(textIndex, ids);
-    block.layout.memberCount = static_cast<std::int16_t>(members.size());
+    const bool stored = group.setText(runtime::kMemberListText, ids);
+    group.layout.memberCount = static_cast<std::int16_t>(stored ? members.size() : 0);
 }
 
 void StoreField(FieldWorkBlock& field) {
@@ -193,17 +204,21 @@ struct GroupMembers {
     std::int16_t repeatId = 0;
 };
 
-/// The fields whose top-left cell lies in the group's area, in field order, as many as its block holds.
-GroupMembers CollectGroupFields(const ObjectArea& area) {
+/// The fields whose top-left cell lies in the group's area, in field order, at most `most` of them.
+GroupMembers CollectGroupFields(const ObjectArea& area, std::size_t most) {
     GroupMembers found;
     for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
-        if (found.members.size() == kMostGroupMembers) break;
+        if (found.members.size() == most) break;
         if (field.isCopy() || field.layout().head.occurrence > 1) continue;
         if (!Contains(area, field.head().row, field.head().column)) continue;
         found.members.push_back(field.id());
         if (field.layout().repeatId != 0) found.repeatId = field.layout().repeatId;
     }
     return found;
+}
+
+bool Lists(const std::vector<runtime::FieldId>& ids, runtime::FieldId id) {
+    return std::ranges::find(ids, id) != ids.end();
 }
 
 struct RepeatMembers {
@@ -220,11 +235,13 @@ std::size_t MemberRoom(const RepeatExtra& extra, runtime::FieldId id) {
     return 3 * sizeof id + (values == extra.values.end() ? 0 : values->second.values.size());
 }
 
-/// The members, in field order, as many as the member area holds beside what follows their ids.
-RepeatMembers CollectRepeatMembers(const ObjectArea& area, const RepeatExtra& extra) {
+/// The members, in field order, as many as the member area holds beside what follows their ids. The
+/// members that the repeat group has already (`kept`) come first, with their values; the fields that come
+/// into its area join while there is room for them, and once one finds none, those after it stay out.
+RepeatMembers CollectRepeatMembers(const ObjectArea& area, const RepeatExtra& extra,
+                                   const std::vector<runtime::FieldId>& kept) {
     RepeatMembers found;
-    std::size_t room = RepeatWorkBlock::kTextRoom;
-    if (extra.hasFile) room -= std::min(room, 2 * sizeof(std::int16_t) + extra.fileName.size());
+    std::vector<runtime::FieldId> inside;
     for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
         if (field.isCopy()) continue;
         const bool isHorizontal = field.is(ControlType::HorizontalScrollBar);
@@ -233,14 +250,26 @@ RepeatMembers CollectRepeatMembers(const ObjectArea& area, const RepeatExtra& ex
             found.verticalScrollBar = field.id();
         } else if (isHorizontal) {
             found.horizontalScrollBar = field.id();
-        } else if (!field.is(ControlType::ListBox) && MemberRoom(extra, field.id()) <= room) {
-            room -= MemberRoom(extra, field.id());
-            found.members.push_back(field.id());
         } else if (!field.is(ControlType::ListBox)) {
-            // The area is full: the fields after it stay out.
-            room = 0;
+            inside.push_back(field.id());
         }
     }
+    std::size_t room = RepeatWorkBlock::kTextRoom;
+    if (extra.hasFile) room -= std::min(room, 2 * sizeof(std::int16_t) + extra.fileName.size());
+    std::vector<runtime::FieldId> taken;
+    for (const runtime::FieldId id : inside) {
+        if (!Lists(kept, id) || MemberRoom(extra, id) > room) continue;
+        room -= MemberRoom(extra, id);
+        taken.push_back(id);
+    }
+    for (const runtime::FieldId id : inside) {
+        if (Lists(kept, id)) continue;
+        if (MemberRoom(extra, id) > room) break;
+        room -= MemberRoom(extra, id);
+        taken.push_back(id);
+    }
+    std::ranges::copy_if(inside, std::back_inserter(found.members),
+                         [&](runtime::FieldId id) { return Lists(taken, id); });
     return found;
 }
 
@@ -264,7 +293,8 @@ void FitScrollBar(runtime::FieldId id, const ObjectArea& area, bool vertical) {
 /// Stores a repeat group taken out of the panel with the members that lie in its area now.
 void StoreCollectedRepeat(RepeatWorkBlock& repeat, const RepeatExtra& extra) {
     const ObjectArea area = RepeatArea(repeat.layout);
-    const RepeatMembers found = CollectRepeatMembers(area, extra);
+    const RepeatMembers found = CollectRepeatMembers(
+        area, extra, MemberIdsOf(repeat.text(runtime::kMemberListText), repeat.layout.memberCount));
     FitScrollBar(found.verticalScrollBar, area, true);
     FitScrollBar(found.horizontalScrollBar, area, false);
     repeat.layout.verticalScrollBar = found.verticalScrollBar;
@@ -282,15 +312,11 @@ std::int16_t StoreCollectedGroup(GroupWorkBlock& group) {
         found.members = MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
         std::erase_if(found.members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
     } else {
-        found = CollectGroupFields(GroupArea(group.layout));
+        found = CollectGroupFields(GroupArea(group.layout), MemberIdRoom(group));
     }
-    SetMemberIds(group, found.members, runtime::kMemberListText);
+    SetMemberIds(group, found.members);
     Issue(FunctionCode::SetGroupDef, group);
     return found.repeatId;
-}
-
-bool Lists(const std::vector<runtime::FieldId>& ids, runtime::FieldId id) {
-    return std::ranges::find(ids, id) != ids.end();
 }
 
 /// How far a move takes the objects, in cells.
@@ -393,7 +419,7 @@ bool GroupMoveKeepsGroupsWhole(const GroupWorkBlock& group, const ObjectArea& to
             if (const runtime::Field field(panel, id); field) repeats.push_back(field.layout().repeatId);
         }
     } else {
-        repeats.push_back(CollectGroupFields(to).repeatId);
+        repeats.push_back(CollectGroupFields(to, MemberIdRoom(group)).repeatId);
     }
     return HoldsWholeGroups(changed) && HoldsWholeRepeats(repeats);
 }
@@ -641,7 +667,7 @@ std::optional<ObjectRef> InsertGroup(runtime::Panel panel, std::int16_t row, std
     group.attributes.tabWithin = runtime::YesNo::No;
     group.attributes.selectType = runtime::GroupSelectType::NoMember;
     group.attributes.border = BorderType::Default;
-    SetMemberIds(group, {}, runtime::kMemberListText);
+    SetMemberIds(group, {});
     Issue(FunctionCode::SetGroupDef, group);
     return ObjectRef{.code = kGroupObject, .groupId = *id};
 }
