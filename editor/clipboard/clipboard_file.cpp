@@ -38,6 +38,8 @@ enum class Tag : char { Static = 's', Field = 'f', Group = 'g', RepeatGroup = 'r
 
 /// The title of the editor's boxes about the clipboard.
 constexpr std::string_view kClipboardTitle = "Clipboard";
+/// The title of the box about a repeat group that a member would leave.
+constexpr std::string_view kRepeatTitle = "Repeat group";
 
 /// Fixed by the width of the number in the file's name.
 constexpr int kMostClipboardFiles = 1000;
@@ -776,18 +778,41 @@ std::vector<Taken> TakenToDelete(DeleteMode mode, const Selection& given) {
     return taken;
 }
 
+/// Whether the repeat groups that the group's members lie in, those not taken out with them, can collect
+/// their members again; the user is told of the first that its block holds only in part.
+bool MembersLeaveRepeatsWhole(const GroupWorkBlock& group, const std::vector<Taken>& taken) {
+    const auto isTaken = [&](std::int16_t repeatId) {
+        return std::ranges::any_of(taken, [&](const Taken& each) {
+            return each.tag == Tag::RepeatGroup && each.object.groupId == repeatId;
+        });
+    };
+    const std::vector<runtime::FieldId> members =
+        IdsIn(group.text(runtime::kMemberListText), group.layout.memberCount);
+    return std::ranges::all_of(members, [&](runtime::FieldId id) {
+        FieldWorkBlock field;
+        if (!FetchField(id, field) || field.layout.repeatId == 0 || isTaken(field.layout.repeatId))
+            return true;
+        RepeatWorkBlock repeat;
+        return !FetchRepeatGroup(field.layout.repeatId, repeat) || HoldsWholeRepeat(repeat, kRepeatTitle);
+    });
+}
+
 }  // namespace
 
 bool SelectionLeavesGroupsWhole(DeleteMode mode, const Selection& given) {
     if (given.isEmpty()) return true;
     // A field taken out leaves its group, which collects its members again. A group goes out whole, with
-    // its members, and only an align stores it again, from the clipboard file.
+    // its members, and only an align stores it again, from the clipboard file; but members that lie in a
+    // repeat group left in the panel leave it, and it collects its members again.
     const bool aligning = mode == DeleteMode::Align;
-    return std::ranges::all_of(TakenToDelete(mode, given), [&](const Taken& each) {
+    const std::vector<Taken> taken = TakenToDelete(mode, given);
+    return std::ranges::all_of(taken, [&](const Taken& each) {
         if (each.tag == Tag::Field) return DeleteKeepsGroupsWhole(each.object);
         GroupWorkBlock group;
-        return each.tag != Tag::Group || !aligning || !FetchGroup(each.object.groupId, group) ||
-               HoldsWholeGroup(group, kClipboardTitle);
+        if (each.tag != Tag::Group || !FetchGroup(each.object.groupId, group)) return true;
+        if (aligning && given.isCurrentObject()) return HoldsWholeGroup(group, kClipboardTitle);
+        return (!aligning || HoldsWholeGroup(group, kClipboardTitle)) &&
+               MembersLeaveRepeatsWhole(group, taken);
     });
 }
 

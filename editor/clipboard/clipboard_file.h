@@ -72,8 +72,9 @@ bool HoldsObjects(const Selection& given);
 enum class DeleteMode { Plain, Align };
 void DeleteSelection(DeleteMode mode, const Selection& given);
 
-/// Whether a delete of the selection (and for an align, the paste that follows it) stores no group again
-/// from a block that holds it only in part; the user is told of the first such group.
+/// Whether a delete of the selection (and for an align, the paste that follows it) stores no group or repeat
+/// group again from a block that holds it only in part; the user is told of the first such group. Cut,
+/// delete, a dragged selection and align ask it before anything is copied or deleted.
 [[nodiscard]] bool SelectionLeavesGroupsWhole(DeleteMode mode, const Selection& given);
 
 /// Adds the clipboard's objects, their places counted from this cell; with `spec`, placed as it says.

@@ -104,16 +104,17 @@ void EditSelection(std::int16_t command) {
     const Selection selection = SurfaceSelection();
     switch (command) {
         case kCut:
-            // Nothing is deleted unless all of it was written.
-            if (!selection.isEmpty() && CopySelection(ClipboardLayout::Plain, selection) &&
-                ObjectsCopied() > 0) {
+            // Nothing is deleted unless all of it was written, and nothing is written that the delete
+            // would refuse.
+            if (!selection.isEmpty() && SelectionLeavesGroupsWhole(DeleteMode::Plain, selection) &&
+                CopySelection(ClipboardLayout::Plain, selection) && ObjectsCopied() > 0) {
                 TakeUndoSnapshot();
                 DeleteSelection(DeleteMode::Plain, selection);
             }
             break;
         case kCopy: static_cast<void>(CopySelection(ClipboardLayout::Plain, selection)); break;
         case kDelete:
-            if (!HoldsObjects(selection)) break;
+            if (!HoldsObjects(selection) || !SelectionLeavesGroupsWhole(DeleteMode::Plain, selection)) break;
             TakeUndoSnapshot();
             DeleteSelection(DeleteMode::Plain, selection);
             break;

@@ -723,6 +723,22 @@ ObjectBlock* BlockOf(std::int16_t code) {
     }
 }
 
+/// Whether the blocks hold whole what the line would store again: the object, and the repeat group that a
+/// field's option takes out with it. The user is told when they do not.
+bool LineKeepsObjectsWhole(std::int16_t code, const MainWindowValues& typed, const LineChanges& changes) {
+    if (code == kPanelObject) return true;
+    if (!CurrentObjectIsWhole()) {
+        RefusePartlyHeld(code);
+        return false;
+    }
+    const std::string_view option(typed.option.data(), typed.option.size());
+    const std::int16_t repeatId = code > 0 && changes.option ? RepeatStoredAgainByFieldOption(option) : 0;
+    if (repeatId == 0 || HoldsWholeRepeatGroup(repeatId, CurrentObjectBlocks().repeat.textRoom()))
+        return true;
+    RefusePartlyHeld(kRepeatGroupObject);
+    return false;
+}
+
 }  // namespace
 
 MainWindowValues& ObjectTextLine() {
@@ -795,10 +811,7 @@ bool ApplyObjectText() {
     // with the change before it.
     ObjectBlock* const block = BlockOf(code);
     if (block == nullptr) return false;
-    if (code != kPanelObject && !CurrentObjectIsWhole()) {
-        RefusePartlyHeld(code);
-        return false;
-    }
+    if (!LineKeepsObjectsWhole(code, typed, changes)) return false;
     const std::string before = DefinitionOf(*block);
     TakeProvisionalSnapshot();
     SelectWorkWindow();

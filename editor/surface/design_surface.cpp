@@ -91,7 +91,8 @@ std::int16_t MenuCommandOfKey(runtime::KeyCode key) {
 void MoveSelection(const runtime::display::DroppedFrame& dropped) {
     // Only a move that changes something takes the undo snapshot: nothing is deleted unless all of it was
     // written, and an empty selection moves nothing.
-    if (CopySelection(ClipboardLayout::Plain, selection) && ObjectsCopied() > 0) {
+    if (SelectionLeavesGroupsWhole(DeleteMode::Plain, selection) &&
+        CopySelection(ClipboardLayout::Plain, selection) && ObjectsCopied() > 0) {
         TakeUndoSnapshot();
         DeleteSelection(DeleteMode::Plain, selection);
         PasteClipboard(dropped.column, dropped.row, selection);

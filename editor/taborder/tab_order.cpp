@@ -115,6 +115,12 @@ void NumberRepeatGroup(std::int16_t id, Picking& picking) {
     const std::vector<FieldBlock> inputs =
         InputMembers(MembersOf(std::span(group.texts).first(idLength), group.layout.memberCount));
     if (inputs.empty() || !TakesNumber(inputs.front(), picking)) return;
+    // Stored again from a block that holds it only in part, the repeat group would lose the rest of its
+    // member ids and first values: it keeps its numbers, and the picking goes on.
+    if (!HoldsWholeRepeat(group, kTabOrderTitle)) {
+        ActivateWorkWindow();
+        return;
+    }
     picking.aboutToChange();
     SelectWorkWindow();
     Issue(FunctionCode::DeleteRepeatGroup, group);

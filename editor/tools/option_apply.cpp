@@ -83,6 +83,16 @@ AfterFieldOption ApplyFieldOption(std::string_view option) {
     return after;
 }
 
+std::int16_t RepeatStoredAgainByFieldOption(std::string_view option) {
+    ObjectBlock& block = CurrentObjectBlocks().field;
+    const runtime::FieldAttributes& field = FieldAttributesOf(block);
+    if (CurrentTool() != OptionTool::Border || field.controlType != ControlType::Drawn) return 0;
+    const OptionTable table = FieldOptions(OptionTool::Border, field);
+    const auto picked = static_cast<std::uint8_t>(PickOptionCode(table, option));
+    if (table.empty() || picked == static_cast<std::uint8_t>(field.border)) return 0;
+    return FieldLayoutOf(block).repeatId;
+}
+
 void ApplyStaticOption(std::string_view option) {
     if (CurrentTool() != OptionTool::Type) return;
     ObjectBlock& block = CurrentObjectBlocks().statics;

@@ -13,6 +13,7 @@
 #include "runtime/core/records/cell.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/main_window_parts.h"
 #include "tests/editor/stored_panels.h"
 
 namespace editor {
@@ -563,9 +564,16 @@ TEST_F(OptionLimits, ARepeatGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSiz
         user.doubleClick(cellPoint(row, column));
     };
     // The repeat group 3 of LONGER is one row high, at row 8 from column 2 to 39; its first values take
-    // 618 bytes. Its member FIRST begins at 8,2.
+    // 618 bytes. Its member FIRST begins at 8,2; its member THIRD at 8,26, alone in a group of columns 26
+    // to 36, which the selection of rows 7 to 9 and columns 25 to 37 takes without the repeat group.
     const int bottomEdge = 9 * kCellHeight + 3, column38 = 38 * kCellWidth + kCellWidth / 2;
     constexpr auto kRepeat = FunctionCode::GetRepeatGroupDef;
+    const auto selectGroupOfThird = [&] { user.drag(cellPoint(7, 25), cellPoint(9, 37)); };
+    // The box comes before the editor waits again.
+    const auto chooseBeforeBox = [&](char menu, char item) {
+        user.press({VK_MENU, menu});
+        user.type(std::string(1, item));
+    };
     const GroupChange kCases[] = {
         {"moved", "LONGER",
          [&] {
@@ -608,6 +616,51 @@ TEST_F(OptionLimits, ARepeatGroupThatItsBlockHoldsOnlyInPartIsNeitherMovedNorSiz
              user.type("o");
          },
          "Repeat group", 3, 10, kRepeat},
+        // The group goes with its member, which the repeat group would collect the others without.
+        {"left by a group of its member, cut in a selection", "LONGER",
+         [&] {
+             selectGroupOfThird();
+             chooseBeforeBox('E', 't');
+         },
+         "Repeat group", 3, 12, kRepeat},
+        {"left by a group of its member, deleted in a selection", "LONGER",
+         [&] {
+             selectGroupOfThird();
+             chooseBeforeBox('E', 'd');
+         },
+         "Repeat group", 3, 12, kRepeat},
+        {"left by a group of its member, moved in a selection", "LONGER",
+         [&] {
+             selectGroupOfThird();
+             user.drag(cellPoint(8, 30), cellPoint(12, 30));
+         },
+         "Repeat group", 3, 12, kRepeat},
+        {"left by a group of its member, aligned in a selection", "LONGER",
+         [&] {
+             selectGroupOfThird();
+             static_cast<void>(openDialog('E', 'a', "Align"));
+             user.click(WindowTitled("&Left edges"));
+             user.press({VK_RETURN});
+         },
+         "Repeat group", 3, 12, kRepeat},
+        // A member's new border makes the runtime build the repeat group's members anew.
+        {"given a new border of its member on the object text line", "LONGER",
+         [&] {
+             clickCell(8, 3);
+             user.click(LinePartIn(main, LinePart::Format));
+             user.press({VK_TAB});
+             user.press({VK_CONTROL, 'P'});
+             user.press({VK_DOWN});
+             user.press({VK_RETURN});
+         },
+         "Object text", 3, 10, kRepeat},
+        // The picking goes on after the box, until a cell without a field is picked.
+        {"numbered in a tab order", "LONGER",
+         [&] {
+             ChooseMenu(user, 'P', 'b');
+             clickCell(8, 3);
+         },
+         "Tab order", 3, 10, kRepeat, [&] { clickCell(12, 50); }},
     };
     for (const GroupChange& each : kCases) expectRefused(each);
 }
