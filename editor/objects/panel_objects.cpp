@@ -204,21 +204,33 @@ struct GroupMembers {
     std::int16_t repeatId = 0;
 };
 
-/// The fields whose top-left cell lies in the group's area, in field order, at most `most` of them.
-GroupMembers CollectGroupFields(const ObjectArea& area, std::size_t most) {
-    GroupMembers found;
+bool Lists(const std::vector<runtime::FieldId>& ids, runtime::FieldId id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// The fields whose top-left cell lies in the group's area, in field order, at most `most` of them. The
+/// members that the group lists already (`kept`) are taken first, so that a field coming into a full group
+/// does not push one of them out; the others join while there is room.
+GroupMembers CollectGroupFields(const ObjectArea& area, std::size_t most,
+                                const std::vector<runtime::FieldId>& kept = {}) {
+    std::vector<runtime::Field> inside;
     for (const runtime::Field field : runtime::FieldsOf(EditedPanel())) {
-        if (found.members.size() == most) break;
         if (field.isCopy() || field.layout().head.occurrence > 1) continue;
-        if (!Contains(area, field.head().row, field.head().column)) continue;
+        if (Contains(area, field.head().row, field.head().column)) inside.push_back(field);
+    }
+    std::vector<runtime::FieldId> taken;
+    for (const bool listed : {true, false}) {
+        for (const runtime::Field field : inside) {
+            if (taken.size() < most && Lists(kept, field.id()) == listed) taken.push_back(field.id());
+        }
+    }
+    GroupMembers found;
+    for (const runtime::Field field : inside) {
+        if (!Lists(taken, field.id())) continue;
         found.members.push_back(field.id());
         if (field.layout().repeatId != 0) found.repeatId = field.layout().repeatId;
     }
     return found;
-}
-
-bool Lists(const std::vector<runtime::FieldId>& ids, runtime::FieldId id) {
-    return std::ranges::find(ids, id) != ids.end();
 }
 
 struct RepeatMembers {
@@ -312,7 +324,9 @@ std::int16_t StoreCollectedGroup(GroupWorkBlock& group) {
         found.members = MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount);
         std::erase_if(found.members, [](runtime::FieldId id) { return !runtime::Field(EditedPanel(), id); });
     } else {
-        found = CollectGroupFields(GroupArea(group.layout), MemberIdRoom(group));
+        found =
+            CollectGroupFields(GroupArea(group.layout), MemberIdRoom(group),
+                               MemberIdsOf(group.text(runtime::kMemberListText), group.layout.memberCount));
     }
     SetMemberIds(group, found.members);
     Issue(FunctionCode::SetGroupDef, group);

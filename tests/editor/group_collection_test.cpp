@@ -131,6 +131,25 @@ TEST_F(GroupCollection, AGroupMadeTallerListsOnlyTheMembersThatFitBesideItsTitle
     }
 }
 
+TEST_F(GroupCollection, AFullGroupKeepsItsMembersAheadOfAFieldThatComesIn) {
+    // Made taller, TITLED lists the fifteen fields that fit: HEAD and E01 to E14. SMALL (id 5), dragged to
+    // 2,5, comes ahead of all but HEAD in the field order, which runs by row and column.
+    edit([&] {
+        showFrameAt(2, 30);
+        user.drag(bottomEdge(2, 30), bottomEdge(2, 30, 1));
+        showFrameAt(10, 3);
+        user.drag(cell(10, 3), cell(2, 6));
+    });
+    EXPECT_EQ(ReadField(5).layout.head.row, 2) << "SMALL was moved into the group's area";
+    const std::vector<runtime::FieldId> listed =
+        TextsOf(ReadStored<GroupReading>(FunctionCode::GetGroupDef, 7)).members;
+    std::vector<runtime::FieldId> expected{8};
+    for (runtime::FieldId id = 20; id <= 33; ++id) expected.push_back(id);
+    EXPECT_EQ(listed, expected) << "the members it had, in field order";
+    EXPECT_EQ(ReadField(33).layout.groupId, 7) << "E14 stays in the group";
+    EXPECT_EQ(ReadField(5).layout.groupId, 0) << "SMALL finds no room";
+}
+
 TEST_F(GroupCollection, ARepeatGroupWithoutRoomKeepsItsMemberAndValuesAheadOfAFieldThatComesIn) {
     // The repeat group 1 lies on row 6 from column 8 to 33; its member WIDE (id 6) takes 496 of its block's
     // 500 bytes with 49 rows of first values from 6,20. SMALL (id 5) lies at 10,2, ABOVE (id 4) at 5,12:
