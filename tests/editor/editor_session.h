@@ -98,14 +98,18 @@ struct EditorAnswer {
 };
 
 /// The header of a stored panel, as another library reads it.
-inline runtime::PanelGeometry StoredGeometry(const std::string& file, const Name& panel) {
+inline PanelHeaderBlock StoredHeader(const std::string& file, const Name& panel) {
     ShippedRuntime reader("kv3local");
     PanelHeaderBlock header{.properties{.name = panel}};
     const bool read = support::OpenPanelFile(reader, file) == 0 &&
                       reader.callWithName(FunctionCode::LoadPanel, panel) == 0 &&
                       reader.call(FunctionCode::GetPanelDef, &header) == 0;
     EXPECT_TRUE(read) << "read " << panel.trimmed() << " from " << file;
-    return header.geometry;
+    return header;
+}
+
+inline runtime::PanelGeometry StoredGeometry(const std::string& file, const Name& panel) {
+    return StoredHeader(file, panel).geometry;
 }
 
 class EditorSession : public ::testing::Test {

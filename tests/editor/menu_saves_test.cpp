@@ -12,6 +12,7 @@
 #include "editor/menus/menu_editor.h"
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/refused_writes.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/import_patch.h"
 #include "tests/support/input.h"
@@ -70,37 +71,12 @@ void WriteOrdersWithOversizedMenu() {
 
 /// The menu that the stored PANEL of designs.pan names.
 Name StoredMenuOf(const Name& panel) {
-    ShippedRuntime reader("kv3local");
-    PanelHeaderBlock header{.properties{.name = panel}};
-    const bool read = support::OpenPanelFile(reader, "designs.pan") == 0 &&
-                      reader.callWithName(FunctionCode::LoadPanel, panel) == 0 &&
-                      reader.call(FunctionCode::GetPanelDef, &header) == 0;
-    EXPECT_TRUE(read) << "read " << panel.trimmed();
-    return header.properties.menuName;
-}
-
-/// Writes of data that holds this text are refused, as a full disk refuses them; empty for none.
-std::string_view refusedText;
-
-BOOL WINAPI RefuseWritesHolding(HANDLE file, LPCVOID data, DWORD length, LPDWORD written,
-                                LPOVERLAPPED overlap) {
-    const std::string_view bytes(static_cast<const char*>(data), length);
-    if (refusedText.empty() || bytes.find(refusedText) == std::string_view::npos)
-        return ::WriteFile(file, data, length, written, overlap);
-    if (written != nullptr) *written = 0;
-    ::SetLastError(ERROR_DISK_FULL);
-    return FALSE;
+    return StoredHeader("designs.pan", panel).properties.menuName;
 }
 
 /// The toolbar that the stored PANEL of designs.pan names.
 Name StoredToolbarOf(const Name& panel) {
-    ShippedRuntime reader("kv3local");
-    PanelHeaderBlock header{.properties{.name = panel}};
-    const bool read = support::OpenPanelFile(reader, "designs.pan") == 0 &&
-                      reader.callWithName(FunctionCode::LoadPanel, panel) == 0 &&
-                      reader.call(FunctionCode::GetPanelDef, &header) == 0;
-    EXPECT_TRUE(read) << "read " << panel.trimmed();
-    return header.properties.toolbar;
+    return StoredHeader("designs.pan", panel).properties.toolbar;
 }
 
 using MenuSaves = EditorSession;

@@ -19,15 +19,21 @@ namespace {
 
 using RepeatGroupEdits = EditorSession;
 
-/// BOXED: a table of one field, within a box whose group holds that field.
-void WriteBoxedTable() {
-    StoredPanelWriter writer;
-    ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", Name("BOXED"), 40, 16));
+/// Adds a field and, around it, a one-column table with a border: the field's repeat group.
+void AddFramedTable(StoredPanelWriter& writer) {
     ASSERT_NO_FATAL_FAILURE(writer.addField(2, 5, 60, 6));
     RepeatWorkBlock table = OneColumnTable({.row = 2, .column = 2, .width = 200, .height = 30});
     table.attributes.border = runtime::BorderType::Default;
     const runtime::FieldId member[]{1};
     ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(table, member));
+}
+
+/// BOXED: a table of one field, within a box whose group holds that field.
+void WriteBoxedTable() {
+    StoredPanelWriter writer;
+    ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", Name("BOXED"), 40, 16));
+    ASSERT_NO_FATAL_FAILURE(AddFramedTable(writer));
+    const runtime::FieldId member[]{1};
     GroupWorkBlock box;
     box.layout = {.id = 1, .row = 1, .column = 4, .width = 260, .height = 60, .memberCount = 1};
     box.attributes.selectType = runtime::GroupSelectType::SingleSelect;
@@ -110,11 +116,8 @@ void WriteNestedChoices() {
 void WriteTableWithGroupInBox() {
     StoredPanelWriter writer;
     ASSERT_NO_FATAL_FAILURE(writer.start("designs.pan", Name("TABLED"), 40, 16));
-    ASSERT_NO_FATAL_FAILURE(writer.addField(2, 5, 60, 6));
-    RepeatWorkBlock table = OneColumnTable({.row = 2, .column = 2, .width = 200, .height = 30});
-    table.attributes.border = runtime::BorderType::Default;
+    ASSERT_NO_FATAL_FAILURE(AddFramedTable(writer));
     const runtime::FieldId member[]{1};
-    ASSERT_NO_FATAL_FAILURE(writer.addRepeatGroup(table, member));
     ASSERT_NO_FATAL_FAILURE(writer.addGroup(Choice(1, 1, 4, 260, 60, 1), member));
     ASSERT_NO_FATAL_FAILURE(writer.addGroup(Choice(2, 2, 4, 100, 10, 1), member));
     ASSERT_NO_FATAL_FAILURE(writer.finish());

@@ -8,24 +8,12 @@
 
 #include "tests/editor/design_surface.h"
 #include "tests/editor/editor_session.h"
+#include "tests/editor/refused_writes.h"
 #include "tests/editor/stored_panels.h"
 #include "tests/support/input.h"
 
 namespace editor {
 namespace {
-
-/// Writes of data that holds this text are refused, as a full disk refuses them; empty for none.
-std::string_view refusedText;
-
-BOOL WINAPI RefuseWritesHolding(HANDLE file, LPCVOID data, DWORD length, LPDWORD written,
-                                LPOVERLAPPED overlap) {
-    const std::string_view bytes(static_cast<const char*>(data), length);
-    if (refusedText.empty() || bytes.find(refusedText) == std::string_view::npos)
-        return ::WriteFile(file, data, length, written, overlap);
-    if (written != nullptr) *written = 0;
-    ::SetLastError(ERROR_DISK_FULL);
-    return FALSE;
-}
 
 /// File > Save as, by its letter.
 void ChooseSaveAs(support::User& user) {
